@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace ruvo {
+
+// Deployment settings of the SDK. They are read from the JSON file named by the
+// environment variable RUVO_SETTINGS; a host may also load another file or set
+// single values, before it starts the SDK. See settings.example.json.
+//
+// Keys: "production_api_url", "staging_api_url" (each ending in "/api/"),
+// "web_page_host", "image_host", "ip_echo_url", "ip_lookup_timeout" (seconds),
+// "app_data_key" (32 characters), "app_data_iv" (16 characters),
+// "store_folder", "ca_file".
+class Settings {
+public:
+    static bool loadFile(const std::string& path, std::string* error = nullptr);
+    static void set(const std::string& key, const std::string& value);
+    static void set(const std::string& key, double value);
+};
+
+} // namespace ruvo

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <functional>
+
+namespace ruvo::dispatch {
+
+using Task = std::function<void()>;
+
+} // namespace ruvo::dispatch

@@ -1,0 +1,67 @@
+#include "platform/settings/Settings.h"
+
+#include "platform/log/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <fstream>
+
+namespace ruvo::settings {
+
+Settings& Settings::shared()
+{
+    static Settings* settings = new Settings;
+    return *settings;
+}
+
+Settings::Settings()
+    : m_values(std::make_unique<nlohmann::json>(nlohmann::json::object()))
+{
+    if (const char* path = std::getenv("RUVO_SETTINGS"); path && *path) {
+        std::string error;
+        if (!loadFile(path, &error))
+            log::debug("settings: " + error);
+    }
+}
+
+bool Settings::loadFile(const std::string& path, std::string* error)
+{
+    std::ifstream file(path);
+    if (!file) {
+        if (error)
+            *error = "cannot read " + path;
+        return false;
+    }
+    auto values = nlohmann::json::parse(file, nullptr, false);
+    if (!values.is_object()) {
+        if (error)
+            *error = path + " is not a JSON object";
+        return false;
+    }
+    std::lock_guard lock(m_mutex);
+    *m_values = std::move(values);
+    return true;
+}
+
+void Settings::set(const std::string& key, const nlohmann::json& value)
+{
+    std::lock_guard lock(m_mutex);
+    (*m_values)[key] = value;
+}
+
+std::string Settings::string(const std::string& key, const std::string& fallback) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_values->find(key);
+    return it != m_values->end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+double Settings::number(const std::string& key, double fallback) const
+{
+    std::lock_guard lock(m_mutex);
+    auto it = m_values->find(key);
+    return it != m_values->end() && it->is_number() ? it->get<double>() : fallback;
+}
+
+} // namespace ruvo::settings

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace ruvo::settings {
+
+// Deployment settings: a JSON object read once from the file named by the
+// environment variable RUVO_SETTINGS, and changeable by the host at run time.
+// Nothing a deployment decides (addresses, keys) is built into the code.
+class Settings {
+public:
+    static Settings& shared();
+
+    // Replaces every setting with those of the file; false (and the old
+    // settings kept) when it cannot be read or is no JSON object.
+    bool loadFile(const std::string& path, std::string* error = nullptr);
+    void set(const std::string& key, const nlohmann::json& value);
+
+    // The value under `key` when it is present and of the asked type, else `fallback`.
+    std::string string(const std::string& key, const std::string& fallback = {}) const;
+    double number(const std::string& key, double fallback) const;
+
+private:
+    Settings();
+
+    mutable std::mutex m_mutex;
+    std::unique_ptr<nlohmann::json> m_values;
+};
+
+} // namespace ruvo::settings
