@@ -1,0 +1,43 @@
+#include "platform/graphics/TextMeasurer.h"
+
+#include <gtest/gtest.h>
+
+using namespace ruvo::graphics;
+
+TEST(TextMeasurer, StandardModel)
+{
+    struct Case {
+        const char* text;
+        double size;
+        double maxWidth;
+        int maxLines;
+        Size expected;
+    };
+    // System 16: glyphs 8 points wide, lines 20 points high; 270 points hold 33 glyphs.
+    const Case cases[] = {
+        { "", 16, 270, 0, { 0, 0 } },
+        { "Hello", 16, 0, 0, { 40, 20 } },
+        { "one two three", 10, 0, 0, { 65, 12 } },
+        { "aaaa bbbb", 10, 45, 0, { 45, 12 } }, // exact fit stays on one line
+        { "aaaa bbbb", 10, 44, 0, { 20, 24 } },
+        { "a\nbb\nccc", 10, 0, 0, { 15, 36 } },
+        { "abcdefghij", 10, 20, 0, { 20, 36 } }, // a long word breaks by characters
+        { "aaaa bbbb cccc", 10, 20, 2, { 20, 24 } },
+        { "\xE2\x82\xB9" "10", 10, 0, 0, { 15, 12 } }, // code points, not bytes
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(TextMeasurer::current().measure(c.text, Font::system(c.size), c.maxWidth, c.maxLines), c.expected);
+    }
+}
+
+TEST(TextMeasurer, InstalledMeasurerReplacesTheModel)
+{
+    struct Fixed : TextMeasurer {
+        Size measure(std::string_view, const Font&, double, int) const override { return { 1, 41 }; }
+    };
+    TextMeasurer::install(std::make_shared<Fixed>());
+    EXPECT_EQ(TextMeasurer::current().measure("x", Font::system(16), 100, 0).height, 41);
+    TextMeasurer::install(nullptr);
+    EXPECT_EQ(TextMeasurer::current().measure("x", Font::system(16), 100, 0).height, 20);
+}
