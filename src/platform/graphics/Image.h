@@ -29,7 +29,8 @@ class Image {
 public:
     // Pixels are 32-bit words of premultiplied ARGB in native byte order, row
     // by row without padding: the layout Cairo draws into. An opaque image
-    // has alpha 0xFF everywhere and encodes without an alpha channel.
+    // has alpha 0xFF everywhere and encodes without an alpha channel. Throws
+    // std::invalid_argument when the pixels do not fill the size.
     Image(int pixelWidth, int pixelHeight, std::vector<std::uint32_t> pixels, double scale = 1, bool opaque = false);
 
     // Decodes PNG or JPEG bytes; nothing when the bytes are no image of either

@@ -1,0 +1,216 @@
+#include "platform/graphics/GraphicsContext.h"
+
+#include "platform/graphics/CairoSurface.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/TextMeasurer.h"
+
+#include <algorithm>
+#include <numbers>
+#include <string>
+
+namespace ruvo::graphics {
+
+namespace {
+
+struct Colors {
+    Color fill = Color::black();
+    Color stroke = Color::black();
+};
+
+struct PathElement {
+    bool move = false;
+    Point point;
+};
+
+void setSource(cairo_t* cr, const Color& color)
+{
+    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
+}
+
+} // namespace
+
+struct GraphicsContext::Backend {
+    cairo_t* cr = nullptr;
+    Colors colors;
+    // Cairo keeps the rest of the state; the two colours are ours.
+    std::vector<Colors> savedColors;
+    std::vector<PathElement> path;
+};
+
+GraphicsContext::GraphicsContext(CairoSurface& target, double scale)
+    : m_backend(std::make_unique<Backend>())
+{
+    m_backend->cr = cairo_create(target.get());
+    cairo_scale(m_backend->cr, scale, scale);
+}
+
+GraphicsContext::~GraphicsContext()
+{
+    cairo_destroy(m_backend->cr);
+}
+
+void GraphicsContext::setFillColor(const Color& color)
+{
+    m_backend->colors.fill = color;
+}
+
+void GraphicsContext::setStrokeColor(const Color& color)
+{
+    m_backend->colors.stroke = color;
+}
+
+void GraphicsContext::setLineWidth(double width)
+{
+    cairo_set_line_width(m_backend->cr, width);
+}
+
+void GraphicsContext::setLineCap(LineCap cap)
+{
+    cairo_set_line_cap(m_backend->cr, cap == LineCap::Round ? CAIRO_LINE_CAP_ROUND : CAIRO_LINE_CAP_BUTT);
+}
+
+void GraphicsContext::setBlendMode(BlendMode mode)
+{
+    cairo_set_operator(m_backend->cr, mode == BlendMode::Clear ? CAIRO_OPERATOR_CLEAR : CAIRO_OPERATOR_OVER);
+}
+
+void GraphicsContext::translate(double dx, double dy)
+{
+    cairo_translate(m_backend->cr, dx, dy);
+}
+
+void GraphicsContext::saveState()
+{
+    cairo_save(m_backend->cr);
+    m_backend->savedColors.push_back(m_backend->colors);
+}
+
+void GraphicsContext::restoreState()
+{
+    if (m_backend->savedColors.empty())
+        return;
+    cairo_restore(m_backend->cr);
+    m_backend->colors = m_backend->savedColors.back();
+    m_backend->savedColors.pop_back();
+}
+
+void GraphicsContext::moveTo(Point point)
+{
+    m_backend->path.push_back({ true, point });
+}
+
+void GraphicsContext::lineTo(Point point)
+{
+    m_backend->path.push_back({ false, point });
+}
+
+void GraphicsContext::strokePath()
+{
+    auto* cr = m_backend->cr;
+    cairo_new_path(cr);
+    for (const auto& element : m_backend->path) {
+        if (element.move)
+            cairo_move_to(cr, element.point.x, element.point.y);
+        else
+            cairo_line_to(cr, element.point.x, element.point.y);
+    }
+    m_backend->path.clear();
+    setSource(cr, m_backend->colors.stroke);
+    cairo_stroke(cr);
+}
+
+void GraphicsContext::addRoundedRectPath(const Rect& rect, double radius, CornerMask corners)
+{
+    auto* cr = m_backend->cr;
+    const double r = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
+    auto cornerRadius = [&](CornerMask corner) { return (corners & corner) ? r : 0.0; };
+    constexpr double quarter = std::numbers::pi / 2;
+    cairo_new_path(cr);
+    // Clockwise from the top-left, each corner an arc of its own radius (0: square).
+    const double topLeft = cornerRadius(kCornerTopLeft);
+    const double topRight = cornerRadius(kCornerTopRight);
+    const double bottomRight = cornerRadius(kCornerBottomRight);
+    const double bottomLeft = cornerRadius(kCornerBottomLeft);
+    cairo_arc(cr, rect.x() + topLeft, rect.y() + topLeft, topLeft, 2 * quarter, 3 * quarter);
+    cairo_arc(cr, rect.maxX() - topRight, rect.y() + topRight, topRight, 3 * quarter, 4 * quarter);
+    cairo_arc(cr, rect.maxX() - bottomRight, rect.maxY() - bottomRight, bottomRight, 0, quarter);
+    cairo_arc(cr, rect.x() + bottomLeft, rect.maxY() - bottomLeft, bottomLeft, quarter, 2 * quarter);
+    cairo_close_path(cr);
+}
+
+void GraphicsContext::fillRect(const Rect& rect)
+{
+    fillRoundedRect(rect, 0, 0);
+}
+
+void GraphicsContext::fillRoundedRect(const Rect& rect, double radius, CornerMask corners)
+{
+    addRoundedRectPath(rect, radius, corners);
+    setSource(m_backend->cr, m_backend->colors.fill);
+    cairo_fill(m_backend->cr);
+}
+
+void GraphicsContext::clipToRect(const Rect& rect)
+{
+    clipToRoundedRect(rect, 0, 0);
+}
+
+void GraphicsContext::clipToRoundedRect(const Rect& rect, double radius, CornerMask corners)
+{
+    addRoundedRectPath(rect, radius, corners);
+    cairo_clip(m_backend->cr);
+}
+
+void GraphicsContext::drawImage(const Image& image, const Rect& rect)
+{
+    if (rect.width() <= 0 || rect.height() <= 0)
+        return;
+    auto* cr = m_backend->cr;
+    auto source = CairoSurface::wrapping(image);
+    auto* pattern = cairo_pattern_create_for_surface(source.get());
+    // Maps the rectangle onto the image's pixels; padding keeps the edges of
+    // a scaled image from fading into the transparency beyond it.
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, image.pixelWidth() / rect.width(), image.pixelHeight() / rect.height());
+    cairo_matrix_translate(&matrix, -rect.x(), -rect.y());
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, rect.x(), rect.y(), rect.width(), rect.height());
+    cairo_clip(cr);
+    if (image.renderingMode() == RenderingMode::Template) {
+        setSource(cr, m_backend->colors.fill);
+        cairo_mask(cr, pattern);
+    } else {
+        cairo_set_source(cr, pattern);
+        cairo_paint(cr);
+    }
+    cairo_restore(cr);
+    cairo_pattern_destroy(pattern);
+}
+
+void GraphicsContext::drawText(std::string_view text, Point topLeft, const Font& font)
+{
+    auto* cr = m_backend->cr;
+    const bool bold = font.weight == Font::Weight::Semibold || font.weight == Font::Weight::Bold;
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, font.size);
+    cairo_font_extents_t extents;
+    cairo_font_extents(cr, &extents);
+    setSource(cr, m_backend->colors.fill);
+    const double lineHeight = TextMeasurer::lineHeight(font);
+    double baseline = topLeft.y + extents.ascent;
+    for (std::size_t start = 0; start <= text.size(); baseline += lineHeight) {
+        const auto end = std::min(text.find('\n', start), text.size());
+        const std::string line(text.substr(start, end - start));
+        cairo_new_path(cr);
+        cairo_move_to(cr, topLeft.x, baseline);
+        cairo_show_text(cr, line.c_str());
+        start = end + 1;
+    }
+    cairo_new_path(cr);
+}
+
+} // namespace ruvo::graphics

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/graphics/Color.h"
+#include "platform/graphics/CornerMask.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Geometry.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace ruvo::graphics {
+
+class CairoSurface;
+class Image;
+
+// How drawing combines with what is there: painted over it, or erasing it to
+// fully transparent wherever the shape covers.
+enum class BlendMode { Normal, Clear };
+
+enum class LineCap { Butt, Round };
+
+// Draws into a bitmap in points, with the origin at the top-left. Fill and
+// stroke colours, line width and cap, blend mode, clip and translation are
+// state that saveState and restoreState keep and bring back. Made by
+// ImageRenderer; used on one thread at a time.
+class GraphicsContext {
+public:
+    GraphicsContext(CairoSurface& target, double scale);
+    ~GraphicsContext();
+    GraphicsContext(const GraphicsContext&) = delete;
+    GraphicsContext& operator=(const GraphicsContext&) = delete;
+
+    void setFillColor(const Color& color);
+    void setStrokeColor(const Color& color);
+    void setLineWidth(double width);
+    void setLineCap(LineCap cap);
+    void setBlendMode(BlendMode mode);
+    void translate(double dx, double dy);
+
+    void saveState();
+    void restoreState();
+
+    // The path is the context's own: filling or clipping a shape leaves it be.
+    void moveTo(Point point);
+    void lineTo(Point point);
+    // Strokes the path in the stroke colour and starts a new one. A segment
+    // of no length shows as a dot with round caps.
+    void strokePath();
+
+    void fillRect(const Rect& rect);
+    // Rounds only the corners in `corners`; the radius is capped at half the shorter side.
+    void fillRoundedRect(const Rect& rect, double radius, CornerMask corners);
+    void clipToRect(const Rect& rect);
+    void clipToRoundedRect(const Rect& rect, double radius, CornerMask corners);
+
+    // The image scaled to fill `rect`; a template image as its alpha shape in the fill colour.
+    void drawImage(const Image& image, const Rect& rect);
+    // Text in the fill colour, in a sans-serif face of the font's size and
+    // weight (the named family is not looked for), from `topLeft` down, one
+    // line per "\n", lines the text measurer's line height apart.
+    void drawText(std::string_view text, Point topLeft, const Font& font);
+
+private:
+    struct Backend;
+    void addRoundedRectPath(const Rect& rect, double radius, CornerMask corners);
+
+    std::unique_ptr<Backend> m_backend;
+};
+
+} // namespace ruvo::graphics
