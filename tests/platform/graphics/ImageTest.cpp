@@ -141,8 +141,10 @@ TEST(Image, HeadersClaimingHugeSizesAreRefusedBeforeAllocating)
     auto jpeg = encodeJpeg(8, 8, 3, [](int, int, int) { return 90; });
     const auto frame = jpeg.find("\xFF\xC0");
     ASSERT_NE(frame, std::string::npos);
-    jpeg.replace(frame + 5, 2, "\xEA\x60");
-    jpeg.replace(frame + 7, 2, "\xEA\x60");
+    for (const auto offset : { 5, 7 }) {
+        jpeg[frame + offset] = '\xEA';
+        jpeg[frame + offset + 1] = '\x60';
+    }
     EXPECT_EQ(Image::decode(jpeg), nullptr);
 }
 
