@@ -6,14 +6,6 @@
 
 using namespace ruvo::graphics;
 
-// Fontconfig, under Cairo's text, leaks its configuration once per process
-// (a bounded leak of the system library, not ours); the leak checker of the
-// sanitizer build reads these suppressions.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
 namespace {
 
 const Rgba kClear {};
