@@ -110,13 +110,11 @@ TEST(DefaultsStore, CorruptFileIsSetAsideLoggedAndTheStoreStartsEmpty)
 
 TEST(DefaultsStore, UnwritableFolderIsLoggedAndSynchronizeRetries)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind root";
     TempFolder folder;
-    const auto locked = folder / "locked";
-    std::filesystem::create_directory(locked);
-    DefaultsStore store(locked / "defaults.json");
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // A plain file where the store's folder should be.
+    const auto blocked = folder / "store";
+    std::ofstream(blocked) << "";
+    DefaultsStore store(blocked / "defaults.json");
 
     ruvo::log::Capture console;
     store.setString("k", "v");
@@ -124,9 +122,9 @@ TEST(DefaultsStore, UnwritableFolderIsLoggedAndSynchronizeRetries)
     EXPECT_TRUE(console.contains("cannot write"));
     EXPECT_FALSE(store.synchronize());
 
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    std::filesystem::remove(blocked);
     EXPECT_TRUE(store.synchronize());
-    EXPECT_EQ(DefaultsStore(locked / "defaults.json").string("k"), "v");
+    EXPECT_EQ(DefaultsStore(blocked / "defaults.json").string("k"), "v");
 }
 
 TEST(DefaultsStore, ProcessKilledAmidWritesLeavesALoadableFile)
