@@ -44,8 +44,10 @@ public:
         try {
             value = nlohmann::json::parse(body);
         } catch (const nlohmann::json::parse_error& parseError) {
+            // Only the position: the library's message quotes the reply,
+            // which may carry tokens, and errors go to the console.
             if (error)
-                *error = std::string("reply is not JSON: ") + parseError.what();
+                *error = "reply is not JSON (error at byte " + std::to_string(parseError.byte) + ")";
             return std::nullopt;
         }
         return decodeValue<T>(value, error);
