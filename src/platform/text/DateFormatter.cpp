@@ -1,0 +1,75 @@
+#include "platform/text/DateFormatter.h"
+
+#include "platform/device/Device.h"
+#include "platform/text/IcuSupport.h"
+
+#include <unicode/smpdtfmt.h>
+
+namespace ruvo::text {
+
+namespace {
+
+std::unique_ptr<icu::SimpleDateFormat> makeFormat(const std::string& pattern, const std::string& zone, const std::string& locale, const std::string& calendar)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    auto format = std::make_unique<icu::SimpleDateFormat>(icuSupport::unicode(pattern), icuSupport::locale(locale, calendar), status);
+    if (U_FAILURE(status))
+        return nullptr;
+    format->adoptTimeZone(icuSupport::zone(zone).release());
+    format->setLenient(false);
+    return format;
+}
+
+} // namespace
+
+DateFormatter::DateFormatter(std::string pattern)
+    : m_pattern(std::move(pattern))
+{
+    auto facts = device::Device::current().facts();
+    m_zone = std::move(facts.timeZoneIdentifier);
+    m_locale = std::move(facts.localeIdentifier);
+    m_calendar = std::move(facts.calendarIdentifier);
+}
+
+bool DateFormatter::setTimeZone(std::string_view zone)
+{
+    if (!icuSupport::knownZone(zone))
+        return false;
+    m_zone = zone;
+    return true;
+}
+
+void DateFormatter::setLocale(std::string locale)
+{
+    m_locale = std::move(locale);
+}
+
+void DateFormatter::setCalendar(std::string calendar)
+{
+    m_calendar = std::move(calendar);
+}
+
+std::optional<dispatch::TimePoint> DateFormatter::parse(std::string_view text) const
+{
+    auto format = makeFormat(m_pattern, m_zone, m_locale, m_calendar);
+    if (!format)
+        return std::nullopt;
+    icu::UnicodeString unicode = icuSupport::unicode(text);
+    icu::ParsePosition position(0);
+    UDate date = format->parse(unicode, position);
+    if (position.getErrorIndex() >= 0 || position.getIndex() != unicode.length())
+        return std::nullopt;
+    return icuSupport::fromUDate(date);
+}
+
+std::string DateFormatter::format(dispatch::TimePoint time) const
+{
+    auto format = makeFormat(m_pattern, m_zone, m_locale, m_calendar);
+    if (!format)
+        return {};
+    icu::UnicodeString text;
+    format->format(icuSupport::toUDate(time), text);
+    return icuSupport::utf8(text);
+}
+
+} // namespace ruvo::text

@@ -1,0 +1,55 @@
+#include "platform/text/Unicode.h"
+
+#include "platform/text/IcuSupport.h"
+
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+namespace ruvo::text {
+
+std::string Unicode::trimmed(std::string_view text)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+
+    int32_t start = 0;
+    while (start < length) {
+        int32_t next = start;
+        UChar32 c;
+        U8_NEXT(bytes, next, length, c);
+        if (c < 0 || !u_isUWhiteSpace(c))
+            break;
+        start = next;
+    }
+    int32_t end = length;
+    while (end > start) {
+        int32_t previous = end;
+        UChar32 c;
+        U8_PREV(bytes, start, previous, c);
+        if (c < 0 || !u_isUWhiteSpace(c))
+            break;
+        end = previous;
+    }
+    return std::string(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+}
+
+std::string Unicode::uppercased(std::string_view text)
+{
+    return icuSupport::utf8(icuSupport::unicode(text).toUpper(icu::Locale::getRoot()));
+}
+
+bool Unicode::canonicallyEqual(std::string_view a, std::string_view b)
+{
+    if (a == b)
+        return true;
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
+    if (U_FAILURE(status))
+        return false;
+    icu::UnicodeString left = nfd->normalize(icuSupport::unicode(a), status);
+    icu::UnicodeString right = nfd->normalize(icuSupport::unicode(b), status);
+    return U_SUCCESS(status) && left == right;
+}
+
+} // namespace ruvo::text

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ruvo::text {
+
+// Unicode-aware operations on UTF-8 text.
+class Unicode {
+public:
+    // Without leading and trailing white space and line breaks (the Unicode
+    // White_Space property: blanks, tabs, no-break and ideographic spaces,
+    // CR, LF, NEL, line and paragraph separators).
+    static std::string trimmed(std::string_view text);
+    // Full case mapping, independent of locale: "straße" gives "STRASSE".
+    static std::string uppercased(std::string_view text);
+    // True when both are the same text in Unicode's canonical sense: "é" as
+    // one code point equals "e" with a combining acute.
+    static bool canonicallyEqual(std::string_view a, std::string_view b);
+};
+
+} // namespace ruvo::text
