@@ -49,14 +49,18 @@ bool TextInput::type(std::string_view text)
     auto self = shared_from_this(); // a callback may drop the screen that holds the input
     if (!becomeFirstResponder())
         return false;
-    for (std::size_t at = 0; at < text.size() && isFirstResponder();) {
+    for (std::size_t at = 0; at < text.size();) {
+        // Keys go to whichever input has the focus now; with the keyboard closed the rest is lost.
+        auto focused = std::dynamic_pointer_cast<TextInput>(firstResponder());
+        if (!focused)
+            break;
         auto length = std::min(characterLength(static_cast<unsigned char>(text[at])), text.size() - at);
         auto character = std::string(text.substr(at, length));
         at += length;
         if (character == "\n")
-            returnKey();
+            focused->returnKey();
         else
-            insert(character);
+            focused->insert(character);
     }
     return true;
 }

@@ -41,10 +41,10 @@ public:
     bool resignFirstResponder() override;
     bool isEditing() const { return isFirstResponder(); }
 
-    // Focuses the input, then types each character in turn, asking
-    // shouldChangeText; "\n" is the return key. Typing stops when the focus
-    // moves away (a return key that moves to the next field). False when the
-    // input would not take the focus.
+    // Focuses the input, then types as on a keyboard: each character goes to
+    // the input that has the focus at that moment (a return key may move it on
+    // or close the keyboard, which drops the rest), asking shouldChangeText;
+    // "\n" is the return key. False when this input would not take the focus.
     bool type(std::string_view text);
 
     void describeProperties(std::vector<std::string>& out) const override;

@@ -101,7 +101,6 @@ void View::attach(const std::shared_ptr<View>& view, std::size_t index)
     m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_subviews.size())), view);
     view->m_superview = weak_from_this();
     didAddSubview(*view);
-    view->didMoveToSuperview();
     if (auto controller = view->viewController())
         controller->rootViewMoved();
     setNeedsLayout();
@@ -117,7 +116,6 @@ void View::removeFromSuperview()
     parent->willRemoveSubview(*this);
     eraseOne(parent->m_subviews, this);
     m_superview.reset();
-    didMoveToSuperview();
     if (auto controller = viewController())
         controller->rootViewMoved();
 }

@@ -138,7 +138,6 @@ protected:
     virtual void draw(graphics::Rect) { }
     virtual void didAddSubview(View&) { }
     virtual void willRemoveSubview(View&) { }
-    virtual void didMoveToSuperview() { }
     // Label and image view take no touches unless told to.
     void setUserInteractionByDefault(bool enabled);
     // Makes this view the first responder, resigning the previous one.
