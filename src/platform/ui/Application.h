@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/ui/URLOpenPolicy.h"
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace ruvo::ui {
+
+class Window;
+
+// The application: its key window, the URLs it handed to the system, the policy
+// for which it may, and termination. Thread-safe.
+class Application {
+public:
+    // Posted on the default notification centre, with the application as sender.
+    static constexpr const char* kWillTerminateNotification = "ruvo.ui.ApplicationWillTerminate";
+
+    static Application& shared();
+
+    std::shared_ptr<Window> keyWindow() const;
+    // Window::makeKeyAndVisible() calls this; null leaves no key window.
+    void setKeyWindow(std::shared_ptr<Window> window);
+
+    URLOpenPolicy& urlOpenPolicy() { return m_policy; }
+    bool canOpenURL(const std::string& url) const { return m_policy.canOpen(url); }
+    // Records a URL the policy allows and refuses the others; the completion
+    // gets the outcome on a later turn of the main loop.
+    void open(const std::string& url, std::function<void(bool opened)> completion = {});
+    std::vector<std::string> openedURLs() const;
+    void clearOpenedURLs();
+
+    // Tells the observers of kWillTerminateNotification.
+    void terminate();
+
+private:
+    Application() = default;
+
+    mutable std::mutex m_mutex;
+    std::shared_ptr<Window> m_keyWindow;
+    std::vector<std::string> m_opened;
+    URLOpenPolicy m_policy;
+};
+
+} // namespace ruvo::ui

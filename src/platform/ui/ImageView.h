@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/ui/View.h"
+
+namespace ruvo::graphics {
+class Image;
+}
+
+namespace ruvo::ui {
+
+// Shows an image. Takes no touches unless told to.
+class ImageView : public View {
+public:
+    enum class ContentMode { ScaleToFill, ScaleAspectFit, ScaleAspectFill, Center };
+
+    ImageView();
+
+    const std::shared_ptr<graphics::Image>& image() const { return m_image; }
+    void setImage(std::shared_ptr<graphics::Image> image);
+    ContentMode contentMode() const { return m_contentMode; }
+    void setContentMode(ContentMode mode) { m_contentMode = mode; }
+
+    void describeProperties(std::vector<std::string>& out) const override;
+
+private:
+    std::shared_ptr<graphics::Image> m_image;
+    ContentMode m_contentMode = ContentMode::ScaleToFill;
+};
+
+} // namespace ruvo::ui

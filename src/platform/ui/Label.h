@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/graphics/AttributedString.h"
+#include "platform/graphics/Font.h"
+#include "platform/ui/View.h"
+
+namespace ruvo::ui {
+
+// A text, plain or attributed. Its size comes from the text measurer
+// (graphics::TextMeasurer::current()). Takes no touches unless told to.
+class Label : public View {
+public:
+    enum class LineBreakMode { WordWrapping, CharWrapping, Clipping, TruncatingHead, TruncatingTail, TruncatingMiddle };
+
+    Label();
+
+    // Setting the text drops the attributes; setting an attributed text sets the text to its characters.
+    const std::string& text() const { return m_text; }
+    void setText(std::string text);
+    const std::optional<graphics::AttributedString>& attributedText() const { return m_attributedText; }
+    void setAttributedText(std::optional<graphics::AttributedString> text);
+
+    const graphics::Font& font() const { return m_font; }
+    void setFont(graphics::Font font) { m_font = std::move(font); }
+    const graphics::Color& textColor() const { return m_textColor; }
+    void setTextColor(graphics::Color color) { m_textColor = color; }
+    graphics::TextAlignment textAlignment() const { return m_alignment; }
+    void setTextAlignment(graphics::TextAlignment alignment) { m_alignment = alignment; }
+    // 0: as many lines as the text needs.
+    int numberOfLines() const { return m_numberOfLines; }
+    void setNumberOfLines(int lines) { m_numberOfLines = lines; }
+    LineBreakMode lineBreakMode() const { return m_lineBreakMode; }
+    void setLineBreakMode(LineBreakMode mode) { m_lineBreakMode = mode; }
+
+    // A one-line label measures its text on one line; otherwise the text wraps
+    // at the given width. An attributed text is measured in its largest font.
+    graphics::Size sizeThatFits(graphics::Size size) const override;
+    graphics::Size intrinsicContentSize() const override;
+
+    void describeProperties(std::vector<std::string>& out) const override;
+
+private:
+    graphics::Font measuringFont() const;
+
+    std::string m_text;
+    std::optional<graphics::AttributedString> m_attributedText;
+    graphics::Font m_font = graphics::Font::system(17);
+    graphics::Color m_textColor = graphics::Color::black();
+    graphics::TextAlignment m_alignment = graphics::TextAlignment::Natural;
+    int m_numberOfLines = 1;
+    LineBreakMode m_lineBreakMode = LineBreakMode::TruncatingTail;
+};
+
+} // namespace ruvo::ui

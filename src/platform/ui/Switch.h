@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/Control.h"
+
+namespace ruvo::ui {
+
+// An on/off switch. Setting the value in code sends no action.
+class Switch : public Control {
+public:
+    bool isOn() const { return m_on; }
+    void setOn(bool on, bool animated = false);
+    const std::optional<graphics::Color>& onTintColor() const { return m_onTintColor; }
+    void setOnTintColor(std::optional<graphics::Color> color) { m_onTintColor = color; }
+
+    void describeProperties(std::vector<std::string>& out) const override;
+
+private:
+    bool m_on = false;
+    std::optional<graphics::Color> m_onTintColor;
+};
+
+} // namespace ruvo::ui

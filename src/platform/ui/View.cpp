@@ -1,0 +1,321 @@
+#include "platform/ui/View.h"
+
+#include "platform/dispatch/MainQueue.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Describe.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/TypeName.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+
+#include <algorithm>
+
+namespace ruvo::ui {
+
+namespace {
+
+// UIKit-like touch rule: anything at or below this opacity lets touches through.
+constexpr double kTouchableAlpha = 0.01;
+
+std::weak_ptr<View>& responderSlot()
+{
+    static std::weak_ptr<View> responder;
+    return responder;
+}
+
+template <class T>
+void eraseOne(std::vector<std::shared_ptr<T>>& list, const T* item)
+{
+    auto it = std::find_if(list.begin(), list.end(), [item](const auto& entry) { return entry.get() == item; });
+    if (it != list.end())
+        list.erase(it);
+}
+
+} // namespace
+
+View::View(graphics::Rect frame)
+    : m_frame(frame)
+{
+}
+
+View::~View() = default;
+
+std::string View::className() const
+{
+    return typeName(typeid(*this));
+}
+
+void View::setFrame(graphics::Rect frame)
+{
+    auto resized = frame.size != m_frame.size;
+    m_frame = frame;
+    if (resized)
+        setNeedsLayout();
+}
+
+void View::setBoundsOrigin(graphics::Point origin)
+{
+    if (origin == m_boundsOrigin)
+        return;
+    m_boundsOrigin = origin;
+    setNeedsLayout();
+}
+
+void View::setHidden(bool hidden)
+{
+    if (hidden == m_hidden)
+        return;
+    m_hidden = hidden;
+    if (auto parent = superview())
+        parent->setNeedsLayout();
+}
+
+void View::setAlpha(double alpha)
+{
+    m_alpha = std::clamp(alpha, 0.0, 1.0);
+}
+
+void View::addSubview(const std::shared_ptr<View>& view)
+{
+    insertSubview(view, m_subviews.size());
+}
+
+void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index)
+{
+    if (!view || view.get() == this || isDescendant(*view)) {
+        log::debug("ui: refused to add a view into itself");
+        return;
+    }
+    if (view->superview().get() == this) {
+        // Only the order changes: the view never leaves this superview.
+        eraseOne(m_subviews, view.get());
+        m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_subviews.size())), view);
+        return;
+    }
+    view->removeFromSuperview();
+    attach(view, index);
+}
+
+void View::attach(const std::shared_ptr<View>& view, std::size_t index)
+{
+    m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_subviews.size())), view);
+    view->m_superview = weak_from_this();
+    didAddSubview(*view);
+    if (auto controller = view->viewController())
+        controller->rootViewMoved();
+    setNeedsLayout();
+}
+
+void View::removeFromSuperview()
+{
+    auto parent = superview();
+    if (!parent)
+        return;
+    auto self = shared_from_this(); // the superview may hold the only reference
+    endEditing();
+    parent->willRemoveSubview(*this);
+    eraseOne(parent->m_subviews, this);
+    m_superview.reset();
+    if (auto controller = viewController())
+        controller->rootViewMoved();
+}
+
+bool View::isDescendant(const View& ancestor) const
+{
+    for (auto view = superview(); view; view = view->superview()) {
+        if (view.get() == &ancestor)
+            return true;
+    }
+    return false;
+}
+
+std::shared_ptr<Window> View::window() const
+{
+    std::shared_ptr<const View> top = weak_from_this().lock();
+    for (auto parent = superview(); parent; parent = parent->superview())
+        top = parent;
+    return std::dynamic_pointer_cast<Window>(std::const_pointer_cast<View>(top));
+}
+
+std::shared_ptr<View> View::find(const std::string& name)
+{
+    if (m_name == name)
+        return shared_from_this();
+    for (const auto& subview : m_subviews) {
+        if (auto found = subview->find(name))
+            return found;
+    }
+    return nullptr;
+}
+
+bool View::canReceiveTouches() const
+{
+    auto touchable = [](const View& view) {
+        return !view.m_hidden && view.m_alpha > kTouchableAlpha && view.m_userInteractionEnabled;
+    };
+    if (!touchable(*this))
+        return false;
+    for (auto parent = superview(); parent; parent = parent->superview()) {
+        if (!touchable(*parent))
+            return false;
+    }
+    return true;
+}
+
+void View::setNeedsLayout()
+{
+    m_needsLayout = true;
+    scheduleUpdate();
+}
+
+void View::layoutIfNeeded()
+{
+    if (m_needsLayout) {
+        m_needsLayout = false;
+        layoutSubviews();
+    }
+    auto subviews = m_subviews; // layout may add or remove views
+    for (const auto& subview : subviews)
+        subview->layoutIfNeeded();
+}
+
+void View::setNeedsDisplay()
+{
+    m_needsDisplay = true;
+    scheduleUpdate();
+}
+
+void View::displayIfNeeded()
+{
+    if (!m_needsDisplay)
+        return;
+    m_needsDisplay = false;
+    draw(bounds());
+}
+
+void View::scheduleUpdate()
+{
+    if (m_updateScheduled)
+        return;
+    auto weak = weak_from_this();
+    if (weak.expired())
+        return; // still being constructed: the first layout is the owner's business
+    m_updateScheduled = true;
+    dispatch::MainQueue::async([weak] {
+        if (auto view = weak.lock()) {
+            view->m_updateScheduled = false;
+            view->layoutIfNeeded();
+            view->displayIfNeeded();
+        }
+    });
+}
+
+void View::invalidateIntrinsicContentSize()
+{
+    if (auto parent = superview())
+        parent->setNeedsLayout();
+    setNeedsLayout();
+}
+
+graphics::Size View::sizeThatFits(graphics::Size) const
+{
+    return m_frame.size;
+}
+
+void View::sizeToFit()
+{
+    setFrame({ m_frame.origin, sizeThatFits(m_frame.size) });
+}
+
+void View::addConstraint(const std::shared_ptr<LayoutConstraint>& constraint)
+{
+    if (!constraint || std::find(m_constraints.begin(), m_constraints.end(), constraint) != m_constraints.end())
+        return;
+    m_constraints.push_back(constraint);
+    constraint->m_owner = weak_from_this();
+    constraint->apply();
+}
+
+void View::removeConstraint(const std::shared_ptr<LayoutConstraint>& constraint)
+{
+    auto it = std::find(m_constraints.begin(), m_constraints.end(), constraint);
+    if (it == m_constraints.end())
+        return;
+    (*it)->m_owner.reset();
+    m_constraints.erase(it);
+}
+
+void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer)
+{
+    if (recognizer && std::find(m_gestureRecognizers.begin(), m_gestureRecognizers.end(), recognizer) == m_gestureRecognizers.end())
+        m_gestureRecognizers.push_back(recognizer);
+}
+
+void View::removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer)
+{
+    eraseOne(m_gestureRecognizers, recognizer.get());
+}
+
+std::shared_ptr<View> View::firstResponder()
+{
+    return responderSlot().lock();
+}
+
+bool View::isFirstResponder() const
+{
+    return firstResponder().get() == this;
+}
+
+bool View::resignFirstResponder()
+{
+    giveUpFirstResponder();
+    return true;
+}
+
+bool View::endEditing()
+{
+    auto responder = firstResponder();
+    if (!responder || (responder.get() != this && !responder->isDescendant(*this)))
+        return false;
+    return responder->resignFirstResponder();
+}
+
+void View::takeFirstResponder()
+{
+    auto previous = firstResponder();
+    if (previous.get() == this)
+        return;
+    if (previous)
+        previous->resignFirstResponder();
+    responderSlot() = weak_from_this();
+}
+
+void View::giveUpFirstResponder()
+{
+    if (isFirstResponder())
+        responderSlot().reset();
+}
+
+void View::setUserInteractionByDefault(bool enabled)
+{
+    m_userInteractionByDefault = enabled;
+    m_userInteractionEnabled = enabled;
+}
+
+void View::describeProperties(std::vector<std::string>& out) const
+{
+    if (m_backgroundColor)
+        out.push_back("bg=" + m_backgroundColor->hex());
+    if (m_alpha < 1)
+        out.push_back("alpha=" + shortNumber(m_alpha));
+    if (m_layer.cornerRadius > 0)
+        out.push_back("radius=" + shortNumber(m_layer.cornerRadius));
+    if (m_layer.borderWidth > 0)
+        out.push_back("border=" + shortNumber(m_layer.borderWidth) + " " + m_layer.borderColor.hex());
+    if (m_tag != 0)
+        out.push_back("tag=" + std::to_string(m_tag));
+    if (m_userInteractionByDefault && !m_userInteractionEnabled)
+        out.push_back("touches off");
+}
+
+} // namespace ruvo::ui

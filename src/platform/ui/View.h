@@ -1,0 +1,173 @@
+#pragma once
+
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/ui/Layer.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ruvo::ui {
+
+class GestureRecognizer;
+class LayoutConstraint;
+class ViewController;
+class Window;
+
+// The base of the headless view tree. A view owns its subviews (in z-order,
+// the last on top); its superview and its controller are weak. Views are always
+// held by std::shared_ptr. Everything runs on the main thread.
+class View : public std::enable_shared_from_this<View> {
+public:
+    View() = default;
+    explicit View(graphics::Rect frame);
+    virtual ~View();
+
+    View(const View&) = delete;
+    View& operator=(const View&) = delete;
+
+    // The dynamic class without namespaces ("Label", "OffersQuizCell").
+    std::string className() const;
+    // The outlet name a screen gave the view; describe() prints it.
+    const std::string& name() const { return m_name; }
+    void setName(std::string name) { m_name = std::move(name); }
+
+    graphics::Rect frame() const { return m_frame; }
+    void setFrame(graphics::Rect frame);
+    // The view's own coordinates: the origin is the scroll offset, the size the frame's.
+    graphics::Rect bounds() const { return { m_boundsOrigin, m_frame.size }; }
+    void setBoundsOrigin(graphics::Point origin);
+
+    const std::optional<graphics::Color>& backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(std::optional<graphics::Color> color) { m_backgroundColor = color; }
+    const std::optional<graphics::Color>& tintColor() const { return m_tintColor; }
+    void setTintColor(std::optional<graphics::Color> color) { m_tintColor = color; }
+    bool isHidden() const { return m_hidden; }
+    // A change lays out the superview again (a stack view closes the gap).
+    void setHidden(bool hidden);
+    double alpha() const { return m_alpha; }
+    void setAlpha(double alpha);
+    bool isUserInteractionEnabled() const { return m_userInteractionEnabled; }
+    void setUserInteractionEnabled(bool enabled) { m_userInteractionEnabled = enabled; }
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    Layer& layer() { return m_layer; }
+    const Layer& layer() const { return m_layer; }
+    bool clipsToBounds() const { return m_layer.masksToBounds; }
+    void setClipsToBounds(bool clips) { m_layer.masksToBounds = clips; }
+
+    // Subviews. Adding puts the view on top, taking it from its old superview;
+    // adding a view to itself or to one of its own subviews is refused.
+    std::shared_ptr<View> superview() const { return m_superview.lock(); }
+    const std::vector<std::shared_ptr<View>>& subviews() const { return m_subviews; }
+    void addSubview(const std::shared_ptr<View>& view);
+    void insertSubview(const std::shared_ptr<View>& view, std::size_t index);
+    // Does nothing for a view without superview.
+    void removeFromSuperview();
+    bool isDescendant(const View& ancestor) const;
+    // The window the view is in, if any.
+    std::shared_ptr<Window> window() const;
+
+    // Creates a view of class V with an outlet name and a frame and adds it on top.
+    template <class V = View>
+    std::shared_ptr<V> add(std::string name, graphics::Rect frame = {})
+    {
+        auto view = std::make_shared<V>();
+        view->setName(std::move(name));
+        view->setFrame(frame);
+        addSubview(view);
+        return view;
+    }
+
+    // The first view of this subtree (itself included, depth first) with that name.
+    std::shared_ptr<View> find(const std::string& name);
+    template <class V>
+    std::shared_ptr<V> find(const std::string& name) { return std::dynamic_pointer_cast<V>(find(name)); }
+
+    // The controller whose root view this is.
+    std::shared_ptr<ViewController> viewController() const { return m_controller.lock(); }
+
+    // Whether a finger could reach the view: neither it nor an ancestor is
+    // hidden, (nearly) transparent or has interaction off.
+    virtual bool canReceiveTouches() const;
+
+    // Layout and display run on a later turn of the main loop after they were
+    // asked for; layoutIfNeeded() and displayIfNeeded() run them at once.
+    void setNeedsLayout();
+    bool needsLayout() const { return m_needsLayout; }
+    void layoutIfNeeded();
+    void setNeedsDisplay();
+    bool needsDisplay() const { return m_needsDisplay; }
+    void displayIfNeeded();
+
+    // The natural size of the content; a negative dimension means none.
+    virtual graphics::Size intrinsicContentSize() const { return { -1, -1 }; }
+    // Tells the superview that the natural size changed, so that it lays out again.
+    void invalidateIntrinsicContentSize();
+    virtual graphics::Size sizeThatFits(graphics::Size size) const;
+    void sizeToFit();
+
+    // Constraints held by this view.
+    void addConstraint(const std::shared_ptr<LayoutConstraint>& constraint);
+    void removeConstraint(const std::shared_ptr<LayoutConstraint>& constraint);
+    const std::vector<std::shared_ptr<LayoutConstraint>>& constraints() const { return m_constraints; }
+
+    void addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+    void removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer);
+    const std::vector<std::shared_ptr<GestureRecognizer>>& gestureRecognizers() const { return m_gestureRecognizers; }
+
+    // The one view that takes keyboard input (there is one keyboard).
+    static std::shared_ptr<View> firstResponder();
+    bool isFirstResponder() const;
+    virtual bool becomeFirstResponder() { return false; }
+    virtual bool resignFirstResponder();
+    // Resigns the first responder when it is this view or inside it.
+    bool endEditing();
+
+    // The awake step of a view made by the screen registry, after its outlets are built.
+    virtual void awakeFromNib() { }
+
+    // What describe() prints beside class and name: state that differs from the defaults.
+    virtual void describeProperties(std::vector<std::string>& out) const;
+
+protected:
+    virtual void layoutSubviews() { }
+    virtual void draw(graphics::Rect) { }
+    virtual void didAddSubview(View&) { }
+    virtual void willRemoveSubview(View&) { }
+    // Label and image view take no touches unless told to.
+    void setUserInteractionByDefault(bool enabled);
+    // Makes this view the first responder, resigning the previous one.
+    void takeFirstResponder();
+    void giveUpFirstResponder();
+
+private:
+    friend class ViewController;
+    void scheduleUpdate();
+    void attach(const std::shared_ptr<View>& view, std::size_t index);
+
+    std::string m_name;
+    graphics::Rect m_frame;
+    graphics::Point m_boundsOrigin;
+    std::optional<graphics::Color> m_backgroundColor;
+    std::optional<graphics::Color> m_tintColor;
+    bool m_hidden = false;
+    double m_alpha = 1;
+    bool m_userInteractionEnabled = true;
+    bool m_userInteractionByDefault = true;
+    int m_tag = 0;
+    Layer m_layer;
+    std::weak_ptr<View> m_superview;
+    std::vector<std::shared_ptr<View>> m_subviews;
+    std::weak_ptr<ViewController> m_controller;
+    std::vector<std::shared_ptr<LayoutConstraint>> m_constraints;
+    std::vector<std::shared_ptr<GestureRecognizer>> m_gestureRecognizers;
+    bool m_needsLayout = false;
+    bool m_needsDisplay = false;
+    bool m_updateScheduled = false;
+};
+
+} // namespace ruvo::ui

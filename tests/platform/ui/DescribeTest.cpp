@@ -1,0 +1,73 @@
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Describe.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
+#include "support/WindowHost.h"
+
+#include <gtest/gtest.h>
+
+using namespace ruvo;
+
+namespace {
+
+class DescribedLoginVC : public ui::ViewController {
+protected:
+    void loadView() override
+    {
+        ViewController::loadView();
+        view()->setBackgroundColor(graphics::Color::white());
+        auto title = view()->add<ui::Label>("titleLbl");
+        title->setText("Welcome \"back\"");
+        title->setFont(graphics::Font::named("Avenir Medium", 16));
+        title->setTextColor(graphics::Color::fromRGB(0x33, 0x33, 0x33));
+        title->setNumberOfLines(0);
+        auto name = view()->add<ui::TextField>("nameFld");
+        name->setPlaceholder("Name");
+        auto login = view()->add<ui::Button>("loginBtn");
+        login->setTitle("Log in");
+        login->setTitleColor(graphics::Color::white());
+        login->setBackgroundColor(graphics::Color::fromRGB(255, 0, 0));
+        login->layer().cornerRadius = 10;
+        login->setEnabled(false);
+        auto panel = view()->add("noDataView");
+        panel->add<ui::Label>("emptyLbl")->setText("Nothing here");
+        panel->setHidden(true);
+        view()->add<ui::ImageView>("levelImg")->setAlpha(0.5);
+        view()->add<ui::ActivityIndicator>("spinner")->startAnimating();
+    }
+};
+
+} // namespace
+
+TEST(Describe, SmallScreen)
+{
+    auto screen = std::make_shared<DescribedLoginVC>();
+    screen->setTitle("Login");
+    EXPECT_EQ(describe(*screen->view()),
+        "View [DescribedLoginVC] bg=#FFFFFF title=\"Login\"\n"
+        "  Label titleLbl \"Welcome \\\"back\\\"\" font=Avenir Medium 16 color=#333333 lines=0\n"
+        "  TextField nameFld \"\" placeholder=\"Name\"\n"
+        "  Button loginBtn \"Log in\" bg=#FF0000 radius=10 disabled color=#FFFFFF\n"
+        "  View noDataView hidden\n"
+        "  ImageView levelImg alpha=0.5 no image\n"
+        "  ActivityIndicator spinner animating\n");
+}
+
+TEST(Describe, PresentedAlertShowsOverTheScreen)
+{
+    test::WindowHost host;
+    auto alert = std::make_shared<ui::AlertController>("Alert", "Text has been copied.", ui::AlertController::Style::Alert);
+    alert->addAction({ "OK", ui::AlertAction::Style::Default });
+    host.root->present(alert, true);
+    EXPECT_EQ(describe(*host.window),
+        "Window\n"
+        "  View [NavigationController]\n"
+        "    View [ViewController]\n"
+        "    NavigationBar\n"
+        "  View [AlertController] title=\"Alert\" message=\"Text has been copied.\" [OK]\n");
+}

@@ -1,0 +1,45 @@
+#include "platform/ui/Application.h"
+#include "platform/ui/Pasteboard.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/ViewController.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace ruvo;
+
+// Network completions check and open links, and read the pasteboard, on their
+// own threads while the main thread registers schemes and screens.
+TEST(URLOpenPolicyConcurrency, ChecksWhileSchemesAndScreensAreRegistered)
+{
+    auto& application = ui::Application::shared();
+    application.clearOpenedURLs();
+    ui::ScreenRegistry::shared().registerController<ui::ViewController>("ConcurrentVC");
+    std::atomic<int> refused { 0 };
+    std::vector<std::thread> workers;
+    for (int worker = 0; worker < 4; ++worker) {
+        workers.emplace_back([&, worker] {
+            for (int i = 0; i < 200; ++i) {
+                if (!application.canOpenURL("javascript:alert(" + std::to_string(i) + ")"))
+                    ++refused;
+                application.open("https://example.com/" + std::to_string(worker) + "/" + std::to_string(i));
+                application.canOpenURL("scheme" + std::to_string(i) + "://x");
+                ui::Pasteboard::general().setString(std::to_string(i));
+                ui::Pasteboard::general().string();
+                ui::ScreenRegistry::shared().makeController("ConcurrentVC");
+            }
+        });
+    }
+    for (int i = 0; i < 200; ++i) {
+        application.urlOpenPolicy().registerScheme("scheme" + std::to_string(i));
+        ui::ScreenRegistry::shared().registerController<ui::ViewController>("ConcurrentVC");
+    }
+    for (auto& worker : workers)
+        worker.join();
+    EXPECT_EQ(refused.load(), 800);
+    EXPECT_EQ(application.openedURLs().size(), 800U);
+    EXPECT_TRUE(application.canOpenURL("scheme199://x"));
+    application.clearOpenedURLs();
+}

@@ -1,0 +1,166 @@
+#include "platform/log/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Window.h"
+#include "support/MainLoop.h"
+
+#include <gtest/gtest.h>
+
+using namespace ruvo;
+
+namespace {
+
+std::vector<std::string> names(const ui::View& view)
+{
+    std::vector<std::string> out;
+    for (const auto& subview : view.subviews())
+        out.push_back(subview->name());
+    return out;
+}
+
+// Counts its layout and display passes.
+class CountingView : public ui::View {
+public:
+    int layouts = 0;
+    int draws = 0;
+
+protected:
+    void layoutSubviews() override { ++layouts; }
+    void draw(graphics::Rect) override { ++draws; }
+};
+
+} // namespace
+
+TEST(View, SubviewsInZOrder)
+{
+    auto root = std::make_shared<ui::View>();
+    auto a = root->add("a");
+    auto b = root->add("b");
+    auto c = std::make_shared<ui::View>();
+    c->setName("c");
+    root->insertSubview(c, 0);
+    EXPECT_EQ(names(*root), (std::vector<std::string> { "c", "a", "b" }));
+
+    root->addSubview(a);
+    EXPECT_EQ(names(*root), (std::vector<std::string> { "c", "b", "a" })) << "adding again brings it to the top";
+
+    auto other = std::make_shared<ui::View>();
+    other->addSubview(b);
+    EXPECT_EQ(names(*root), (std::vector<std::string> { "c", "a" })) << "a view has one superview";
+    EXPECT_EQ(b->superview(), other);
+
+    std::weak_ptr<ui::View> weakC = c;
+    c->removeFromSuperview();
+    c->removeFromSuperview(); // no superview: nothing happens
+    EXPECT_EQ(c->superview(), nullptr);
+    c.reset();
+    EXPECT_TRUE(weakC.expired()) << "the superview held it";
+}
+
+TEST(View, RefusesToContainItself)
+{
+    log::Capture console;
+    auto root = std::make_shared<ui::View>();
+    auto child = root->add("child");
+    auto grandchild = child->add("grandchild");
+    grandchild->addSubview(root);
+    root->addSubview(root);
+    EXPECT_EQ(root->superview(), nullptr);
+    EXPECT_EQ(grandchild->subviews().size(), 0U);
+    EXPECT_TRUE(console.contains("refused"));
+}
+
+TEST(View, WindowMembership)
+{
+    auto window = std::make_shared<ui::Window>();
+    auto panel = std::make_shared<ui::View>();
+    auto label = panel->add<ui::Label>("label");
+    EXPECT_EQ(label->window(), nullptr);
+    window->addSubview(panel);
+    EXPECT_EQ(label->window(), window);
+    EXPECT_EQ(window->window(), window);
+    panel->removeFromSuperview();
+    EXPECT_EQ(label->window(), nullptr);
+}
+
+TEST(View, CanReceiveTouches)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ui::View& parent, ui::Button& button)> change;
+        bool touchable;
+    };
+    const Case cases[] = {
+        { "plain", [](ui::View&, ui::Button&) { }, true },
+        { "hidden", [](ui::View&, ui::Button& button) { button.setHidden(true); }, false },
+        { "hidden parent", [](ui::View& parent, ui::Button&) { parent.setHidden(true); }, false },
+        { "transparent parent", [](ui::View& parent, ui::Button&) { parent.setAlpha(0.005); }, false },
+        { "faint parent", [](ui::View& parent, ui::Button&) { parent.setAlpha(0.05); }, true },
+        { "parent takes no touches", [](ui::View& parent, ui::Button&) { parent.setUserInteractionEnabled(false); }, false },
+        { "disabled", [](ui::View&, ui::Button& button) { button.setEnabled(false); }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto parent = std::make_shared<ui::View>();
+        auto button = parent->add<ui::Button>("button");
+        c.change(*parent, *button);
+        EXPECT_EQ(button->canReceiveTouches(), c.touchable);
+    }
+    EXPECT_FALSE(std::make_shared<ui::Label>()->canReceiveTouches()) << "labels take no touches unless told to";
+    EXPECT_FALSE(std::make_shared<ui::ImageView>()->canReceiveTouches());
+}
+
+TEST(View, LayoutAndDisplayRunOnALaterTurn)
+{
+    auto view = std::make_shared<CountingView>();
+    view->setFrame({ 0, 0, 100, 100 });
+    view->setNeedsDisplay();
+    view->setNeedsDisplay();
+    EXPECT_EQ(view->layouts + view->draws, 0);
+    test::pump();
+    EXPECT_EQ(view->layouts, 1);
+    EXPECT_EQ(view->draws, 1) << "asked twice, drawn once";
+
+    view->setFrame({ 10, 10, 100, 100 }); // moved, not resized
+    test::pump();
+    EXPECT_EQ(view->layouts, 1);
+    view->add("child");
+    view->layoutIfNeeded(); // forced
+    EXPECT_EQ(view->layouts, 2);
+    view->setNeedsDisplay();
+    view->displayIfNeeded();
+    EXPECT_EQ(view->draws, 2);
+    test::pump();
+    EXPECT_EQ(view->layouts + view->draws, 4) << "nothing left for the later turn";
+}
+
+TEST(LayoutConstraint, SizeConstraintsSetTheFrame)
+{
+    auto table = std::make_shared<ui::View>(graphics::Rect(0, 100, 390, 200));
+    auto heightConstraint = ui::LayoutConstraint::height(table, 300);
+    EXPECT_FALSE(heightConstraint->isActive());
+    table->addConstraint(heightConstraint);
+    EXPECT_TRUE(heightConstraint->isActive());
+    EXPECT_EQ(table->frame(), graphics::Rect(0, 100, 390, 300));
+    heightConstraint->setConstant(88);
+    EXPECT_EQ(table->frame().height(), 88);
+
+    // A banner's ratio constraint is swapped, never stacked.
+    auto banner = std::make_shared<ui::ImageView>();
+    banner->setFrame({ 0, 0, 0, 100 });
+    auto wide = ui::LayoutConstraint::aspectRatio(banner, 3);
+    wide->setPriority(999);
+    banner->addConstraint(wide);
+    EXPECT_EQ(banner->frame().width(), 300);
+    auto square = ui::LayoutConstraint::aspectRatio(banner, 1);
+    banner->removeConstraint(wide);
+    banner->addConstraint(square);
+    EXPECT_EQ(banner->constraints(), (std::vector { square }));
+    EXPECT_FALSE(wide->isActive());
+    EXPECT_EQ(banner->frame().width(), 100);
+
+    wide->setConstant(5); // inactive: the frame stays
+    EXPECT_EQ(banner->frame().width(), 100);
+}
