@@ -1,5 +1,5 @@
 #include "platform/net/URLSession.h"
-#include "support/SandboxTest.h"
+#include "support/Subprocess.h"
 
 #include <gtest/gtest.h>
 
@@ -11,29 +11,31 @@
 
 using namespace ruvo;
 
-class URLSessionConcurrencyTest : public test::SandboxTest { };
-
-TEST_F(URLSessionConcurrencyTest, ManyRequestsInFlightEachCompleteExactlyOnce)
+// The client is what is tested here. The server runs as its own process, with
+// the thread sanitizer's reports off: its HTTP library is not built for the
+// sanitizer, which then misreads that library's internal synchronisation.
+TEST(URLSessionConcurrency, ManyRequestsInFlightEachCompleteExactlyOnce)
 {
-    constexpr int count = 200;
-    for (int i = 0; i < count; ++i)
-        sandbox().script("GET", "/api/item/" + std::to_string(i), { .status = 200, .body = std::to_string(i), .headers = {}, .delaySeconds = (i % 7) * 0.01 });
+    test::Subprocess server({ RUVO_SANDBOX_EXECUTABLE, "--port", "0", "--data", RUVO_SANDBOX_DATA_DIR }, { "TSAN_OPTIONS=report_bugs=0" });
+    auto address = server.readLine(20);
+    ASSERT_TRUE(address);
 
+    constexpr int count = 200;
     std::array<std::atomic<int>, count> calls {};
-    std::array<std::string, count> bodies;
+    std::array<std::string, count> answeredBy;
     std::array<int, count> errors {};
     std::mutex mutex;
     std::condition_variable allDone;
     int done = 0;
 
+    auto pathOf = [](int i) { return "/api/leaderboard_data/tag" + std::to_string(i); };
     std::vector<std::shared_ptr<net::URLSessionDataTask>> tasks;
     for (int i = 0; i < count; ++i) {
-        auto url = net::URL::parse(sandbox().baseURL() + "/api/item/" + std::to_string(i));
-        tasks.push_back(net::URLSession::shared().dataTask(net::URLRequest(*url),
-            [&, i](std::optional<std::string> data, std::optional<net::URLResponse>, std::optional<net::URLError> error) {
+        tasks.push_back(net::URLSession::shared().dataTask(net::URLRequest(*net::URL::parse(*address + pathOf(i))),
+            [&, i](std::optional<std::string>, std::optional<net::URLResponse> response, std::optional<net::URLError> error) {
                 ++calls[i];
                 std::lock_guard lock(mutex);
-                bodies[i] = data.value_or("");
+                answeredBy[i] = response ? response->url() : "";
                 errors[i] = error ? error->code() : 0;
                 ++done;
                 allDone.notify_all();
@@ -62,7 +64,7 @@ TEST_F(URLSessionConcurrencyTest, ManyRequestsInFlightEachCompleteExactlyOnce)
     for (int i = 0; i < count; ++i) {
         EXPECT_EQ(calls[i], 1) << i;
         if (errors[i] == 0)
-            EXPECT_EQ(bodies[i], std::to_string(i));
+            EXPECT_EQ(answeredBy[i], *address + pathOf(i));
         else
             EXPECT_TRUE(i % 10 == 0 && errors[i] == net::URLError::cancelled) << i << ": " << errors[i];
     }
