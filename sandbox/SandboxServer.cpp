@@ -207,6 +207,9 @@ bool SandboxServer::start(std::string* error)
     server.new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
     server.set_keep_alive_timeout(keepAliveSeconds);
     server.set_keep_alive_max_count(requestsPerConnection);
+    // The reply's head and body go out in separate writes: without this, Nagle's
+    // algorithm holds the body until the client's delayed ACK, some 40 ms.
+    server.set_tcp_nodelay(true);
 
     auto handler = [&impl](const httplib::Request& request, httplib::Response& response) { impl.handle(request, response); };
     const std::string anyPath = R"([\s\S]*)";
