@@ -2,16 +2,12 @@
 
 #include "core/RuvoMessageTable.h"
 #include "platform/log/Log.h"
+#include "platform/net/URLOpenPolicy.h"
 #include "platform/settings/Settings.h"
 
 namespace ruvo {
 
 namespace {
-
-bool canOpen(const std::string& address)
-{
-    return address.starts_with("https://") || address.starts_with("http://");
-}
 
 // The host's own domain for an environment, or the built-in address when it
 // gave none. A bare host name is no address the platform can open and gets
@@ -20,7 +16,7 @@ std::string apiAddress(const std::string& domain, const std::string& builtIn)
 {
     if (domain.empty())
         return builtIn;
-    if (canOpen(domain))
+    if (net::URLOpenPolicy::shared().canOpen(domain))
         return domain + "/api/";
     return "https://" + domain + "/api/";
 }
