@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -22,6 +23,13 @@ using NumberCompletion = std::function<void(bool success, std::int64_t number)>;
 using NumbersCompletion = std::function<void(bool success, std::vector<std::int64_t> numbers)>;
 using LeaderboardCompletion = std::function<void(bool success, std::string message, std::int64_t count,
     std::string winners, std::string previousWinners)>;
+
+// How many of the callback shapes a callable fits.
+template <typename F>
+inline constexpr int completionShapesOf = std::is_constructible_v<Completion, F>
+    + std::is_constructible_v<TextCompletion, F> + std::is_constructible_v<TextsCompletion, F>
+    + std::is_constructible_v<NumberCompletion, F> + std::is_constructible_v<NumbersCompletion, F>
+    + std::is_constructible_v<LeaderboardCompletion, F>;
 
 // One argument or result of an operation reached by its message name
 // (Ruvo::perform). Empty stands for an operation that returns nothing.
@@ -67,29 +75,13 @@ public:
         : m_value(ObjectRef(std::move(object)))
     {
     }
-    MessageValue(Completion fn)
-        : m_value(std::move(fn))
+    // A callback of one of the shapes above, a lambda included.
+    template <typename F>
+        requires(completionShapesOf<F> == 1)
+    MessageValue(F fn)
     {
-    }
-    MessageValue(TextCompletion fn)
-        : m_value(std::move(fn))
-    {
-    }
-    MessageValue(TextsCompletion fn)
-        : m_value(std::move(fn))
-    {
-    }
-    MessageValue(NumberCompletion fn)
-        : m_value(std::move(fn))
-    {
-    }
-    MessageValue(NumbersCompletion fn)
-        : m_value(std::move(fn))
-    {
-    }
-    MessageValue(LeaderboardCompletion fn)
-        : m_value(std::move(fn))
-    {
+        emplaceCompletion<F, Completion, TextCompletion, TextsCompletion, NumberCompletion, NumbersCompletion,
+            LeaderboardCompletion>(std::move(fn));
     }
 
     bool empty() const { return std::holds_alternative<std::monostate>(m_value); }
@@ -99,9 +91,17 @@ public:
     {
         return std::get_if<T>(&m_value);
     }
-    const Variant& variant() const { return m_value; }
 
 private:
+    template <typename F, typename Shape, typename... Others>
+    void emplaceCompletion(F fn)
+    {
+        if constexpr (sizeof...(Others) == 0 || std::is_constructible_v<Shape, F>)
+            m_value.emplace<Shape>(std::move(fn));
+        else
+            emplaceCompletion<F, Others...>(std::move(fn));
+    }
+
     Variant m_value;
 };
 

@@ -135,3 +135,20 @@ TEST(RuvoMessageTable, ArgumentsThatDoNotFitAreRefusedWithoutEffect)
 
     EXPECT_FALSE(ruvo.perform("initSDKWithPartnerToken:environment:", { "t", "1" }));
 }
+
+TEST(MessageValue, HoldsEachArgumentAsItsOwnKind)
+{
+    bool called = false;
+    MessageValue completion = [&](bool success) { called = success; };
+    MessageValue leaderboard = [](bool, std::string, std::int64_t, std::string, std::string) { };
+    EXPECT_TRUE(MessageValue("text").get<std::string>());
+    EXPECT_TRUE(MessageValue(1).get<std::int64_t>());
+    EXPECT_TRUE(MessageValue(true).get<bool>());
+    EXPECT_TRUE(MessageValue(nlohmann::json { { "a", 1 } }).get<nlohmann::json>());
+    EXPECT_TRUE(MessageValue(std::make_shared<int>(3)).get<ruvo::ObjectRef>());
+    EXPECT_TRUE(leaderboard.get<ruvo::LeaderboardCompletion>());
+    ASSERT_TRUE(completion.get<ruvo::Completion>());
+    (*completion.get<ruvo::Completion>())(true);
+    EXPECT_TRUE(called);
+    EXPECT_TRUE(MessageValue().empty());
+}
