@@ -1,0 +1,28 @@
+#pragma once
+
+#include "sandbox/SandboxServer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace ruvo::test {
+
+// A fixture with one sandbox per test suite, serving the sample data. Before
+// it starts, the settings get a fresh random app-data key and IV (shared by the
+// client and the sandbox, which then checks every X-App-Data header) and
+// addresses that point at it: the API URLs, the IP echo and the image host.
+// Each test begins with no scripted replies and an empty request log.
+class SandboxTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+
+    static sandbox::SandboxServer& sandbox();
+    // The sandbox's base URL followed by `path` ("/api/v1/web_wallet").
+    static std::string url(std::string_view path);
+};
+
+} // namespace ruvo::test
