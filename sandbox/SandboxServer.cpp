@@ -24,10 +24,10 @@ namespace {
 // Enough workers for a burst of parallel clients; each keep-alive connection
 // holds one while it is open.
 constexpr size_t workerCount = 64;
-// Idle connections close after about 10 ms (the library's polling step), so
-// that stop() never waits long for a client's pooled connection to go quiet;
-// back-to-back requests still reuse their connection.
-constexpr time_t keepAliveSeconds = 0;
+// The library also applies the keep-alive time-out to a connection's first
+// request, so it cannot be shorter than a loaded client may take to send it.
+// stop() waits for idle connections to time out: up to this long.
+constexpr time_t keepAliveSeconds = 1;
 constexpr size_t requestsPerConnection = 10000;
 
 std::string errorBody(const std::string& message)
@@ -207,6 +207,9 @@ bool SandboxServer::start(std::string* error)
     server.new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
     server.set_keep_alive_timeout(keepAliveSeconds);
     server.set_keep_alive_max_count(requestsPerConnection);
+    // The reply's head and body go out in separate writes: without this, Nagle's
+    // algorithm holds the body until the client's delayed ACK, some 40 ms.
+    server.set_tcp_nodelay(true);
 
     auto handler = [&impl](const httplib::Request& request, httplib::Response& response) { impl.handle(request, response); };
     const std::string anyPath = R"([\s\S]*)";

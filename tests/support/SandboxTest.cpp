@@ -11,9 +11,10 @@ namespace ruvo::test {
 
 namespace {
 
-std::unique_ptr<sandbox::SandboxServer>& current()
+// Never destroyed: threads of the server may still run at exit.
+sandbox::SandboxServer*& current()
 {
-    static std::unique_ptr<sandbox::SandboxServer> server;
+    static sandbox::SandboxServer* server = nullptr;
     return server;
 }
 
@@ -33,22 +34,19 @@ std::string randomAlphanumeric(size_t length)
 void SandboxTest::SetUpTestSuite()
 {
     auto& settings = settings::Settings::shared();
-    settings.set("app_data_key", randomAlphanumeric(32));
-    settings.set("app_data_iv", randomAlphanumeric(16));
-
-    current() = std::make_unique<sandbox::SandboxServer>(sandbox::SandboxServer::Options { .dataFolder = RUVO_SANDBOX_DATA_DIR });
-    std::string error;
-    ASSERT_TRUE(current()->start(&error)) << error;
+    if (!current()) {
+        settings.set("app_data_key", randomAlphanumeric(32));
+        settings.set("app_data_iv", randomAlphanumeric(16));
+        auto server = std::make_unique<sandbox::SandboxServer>(sandbox::SandboxServer::Options { .dataFolder = RUVO_SANDBOX_DATA_DIR });
+        std::string error;
+        ASSERT_TRUE(server->start(&error)) << error;
+        current() = server.release();
+    }
 
     settings.set("production_api_url", current()->apiURL());
     settings.set("staging_api_url", current()->apiURL());
     settings.set("ip_echo_url", current()->baseURL() + "/ip");
     settings.set("image_host", current()->baseURL() + "/images/");
-}
-
-void SandboxTest::TearDownTestSuite()
-{
-    current().reset();
 }
 
 void SandboxTest::SetUp()

@@ -9,15 +9,17 @@
 
 namespace ruvo::test {
 
-// A fixture with one sandbox per test suite, serving the sample data. Before
-// it starts, the settings get a fresh random app-data key and IV (shared by the
-// client and the sandbox, which then checks every X-App-Data header) and
-// addresses that point at it: the API URLs, the IP echo and the image host.
-// Each test begins with no scripted replies and an empty request log.
+// A fixture with a sandbox serving the sample data. The first suite of a test
+// process starts it, and it runs until the process ends, like the shared URL
+// session whose pooled connections it serves (stopping a server waits for
+// those to time out). Before it starts, the settings get a fresh random
+// app-data key and IV (shared by the client and the sandbox, which then checks
+// every X-App-Data header); each suite points the settings' addresses at it:
+// the API URLs, the IP echo and the image host. Each test begins with no
+// scripted replies and an empty request log.
 class SandboxTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
 
     static sandbox::SandboxServer& sandbox();

@@ -1,6 +1,7 @@
 #include "support/Subprocess.h"
 
 #include <chrono>
+#include <string_view>
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
@@ -14,12 +15,28 @@ namespace ruvo::test {
 
 namespace {
 
-pid_t spawn(const std::vector<std::string>& argv, int outputFd)
+pid_t spawn(const std::vector<std::string>& argv, int outputFd, const std::vector<std::string>& environment = {})
 {
     std::vector<char*> args;
     for (const auto& arg : argv)
         args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
+    // The given entries replace the inherited ones of the same name.
+    auto overridden = [&](std::string_view entry) {
+        for (const auto& given : environment) {
+            if (entry.substr(0, entry.find('=') + 1) == std::string_view(given).substr(0, given.find('=') + 1))
+                return true;
+        }
+        return false;
+    };
+    std::vector<char*> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        if (!overridden(*entry))
+            variables.push_back(*entry);
+    }
+    for (const auto& entry : environment)
+        variables.push_back(const_cast<char*>(entry.c_str()));
+    variables.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -29,7 +46,7 @@ pid_t spawn(const std::vector<std::string>& argv, int outputFd)
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t pid = -1;
-    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) != 0)
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), variables.data()) != 0)
         pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     return pid;
@@ -42,12 +59,12 @@ int exitStatus(int status)
 
 } // namespace
 
-Subprocess::Subprocess(const std::vector<std::string>& argv)
+Subprocess::Subprocess(const std::vector<std::string>& argv, const std::vector<std::string>& environment)
 {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0)
         return;
-    m_pid = spawn(argv, pipeFds[1]);
+    m_pid = spawn(argv, pipeFds[1], environment);
     close(pipeFds[1]);
     m_output = pipeFds[0];
 }

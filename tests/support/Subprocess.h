@@ -12,7 +12,8 @@ namespace ruvo::test {
 // runs and reaps it.
 class Subprocess {
 public:
-    explicit Subprocess(const std::vector<std::string>& argv);
+    // `environment` entries ("NAME=value") are added to this process's own.
+    explicit Subprocess(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {});
     ~Subprocess();
     Subprocess(const Subprocess&) = delete;
     Subprocess& operator=(const Subprocess&) = delete;
