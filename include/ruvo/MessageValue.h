@@ -80,7 +80,7 @@ public:
         requires(completionShapesOf<F> == 1)
     MessageValue(F fn)
     {
-        emplaceCompletion<F, Completion, TextCompletion, TextsCompletion, NumberCompletion, NumbersCompletion,
+        setCompletion<F, Completion, TextCompletion, TextsCompletion, NumberCompletion, NumbersCompletion,
             LeaderboardCompletion>(std::move(fn));
     }
 
@@ -94,12 +94,16 @@ public:
 
 private:
     template <typename F, typename Shape, typename... Others>
-    void emplaceCompletion(F fn)
+    void setCompletion(F fn)
     {
-        if constexpr (sizeof...(Others) == 0 || std::is_constructible_v<Shape, F>)
-            m_value.emplace<Shape>(std::move(fn));
-        else
-            emplaceCompletion<F, Others...>(std::move(fn));
+        if constexpr (sizeof...(Others) == 0 || std::is_constructible_v<Shape, F>) {
+            Shape callback(std::move(fn));
+            // An empty callback is no callback: no operation receives one it cannot call.
+            if (callback)
+                m_value = std::move(callback);
+        } else {
+            setCompletion<F, Others...>(std::move(fn));
+        }
     }
 
     Variant m_value;

@@ -151,4 +151,6 @@ TEST(MessageValue, HoldsEachArgumentAsItsOwnKind)
     (*completion.get<ruvo::Completion>())(true);
     EXPECT_TRUE(called);
     EXPECT_TRUE(MessageValue().empty());
+    EXPECT_TRUE(MessageValue(ruvo::Completion()).empty());
+    EXPECT_TRUE(MessageValue(static_cast<void (*)(bool, std::int64_t)>(nullptr)).empty());
 }
