@@ -97,7 +97,7 @@ public:
     static constinit inline Guarded<std::string> RUVO_NOTIFICATION_STATE;
 
     // Reaches an operation by its message name, e.g.
-    // perform("setUserWithExternalUserId:onComplete:", {"u-1", Completion(...)}).
+    // perform("setUserWithExternalUserId:onComplete:", { "u-1", [](bool ok) { ... } }).
     // Gives the operation's result (empty when it returns nothing), or nothing
     // at all, with a console line, when the name is unknown or the arguments
     // do not fit the operation.
