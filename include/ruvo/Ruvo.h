@@ -84,7 +84,7 @@ public:
     // The host's own production and staging domains; read only by start-up.
     static constinit inline Guarded<std::string> RUVO_CLIENT_BASE_URL;
     static constinit inline Guarded<std::string> RUVO_CLIENT_BASE_STAGE_URL;
-    static constinit inline Guarded<std::shared_ptr<graphics::Image>> scratchCardImage;
+    static constinit inline Guarded<std::shared_ptr<const graphics::Image>> scratchCardImage;
     static constinit inline Guarded<std::shared_ptr<ui::NavigationController>> navigationController;
     static constinit inline Guarded<std::string> RUVO_CHECK_ROOT_VIEW;
     // Prefill values of the redemption screen.

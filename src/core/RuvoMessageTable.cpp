@@ -1,107 +1,6 @@
 #include "core/RuvoMessageTable.h"
 
-#include "platform/log/Log.h"
-
-#include <ruvo/Ruvo.h>
-
-#include <array>
-#include <memory>
-#include <tuple>
-#include <type_traits>
-#include <utility>
-
 namespace ruvo {
-
-namespace {
-
-// How one argument of a message is taken from its MessageValue.
-template <typename T>
-struct Argument {
-    static std::optional<T> from(const MessageValue& value)
-    {
-        if (auto typed = value.get<T>())
-            return *typed;
-        return std::nullopt;
-    }
-};
-
-// Objects travel as ObjectRef; an empty one, or an empty value, is no object.
-template <typename T>
-struct Argument<std::shared_ptr<T>> {
-    static std::optional<std::shared_ptr<T>> from(const MessageValue& value)
-    {
-        if (value.empty())
-            return std::shared_ptr<T>();
-        auto object = value.get<ObjectRef>();
-        if (!object || !(object->empty() || object->holds<T>()))
-            return std::nullopt;
-        return object->as<T>();
-    }
-};
-
-template <typename F>
-struct Signature : Signature<decltype(&F::operator())> { };
-
-template <typename C, typename R, typename... A>
-struct Signature<R (C::*)(Ruvo&, A...) const> {
-    using Result = R;
-    using Arguments = std::tuple<std::remove_cvref_t<A>...>;
-};
-
-template <typename F, typename... A, std::size_t... I>
-std::optional<MessageValue> call(const F& fn, Ruvo& ruvo, const std::string& name,
-    const std::vector<std::string>& labels, const std::vector<MessageValue>& arguments, std::tuple<A...>*,
-    std::index_sequence<I...>)
-{
-    if (arguments.size() != sizeof...(A)) {
-        log::debug(name + ": takes " + std::to_string(sizeof...(A)) + " arguments, got "
-            + std::to_string(arguments.size()));
-        return std::nullopt;
-    }
-    std::tuple<std::optional<A>...> values { Argument<A>::from(arguments[I])... };
-    const std::array<bool, sizeof...(A)> fits { std::get<I>(values).has_value()... };
-    for (std::size_t i = 0; i < fits.size(); ++i) {
-        if (!fits[i]) {
-            log::debug(name + ": argument " + labels[i] + " is of another type");
-            return std::nullopt;
-        }
-    }
-    using Result = typename Signature<F>::Result;
-    if constexpr (std::is_void_v<Result>) {
-        fn(ruvo, std::move(*std::get<I>(values))...);
-        return MessageValue();
-    } else {
-        return MessageValue(fn(ruvo, std::move(*std::get<I>(values))...));
-    }
-}
-
-template <std::size_t N, typename F>
-RuvoMessageTable::Entry entry(std::string name, std::string baseName, std::vector<std::string> labels, F fn)
-{
-    using Arguments = typename Signature<F>::Arguments;
-    static_assert(std::tuple_size_v<Arguments> == N, "one label per argument");
-    auto invoke = [fn, name, labels](Ruvo& ruvo, const std::vector<MessageValue>& arguments) {
-        return call(fn, ruvo, name, labels, arguments, static_cast<Arguments*>(nullptr), std::make_index_sequence<N>());
-    };
-    return { std::move(name), std::move(baseName), std::move(labels), std::move(invoke) };
-}
-
-// An operation with arguments: one label per argument.
-template <std::size_t N, typename F>
-RuvoMessageTable::Entry message(std::string name, std::string baseName, const char* const (&labels)[N], F fn)
-{
-    return entry<N>(std::move(name), std::move(baseName), { labels, labels + N }, std::move(fn));
-}
-
-// An operation without arguments: its message name is its base name.
-template <typename F>
-RuvoMessageTable::Entry message(std::string name, F fn)
-{
-    auto baseName = name;
-    return entry<0>(std::move(name), std::move(baseName), {}, std::move(fn));
-}
-
-} // namespace
 
 const RuvoMessageTable& RuvoMessageTable::shared()
 {
@@ -115,58 +14,15 @@ const RuvoMessageTable::Entry* RuvoMessageTable::find(std::string_view name) con
     return it != m_byName.end() ? it->second : nullptr;
 }
 
-// Operations join this list as they are written; a name spells its
-// operation's base name, then "With" and the first label capitalised (only
-// "capitalised" when the label starts with a preposition, as "onComplete"
-// does), then every further label, each label followed by a colon.
+// A name spells its operation's base name, then "With" and the first label
+// capitalised (only capitalised when the label starts with a preposition, as
+// "onComplete" does), then every further label, each followed by a colon.
 RuvoMessageTable::RuvoMessageTable()
-    : m_entries {
-        message("sharedRuvoInstance",
-            [](Ruvo&) { return ObjectRef(std::shared_ptr<Ruvo>(std::shared_ptr<Ruvo>(), &Ruvo::sharedInstance())); }),
-        message("getFrameworkVersion", [](Ruvo& ruvo) { return ruvo.getFrameworkVersion(); }),
-        message("initSDKWithPartnerToken:environment:", "initSDK", { "partnerToken", "environment" },
-            [](Ruvo& ruvo, const std::string& partnerToken, std::int64_t environment) {
-                ruvo.initSDK(partnerToken, environment);
-            }),
-        message("initSDKWithPartnerToken:environment:themeColorPrimary:themeColorPrimaryDark:", "initSDK",
-            { "partnerToken", "environment", "themeColorPrimary", "themeColorPrimaryDark" },
-            [](Ruvo& ruvo, const std::string& partnerToken, std::int64_t environment, const std::string& primary,
-                const std::string& primaryDark) { ruvo.initSDK(partnerToken, environment, primary, primaryDark); }),
-        message("initializeSDKWithPartnerToken:environment:", "initializeSDK", { "partnerToken", "environment" },
-            [](Ruvo& ruvo, const std::string& partnerToken, std::int64_t environment) {
-                ruvo.initializeSDK(partnerToken, environment);
-            }),
-        message("setThemeColorWithColorPrimary:colorPrimaryDark:", "setThemeColor",
-            { "colorPrimary", "colorPrimaryDark" },
-            [](Ruvo& ruvo, const std::string& primary, const std::string& primaryDark) {
-                ruvo.setThemeColor(primary, primaryDark);
-            }),
-        message("production", [](Ruvo& ruvo) { return ruvo.production(); }),
-        message("staging", [](Ruvo& ruvo) { return ruvo.staging(); }),
-        message("setReferralCodeWithReferralCode:", "setReferralCode", { "referralCode" },
-            [](Ruvo& ruvo, const std::string& code) { ruvo.setReferralCode(code); }),
-        message("getReferralCode", [](Ruvo& ruvo) { return ruvo.getReferralCode(); }),
-        message("setSegmentIdWithSegementId:", "setSegmentId", { "segementId" },
-            [](Ruvo& ruvo, const std::string& segmentId) { ruvo.setSegmentId(segmentId); }),
-        message("getSegmentId", [](Ruvo& ruvo) { return ruvo.getSegmentId(); }),
-        message("setPackageWithPackageName:", "setPackage", { "packageName" },
-            [](Ruvo& ruvo, const std::string& packageName) { ruvo.setPackage(packageName); }),
-        message("setBaseStageRuvoDomainWithDomain:", "setBaseStageRuvoDomain", { "domain" },
-            [](Ruvo& ruvo, const std::string& domain) { ruvo.setBaseStageRuvoDomain(domain); }),
-        message("setBaseRuvoDomainWithDomain:", "setBaseRuvoDomain", { "domain" },
-            [](Ruvo& ruvo, const std::string& domain) { ruvo.setBaseRuvoDomain(domain); }),
-        message("getPackage", [](Ruvo& ruvo) { return ruvo.getPackage(); }),
-        message("setBankDetailsWithAccountNumber:ifscCode:accountHolderName:", "setBankDetails",
-            { "accountNumber", "ifscCode", "accountHolderName" },
-            [](Ruvo& ruvo, const std::string& number, const std::string& ifsc, const std::string& holder) {
-                ruvo.setBankDetails(number, ifsc, holder);
-            }),
-        message("setUPIWithUpiId:", "setUPI", { "upiId" },
-            [](Ruvo& ruvo, const std::string& upiId) { ruvo.setUPI(upiId); }),
-        message("setRewardGridSpanCountWithCount:", "setRewardGridSpanCount", { "count" },
-            [](Ruvo& ruvo, const std::string& count) { ruvo.setRewardGridSpanCount(count); }),
-    }
 {
+    for (auto* area : { &configurationMessages }) {
+        for (auto& entry : area())
+            m_entries.push_back(std::move(entry));
+    }
     for (const auto& entry : m_entries)
         m_byName.emplace(entry.name, &entry);
 }

@@ -35,6 +35,10 @@ public:
 private:
     RuvoMessageTable();
 
+    // The operations by area, each list in its own file (the table is a
+    // friend of the facade, so internal operations are reachable from them).
+    static std::vector<Entry> configurationMessages();
+
     std::vector<Entry> m_entries;
     std::unordered_map<std::string_view, const Entry*> m_byName;
 };
