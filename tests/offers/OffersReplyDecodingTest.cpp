@@ -1,0 +1,153 @@
+#include "offers/DailyOfferDetailModel.h"
+#include "offers/RuvoAppInfo.h"
+
+#include <gtest/gtest.h>
+
+using namespace ruvo;
+using ruvo::json::Decoder;
+
+namespace {
+
+// An app-info reply around an "info" object's members.
+std::string appInfo(const std::string& infoMembers)
+{
+    return R"({"success":true,"info":{)" + infoMembers + "}}";
+}
+
+// An app-info reply whose offers are the given elements.
+std::string withOffers(const std::string& offers)
+{
+    return appInfo(R"("popup_data":{},"offers":[)" + offers + "]");
+}
+
+} // namespace
+
+TEST(AppInfoDecoding, AnyFaultAnywhereFailsTheWholeReply)
+{
+    struct Case {
+        std::string body;
+        bool decodes;
+    };
+    const Case cases[] = {
+        { appInfo(R"("popup_data":{})"), true },
+        { R"({"info":{"popup_data":{}}})", false },
+        { R"({"success":"true","info":{"popup_data":{}}})", false },
+        { R"({"success":1,"info":{"popup_data":{}}})", false },
+        { R"({"success":true})", false },
+        { R"({"success":true,"info":null})", false },
+        { R"({"success":true,"info":[]})", false },
+        { appInfo(R"("show_popup":false)"), false },
+        { appInfo(R"("popup_data":null)"), false },
+        { appInfo(R"("popup_data":{"notification_id":"3"})"), false },
+        { appInfo(R"("popup_data":{"campaign_id":2.5})"), false },
+        { appInfo(R"("popup_data":{},"show_wallet":1)"), false },
+        { appInfo(R"("popup_data":{},"show_wallet":"true")"), false },
+        { appInfo(R"("popup_data":{},"bg_theme":5)"), false },
+        { appInfo(R"("popup_data":{},"offers":{})"), false },
+        { appInfo(R"("popup_data":{},"balances":[{"balance":"250"}])"), false },
+        { appInfo(R"("popup_data":{},"balances":[{"balance":250}])"), true },
+        { withOffers(R"({"id":1},{"id":"5"},{"id":3})"), false },
+        { withOffers(R"({"id":5.5})"), false },
+        { withOffers(R"({"streak":"3"})"), false },
+        { withOffers(R"({"checked_in":1})"), false },
+        { withOffers(R"({"title":7})"), false },
+        { withOffers(R"(null)"), false },
+        { withOffers(R"({"milestones":[{"value":3}]})"), false },
+        { withOffers(R"({"milestones":[{"value":"3"}]})"), true },
+        { withOffers(R"({"milestones":[{"min_price":"5"}]})"), false },
+        { withOffers(R"({"offer_prizes":[{"min_ref":"1"}]})"), false },
+        { withOffers(R"({"offer_events":[{"reward_referee":1}]})"), false },
+        { withOffers(R"({"currencies":[{"id":"1"}]})"), false },
+        { withOffers(R"({"currencies":{}})"), false },
+        { withOffers(R"({"extra":[1,"a"],"milestones":[{"x":{}}],"offer_prizes":[{"y":1}],"offer_events":[{"z":null}]})"),
+            true },
+        { R"({"success":true,"unknown":1,"info":{"popup_data":{"more":true},"also":"x"}})", true },
+        { R"([{"success":true,"info":{"popup_data":{}}}])", false },
+        { "not json", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Decoder::decode<RuvoAppInfo>(c.body).has_value(), c.decodes) << c.body;
+}
+
+TEST(AppInfoDecoding, AbsentNullAndEmptyStayApart)
+{
+    auto absent = Decoder::decode<RuvoAppInfo>(appInfo(R"("popup_data":{})"));
+    auto null = Decoder::decode<RuvoAppInfo>(appInfo(R"("popup_data":{},"offers":null,"balances":null)"));
+    auto empty = Decoder::decode<RuvoAppInfo>(appInfo(R"("popup_data":{},"offers":[],"balances":[])"));
+    ASSERT_TRUE(absent && null && empty);
+    EXPECT_FALSE(absent->info.offers);
+    EXPECT_FALSE(null->info.offers);
+    EXPECT_FALSE(null->info.balances);
+    ASSERT_TRUE(empty->info.offers && empty->info.balances);
+    EXPECT_TRUE(empty->info.offers->empty());
+
+    const auto& popup = absent->info.popup_data;
+    EXPECT_FALSE(popup.notification_id || popup.title || popup.message || popup.big_image || popup.deeplink
+        || popup.campaign_id);
+}
+
+TEST(AppInfoDecoding, MembersAreMatchedByTheirExactKeys)
+{
+    auto reply = Decoder::decode<RuvoAppInfo>(
+        R"({"success":false,"color_primaryDark":"#3B2A91","color_primary_dark":"#000000","Color_primary":"#111111",
+            "info":{"popup_data":{"notification_id":4,"deeplink":"ruvo_wallet"},"bg_theme":"#5A3FD9",
+                    "show_action_button_in_rewards":false,
+                    "offers":[{},{"id":9,"event_id":0,"offer_type_code":"daily_offer","tnc":"<p>Terms</p>",
+                               "milestones":[{"value":"3","max_price":20}]}]}})");
+    ASSERT_TRUE(reply);
+    EXPECT_FALSE(reply->success);
+    EXPECT_EQ(reply->color_primaryDark, "#3B2A91");
+    EXPECT_FALSE(reply->color_primary);
+    EXPECT_EQ(reply->info.popup_data.notification_id, 4);
+    EXPECT_EQ(reply->info.popup_data.deeplink, "ruvo_wallet");
+    EXPECT_EQ(reply->info.bg_theme, "#5A3FD9");
+    EXPECT_EQ(reply->info.show_action_button_in_rewards, false);
+
+    ASSERT_EQ(reply->info.offers->size(), 2u);
+    const auto& blank = reply->info.offers->at(0);
+    EXPECT_FALSE(blank.id || blank.offer_type_code || blank.milestones || blank.event_id || blank.is_live);
+    const auto& offer = reply->info.offers->at(1);
+    EXPECT_EQ(offer.id, 9);
+    EXPECT_EQ(offer.event_id, 0) << "an event_id of 0 is present";
+    EXPECT_EQ(offer.offer_type_code, "daily_offer");
+    EXPECT_EQ(offer.tnc, "<p>Terms</p>");
+    ASSERT_TRUE(offer.milestones);
+    EXPECT_EQ(offer.milestones->front().value, "3");
+    EXPECT_EQ(offer.milestones->front().max_price, 20);
+}
+
+TEST(DailyOfferDetailDecoding, TheOfferAndItsLiveFlagAreRequired)
+{
+    struct Case {
+        std::string body;
+        bool decodes;
+    };
+    const Case cases[] = {
+        { R"({"success":true,"offer":{"is_live":false}})", true },
+        { R"({"success":false,"offer":{"is_live":true}})", true },
+        { R"({"success":true})", false },
+        { R"({"success":true,"offer":null})", false },
+        { R"({"success":true,"offer":{}})", false },
+        { R"({"success":true,"offer":{"is_live":null}})", false },
+        { R"({"success":true,"offer":{"is_live":0}})", false },
+        { R"({"success":"true","offer":{"is_live":true}})", false },
+        { R"({"success":1,"offer":{"is_live":true}})", false },
+        { R"({"offer":{"is_live":true}})", false },
+        { R"({"success":true,"offer":{"is_live":true,"id":"12"}})", false },
+        { R"({"success":true,"offer":{"is_live":true,"id":null}})", true },
+        { R"({"success":true,"offer":{"is_live":true,"title":12}})", false },
+        { R"({"success":true,"message":5,"offer":{"is_live":true}})", false },
+        { R"({"success":true,"offer":{"is_live":true,"tnc":7,"offer_type_code":["x"]}})", true },
+        { R"([])", false },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Decoder::decode<DailyOfferDetailModel>(c.body).has_value(), c.decodes) << c.body;
+
+    auto minimal = Decoder::decode<DailyOfferDetailModel>(R"({"success":false,"offer":{"is_live":true,"id":12}})");
+    ASSERT_TRUE(minimal);
+    EXPECT_FALSE(minimal->success);
+    EXPECT_FALSE(minimal->message);
+    EXPECT_TRUE(minimal->offer.is_live);
+    EXPECT_EQ(minimal->offer.id, 12);
+    EXPECT_FALSE(minimal->offer.title || minimal->offer.deeplink || minimal->offer.ends_at);
+}
