@@ -2,6 +2,7 @@
 
 #include <ruvo/Guarded.h>
 #include <ruvo/MessageValue.h>
+#include <ruvo/RuvoNotificationScratch.h>
 #include <ruvo/RuvoSDKClosedListener.h>
 
 #include <cstdint>
@@ -22,7 +23,6 @@ class Window;
 namespace ruvo {
 
 class RuvoMessageTable;
-struct RuvoNotificationScratch;
 
 // The one class through which a host drives the SDK. Hosts use the shared
 // instance; its configuration is held in statics that every screen and every
@@ -50,8 +50,8 @@ public:
 
     // The caller's public IP address as last found by the install tracking.
     Guarded<std::string> publicIp;
-    // The last scratch-card notification reply.
-    Guarded<std::shared_ptr<RuvoNotificationScratch>> jsonData;
+    // The last scratch-card notification reply that decoded.
+    Guarded<std::optional<RuvoNotificationScratch>> jsonData;
     Guarded<std::shared_ptr<ui::Window>> window;
     // The host's SDK-closed listener, held strongly.
     Guarded<std::shared_ptr<RuvoSDKClosedListener>> delegate;
@@ -127,6 +127,91 @@ public:
         const std::string& accountHolderName);
     void setUPI(const std::string& upiId);
     void setRewardGridSpanCount(const std::string& count);
+
+    // Page opening (src/navigation/RuvoPageOpening.cpp).
+    //
+    // Nib forms: on the main thread, at once. The screen is created from its
+    // nib and pushed, animated, on the host's navigation controller, whose bar
+    // is hidden first. The segmentId forms store SEGMENT_ID before anything else.
+    void openRuvoOffersPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoOffersPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& segmentId);
+    void openRuvoRewardsPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoRewardsPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& segmentId);
+    void openRuvoWalletPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoWalletPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& segmentId);
+    void openRuvoTransactionsPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoTransactionsPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& segmentId);
+    void openRuvoStampsPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoStampsPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& segmentId);
+    void openRuvoGiftCardsPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoGiftCardsPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& segmentId);
+    void openRuvoReferralHistoryPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoReferralHistoryPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& segmentId);
+    // The games list with `title` as its title.
+    void openRuvoGamesListPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& title);
+    void openRuvoGamesListPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& title, const std::string& segmentId);
+    // The tournament detail of `gameId`; `userName` replaces RUVO_USER_NAME.
+    void openRuvoGameDetailsPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        std::int64_t gameId, const std::string& userName);
+    void openRuvoGameDetailsPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        std::int64_t gameId, const std::string& userName, const std::string& segmentId);
+    void openRuvoGameHistoryPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& prizeType);
+    void openRuvoGameHistoryPage(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& prizeType, const std::string& segmentId);
+    // The quiz screens; each pair is one operation under two names. The quiz
+    // home and history get the translucent black bar.
+    void openRuvoQuizListPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoQuizListViewController(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoQuizQuestionsPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoQuizQuestionViewController(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoQuizViewController(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoQuizPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoQuizHistoryPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoQuizHistoryViewController(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openRuvoInviteDetailsPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+
+    // Storyboard forms: from any thread. The scene of the storyboard "Ruvo"
+    // named after the screen's class is pushed, without animation, on the key
+    // window's root navigation controller on a later turn of the main queue,
+    // after the caller has returned; a segmentId is stored before that.
+    // Without a key window whose root is a navigation controller, or for an
+    // unknown scene, nothing is pushed (one console line).
+    void openRuvoStoryboard(const std::string& viewName);
+    void openOffersPage();
+    void openOffersPage(const std::string& segmentId);
+    void openRewardsPage();
+    void openRewardsPage(const std::string& segmentId);
+    void openWalletPage();
+    void openWalletPage(const std::string& segmentId);
+    void openReferralHistoryPage();
+    void openGiftCardPage();
+    void openBonanzaPage();
+    // The games list, tournament detail and games history scenes, despite the names.
+    void openQuizListPage();
+    void openQuizListDetailPage();
+    void openQuizHistoryPage();
+    // The voucher-link web page screen on `urlData`.
+    void openWebViewPage(const std::string& urlData);
+    void openInviteAndEarnPage(std::int64_t offerId);
+    void openInviteDetailsPage(std::int64_t offerId);
+    // `headerColor` is a hex colour text.
+    void openRuvoCustomInviteAndEarnVC(std::int64_t offerId, const std::string& headerColor);
+    void openRuvoChallengesPage(std::int64_t offerId);
+    // The transactions of the currency labelled `rewardType` (all for "").
+    void openTransactionPage(const std::string& rewardType);
+
+    // Replaces the listener told when the user leaves a top-level screen.
+    void setSDKClosedListener(std::shared_ptr<RuvoSDKClosedListener> ruvosdkclosedlistener);
 
 private:
     friend class RuvoMessageTable;

@@ -1,6 +1,7 @@
 #include <ruvo/Ruvo.h>
 
 #include "core/RuvoMessageTable.h"
+#include "core/ScreenRegistration.h"
 #include "platform/log/Log.h"
 #include "platform/net/URLOpenPolicy.h"
 #include "platform/settings/Settings.h"
@@ -25,7 +26,11 @@ std::string apiAddress(const std::string& domain, const std::string& builtIn)
 
 Ruvo& Ruvo::sharedInstance()
 {
-    static Ruvo* instance = new Ruvo;
+    // The screens are registered with the facade: every opener goes through it.
+    static Ruvo* instance = [] {
+        registerScreens();
+        return new Ruvo;
+    }();
     return *instance;
 }
 

@@ -39,6 +39,9 @@ private:
     // friend of the facade, so internal operations are reachable from them).
     static std::vector<Entry> configurationMessages();
 
+    // Page opening and presentation (src/navigation).
+    static std::vector<Entry> navigationMessages();
+
     std::vector<Entry> m_entries;
     std::unordered_map<std::string_view, const Entry*> m_byName;
 };

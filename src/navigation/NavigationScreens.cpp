@@ -1,0 +1,21 @@
+#include "navigation/NavigationScreens.h"
+
+#include "core/ScreenRegistration.h"
+#include "navigation/RuvoVoucherLink.h"
+#include "navigation/WebViewController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/Storyboard.h"
+
+namespace ruvo {
+
+void registerNavigationScreens()
+{
+    auto& registry = ui::ScreenRegistry::shared();
+    registry.registerController<RuvoVoucherLink>("RuvoVoucherLink");
+    registry.registerController<WebViewController>("WebViewController");
+    auto storyboard = registry.storyboard(kRuvoStoryboard);
+    storyboard->addScene<RuvoVoucherLink>("RuvoVoucherLink");
+    storyboard->addScene<WebViewController>("WebViewController");
+}
+
+} // namespace ruvo

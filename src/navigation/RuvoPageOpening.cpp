@@ -1,0 +1,297 @@
+#include <ruvo/Ruvo.h>
+
+#include "games/RuvoGamesHistoryVC.h"
+#include "games/RuvoGamesListVC.h"
+#include "navigation/RuvoVoucherLink.h"
+#include "navigation/ScreenPresenter.h"
+#include "offers/RuvoDailyOffersDetailVC.h"
+#include "referrals/RuvoCustomInviteAndEarnVC.h"
+#include "referrals/RuvoInviteEarnDetail.h"
+#include "referrals/RuvoInviteEarnDetailsVC.h"
+#include "tournament/RuvoGameDetailVC.h"
+#include "wallet/WalletTransactionVC.h"
+
+namespace ruvo {
+
+using Bar = ScreenPresenter::Bar;
+using NavigationControllerRef = std::shared_ptr<ui::NavigationController>;
+
+void Ruvo::openRuvoOffersPage(const NavigationControllerRef& navigationController)
+{
+    ScreenPresenter::pushNibScreen(navigationController, "RuvoOffersVC", Bar::Standard);
+}
+
+void Ruvo::openRuvoOffersPage(const NavigationControllerRef& navigationController, const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openRuvoOffersPage(navigationController);
+}
+
+void Ruvo::openRuvoRewardsPage(const NavigationControllerRef& navigationController)
+{
+    ScreenPresenter::pushNibScreen(navigationController, "RuvoRewardsVC", Bar::Standard);
+}
+
+void Ruvo::openRuvoRewardsPage(const NavigationControllerRef& navigationController, const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openRuvoRewardsPage(navigationController);
+}
+
+void Ruvo::openRuvoWalletPage(const NavigationControllerRef& navigationController)
+{
+    ScreenPresenter::pushNibScreen(navigationController, "RuvoWalletVC", Bar::Standard);
+}
+
+void Ruvo::openRuvoWalletPage(const NavigationControllerRef& navigationController, const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openRuvoWalletPage(navigationController);
+}
+
+void Ruvo::openRuvoTransactionsPage(const NavigationControllerRef& navigationController)
+{
+    ScreenPresenter::pushNibScreen(navigationController, "WalletTransactionVC", Bar::Standard);
+}
+
+void Ruvo::openRuvoTransactionsPage(const NavigationControllerRef& navigationController, const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openRuvoTransactionsPage(navigationController);
+}
+
+void Ruvo::openRuvoStampsPage(const NavigationControllerRef& navigationController)
+{
+    ScreenPresenter::pushNibScreen(navigationController, "StampsVC", Bar::Standard);
+}
+
+void Ruvo::openRuvoStampsPage(const NavigationControllerRef& navigationController, const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openRuvoStampsPage(navigationController);
+}
+
+void Ruvo::openRuvoGiftCardsPage(const NavigationControllerRef& navigationController)
+{
+    ScreenPresenter::pushNibScreen(navigationController, "GiftCardVC", Bar::Standard);
+}
+
+void Ruvo::openRuvoGiftCardsPage(const NavigationControllerRef& navigationController, const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openRuvoGiftCardsPage(navigationController);
+}
+
+void Ruvo::openRuvoReferralHistoryPage(const NavigationControllerRef& navigationController)
+{
+    ScreenPresenter::pushNibScreen(navigationController, "ReferralHistoryVC", Bar::Standard);
+}
+
+void Ruvo::openRuvoReferralHistoryPage(const NavigationControllerRef& navigationController,
+    const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openRuvoReferralHistoryPage(navigationController);
+}
+
+void Ruvo::openRuvoGamesListPage(const NavigationControllerRef& navigationController, const std::string& title)
+{
+    ScreenPresenter::pushNibScreen<RuvoGamesListVC>(navigationController, "RuvoGamesListVC", Bar::Standard,
+        [&](RuvoGamesListVC& screen) { screen.setTitle(title); });
+}
+
+void Ruvo::openRuvoGamesListPage(const NavigationControllerRef& navigationController, const std::string& title,
+    const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openRuvoGamesListPage(navigationController, title);
+}
+
+void Ruvo::openRuvoGameDetailsPage(const NavigationControllerRef& navigationController, std::int64_t gameId,
+    const std::string& userName)
+{
+    ScreenPresenter::pushNibScreen<RuvoGameDetailVC>(navigationController, "RuvoGameDetailVC", Bar::Standard,
+        [&](RuvoGameDetailVC& screen) {
+            screen.gameId = gameId;
+            RUVO_USER_NAME.set(userName);
+        });
+}
+
+void Ruvo::openRuvoGameDetailsPage(const NavigationControllerRef& navigationController, std::int64_t gameId,
+    const std::string& userName, const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openRuvoGameDetailsPage(navigationController, gameId, userName);
+}
+
+void Ruvo::openRuvoGameHistoryPage(const NavigationControllerRef& navigationController, const std::string& prizeType)
+{
+    ScreenPresenter::pushNibScreen<RuvoGamesHistoryVC>(navigationController, "RuvoGamesHistoryVC", Bar::Standard,
+        [&](RuvoGamesHistoryVC& screen) { screen.prizeType = prizeType; });
+}
+
+void Ruvo::openRuvoGameHistoryPage(const NavigationControllerRef& navigationController, const std::string& prizeType,
+    const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openRuvoGameHistoryPage(navigationController, prizeType);
+}
+
+void Ruvo::openRuvoQuizListPage(const NavigationControllerRef& navigationController)
+{
+    ScreenPresenter::pushNibScreen(navigationController, "RuvoQuizListViewController", Bar::Standard);
+}
+
+void Ruvo::openRuvoQuizListViewController(const NavigationControllerRef& navigationController)
+{
+    openRuvoQuizListPage(navigationController);
+}
+
+void Ruvo::openRuvoQuizQuestionsPage(const NavigationControllerRef& navigationController)
+{
+    ScreenPresenter::pushNibScreen(navigationController, "RuvoQuizQuestionVC", Bar::Standard);
+}
+
+void Ruvo::openRuvoQuizQuestionViewController(const NavigationControllerRef& navigationController)
+{
+    openRuvoQuizQuestionsPage(navigationController);
+}
+
+void Ruvo::openRuvoQuizViewController(const NavigationControllerRef& navigationController)
+{
+    ScreenPresenter::pushNibScreen(navigationController, "RuvoQuizViewController", Bar::Quiz);
+}
+
+void Ruvo::openRuvoQuizPage(const NavigationControllerRef& navigationController)
+{
+    openRuvoQuizViewController(navigationController);
+}
+
+void Ruvo::openRuvoQuizHistoryPage(const NavigationControllerRef& navigationController)
+{
+    ScreenPresenter::pushNibScreen(navigationController, "RuvoQuizHistoryViewController", Bar::Quiz);
+}
+
+void Ruvo::openRuvoQuizHistoryViewController(const NavigationControllerRef& navigationController)
+{
+    openRuvoQuizHistoryPage(navigationController);
+}
+
+void Ruvo::openRuvoInviteDetailsPage(const NavigationControllerRef& navigationController)
+{
+    ScreenPresenter::pushNibScreen(navigationController, "RuvoInviteEarnDetailsVC", Bar::Standard);
+}
+
+void Ruvo::openRuvoStoryboard(const std::string& viewName)
+{
+    ScreenPresenter::pushStoryboardSceneLater(viewName);
+}
+
+void Ruvo::openOffersPage()
+{
+    ScreenPresenter::pushStoryboardSceneLater("RuvoOffersVC");
+}
+
+void Ruvo::openOffersPage(const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openOffersPage();
+}
+
+void Ruvo::openRewardsPage()
+{
+    ScreenPresenter::pushStoryboardSceneLater("RuvoRewardsVC");
+}
+
+void Ruvo::openRewardsPage(const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openRewardsPage();
+}
+
+void Ruvo::openWalletPage()
+{
+    ScreenPresenter::pushStoryboardSceneLater("RuvoWalletVC");
+}
+
+void Ruvo::openWalletPage(const std::string& segmentId)
+{
+    SEGMENT_ID.set(segmentId);
+    openWalletPage();
+}
+
+void Ruvo::openReferralHistoryPage()
+{
+    ScreenPresenter::pushStoryboardSceneLater("ReferralHistoryVC");
+}
+
+void Ruvo::openGiftCardPage()
+{
+    ScreenPresenter::pushStoryboardSceneLater("GiftCardVC");
+}
+
+void Ruvo::openBonanzaPage()
+{
+    ScreenPresenter::pushStoryboardSceneLater("RuvoBonanzaVC");
+}
+
+void Ruvo::openQuizListPage()
+{
+    ScreenPresenter::pushStoryboardSceneLater("RuvoGamesListVC");
+}
+
+void Ruvo::openQuizListDetailPage()
+{
+    ScreenPresenter::pushStoryboardSceneLater("RuvoGameDetailVC");
+}
+
+void Ruvo::openQuizHistoryPage()
+{
+    ScreenPresenter::pushStoryboardSceneLater("RuvoGamesHistoryVC");
+}
+
+void Ruvo::openWebViewPage(const std::string& urlData)
+{
+    ScreenPresenter::pushStoryboardSceneLater<RuvoVoucherLink>("RuvoVoucherLink",
+        [urlData](RuvoVoucherLink& screen) { screen.urlToOpen = urlData; });
+}
+
+void Ruvo::openInviteAndEarnPage(std::int64_t offerId)
+{
+    ScreenPresenter::pushStoryboardSceneLater<RuvoInviteEarnDetail>("RuvoInviteEarnDetail",
+        [offerId](RuvoInviteEarnDetail& screen) { screen.offerId = offerId; });
+}
+
+void Ruvo::openInviteDetailsPage(std::int64_t offerId)
+{
+    ScreenPresenter::pushStoryboardSceneLater<RuvoInviteEarnDetailsVC>("RuvoInviteEarnDetailsVC",
+        [offerId](RuvoInviteEarnDetailsVC& screen) { screen.offerId = offerId; });
+}
+
+void Ruvo::openRuvoCustomInviteAndEarnVC(std::int64_t offerId, const std::string& headerColor)
+{
+    ScreenPresenter::pushStoryboardSceneLater<RuvoCustomInviteAndEarnVC>("RuvoCustomInviteAndEarnVC",
+        [offerId, headerColor](RuvoCustomInviteAndEarnVC& screen) {
+            screen.colorForRewardEarn = headerColor;
+            screen.offerId = offerId;
+        });
+}
+
+void Ruvo::openRuvoChallengesPage(std::int64_t offerId)
+{
+    ScreenPresenter::pushStoryboardSceneLater<RuvoDailyOffersDetailVC>("RuvoDailyOffersDetailVC",
+        [offerId](RuvoDailyOffersDetailVC& screen) { screen.offerId = offerId; });
+}
+
+void Ruvo::openTransactionPage(const std::string& rewardType)
+{
+    ScreenPresenter::pushStoryboardSceneLater<WalletTransactionVC>("WalletTransactionVC",
+        [rewardType](WalletTransactionVC& screen) { screen.rewardType = rewardType; });
+}
+
+void Ruvo::setSDKClosedListener(std::shared_ptr<RuvoSDKClosedListener> ruvosdkclosedlistener)
+{
+    delegate.set(std::move(ruvosdkclosedlistener));
+}
+
+} // namespace ruvo

@@ -1,0 +1,94 @@
+#include "navigation/ScreenPresenter.h"
+
+#include "core/ScreenRegistration.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/Storyboard.h"
+#include "platform/ui/Window.h"
+
+namespace ruvo {
+
+namespace {
+
+bool anyScreen(ui::ViewController&)
+{
+    return true;
+}
+
+} // namespace
+
+void ScreenPresenter::pushNibScreen(const std::shared_ptr<ui::NavigationController>& navigationController,
+    const std::string& className, Bar bar)
+{
+    pushNib(navigationController, className, bar, anyScreen);
+}
+
+void ScreenPresenter::pushStoryboardScene(const std::string& identifier)
+{
+    pushScene(identifier, anyScreen);
+}
+
+void ScreenPresenter::pushStoryboardSceneLater(const std::string& identifier)
+{
+    pushSceneLater(identifier, anyScreen);
+}
+
+void ScreenPresenter::pushNib(const std::shared_ptr<ui::NavigationController>& navigationController,
+    const std::string& className, Bar bar, const Configure& configure)
+{
+    if (!navigationController) {
+        log::debug("navigation: no navigation controller to push " + className + " on");
+        return;
+    }
+    // An unknown nib is logged by the registry.
+    auto screen = ui::ScreenRegistry::shared().makeController(className);
+    if (!screen)
+        return;
+    if (!configure(*screen)) {
+        log::debug("navigation: the nib " + className + " holds a " + screen->className());
+        return;
+    }
+    navigationController->setNavigationBarHidden(true, true);
+    auto& navigationBar = navigationController->navigationBar();
+    if (bar == Bar::Standard) {
+        navigationBar->setBarStyle(ui::NavigationBar::Style::Default);
+        navigationBar->setTranslucent(false);
+    } else {
+        navigationBar->setBarStyle(ui::NavigationBar::Style::Black);
+        navigationBar->setTranslucent(true);
+        navigationBar->setBarTintColor(graphics::Color::white());
+    }
+    navigationController->pushViewController(screen, true);
+}
+
+void ScreenPresenter::pushScene(const std::string& identifier, const Configure& configure)
+{
+    auto window = ui::Application::shared().keyWindow();
+    if (!window) {
+        log::debug("navigation: no key window to show " + identifier + " in");
+        return;
+    }
+    auto navigationController = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+    if (!navigationController) {
+        log::debug("navigation: the key window's root is no navigation controller; " + identifier + " not shown");
+        return;
+    }
+    // An unknown scene is logged by the storyboard.
+    auto scene = ui::ScreenRegistry::shared().storyboard(kRuvoStoryboard)->instantiate(identifier);
+    if (!scene || !configure(*scene))
+        return;
+    navigationController->setNavigationBarHidden(true, false);
+    navigationController->pushViewController(scene, false);
+}
+
+void ScreenPresenter::pushSceneLater(const std::string& identifier, Configure configure)
+{
+    dispatch::MainQueue::async(
+        [identifier, configure = std::move(configure)] { pushScene(identifier, configure); });
+}
+
+} // namespace ruvo

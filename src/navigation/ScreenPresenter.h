@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ruvo::ui {
+class NavigationController;
+class ViewController;
+}
+
+namespace ruvo {
+
+// The two ways the page openers show a screen: created from its nib and pushed
+// on a navigation controller the caller hands over, or instantiated from a
+// scene of the storyboard "Ruvo" and pushed on the key window's root
+// navigation controller. `configure` sets the values the screen is handed
+// before the push; a screen of another class than it takes is pushed nowhere.
+class ScreenPresenter {
+public:
+    // The navigation bar before a nib push: always hidden (animated); the
+    // standard bar is opaque in the default style, the quiz bar translucent
+    // black with a white tint.
+    enum class Bar { Standard, Quiz };
+
+    // At once, on the main thread: pushed animated.
+    static void pushNibScreen(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& className, Bar bar);
+    template <class Screen>
+    static void pushNibScreen(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& className, Bar bar, std::function<void(Screen&)> configure)
+    {
+        pushNib(navigationController, className, bar, typed(std::move(configure)));
+    }
+
+    // At once, on the main thread: pushed without animation, the bar hidden
+    // without animation.
+    static void pushStoryboardScene(const std::string& identifier);
+    template <class Screen>
+    static void pushStoryboardScene(const std::string& identifier, std::function<void(Screen&)> configure)
+    {
+        pushScene(identifier, typed(std::move(configure)));
+    }
+
+    // pushStoryboardScene on a later turn of the main queue, from any thread:
+    // the caller has returned before the scene exists.
+    static void pushStoryboardSceneLater(const std::string& identifier);
+    template <class Screen>
+    static void pushStoryboardSceneLater(const std::string& identifier, std::function<void(Screen&)> configure)
+    {
+        pushSceneLater(identifier, typed(std::move(configure)));
+    }
+
+private:
+    // False when the screen is not of the class the opener needs.
+    using Configure = std::function<bool(ui::ViewController&)>;
+
+    template <class Screen>
+    static Configure typed(std::function<void(Screen&)> configure)
+    {
+        return [configure = std::move(configure)](ui::ViewController& controller) {
+            auto screen = dynamic_cast<Screen*>(&controller);
+            if (!screen)
+                return false;
+            configure(*screen);
+            return true;
+        };
+    }
+
+    static void pushNib(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& className, Bar bar, const Configure& configure);
+    static void pushScene(const std::string& identifier, const Configure& configure);
+    static void pushSceneLater(const std::string& identifier, Configure configure);
+};
+
+} // namespace ruvo

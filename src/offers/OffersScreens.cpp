@@ -1,0 +1,22 @@
+#include "offers/OffersScreens.h"
+
+#include "core/ScreenRegistration.h"
+#include "offers/RuvoDailyOffersDetailVC.h"
+#include "offers/RuvoOffersVC.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/Storyboard.h"
+
+namespace ruvo {
+
+void registerOffersScreens()
+{
+    auto& registry = ui::ScreenRegistry::shared();
+    registry.registerController<RuvoOffersVC>("RuvoOffersVC");
+    registry.registerController<RuvoDailyOffersDetailVC>("RuvoDailyOffersDetailVC");
+    auto storyboard = registry.storyboard(kRuvoStoryboard);
+    storyboard->addScene<RuvoOffersVC>("RuvoOffersVC");
+    storyboard->addScene<RuvoDailyOffersDetailVC>("RuvoDailyOffersDetailVC");
+    storyboard->addSegue("RuvoOffersVC", "showBonanza", "RuvoBonanzaVC");
+}
+
+} // namespace ruvo

@@ -1,0 +1,20 @@
+#include "rewards/RewardsScreens.h"
+
+#include "core/ScreenRegistration.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/Storyboard.h"
+#include "rewards/RuvoRewardVoucherVC.h"
+#include "rewards/RuvoRewardsVC.h"
+
+namespace ruvo {
+
+void registerRewardsScreens()
+{
+    auto& registry = ui::ScreenRegistry::shared();
+    registry.registerController<RuvoRewardsVC>("RuvoRewardsVC");
+    registry.registerController<RuvoRewardVoucherVC>("RuvoRewardVoucherVC");
+    auto storyboard = registry.storyboard(kRuvoStoryboard);
+    storyboard->addScene<RuvoRewardsVC>("RuvoRewardsVC");
+}
+
+} // namespace ruvo

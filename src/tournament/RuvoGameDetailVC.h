@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/ui/ViewController.h"
+
+#include <cstdint>
+
+namespace ruvo {
+
+// The tournament detail screen. Holds what its openers hand it; the screen itself is not built yet.
+class RuvoGameDetailVC : public ui::ViewController {
+public:
+    std::int64_t gameId = 0;
+};
+
+} // namespace ruvo

@@ -1,0 +1,18 @@
+#include "tournament/TournamentScreens.h"
+
+#include "core/ScreenRegistration.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/Storyboard.h"
+#include "tournament/RuvoGameDetailVC.h"
+
+namespace ruvo {
+
+void registerTournamentScreens()
+{
+    auto& registry = ui::ScreenRegistry::shared();
+    registry.registerController<RuvoGameDetailVC>("RuvoGameDetailVC");
+    auto storyboard = registry.storyboard(kRuvoStoryboard);
+    storyboard->addScene<RuvoGameDetailVC>("RuvoGameDetailVC");
+}
+
+} // namespace ruvo
