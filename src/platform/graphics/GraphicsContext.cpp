@@ -34,6 +34,11 @@ struct GraphicsContext::Backend {
     Colors colors;
     // Cairo keeps the rest of the state; the two colours are ours.
     std::vector<Colors> savedColors;
+    struct TransparencyLayer {
+        double alpha;
+        Colors colors;
+    };
+    std::vector<TransparencyLayer> layers;
     std::vector<PathElement> path;
 };
 
@@ -94,6 +99,23 @@ void GraphicsContext::restoreState()
     m_backend->savedColors.pop_back();
 }
 
+void GraphicsContext::beginTransparencyLayer(double alpha)
+{
+    cairo_push_group(m_backend->cr); // saves the Cairo state, as cairo_save does
+    m_backend->layers.push_back({ std::clamp(alpha, 0.0, 1.0), m_backend->colors });
+}
+
+void GraphicsContext::endTransparencyLayer()
+{
+    if (m_backend->layers.empty())
+        return;
+    const auto layer = m_backend->layers.back();
+    m_backend->layers.pop_back();
+    cairo_pop_group_to_source(m_backend->cr);
+    cairo_paint_with_alpha(m_backend->cr, layer.alpha);
+    m_backend->colors = layer.colors;
+}
+
 void GraphicsContext::moveTo(Point point)
 {
     m_backend->path.push_back({ true, point });
@@ -148,6 +170,13 @@ void GraphicsContext::fillRoundedRect(const Rect& rect, double radius, CornerMas
     addRoundedRectPath(rect, radius, corners);
     setSource(m_backend->cr, m_backend->colors.fill);
     cairo_fill(m_backend->cr);
+}
+
+void GraphicsContext::strokeRoundedRect(const Rect& rect, double radius, CornerMask corners)
+{
+    addRoundedRectPath(rect, radius, corners);
+    setSource(m_backend->cr, m_backend->colors.stroke);
+    cairo_stroke(m_backend->cr);
 }
 
 void GraphicsContext::clipToRect(const Rect& rect)
