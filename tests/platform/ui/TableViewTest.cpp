@@ -8,6 +8,8 @@
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/Touch.h"
 
+#include "support/GeometryPrinting.h"
+
 #include <gtest/gtest.h>
 
 #include <set>

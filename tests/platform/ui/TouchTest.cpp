@@ -4,6 +4,8 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Touch.h"
 
+#include "support/GeometryPrinting.h"
+
 #include <gtest/gtest.h>
 
 using namespace ruvo;
