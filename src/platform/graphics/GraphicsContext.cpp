@@ -22,9 +22,22 @@ struct PathElement {
     Point point;
 };
 
+// The clear blend mode is DEST_OUT with an opaque source: erasing by coverage
+// alone, as CLEAR would. Cairo 1.16's CLEAR leaves pixel-aligned strokes
+// opaque black instead of transparent.
+constexpr cairo_operator_t kClearOperator = CAIRO_OPERATOR_DEST_OUT;
+
+bool clearing(cairo_t* cr)
+{
+    return cairo_get_operator(cr) == kClearOperator;
+}
+
 void setSource(cairo_t* cr, const Color& color)
 {
-    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
+    if (clearing(cr))
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    else
+        cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
 }
 
 } // namespace
@@ -76,7 +89,7 @@ void GraphicsContext::setLineCap(LineCap cap)
 
 void GraphicsContext::setBlendMode(BlendMode mode)
 {
-    cairo_set_operator(m_backend->cr, mode == BlendMode::Clear ? CAIRO_OPERATOR_CLEAR : CAIRO_OPERATOR_OVER);
+    cairo_set_operator(m_backend->cr, mode == BlendMode::Clear ? kClearOperator : CAIRO_OPERATOR_OVER);
 }
 
 void GraphicsContext::translate(double dx, double dy)
@@ -212,6 +225,9 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect)
     if (image.renderingMode() == RenderingMode::Template) {
         setSource(cr, m_backend->colors.fill);
         cairo_mask(cr, pattern);
+    } else if (clearing(cr)) {
+        setSource(cr, m_backend->colors.fill); // erases the whole rectangle, whatever the image holds
+        cairo_paint(cr);
     } else {
         cairo_set_source(cr, pattern);
         cairo_paint(cr);
