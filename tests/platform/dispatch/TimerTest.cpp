@@ -81,8 +81,10 @@ TEST(Timer, WeakTargetTimerStopsOnceItsTargetIsGone)
 TEST(Timer, LateTicksCoalesceOnTheRealClock)
 {
     int fires = 0;
-    auto timer = Timer::scheduled(0.01, true, [&](Timer&) { ++fires; });
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // Five ticks are missed; waking halfway between two keeps the next one 0.1 s
+    // away, far from a loaded machine's scheduling noise.
+    auto timer = Timer::scheduled(0.2, true, [&](Timer&) { ++fires; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     RunLoop::main().runUntilIdle();
     EXPECT_EQ(fires, 1);
     timer->invalidate();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/net/HeaderFields.h"
+
+#include <string>
+
+namespace ruvo::sandbox {
+
+// A reply a test gives the sandbox for one endpoint.
+struct ScriptedReply {
+    int status = 200;
+    std::string body;
+    // A "Content-Type" among them replies with that type instead of JSON.
+    net::HeaderFields headers {};
+    // How long the server waits before it answers.
+    double delaySeconds = 0;
+};
+
+} // namespace ruvo::sandbox

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/dispatch/SerialQueue.h"
+#include "platform/net/TransferResult.h"
+#include "platform/net/URLSessionDataTask.h"
+
+#include <memory>
+
+namespace ruvo::net {
+
+// The process-wide HTTP session: transfers run on one worker thread (libcurl's
+// multi interface, connections kept alive and reused, at most a few per host)
+// and completions run on the session's own serial queue, never on the main
+// thread. Only http and https are spoken, redirects included; TLS is always
+// verified, against the system's roots and the CA file of the setting
+// "ca_file" when one is set. Headers and bodies are never logged.
+//
+// The session is never destroyed: its threads may still run at exit.
+class URLSession {
+public:
+    static URLSession& shared();
+
+    static constexpr long maxConnectionsPerHost = 6;
+    static constexpr long maxRedirects = 16;
+
+    std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request, URLSessionDataTask::Completion completion);
+
+    // A GET that blocks the calling thread until it ends, at the latest after
+    // `timeoutSeconds`. Its result bypasses the completion queue, so it may be
+    // called from a completion too.
+    TransferResult synchronousGET(const URL& url, double timeoutSeconds);
+
+    bool isCompletionQueueCurrent() const { return m_completionQueue.isCurrent(); }
+
+    URLSession(const URLSession&) = delete;
+    URLSession& operator=(const URLSession&) = delete;
+
+private:
+    friend class URLSessionDataTask;
+    struct Worker;
+
+    URLSession();
+    ~URLSession() = delete;
+
+    void start(const std::shared_ptr<URLSessionDataTask>& task);
+    void cancel(const std::shared_ptr<URLSessionDataTask>& task);
+    void deliver(URLSessionDataTask& task, URLSessionDataTask::Completion completion, TransferResult result);
+
+    dispatch::SerialQueue m_completionQueue;
+    std::unique_ptr<Worker> m_worker;
+};
+
+} // namespace ruvo::net

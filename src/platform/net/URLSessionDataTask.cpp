@@ -1,0 +1,61 @@
+#include "platform/net/URLSessionDataTask.h"
+
+#include "platform/net/URLSession.h"
+
+namespace ruvo::net {
+
+URLSessionDataTask::URLSessionDataTask(URLSession& session, URLRequest request, Completion completion, bool deliverOnWorker)
+    : m_session(session)
+    , m_request(std::move(request))
+    , m_deliverOnWorker(deliverOnWorker)
+    , m_completion(std::move(completion))
+{
+}
+
+void URLSessionDataTask::resume()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_state != State::suspended)
+            return;
+        m_state = State::running;
+    }
+    m_session.start(shared_from_this());
+}
+
+void URLSessionDataTask::cancel()
+{
+    bool running;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_state == State::completed)
+            return;
+        running = m_state == State::running;
+    }
+    if (running)
+        m_session.cancel(shared_from_this());
+    else
+        complete({ .data = {}, .response = {}, .error = URLError(URLError::cancelled, "cancelled") });
+}
+
+URLSessionDataTask::State URLSessionDataTask::state() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_state;
+}
+
+bool URLSessionDataTask::complete(TransferResult result)
+{
+    Completion completion;
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_state == State::completed)
+            return false;
+        m_state = State::completed;
+        completion = std::move(m_completion);
+    }
+    m_session.deliver(*this, std::move(completion), std::move(result));
+    return true;
+}
+
+} // namespace ruvo::net

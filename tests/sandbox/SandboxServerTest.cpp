@@ -1,0 +1,232 @@
+#include "../platform/net/Fetch.h"
+
+#include "platform/crypto/Aes256Cbc.h"
+#include "platform/crypto/Base64.h"
+#include "platform/settings/Settings.h"
+#include "support/SandboxTest.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+using namespace ruvo;
+using sandbox::ScriptedReply;
+using test::fetch;
+using test::requestFor;
+
+namespace {
+
+nlohmann::json sampleFile(const std::string& relativePath)
+{
+    std::ifstream file(std::string(RUVO_SANDBOX_DATA_DIR) + "/" + relativePath);
+    std::stringstream text;
+    text << file.rdbuf();
+    return nlohmann::json::parse(text.str());
+}
+
+std::string encryptedAppData(std::string_view plain)
+{
+    auto& settings = settings::Settings::shared();
+    auto key = settings.string("app_data_key");
+    auto iv = settings.string("app_data_iv");
+    crypto::Aes256Cbc cipher(crypto::asBytes(key), crypto::asBytes(iv));
+    return crypto::Base64::encode(cipher.encrypt(crypto::asBytes(plain)));
+}
+
+} // namespace
+
+class SandboxServerTest : public test::SandboxTest {
+protected:
+    net::TransferResult get(const std::string& target, std::vector<net::HeaderField> headers = {})
+    {
+        auto request = requestFor(url(target));
+        for (auto& [name, value] : headers)
+            request.addValue(name, value);
+        return fetch(request).result;
+    }
+};
+
+TEST_F(SandboxServerTest, ScriptedSequenceThenItsLastReplyStays)
+{
+    sandbox().scriptSequence("GET", "/api/v7/ruvo_app_info",
+        { { .status = 200, .body = "first" }, { .status = 503, .body = "second" } });
+    const std::pair<int, std::string> expected[] = { { 200, "first" }, { 503, "second" }, { 503, "second" } };
+    for (const auto& [status, body] : expected) {
+        auto result = get("/api/v7/ruvo_app_info");
+        EXPECT_EQ(result.response->statusCode(), status);
+        EXPECT_EQ(result.data, body);
+    }
+    sandbox().clearScripts();
+    EXPECT_EQ(nlohmann::json::parse(*get("/api/v7/ruvo_app_info").data), sampleFile("api/v7/ruvo_app_info.json"));
+}
+
+TEST_F(SandboxServerTest, AScriptWithAQueryMatchesOnlyThatQuery)
+{
+    sandbox().script("GET", "/api/verify_referral_code?refer_code=AB12", { .status = 200, .body = "exact" });
+    sandbox().script("GET", "/api/verify_referral_code", { .status = 200, .body = "any" });
+    EXPECT_EQ(get("/api/verify_referral_code?refer_code=AB12").data, "exact");
+    EXPECT_EQ(get("/api/verify_referral_code?refer_code=ZZ").data, "any");
+    EXPECT_EQ(get("/api/verify_referral_code").data, "any");
+}
+
+TEST_F(SandboxServerTest, ScriptedHeadersAndContentType)
+{
+    sandbox().script("GET", "/api/page", { .status = 200, .body = "<html/>", .headers = { { "Content-Type", "text/html" }, { "X-Trace", "7" } } });
+    auto result = get("/api/page");
+    EXPECT_EQ(result.response->value("Content-Type"), "text/html");
+    EXPECT_EQ(result.response->value("X-Trace"), "7");
+}
+
+TEST_F(SandboxServerTest, UnscriptedRequestsGetTheSampleReplyOfTheirEndpoint)
+{
+    struct Case {
+        std::string method;
+        std::string target;
+        std::string file;
+    };
+    const Case cases[] = {
+        { "GET", "/api/v7/ruvo_app_info", "api/v7/ruvo_app_info.json" },
+        { "GET", "/api/v1/web_wallet", "api/v1/web_wallet.json" },
+        { "POST", "/api/v1/track_ruvo_event", "api/v1/track_ruvo_event.json" },
+        { "PUT", "/api/v1/set_display_name", "api/v1/user_attribute.json" },
+        { "GET", "/api/verify_referral_code?refer_code=AB12", "api/verify_referral_code.json" },
+        { "GET", "/api/get_share_data?offer_id=", "api/get_share_data.json" },
+        { "GET", "/api/leaderboard_data/weekly", "api/leaderboard_data.json" },
+        { "GET", "/api/wallet_data/", "api/wallet_data.json" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method + " " + c.target);
+        auto request = requestFor(url(c.target));
+        request.setMethod(c.method);
+        auto result = fetch(request).result;
+        ASSERT_TRUE(result.data);
+        EXPECT_EQ(result.response->statusCode(), 200);
+        EXPECT_EQ(result.response->value("Content-Type"), "application/json");
+        EXPECT_EQ(nlohmann::json::parse(*result.data), sampleFile(c.file));
+    }
+}
+
+TEST_F(SandboxServerTest, UnknownEndpointsGet404WithAJSONBody)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "GET", "/api/v9/nothing" },
+        { "POST", "/api/v7/ruvo_app_info" },
+        { "GET", "/api/leaderboard_data" },
+    };
+    for (const auto& [method, target] : cases) {
+        SCOPED_TRACE(method + " " + target);
+        auto request = requestFor(url(target));
+        request.setMethod(method);
+        auto result = fetch(request).result;
+        EXPECT_EQ(result.response->statusCode(), 404);
+        auto body = nlohmann::json::parse(*result.data);
+        EXPECT_EQ(body["success"], false);
+        EXPECT_TRUE(body["message"].is_string());
+    }
+}
+
+TEST_F(SandboxServerTest, LogsEveryRequestAndWaitsForOne)
+{
+    auto request = requestFor(url("/api/leaderboard_data/weekly%20top?tag=a%26b"));
+    request.setMethod("POST");
+    request.addValue("X-Key", "partner-token");
+    request.setBody(R"({"a":1})");
+    auto before = std::chrono::steady_clock::now();
+    fetch(request);
+
+    auto logged = sandbox().waitForRequest("POST", "/api/leaderboard_data/weekly top", 1);
+    ASSERT_TRUE(logged);
+    EXPECT_EQ(logged->target, "/api/leaderboard_data/weekly%20top?tag=a%26b");
+    EXPECT_EQ(logged->header("x-key"), "partner-token");
+    EXPECT_EQ(logged->body, R"({"a":1})");
+    EXPECT_GE(logged->arrival, before);
+
+    sandbox().clearRequests();
+    EXPECT_TRUE(sandbox().requests().empty());
+    auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(sandbox().waitForRequest("POST", "/api/leaderboard_data/weekly top", 0.2));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(190));
+
+    // A request that arrives while a test waits ends the wait.
+    std::thread later([this] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        get("/api/offer_counts");
+    });
+    EXPECT_TRUE(sandbox().waitForRequest("GET", "/api/offer_counts", 10));
+    later.join();
+}
+
+TEST_F(SandboxServerTest, EchoesTheCallersAddressAsPlainText)
+{
+    auto result = get("/ip");
+    EXPECT_EQ(result.data, "127.0.0.1\n");
+    EXPECT_EQ(result.response->value("Content-Type"), "text/plain");
+}
+
+TEST_F(SandboxServerTest, RejectsAnAppDataHeaderThatDoesNotDecryptToAnObject)
+{
+    // Find a header whose Base64 holds "+" and "/", which must arrive unchanged.
+    std::string valid;
+    for (int i = 0; valid.find('+') == std::string::npos || valid.find('/') == std::string::npos; ++i)
+        valid = encryptedAppData(R"({"platform":"iOS","n":)" + std::to_string(i) + "}");
+
+    struct Case {
+        std::string header;
+        int status;
+    };
+    const Case cases[] = {
+        { valid, 200 },
+        { "", 200 },
+        { encryptedAppData("[1,2]"), 400 },
+        { encryptedAppData("not json"), 400 },
+        { "bm90IGVuY3J5cHRlZA==", 400 },
+        { "%%%", 400 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.header);
+        sandbox().clearRequests();
+        auto result = get("/api/offer_counts", { { "X-App-Data", c.header } });
+        EXPECT_EQ(result.response->statusCode(), c.status);
+        if (c.status == 400) {
+            EXPECT_EQ(nlohmann::json::parse(*result.data)["success"], false);
+        }
+    }
+    sandbox().clearRequests();
+    get("/api/offer_counts", { { "X-App-Data", valid } });
+    auto logged = sandbox().waitForRequest("GET", "/api/offer_counts", 1);
+    ASSERT_TRUE(logged && logged->appData);
+    EXPECT_EQ(nlohmann::json::parse(*logged->appData)["platform"], "iOS");
+}
+
+TEST(SandboxServer, StopEndsRepliesThatAreStillWaiting)
+{
+    sandbox::SandboxServer server({});
+    ASSERT_TRUE(server.start());
+    server.script("GET", "/slow", { .status = 200, .body = "", .headers = {}, .delaySeconds = 30 });
+    auto task = net::URLSession::shared().dataTask(test::requestFor(server.baseURL() + "/slow"), [](auto, auto, auto) { });
+    task->resume();
+    ASSERT_TRUE(server.waitForRequest("GET", "/slow", 5));
+    auto start = std::chrono::steady_clock::now();
+    server.stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    task->cancel();
+}
+
+TEST(SandboxServer, StartFailsOnBadDataOrKeys)
+{
+    struct Case {
+        sandbox::SandboxServer::Options options;
+        std::string error;
+    };
+    const Case cases[] = {
+        { { .dataFolder = "/nonexistent/ruvo" }, "routes.json" },
+        { { .dataFolder = {}, .port = 0, .appDataKey = "short", .appDataIv = "abcdef9876543210" }, "app-data key" },
+    };
+    for (const auto& c : cases) {
+        sandbox::SandboxServer server(c.options);
+        std::string error;
+        EXPECT_FALSE(server.start(&error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}

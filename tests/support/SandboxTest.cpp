@@ -1,0 +1,69 @@
+#include "support/SandboxTest.h"
+
+#include "platform/settings/Settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include <memory>
+#include <random>
+
+namespace ruvo::test {
+
+namespace {
+
+// Never destroyed: threads of the server may still run at exit.
+sandbox::SandboxServer*& current()
+{
+    static sandbox::SandboxServer* server = nullptr;
+    return server;
+}
+
+std::string randomAlphanumeric(size_t length)
+{
+    static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::random_device device;
+    std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
+    std::string text;
+    for (size_t i = 0; i < length; ++i)
+        text += alphabet[pick(device)];
+    return text;
+}
+
+} // namespace
+
+void SandboxTest::SetUpTestSuite()
+{
+    auto& settings = settings::Settings::shared();
+    if (!current()) {
+        settings.set("app_data_key", randomAlphanumeric(32));
+        settings.set("app_data_iv", randomAlphanumeric(16));
+        auto server = std::make_unique<sandbox::SandboxServer>(sandbox::SandboxServer::Options { .dataFolder = RUVO_SANDBOX_DATA_DIR });
+        std::string error;
+        ASSERT_TRUE(server->start(&error)) << error;
+        current() = server.release();
+    }
+
+    settings.set("production_api_url", current()->apiURL());
+    settings.set("staging_api_url", current()->apiURL());
+    settings.set("ip_echo_url", current()->baseURL() + "/ip");
+    settings.set("image_host", current()->baseURL() + "/images/");
+}
+
+void SandboxTest::SetUp()
+{
+    ASSERT_TRUE(current()) << "the sandbox did not start";
+    current()->clearScripts();
+    current()->clearRequests();
+}
+
+sandbox::SandboxServer& SandboxTest::sandbox()
+{
+    return *current();
+}
+
+std::string SandboxTest::url(std::string_view path)
+{
+    return current()->baseURL() + std::string(path);
+}
+
+} // namespace ruvo::test

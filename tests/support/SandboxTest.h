@@ -1,0 +1,30 @@
+#pragma once
+
+#include "sandbox/SandboxServer.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace ruvo::test {
+
+// A fixture with a sandbox serving the sample data. The first suite of a test
+// process starts it, and it runs until the process ends, like the shared URL
+// session whose pooled connections it serves (stopping a server waits for
+// those to time out). Before it starts, the settings get a fresh random
+// app-data key and IV (shared by the client and the sandbox, which then checks
+// every X-App-Data header); each suite points the settings' addresses at it:
+// the API URLs, the IP echo and the image host. Each test begins with no
+// scripted replies and an empty request log.
+class SandboxTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite();
+    void SetUp() override;
+
+    static sandbox::SandboxServer& sandbox();
+    // The sandbox's base URL followed by `path` ("/api/v1/web_wallet").
+    static std::string url(std::string_view path);
+};
+
+} // namespace ruvo::test

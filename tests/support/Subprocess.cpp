@@ -1,0 +1,131 @@
+#include "support/Subprocess.h"
+
+#include <chrono>
+#include <string_view>
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace ruvo::test {
+
+namespace {
+
+pid_t spawn(const std::vector<std::string>& argv, int outputFd, const std::vector<std::string>& environment = {})
+{
+    std::vector<char*> args;
+    for (const auto& arg : argv)
+        args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    // The given entries replace the inherited ones of the same name.
+    auto overridden = [&](std::string_view entry) {
+        for (const auto& given : environment) {
+            if (entry.substr(0, entry.find('=') + 1) == std::string_view(given).substr(0, given.find('=') + 1))
+                return true;
+        }
+        return false;
+    };
+    std::vector<char*> variables;
+    for (char** entry = environ; *entry; ++entry) {
+        if (!overridden(*entry))
+            variables.push_back(*entry);
+    }
+    for (const auto& entry : environment)
+        variables.push_back(const_cast<char*>(entry.c_str()));
+    variables.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (outputFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outputFd, STDOUT_FILENO);
+    else
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), variables.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+int exitStatus(int status)
+{
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+} // namespace
+
+Subprocess::Subprocess(const std::vector<std::string>& argv, const std::vector<std::string>& environment)
+{
+    int pipeFds[2];
+    if (pipe2(pipeFds, O_CLOEXEC) != 0)
+        return;
+    m_pid = spawn(argv, pipeFds[1], environment);
+    close(pipeFds[1]);
+    m_output = pipeFds[0];
+}
+
+Subprocess::~Subprocess()
+{
+    if (started() && !m_status) {
+        terminate();
+        wait();
+    }
+    if (m_output >= 0)
+        close(m_output);
+}
+
+std::optional<std::string> Subprocess::readLine(double limitSeconds)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    while (true) {
+        if (auto end = m_buffered.find('\n'); end != std::string::npos) {
+            std::string line = m_buffered.substr(0, end);
+            m_buffered.erase(0, end + 1);
+            return line;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        pollfd entry { m_output, POLLIN, 0 };
+        if (left <= 0 || poll(&entry, 1, static_cast<int>(left)) <= 0)
+            return std::nullopt;
+        char chunk[512];
+        auto count = read(m_output, chunk, sizeof chunk);
+        if (count <= 0)
+            return std::nullopt;
+        m_buffered.append(chunk, static_cast<size_t>(count));
+    }
+}
+
+void Subprocess::terminate()
+{
+    if (started() && !m_status)
+        kill(m_pid, SIGTERM);
+}
+
+int Subprocess::wait()
+{
+    if (!started())
+        return -1;
+    if (!m_status) {
+        int status = 0;
+        waitpid(m_pid, &status, 0);
+        m_status = exitStatus(status);
+    }
+    return *m_status;
+}
+
+int Subprocess::run(const std::vector<std::string>& argv)
+{
+    pid_t pid = spawn(argv, -1);
+    if (pid <= 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return exitStatus(status);
+}
+
+} // namespace ruvo::test

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+namespace ruvo::test {
+
+// A child process started from an argument vector (no shell), its standard
+// output readable line by line. The destructor ends it (SIGTERM) if it still
+// runs and reaps it.
+class Subprocess {
+public:
+    // `environment` entries ("NAME=value") are added to this process's own.
+    explicit Subprocess(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {});
+    ~Subprocess();
+    Subprocess(const Subprocess&) = delete;
+    Subprocess& operator=(const Subprocess&) = delete;
+
+    bool started() const { return m_pid > 0; }
+    // The next line of its output without the line break; nothing at its end
+    // or after `limitSeconds`.
+    std::optional<std::string> readLine(double limitSeconds);
+    void terminate();
+    // Its exit status, or -1 when it did not exit normally.
+    int wait();
+
+    // Runs to the end with its output discarded; its exit status.
+    static int run(const std::vector<std::string>& argv);
+
+private:
+    pid_t m_pid = -1;
+    int m_output = -1;
+    std::string m_buffered;
+    std::optional<int> m_status;
+};
+
+} // namespace ruvo::test
