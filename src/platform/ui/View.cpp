@@ -144,18 +144,14 @@ std::shared_ptr<Window> View::window() const
 graphics::Point View::convert(graphics::Point point, const View* view) const
 {
     // Up to the top view's coordinates, then down to the other view's.
-    for (const View* step = this; auto parent = step->superview(); step = parent.get()) {
-        point.x += step->m_frame.origin.x - step->m_boundsOrigin.x;
-        point.y += step->m_frame.origin.y - step->m_boundsOrigin.y;
-    }
-    for (const View* step = view; step; ) {
-        auto parent = step->superview();
-        if (!parent)
-            break;
-        point.x -= step->m_frame.origin.x - step->m_boundsOrigin.x;
-        point.y -= step->m_frame.origin.y - step->m_boundsOrigin.y;
-        step = parent.get();
-    }
+    auto shift = [](const View& step, double sign, graphics::Point& point) {
+        point.x += sign * (step.m_frame.origin.x - step.m_boundsOrigin.x);
+        point.y += sign * (step.m_frame.origin.y - step.m_boundsOrigin.y);
+    };
+    for (auto step = weak_from_this().lock(); step && step->superview(); step = step->superview())
+        shift(*step, 1, point);
+    for (auto step = view ? view->weak_from_this().lock() : nullptr; step && step->superview(); step = step->superview())
+        shift(*step, -1, point);
     return point;
 }
 
