@@ -18,7 +18,7 @@ namespace ruvo::ui {
 
 namespace {
 
-// UIKit-like touch rule: anything at or below this opacity lets touches through.
+// As on the phone: anything at or below this opacity lets touches through.
 constexpr double kTouchableAlpha = 0.01;
 
 std::weak_ptr<View>& responderSlot()
