@@ -1,9 +1,105 @@
-#include <ruvo/Settings.h>
+// ruvo-demo: a host application that drives the SDK.
+//   ruvo-demo [--data DIR]     starts the local sandbox on DIR's sample data
+//   ruvo-demo --base-url URL   drives the server at URL instead
+// The settings file named by RUVO_SETTINGS supplies the app-data key and IV;
+// the partner token comes from the environment variable RUVO_PARTNER_TOKEN.
+
+#include "sandbox/SandboxServer.h"
+
+#include <ruvo/Ruvo.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
 
-int main()
+namespace {
+
+struct Options {
+    std::string dataFolder = RUVO_SANDBOX_DATA_DIR;
+    std::optional<std::string> baseURL;
+};
+
+std::optional<Options> parseOptions(int argc, char** argv)
 {
-    std::puts("ruvo-demo");
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string flag = argv[i];
+        if (i + 1 >= argc)
+            return std::nullopt;
+        std::string value = argv[++i];
+        if (flag == "--data")
+            options.dataFolder = value;
+        else if (flag == "--base-url")
+            options.baseURL = value;
+        else
+            return std::nullopt;
+    }
+    return options;
+}
+
+void printConfiguration()
+{
+    auto& ruvo = ruvo::Ruvo::sharedInstance();
+    auto line = [](const char* name, const std::string& value) { std::printf("%-26s %s\n", name, value.c_str()); };
+    auto optional = [&](const char* name, const std::optional<std::string>& value) {
+        line(name, value ? "\"" + *value + "\"" : "(none)");
+    };
+    std::puts("SDK configuration");
+    line("framework version", ruvo.getFrameworkVersion());
+    // The partner token is a credential: only whether there is one.
+    line("RUVO_PARTNER_TOKEN", ruvo::Ruvo::RUVO_PARTNER_TOKEN.get().empty() ? "(not set)" : "(set)");
+    line("ENVIRONMENT", ruvo::Ruvo::ENVIRONMENT.get());
+    line("MAIN_URL", ruvo::Ruvo::MAIN_URL.get());
+    line("RUVO_CLIENT_BASE_STAGE_URL", ruvo::Ruvo::RUVO_CLIENT_BASE_STAGE_URL.get());
+    line("PACKAGE_NAME", ruvo.getPackage());
+    line("SEGMENT_ID", ruvo.getSegmentId());
+    line("RUVO_COLOR_PRIMARY", ruvo::Ruvo::RUVO_COLOR_PRIMARY.get());
+    line("RUVO_COLOR_PRIMARY_DARK", ruvo::Ruvo::RUVO_COLOR_PRIMARY_DARK.get());
+    line("RUVO_REFERRAL_CODE", ruvo.getReferralCode());
+    optional("RUVO_USER_NAME", ruvo::Ruvo::RUVO_USER_NAME.get());
+    line("LABEL_TEXT", ruvo::Ruvo::LABEL_TEXT.get());
+    line("CHECK_BACK_CLICK", ruvo::Ruvo::CHECK_BACK_CLICK.get());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    auto options = parseOptions(argc, argv);
+    if (!options) {
+        std::fputs("usage: ruvo-demo [--data DIR] [--base-url URL]\n", stderr);
+        return 2;
+    }
+    if (!std::getenv("RUVO_SETTINGS"))
+        std::fputs("ruvo-demo: RUVO_SETTINGS is not set: no app-data key and IV\n", stderr);
+
+    const char* token = std::getenv("RUVO_PARTNER_TOKEN");
+    std::unique_ptr<ruvo::sandbox::SandboxServer> sandbox;
+    std::string baseURL;
+    if (options->baseURL) {
+        if (!token || !*token) {
+            std::fputs("ruvo-demo: --base-url needs the partner token in RUVO_PARTNER_TOKEN\n", stderr);
+            return 2;
+        }
+        baseURL = *options->baseURL;
+    } else {
+        sandbox = std::make_unique<ruvo::sandbox::SandboxServer>(
+            ruvo::sandbox::SandboxServer::Options { .dataFolder = options->dataFolder });
+        std::string error;
+        if (!sandbox->start(&error)) {
+            std::fprintf(stderr, "ruvo-demo: sandbox: %s\n", error.c_str());
+            return 1;
+        }
+        baseURL = sandbox->baseURL();
+        std::printf("sandbox serving %s on %s\n", options->dataFolder.c_str(), baseURL.c_str());
+    }
+
+    auto& ruvo = ruvo::Ruvo::sharedInstance();
+    ruvo.setBaseStageRuvoDomain(baseURL);
+    // The sandbox accepts any partner token.
+    ruvo.initSDK(token && *token ? token : "sandbox-demo", ruvo.staging());
+    printConfiguration();
     return 0;
 }

@@ -233,6 +233,10 @@ bool SandboxServer::start(std::string* error)
         return fail("cannot listen on 127.0.0.1:" + std::to_string(options.port));
     }
     impl.listener = std::thread([&server] { server.listen_after_bind(); });
+    // The library's stop() only ends a loop that already runs: a stop() right
+    // after start() would otherwise leave the listener running for ever.
+    while (!server.is_running())
+        std::this_thread::yield();
     return true;
 }
 

@@ -1,0 +1,158 @@
+#include <ruvo/Ruvo.h>
+
+#include "core/RuvoMessageTable.h"
+#include "platform/log/Log.h"
+#include "platform/net/URLOpenPolicy.h"
+#include "platform/settings/Settings.h"
+
+namespace ruvo {
+
+namespace {
+
+// The host's own domain for an environment, or the built-in address when it
+// gave none. A bare host name is no address the platform can open and gets
+// the secure scheme in front; a trailing slash of the domain stays.
+std::string apiAddress(const std::string& domain, const std::string& builtIn)
+{
+    if (domain.empty())
+        return builtIn;
+    if (net::URLOpenPolicy::shared().canOpen(domain))
+        return domain + "/api/";
+    return "https://" + domain + "/api/";
+}
+
+} // namespace
+
+Ruvo& Ruvo::sharedInstance()
+{
+    static Ruvo* instance = new Ruvo;
+    return *instance;
+}
+
+std::string Ruvo::PRODUCTION_URL()
+{
+    return settings::Settings::shared().string("production_api_url");
+}
+
+std::string Ruvo::STAGE_URL()
+{
+    return settings::Settings::shared().string("staging_api_url");
+}
+
+std::optional<MessageValue> Ruvo::perform(std::string_view name, const std::vector<MessageValue>& arguments)
+{
+    auto entry = RuvoMessageTable::shared().find(name);
+    if (!entry) {
+        log::debug("unrecognised message " + std::string(name));
+        return std::nullopt;
+    }
+    return entry->invoke(*this, arguments);
+}
+
+std::string Ruvo::getFrameworkVersion() const
+{
+    return RUVO_VERSION;
+}
+
+std::int64_t Ruvo::production() const
+{
+    return RUVO_ENVIRONMENT_PRODUCTION;
+}
+
+std::int64_t Ruvo::staging() const
+{
+    return RUVO_ENVIRONMENT_STAGING;
+}
+
+void Ruvo::initSDK(const std::string& partnerToken, std::int64_t environment)
+{
+    initializeSDK(partnerToken, environment);
+}
+
+void Ruvo::initSDK(const std::string& partnerToken, std::int64_t environment, const std::string& themeColorPrimary,
+    const std::string& themeColorPrimaryDark)
+{
+    setThemeColor(themeColorPrimary, themeColorPrimaryDark);
+    initializeSDK(partnerToken, environment);
+}
+
+void Ruvo::setThemeColor(const std::string& colorPrimary, const std::string& colorPrimaryDark)
+{
+    RUVO_COLOR_PRIMARY.set(colorPrimary);
+    RUVO_COLOR_PRIMARY_DARK.set(colorPrimaryDark);
+}
+
+void Ruvo::initializeSDK(const std::string& partnerToken, std::int64_t environment)
+{
+    if (partnerToken.empty())
+        return;
+    RUVO_PARTNER_TOKEN.set(partnerToken);
+    if (environment == RUVO_ENVIRONMENT_PRODUCTION) {
+        ENVIRONMENT.set("PRODUCTION");
+        MAIN_URL.set(apiAddress(RUVO_CLIENT_BASE_URL.get(), PRODUCTION_URL()));
+        log::debug(MAIN_URL.get());
+    } else if (environment == RUVO_ENVIRONMENT_STAGING) {
+        ENVIRONMENT.set("STAGE");
+        MAIN_URL.set(apiAddress(RUVO_CLIENT_BASE_STAGE_URL.get(), STAGE_URL()));
+    }
+}
+
+void Ruvo::setReferralCode(const std::string& referralCode)
+{
+    RUVO_REFERRAL_CODE.set(referralCode);
+}
+
+std::string Ruvo::getReferralCode() const
+{
+    return RUVO_REFERRAL_CODE.get();
+}
+
+void Ruvo::setSegmentId(const std::string& segementId)
+{
+    SEGMENT_ID.set(segementId);
+}
+
+std::string Ruvo::getSegmentId() const
+{
+    return SEGMENT_ID.get();
+}
+
+void Ruvo::setPackage(const std::string& packageName)
+{
+    PACKAGE_NAME.set(packageName);
+}
+
+std::string Ruvo::getPackage() const
+{
+    return PACKAGE_NAME.get();
+}
+
+void Ruvo::setBaseRuvoDomain(const std::string& domain)
+{
+    RUVO_CLIENT_BASE_URL.set(domain);
+}
+
+void Ruvo::setBaseStageRuvoDomain(const std::string& domain)
+{
+    RUVO_CLIENT_BASE_STAGE_URL.set(domain);
+}
+
+void Ruvo::setBankDetails(const std::string& accountNumber, const std::string& ifscCode,
+    const std::string& accountHolderName)
+{
+    acctnumber.set(accountNumber);
+    ifscNum.set(ifscCode);
+    acctname.set(accountHolderName);
+}
+
+void Ruvo::setUPI(const std::string& upiId)
+{
+    upiIdNum.set(upiId);
+}
+
+void Ruvo::setRewardGridSpanCount(const std::string& count)
+{
+    scratchCardCount.set(count);
+}
+
+} // namespace ruvo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/RuvoFetchReferreData.h"
+#include "core/RuvoLeaderboardData.h"
+#include "core/RuvoOffersCount.h"
+#include "core/RuvoScrachCardCount.h"
+#include "core/RuvoSpecificWalletData.h"
+#include "platform/json/Decoder.h"
+
+#include <optional>
+
+namespace ruvo {
+
+// The reply of the facade's data getters; each getter reads one member.
+struct RuvoFetchData {
+    std::optional<RuvoScrachCardCount> scratch_card_counts;
+    std::optional<RuvoLeaderboardData> leaderboard;
+    std::optional<RuvoSpecificWalletData> wallet;
+    std::optional<RuvoFetchReferreData> referrer;
+    std::optional<RuvoOffersCount> offer_counts;
+
+    static void fields(json::Fields<RuvoFetchData>& f)
+    {
+        f.optional("scratch_card_counts", &RuvoFetchData::scratch_card_counts);
+        f.optional("leaderboard", &RuvoFetchData::leaderboard);
+        f.optional("wallet", &RuvoFetchData::wallet);
+        f.optional("referrer", &RuvoFetchData::referrer);
+        f.optional("offer_counts", &RuvoFetchData::offer_counts);
+    }
+};
+
+} // namespace ruvo

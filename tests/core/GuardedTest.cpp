@@ -1,0 +1,38 @@
+#include <ruvo/Guarded.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Reads the guarded value it lives in when it is destroyed, as a listener's
+// destructor may read the configuration.
+struct ReadsOnDestruction {
+    const ruvo::Guarded<std::shared_ptr<ReadsOnDestruction>>* owner;
+    bool* sawValue;
+    ~ReadsOnDestruction() { *sawValue = owner->get() != nullptr; }
+};
+
+} // namespace
+
+TEST(Guarded, ReplacedValueIsReleasedOutsideTheLock)
+{
+    ruvo::Guarded<std::shared_ptr<ReadsOnDestruction>> guarded;
+    bool sawValue = false;
+    guarded.set(std::make_shared<ReadsOnDestruction>(ReadsOnDestruction { &guarded, &sawValue }));
+    guarded.set(nullptr); // would deadlock if the old value died under the lock
+    EXPECT_FALSE(sawValue);
+}
+
+TEST(Guarded, ModifyChangesInPlaceAndReturnsTheResult)
+{
+    ruvo::Guarded<std::string> guarded { "ab" };
+    auto size = guarded.modify([](std::string& value) {
+        value += "c";
+        return value.size();
+    });
+    EXPECT_EQ(size, 3u);
+    EXPECT_EQ(guarded.get(), "abc");
+}

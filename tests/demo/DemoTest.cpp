@@ -1,0 +1,62 @@
+#include "support/Subprocess.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <regex>
+#include <string>
+
+using ruvo::test::Subprocess;
+
+namespace {
+
+constexpr const char* secretToken = "partner-token-7f3a9c";
+
+// The demo's output: the sandbox line and the "NAME value" lines of the configuration.
+struct DemoOutput {
+    std::string all;
+    std::map<std::string, std::string> values;
+    int status = -1;
+};
+
+DemoOutput runDemo(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> argv { RUVO_DEMO_EXECUTABLE };
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    Subprocess demo(argv,
+        { std::string("RUVO_PARTNER_TOKEN=") + secretToken,
+            "RUVO_SETTINGS=" + std::string(RUVO_SOURCE_DIR) + "/settings.example.json" });
+    DemoOutput output;
+    while (auto line = demo.readLine(30)) {
+        output.all += *line + "\n";
+        std::smatch match;
+        if (std::regex_match(*line, match, std::regex(R"(([A-Za-z_ ]*[A-Za-z_]) +(.*))")))
+            output.values[match[1]] = match[2];
+    }
+    output.status = demo.wait();
+    return output;
+}
+
+} // namespace
+
+TEST(Demo, StartsTheSdkOnTheSandboxAndNeverPrintsTheToken)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    std::smatch address;
+    ASSERT_TRUE(std::regex_search(output.all, address, std::regex(R"(on (http://127\.0\.0\.1:[0-9]+)\n)")))
+        << output.all;
+    EXPECT_EQ(output.values["MAIN_URL"], address[1].str() + "/api/");
+    EXPECT_EQ(output.values["ENVIRONMENT"], "STAGE");
+    EXPECT_EQ(output.values["RUVO_PARTNER_TOKEN"], "(set)");
+    EXPECT_EQ(output.all.find(secretToken), std::string::npos);
+}
+
+TEST(Demo, DrivesAnotherServerWithoutASandbox)
+{
+    auto output = runDemo({ "--base-url", "https://rewards.example.test" });
+    EXPECT_EQ(output.status, 0) << output.all;
+    EXPECT_EQ(output.all.find("sandbox"), std::string::npos) << output.all;
+    EXPECT_EQ(output.values["MAIN_URL"], "https://rewards.example.test/api/");
+    EXPECT_EQ(output.all.find(secretToken), std::string::npos);
+}
