@@ -22,9 +22,22 @@ struct PathElement {
     Point point;
 };
 
+// The clear blend mode is DEST_OUT with an opaque source: erasing by coverage
+// alone, as CLEAR would. Cairo 1.16's CLEAR leaves pixel-aligned strokes
+// opaque black instead of transparent.
+constexpr cairo_operator_t kClearOperator = CAIRO_OPERATOR_DEST_OUT;
+
+bool clearing(cairo_t* cr)
+{
+    return cairo_get_operator(cr) == kClearOperator;
+}
+
 void setSource(cairo_t* cr, const Color& color)
 {
-    cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
+    if (clearing(cr))
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    else
+        cairo_set_source_rgba(cr, color.red, color.green, color.blue, color.alpha);
 }
 
 } // namespace
@@ -34,6 +47,11 @@ struct GraphicsContext::Backend {
     Colors colors;
     // Cairo keeps the rest of the state; the two colours are ours.
     std::vector<Colors> savedColors;
+    struct TransparencyLayer {
+        double alpha;
+        Colors colors;
+    };
+    std::vector<TransparencyLayer> layers;
     std::vector<PathElement> path;
 };
 
@@ -71,7 +89,7 @@ void GraphicsContext::setLineCap(LineCap cap)
 
 void GraphicsContext::setBlendMode(BlendMode mode)
 {
-    cairo_set_operator(m_backend->cr, mode == BlendMode::Clear ? CAIRO_OPERATOR_CLEAR : CAIRO_OPERATOR_OVER);
+    cairo_set_operator(m_backend->cr, mode == BlendMode::Clear ? kClearOperator : CAIRO_OPERATOR_OVER);
 }
 
 void GraphicsContext::translate(double dx, double dy)
@@ -92,6 +110,23 @@ void GraphicsContext::restoreState()
     cairo_restore(m_backend->cr);
     m_backend->colors = m_backend->savedColors.back();
     m_backend->savedColors.pop_back();
+}
+
+void GraphicsContext::beginTransparencyLayer(double alpha)
+{
+    cairo_push_group(m_backend->cr); // saves the Cairo state, as cairo_save does
+    m_backend->layers.push_back({ std::clamp(alpha, 0.0, 1.0), m_backend->colors });
+}
+
+void GraphicsContext::endTransparencyLayer()
+{
+    if (m_backend->layers.empty())
+        return;
+    const auto layer = m_backend->layers.back();
+    m_backend->layers.pop_back();
+    cairo_pop_group_to_source(m_backend->cr);
+    cairo_paint_with_alpha(m_backend->cr, layer.alpha);
+    m_backend->colors = layer.colors;
 }
 
 void GraphicsContext::moveTo(Point point)
@@ -150,6 +185,13 @@ void GraphicsContext::fillRoundedRect(const Rect& rect, double radius, CornerMas
     cairo_fill(m_backend->cr);
 }
 
+void GraphicsContext::strokeRoundedRect(const Rect& rect, double radius, CornerMask corners)
+{
+    addRoundedRectPath(rect, radius, corners);
+    setSource(m_backend->cr, m_backend->colors.stroke);
+    cairo_stroke(m_backend->cr);
+}
+
 void GraphicsContext::clipToRect(const Rect& rect)
 {
     clipToRoundedRect(rect, 0, 0);
@@ -183,6 +225,9 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect)
     if (image.renderingMode() == RenderingMode::Template) {
         setSource(cr, m_backend->colors.fill);
         cairo_mask(cr, pattern);
+    } else if (clearing(cr)) {
+        setSource(cr, m_backend->colors.fill); // erases the whole rectangle, whatever the image holds
+        cairo_paint(cr);
     } else {
         cairo_set_source(cr, pattern);
         cairo_paint(cr);

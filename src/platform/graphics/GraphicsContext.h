@@ -40,6 +40,11 @@ public:
 
     void saveState();
     void restoreState();
+    // Draws what follows into a layer of its own that endTransparencyLayer
+    // puts down at `alpha` opacity, as one picture. The state is kept
+    // across the layer as across saveState and restoreState.
+    void beginTransparencyLayer(double alpha);
+    void endTransparencyLayer();
 
     // The path is the context's own: filling or clipping a shape leaves it be.
     void moveTo(Point point);
@@ -51,6 +56,8 @@ public:
     void fillRect(const Rect& rect);
     // Rounds only the corners in `corners`; the radius is capped at half the shorter side.
     void fillRoundedRect(const Rect& rect, double radius, CornerMask corners);
+    // The outline in the stroke colour and line width, centred on the edge.
+    void strokeRoundedRect(const Rect& rect, double radius, CornerMask corners);
     void clipToRect(const Rect& rect);
     void clipToRoundedRect(const Rect& rect, double radius, CornerMask corners);
 

@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/log/Log.h"
+#include "platform/net/URLOpenPolicy.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Window.h"
 
@@ -29,6 +30,11 @@ void Application::setKeyWindow(std::shared_ptr<Window> window)
         old = std::exchange(m_keyWindow, std::move(window));
     }
     // `old` may be the last reference: it goes outside the lock.
+}
+
+bool Application::canOpenURL(const std::string& url) const
+{
+    return net::URLOpenPolicy::shared().canOpen(url);
 }
 
 void Application::open(const std::string& url, std::function<void(bool opened)> completion)

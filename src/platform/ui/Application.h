@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ui/URLOpenPolicy.h"
-
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -12,8 +10,8 @@ namespace ruvo::ui {
 
 class Window;
 
-// The application: its key window, the URLs it handed to the system, the policy
-// for which it may, and termination. Thread-safe.
+// The application: its key window, the URLs it handed to the system (those
+// net::URLOpenPolicy::shared() allows), and termination. Thread-safe.
 class Application {
 public:
     // Posted on the default notification centre, with the application as sender.
@@ -25,8 +23,7 @@ public:
     // Window::makeKeyAndVisible() calls this; null leaves no key window.
     void setKeyWindow(std::shared_ptr<Window> window);
 
-    URLOpenPolicy& urlOpenPolicy() { return m_policy; }
-    bool canOpenURL(const std::string& url) const { return m_policy.canOpen(url); }
+    bool canOpenURL(const std::string& url) const;
     // Records a URL the policy allows and refuses the others; the completion
     // gets the outcome on a later turn of the main loop.
     void open(const std::string& url, std::function<void(bool opened)> completion = {});
@@ -42,7 +39,6 @@ private:
     mutable std::mutex m_mutex;
     std::shared_ptr<Window> m_keyWindow;
     std::vector<std::string> m_opened;
-    URLOpenPolicy m_policy;
 };
 
 } // namespace ruvo::ui

@@ -60,22 +60,22 @@ std::optional<graphics::Color> Button::titleColor(ControlState state) const
     return forState(m_titleColors, state);
 }
 
-void Button::setImage(std::shared_ptr<graphics::Image> image, ControlState state)
+void Button::setImage(std::shared_ptr<const graphics::Image> image, ControlState state)
 {
     store(m_images, state, image ? std::optional(std::move(image)) : std::nullopt);
 }
 
-std::shared_ptr<graphics::Image> Button::image(ControlState state) const
+std::shared_ptr<const graphics::Image> Button::image(ControlState state) const
 {
     return forState(m_images, state).value_or(nullptr);
 }
 
-void Button::setBackgroundImage(std::shared_ptr<graphics::Image> image, ControlState state)
+void Button::setBackgroundImage(std::shared_ptr<const graphics::Image> image, ControlState state)
 {
     store(m_backgroundImages, state, image ? std::optional(std::move(image)) : std::nullopt);
 }
 
-std::shared_ptr<graphics::Image> Button::backgroundImage(ControlState state) const
+std::shared_ptr<const graphics::Image> Button::backgroundImage(ControlState state) const
 {
     return forState(m_backgroundImages, state).value_or(nullptr);
 }

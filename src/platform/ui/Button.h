@@ -24,10 +24,10 @@ public:
     std::string currentTitle() const;
     void setTitleColor(std::optional<graphics::Color> color, ControlState state = ControlState::Normal);
     std::optional<graphics::Color> titleColor(ControlState state) const;
-    void setImage(std::shared_ptr<graphics::Image> image, ControlState state = ControlState::Normal);
-    std::shared_ptr<graphics::Image> image(ControlState state) const;
-    void setBackgroundImage(std::shared_ptr<graphics::Image> image, ControlState state = ControlState::Normal);
-    std::shared_ptr<graphics::Image> backgroundImage(ControlState state) const;
+    void setImage(std::shared_ptr<const graphics::Image> image, ControlState state = ControlState::Normal);
+    std::shared_ptr<const graphics::Image> image(ControlState state) const;
+    void setBackgroundImage(std::shared_ptr<const graphics::Image> image, ControlState state = ControlState::Normal);
+    std::shared_ptr<const graphics::Image> backgroundImage(ControlState state) const;
 
     const std::shared_ptr<Label>& titleLabel() const { return m_titleLabel; }
 
@@ -43,8 +43,8 @@ private:
 
     std::map<ControlState, std::string> m_titles;
     std::map<ControlState, graphics::Color> m_titleColors;
-    std::map<ControlState, std::shared_ptr<graphics::Image>> m_images;
-    std::map<ControlState, std::shared_ptr<graphics::Image>> m_backgroundImages;
+    std::map<ControlState, std::shared_ptr<const graphics::Image>> m_images;
+    std::map<ControlState, std::shared_ptr<const graphics::Image>> m_backgroundImages;
     std::shared_ptr<Label> m_titleLabel;
 };
 

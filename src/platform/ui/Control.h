@@ -1,19 +1,15 @@
 #pragma once
 
+#include "platform/ui/TargetActions.h"
 #include "platform/ui/View.h"
-
-#include <any>
-#include <functional>
-#include <type_traits>
 
 namespace ruvo::ui {
 
 enum class ControlEvent { TouchUpInside, ValueChanged, EditingDidBegin, EditingChanged, EditingDidEnd, EditingDidEndOnExit };
 enum class ControlState { Normal, Highlighted, Disabled, Selected };
 
-// A view that sends actions to targets. A target is held weakly and kept alive
-// while its action runs; an action of a target that is gone is skipped. The
-// same target and action added twice for an event is sent once.
+// A view that sends actions to targets for its events. A target is held
+// weakly; the same target and action added twice for an event is sent once.
 class Control : public View {
 public:
     bool isEnabled() const { return m_enabled; }
@@ -25,26 +21,16 @@ public:
     // Disabled, else selected, else highlighted, else normal.
     ControlState state() const;
 
-    // The action is a member function of the target's class (or a base of it)
-    // taking nothing or the sender: void action() or void action(Button&).
-    template <class T, class C>
-    void addTarget(const std::shared_ptr<T>& target, void (C::*action)(), ControlEvent event)
+    // See TargetActions for the forms an action may take.
+    template <class T, class Action>
+    void addTarget(const std::shared_ptr<T>& target, Action action, ControlEvent event)
     {
-        bindAction(target, action, event, [action](T& receiver, Control&) { (receiver.*action)(); });
-    }
-    template <class T, class C, class Sender>
-    void addTarget(const std::shared_ptr<T>& target, void (C::*action)(Sender&), ControlEvent event)
-    {
-        static_assert(std::is_base_of_v<View, Sender>, "the sender is a view");
-        bindAction(target, action, event, [action](T& receiver, Control& control) {
-            if (auto* sender = dynamic_cast<Sender*>(&control))
-                (receiver.*action)(*sender);
-        });
+        m_actions.add(event, target, action);
     }
     template <class T, class Action>
     void removeTarget(const std::shared_ptr<T>& target, Action action, ControlEvent event)
     {
-        unbind(event, target.get(), std::any(action));
+        m_actions.remove(event, target, action);
     }
 
     // Sends the actions for the event, as the control does when the user acts
@@ -52,42 +38,23 @@ public:
     void sendActions(ControlEvent event);
 
     bool canReceiveTouches() const override;
+    // A finger down highlights the control; lifted inside its bounds it sends
+    // TouchUpInside. The touches go no further up.
+    void touchesBegan(const std::vector<graphics::Point>& points) override;
+    void touchesMoved(const std::vector<graphics::Point>& points) override;
+    void touchesEnded(const std::vector<graphics::Point>& points) override;
+    void touchesCancelled(const std::vector<graphics::Point>& points) override;
+
     void describeProperties(std::vector<std::string>& out) const override;
 
 protected:
     virtual void stateChanged() { }
 
 private:
-    struct Binding {
-        ControlEvent event;
-        const void* target;
-        std::weak_ptr<const void> alive;
-        std::any action;
-        std::function<bool(const std::any&)> sameAction;
-        std::function<void(Control&)> send;
-    };
-
-    template <class T, class Action, class Send>
-    void bindAction(const std::shared_ptr<T>& target, Action action, ControlEvent event, Send send)
-    {
-        std::weak_ptr<T> weak = target;
-        bind({ event, target.get(), weak, std::any(action),
-            [action](const std::any& other) {
-                auto* same = std::any_cast<Action>(&other);
-                return same && *same == action;
-            },
-            [weak, send](Control& control) {
-                if (auto strong = weak.lock())
-                    send(*strong, control);
-            } });
-    }
-    void bind(Binding binding);
-    void unbind(ControlEvent event, const void* target, const std::any& action);
-
     bool m_enabled = true;
     bool m_selected = false;
     bool m_highlighted = false;
-    std::vector<Binding> m_bindings;
+    TargetActions<Control, ControlEvent> m_actions;
 };
 
 } // namespace ruvo::ui

@@ -1,5 +1,10 @@
 #include "platform/ui/ImageView.h"
 
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+
+#include <algorithm>
+
 namespace ruvo::ui {
 
 ImageView::ImageView()
@@ -7,10 +12,36 @@ ImageView::ImageView()
     setUserInteractionByDefault(false);
 }
 
-void ImageView::setImage(std::shared_ptr<graphics::Image> image)
+void ImageView::setImage(std::shared_ptr<const graphics::Image> image)
 {
     m_image = std::move(image);
     invalidateIntrinsicContentSize();
+}
+
+void ImageView::renderContents(graphics::GraphicsContext& context) const
+{
+    if (!m_image || m_image->size().width <= 0 || m_image->size().height <= 0)
+        return;
+    const auto area = bounds().size;
+    const auto natural = m_image->size();
+    auto placed = area;
+    if (m_contentMode == ContentMode::Center) {
+        placed = natural;
+    } else if (m_contentMode != ContentMode::ScaleToFill) {
+        const double x = area.width / natural.width;
+        const double y = area.height / natural.height;
+        const double scale = m_contentMode == ContentMode::ScaleAspectFit ? std::min(x, y) : std::max(x, y);
+        placed = { natural.width * scale, natural.height * scale };
+    }
+    auto tint = graphics::Color::fromRGB(0, 122, 255);
+    for (auto view = std::const_pointer_cast<View>(shared_from_this()); view; view = view->superview()) {
+        if (view->tintColor()) {
+            tint = *view->tintColor();
+            break;
+        }
+    }
+    context.setFillColor(tint);
+    context.drawImage(*m_image, { { (area.width - placed.width) / 2, (area.height - placed.height) / 2 }, placed });
 }
 
 void ImageView::describeProperties(std::vector<std::string>& out) const

@@ -15,15 +15,20 @@ public:
 
     ImageView();
 
-    const std::shared_ptr<graphics::Image>& image() const { return m_image; }
-    void setImage(std::shared_ptr<graphics::Image> image);
+    const std::shared_ptr<const graphics::Image>& image() const { return m_image; }
+    void setImage(std::shared_ptr<const graphics::Image> image);
     ContentMode contentMode() const { return m_contentMode; }
     void setContentMode(ContentMode mode) { m_contentMode = mode; }
 
     void describeProperties(std::vector<std::string>& out) const override;
 
+protected:
+    // The image placed by the content mode; a template image in the tint
+    // colour (the nearest set on the view or an ancestor, else the system's blue).
+    void renderContents(graphics::GraphicsContext& context) const override;
+
 private:
-    std::shared_ptr<graphics::Image> m_image;
+    std::shared_ptr<const graphics::Image> m_image;
     ContentMode m_contentMode = ContentMode::ScaleToFill;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Label.h"
 
+#include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/TextMeasurer.h"
 #include "platform/ui/Describe.h"
 
@@ -48,6 +49,25 @@ graphics::Size Label::sizeThatFits(graphics::Size size) const
 graphics::Size Label::intrinsicContentSize() const
 {
     return graphics::TextMeasurer::current().measure(m_text, measuringFont(), 0, m_numberOfLines);
+}
+
+void Label::renderContents(graphics::GraphicsContext& context) const
+{
+    if (m_text.empty())
+        return;
+    const auto area = bounds().size;
+    const auto font = measuringFont();
+    const auto measured = graphics::TextMeasurer::current().measure(m_text, font, area.width, m_numberOfLines);
+    double x = 0;
+    if (m_alignment == graphics::TextAlignment::Center)
+        x = (area.width - measured.width) / 2;
+    else if (m_alignment == graphics::TextAlignment::Right)
+        x = area.width - measured.width;
+    context.saveState();
+    context.clipToRect({ {}, area });
+    context.setFillColor(m_textColor);
+    context.drawText(m_text, { x, (area.height - measured.height) / 2 }, font);
+    context.restoreState();
 }
 
 void Label::describeProperties(std::vector<std::string>& out) const

@@ -39,6 +39,11 @@ public:
 
     void describeProperties(std::vector<std::string>& out) const override;
 
+protected:
+    // The text in the fallback font and the text colour, lines split at "\n",
+    // aligned and vertically centred as measured, clipped to the bounds.
+    void renderContents(graphics::GraphicsContext& context) const override;
+
 private:
     graphics::Font measuringFont() const;
 

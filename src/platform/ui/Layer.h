@@ -3,7 +3,12 @@
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Geometry.h"
 
+#include <memory>
 #include <optional>
+
+namespace ruvo::graphics {
+class Image;
+}
 
 namespace ruvo::ui {
 
@@ -35,6 +40,8 @@ struct Layer {
     double shadowRadius = 3;
     double shadowOpacity = 0;
     std::optional<Mask> mask {};
+    // What the view's last display pass drew.
+    std::shared_ptr<const graphics::Image> contents {};
 };
 
 } // namespace ruvo::ui

@@ -11,23 +11,31 @@ void ScrollView::setContentOffset(graphics::Point offset, bool animated)
 {
     auto self = shared_from_this(); // a callback may release the screen that holds the view
     setBoundsOrigin(offset);
+    didChangeContentOffset();
     if (didScroll)
         didScroll(*this);
     if (animated && didEndScrollingAnimation)
         didEndScrollingAnimation(*this);
 }
 
+graphics::Point ScrollView::clampedOffset(graphics::Point offset) const
+{
+    auto size = bounds().size;
+    auto clamp = [](double value, double page, double minimum, double content, double trailingInset) {
+        return std::clamp(value, minimum, std::max(minimum, content + trailingInset - page));
+    };
+    return { clamp(offset.x, size.width, -m_contentInset.left, m_contentSize.width, m_contentInset.right),
+        clamp(offset.y, size.height, -m_contentInset.top, m_contentSize.height, m_contentInset.bottom) };
+}
+
 graphics::Point ScrollView::restingOffset(graphics::Point offset) const
 {
     auto size = bounds().size;
-    auto settle = [this](double value, double page, double minimum, double content, double trailingInset) {
-        if (m_pagingEnabled && page > 0)
-            value = std::round(value / page) * page;
-        auto maximum = std::max(minimum, content + trailingInset - page);
-        return std::clamp(value, minimum, maximum);
-    };
-    return { settle(offset.x, size.width, -m_contentInset.left, m_contentSize.width, m_contentInset.right),
-        settle(offset.y, size.height, -m_contentInset.top, m_contentSize.height, m_contentInset.bottom) };
+    if (m_pagingEnabled && size.width > 0)
+        offset.x = std::round(offset.x / size.width) * size.width;
+    if (m_pagingEnabled && size.height > 0)
+        offset.y = std::round(offset.y / size.height) * size.height;
+    return clampedOffset(offset);
 }
 
 bool ScrollView::drag(graphics::Point offset)

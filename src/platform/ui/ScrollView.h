@@ -36,6 +36,12 @@ public:
 
     void describeProperties(std::vector<std::string>& out) const override;
 
+protected:
+    // The offset kept within the content and the insets.
+    graphics::Point clampedOffset(graphics::Point offset) const;
+    // Runs when the content offset has changed, before didScroll.
+    virtual void didChangeContentOffset() { }
+
 private:
     graphics::Point restingOffset(graphics::Point offset) const;
 

@@ -4,7 +4,8 @@
 
 namespace ruvo::ui {
 
-// An on/off switch. Setting the value in code sends no action.
+// An on/off switch. Setting the value in code sends no action; a tap flips it
+// and sends ValueChanged.
 class Switch : public Control {
 public:
     bool isOn() const { return m_on; }
@@ -12,6 +13,7 @@ public:
     const std::optional<graphics::Color>& onTintColor() const { return m_onTintColor; }
     void setOnTintColor(std::optional<graphics::Color> color) { m_onTintColor = color; }
 
+    void touchesEnded(const std::vector<graphics::Point>& points) override;
     void describeProperties(std::vector<std::string>& out) const override;
 
 private:

@@ -44,6 +44,14 @@ bool TextInput::resignFirstResponder()
     return true;
 }
 
+void TextInput::touchesEnded(const std::vector<graphics::Point>& points)
+{
+    auto self = shared_from_this();
+    Control::touchesEnded(points);
+    if (!points.empty() && bounds().contains(points.front()))
+        becomeFirstResponder();
+}
+
 bool TextInput::type(std::string_view text)
 {
     auto self = shared_from_this(); // a callback may drop the screen that holds the input

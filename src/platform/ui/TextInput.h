@@ -40,6 +40,8 @@ public:
     bool becomeFirstResponder() override;
     bool resignFirstResponder() override;
     bool isEditing() const { return isFirstResponder(); }
+    // A tap focuses the input.
+    void touchesEnded(const std::vector<graphics::Point>& points) override;
 
     // Focuses the input, then types as on a keyboard: each character goes to
     // the input that has the focus at that moment (a return key may move it on

@@ -1,8 +1,12 @@
 #include "platform/ui/View.h"
 
 #include "platform/dispatch/MainQueue.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Describe.h"
+#include "platform/ui/GestureRecognizer.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/TypeName.h"
 #include "platform/ui/ViewController.h"
@@ -14,7 +18,7 @@ namespace ruvo::ui {
 
 namespace {
 
-// UIKit-like touch rule: anything at or below this opacity lets touches through.
+// As on the phone: anything at or below this opacity lets touches through.
 constexpr double kTouchableAlpha = 0.01;
 
 std::weak_ptr<View>& responderSlot()
@@ -137,6 +141,20 @@ std::shared_ptr<Window> View::window() const
     return std::dynamic_pointer_cast<Window>(std::const_pointer_cast<View>(top));
 }
 
+graphics::Point View::convert(graphics::Point point, const View* view) const
+{
+    // Up to the top view's coordinates, then down to the other view's.
+    auto shift = [](const View& step, double sign, graphics::Point& point) {
+        point.x += sign * (step.m_frame.origin.x - step.m_boundsOrigin.x);
+        point.y += sign * (step.m_frame.origin.y - step.m_boundsOrigin.y);
+    };
+    for (auto step = weak_from_this().lock(); step && step->superview(); step = step->superview())
+        shift(*step, 1, point);
+    for (auto step = view ? view->weak_from_this().lock() : nullptr; step && step->superview(); step = step->superview())
+        shift(*step, -1, point);
+    return point;
+}
+
 std::shared_ptr<View> View::find(const std::string& name)
 {
     if (m_name == name)
@@ -160,6 +178,43 @@ bool View::canReceiveTouches() const
             return false;
     }
     return true;
+}
+
+namespace {
+
+// Hands touches on to the superview, in its coordinates.
+void forwardTouches(const View& view, const std::vector<graphics::Point>& points,
+    void (View::*deliver)(const std::vector<graphics::Point>&))
+{
+    auto parent = view.superview();
+    if (!parent)
+        return;
+    std::vector<graphics::Point> converted;
+    for (auto point : points)
+        converted.push_back(view.convert(point, parent.get()));
+    ((*parent).*deliver)(converted);
+}
+
+} // namespace
+
+void View::touchesBegan(const std::vector<graphics::Point>& points)
+{
+    forwardTouches(*this, points, &View::touchesBegan);
+}
+
+void View::touchesMoved(const std::vector<graphics::Point>& points)
+{
+    forwardTouches(*this, points, &View::touchesMoved);
+}
+
+void View::touchesEnded(const std::vector<graphics::Point>& points)
+{
+    forwardTouches(*this, points, &View::touchesEnded);
+}
+
+void View::touchesCancelled(const std::vector<graphics::Point>& points)
+{
+    forwardTouches(*this, points, &View::touchesCancelled);
 }
 
 void View::setNeedsLayout()
@@ -190,7 +245,70 @@ void View::displayIfNeeded()
     if (!m_needsDisplay)
         return;
     m_needsDisplay = false;
-    draw(bounds());
+    auto self = shared_from_this(); // drawing may call out to a delegate
+    auto area = bounds();
+    m_layer.contents = graphics::ImageRenderer(area.size).image([this, area](graphics::GraphicsContext& context) {
+        context.translate(-area.x(), -area.y());
+        draw(context, area);
+    });
+}
+
+void View::render(graphics::GraphicsContext& context) const
+{
+    if (m_hidden || m_alpha <= 0)
+        return;
+    context.saveState();
+    renderLayer(context);
+    context.restoreState();
+}
+
+void View::renderLayer(graphics::GraphicsContext& context) const
+{
+    const graphics::Rect local({}, m_frame.size);
+    const bool translucent = m_alpha < 1;
+    if (translucent)
+        context.beginTransparencyLayer(m_alpha);
+    if (m_layer.mask)
+        context.clipToRoundedRect(m_layer.mask->frame, m_layer.mask->radius, m_layer.mask->corners);
+    if (m_backgroundColor) {
+        context.setFillColor(*m_backgroundColor);
+        context.fillRoundedRect(local, m_layer.cornerRadius, m_layer.maskedCorners);
+    }
+    context.saveState();
+    if (m_layer.masksToBounds)
+        context.clipToRoundedRect(local, m_layer.cornerRadius, m_layer.maskedCorners);
+    renderContents(context);
+    for (const auto& subview : m_subviews) {
+        if (subview->m_hidden || subview->m_alpha <= 0)
+            continue;
+        context.saveState();
+        context.translate(subview->m_frame.x() - m_boundsOrigin.x, subview->m_frame.y() - m_boundsOrigin.y);
+        subview->renderLayer(context);
+        context.restoreState();
+    }
+    context.restoreState();
+    const double border = m_layer.borderWidth;
+    if (border > 0 && local.width() > 0 && local.height() > 0) {
+        // The border lies inside the bounds, over the subviews; one wider than
+        // the view covers it.
+        if (border < std::min(local.width(), local.height())) {
+            context.setStrokeColor(m_layer.borderColor);
+            context.setLineWidth(border);
+            context.strokeRoundedRect({ border / 2, border / 2, local.width() - border, local.height() - border },
+                std::max(0.0, m_layer.cornerRadius - border / 2), m_layer.maskedCorners);
+        } else {
+            context.setFillColor(m_layer.borderColor);
+            context.fillRoundedRect(local, m_layer.cornerRadius, m_layer.maskedCorners);
+        }
+    }
+    if (translucent)
+        context.endTransparencyLayer();
+}
+
+void View::renderContents(graphics::GraphicsContext& context) const
+{
+    if (m_layer.contents)
+        context.drawImage(*m_layer.contents, { {}, m_frame.size });
 }
 
 void View::scheduleUpdate()
@@ -247,13 +365,21 @@ void View::removeConstraint(const std::shared_ptr<LayoutConstraint>& constraint)
 
 void View::addGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer)
 {
-    if (recognizer && std::find(m_gestureRecognizers.begin(), m_gestureRecognizers.end(), recognizer) == m_gestureRecognizers.end())
-        m_gestureRecognizers.push_back(recognizer);
+    if (!recognizer || recognizer->view().get() == this)
+        return;
+    // A recognizer watches one view.
+    if (auto previous = recognizer->view())
+        previous->removeGestureRecognizer(recognizer);
+    m_gestureRecognizers.push_back(recognizer);
+    recognizer->m_view = weak_from_this();
 }
 
 void View::removeGestureRecognizer(const std::shared_ptr<GestureRecognizer>& recognizer)
 {
+    if (!recognizer || recognizer->view().get() != this)
+        return;
     eraseOne(m_gestureRecognizers, recognizer.get());
+    recognizer->m_view.reset();
 }
 
 std::shared_ptr<View> View::firstResponder()

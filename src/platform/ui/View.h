@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+namespace ruvo::graphics {
+class GraphicsContext;
+}
+
 namespace ruvo::ui {
 
 class GestureRecognizer;
@@ -70,6 +74,9 @@ public:
     bool isDescendant(const View& ancestor) const;
     // The window the view is in, if any.
     std::shared_ptr<Window> window() const;
+    // A point of this view's coordinates in those of `view`, which shares its
+    // tree; null: the coordinates of the tree's top view.
+    graphics::Point convert(graphics::Point point, const View* view) const;
 
     // Creates a view of class V with an outlet name and a frame and adds it on top.
     template <class V = View>
@@ -94,14 +101,35 @@ public:
     // hidden, (nearly) transparent or has interaction off.
     virtual bool canReceiveTouches() const;
 
+    // The touches of one finger sequence, in this view's coordinates, as the
+    // touch driver (ui::touch) delivers them. A view that does not handle them
+    // hands them on to its superview, as a responder chain does.
+    virtual void touchesBegan(const std::vector<graphics::Point>& points);
+    virtual void touchesMoved(const std::vector<graphics::Point>& points);
+    virtual void touchesEnded(const std::vector<graphics::Point>& points);
+    virtual void touchesCancelled(const std::vector<graphics::Point>& points);
+
     // Layout and display run on a later turn of the main loop after they were
     // asked for; layoutIfNeeded() and displayIfNeeded() run them at once.
     void setNeedsLayout();
     bool needsLayout() const { return m_needsLayout; }
     void layoutIfNeeded();
+    // The display pass runs draw() into a new bitmap of the view's size, at one
+    // pixel a point, which becomes the layer's contents; a view of no size
+    // draws nothing.
     void setNeedsDisplay();
     bool needsDisplay() const { return m_needsDisplay; }
     void displayIfNeeded();
+
+    // Draws the view and its visible subviews as their layers show them, the
+    // view's top-left corner at the context's origin: background colour within
+    // the corner radius and masked corners, the layer's contents (or the
+    // class's own content: an image view's image, a label's text), the
+    // subviews, the border over them; clipped to the bounds when the layer
+    // masks to them and to the shape mask when there is one; translucent by
+    // alpha. Hidden views and views of alpha 0 draw nothing. Shadows are not
+    // drawn.
+    void render(graphics::GraphicsContext& context) const;
 
     // The natural size of the content; a negative dimension means none.
     virtual graphics::Size intrinsicContentSize() const { return { -1, -1 }; }
@@ -135,7 +163,11 @@ public:
 
 protected:
     virtual void layoutSubviews() { }
-    virtual void draw(graphics::Rect) { }
+    // Custom drawing, in the view's bounds coordinates, called by the display pass.
+    virtual void draw(graphics::GraphicsContext&, graphics::Rect) { }
+    // What the class shows inside its bounds when rendered; the default draws
+    // the layer's contents over the bounds.
+    virtual void renderContents(graphics::GraphicsContext& context) const;
     virtual void didAddSubview(View&) { }
     virtual void willRemoveSubview(View&) { }
     // Label and image view take no touches unless told to.
@@ -147,6 +179,7 @@ protected:
 private:
     friend class ViewController;
     void scheduleUpdate();
+    void renderLayer(graphics::GraphicsContext& context) const;
     void attach(const std::shared_ptr<View>& view, std::size_t index);
 
     std::string m_name;

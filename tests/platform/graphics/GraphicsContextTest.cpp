@@ -94,6 +94,11 @@ TEST(GraphicsContext, ClearStrokesEraseToFullTransparency)
         context.moveTo({ 150, 30 }); // a dot: a segment of no length
         context.lineTo({ 150, 30 });
         context.strokePath();
+        context.setLineCap(LineCap::Butt); // a line on whole pixels
+        context.setLineWidth(10);
+        context.moveTo({ 0, 180 });
+        context.lineTo({ 40, 180 });
+        context.strokePath();
     });
     const struct {
         int x, y;
@@ -104,6 +109,7 @@ TEST(GraphicsContext, ClearStrokesEraseToFullTransparency)
         { 28, 100, kClear }, { 20, 100, kWhite }, // the round cap reaches 25 beyond the end
         { 150, 30, kClear }, { 150, 52, kClear }, { 150, 57, kWhite }, // the dot
         { 195, 195, kClear }, // the fill ran in the clear mode too
+        { 20, 176, kClear }, { 20, 184, kClear }, { 20, 186, kWhite }, // the line on whole pixels
     };
     for (const auto& testCase : cases)
         EXPECT_EQ(image->pixelAt(testCase.x, testCase.y), testCase.expected) << testCase.x << "," << testCase.y;

@@ -1,3 +1,4 @@
+#include "platform/net/URLOpenPolicy.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Application.h"
 #include "support/MainLoop.h"
@@ -9,7 +10,7 @@ using namespace ruvo;
 TEST(Application, CanOpenURLFollowsThePolicy)
 {
     auto& application = ui::Application::shared();
-    application.urlOpenPolicy().registerScheme("RuvoHost");
+    net::URLOpenPolicy::shared().setRegisteredSchemes({ "RuvoHost" });
     struct Case {
         const char* url;
         bool openable;
@@ -37,6 +38,7 @@ TEST(Application, CanOpenURLFollowsThePolicy)
         SCOPED_TRACE(c.url);
         EXPECT_EQ(application.canOpenURL(c.url), c.openable);
     }
+    net::URLOpenPolicy::shared().setRegisteredSchemes({});
 }
 
 TEST(Application, OpenRecordsWhatThePolicyAllows)

@@ -28,7 +28,7 @@ public:
 
 protected:
     void layoutSubviews() override { ++layouts; }
-    void draw(graphics::Rect) override { ++draws; }
+    void draw(graphics::GraphicsContext&, graphics::Rect) override { ++draws; }
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/net/URLOpenPolicy.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Pasteboard.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -12,7 +13,7 @@ using namespace ruvo;
 
 // Network completions check and open links, and read the pasteboard, on their
 // own threads while the main thread registers schemes and screens.
-TEST(URLOpenPolicyConcurrency, ChecksWhileSchemesAndScreensAreRegistered)
+TEST(ApplicationConcurrency, ChecksWhileSchemesAndScreensAreRegistered)
 {
     auto& application = ui::Application::shared();
     application.clearOpenedURLs();
@@ -32,8 +33,10 @@ TEST(URLOpenPolicyConcurrency, ChecksWhileSchemesAndScreensAreRegistered)
             }
         });
     }
+    std::vector<std::string> schemes;
     for (int i = 0; i < 200; ++i) {
-        application.urlOpenPolicy().registerScheme("scheme" + std::to_string(i));
+        schemes.push_back("scheme" + std::to_string(i));
+        net::URLOpenPolicy::shared().setRegisteredSchemes(schemes);
         ui::ScreenRegistry::shared().registerController<ui::ViewController>("ConcurrentVC");
     }
     for (auto& worker : workers)
@@ -42,4 +45,5 @@ TEST(URLOpenPolicyConcurrency, ChecksWhileSchemesAndScreensAreRegistered)
     EXPECT_EQ(application.openedURLs().size(), 800U);
     EXPECT_TRUE(application.canOpenURL("scheme199://x"));
     application.clearOpenedURLs();
+    net::URLOpenPolicy::shared().setRegisteredSchemes({});
 }

@@ -1,0 +1,112 @@
+#include "platform/ui/CellRecycler.h"
+
+#include "platform/log/Log.h"
+#include "platform/ui/ReusableCell.h"
+#include "platform/ui/ScreenRegistry.h"
+
+#include <algorithm>
+
+namespace ruvo::ui {
+
+void CellRecycler::registerClass(std::string className, std::string reuseIdentifier)
+{
+    m_classes[std::move(reuseIdentifier)] = std::move(className);
+}
+
+std::shared_ptr<ReusableCell> CellRecycler::dequeue(const std::string& reuseIdentifier)
+{
+    auto& pool = m_pool[reuseIdentifier];
+    if (!pool.empty()) {
+        auto cell = pool.front();
+        pool.pop_front();
+        cell->prepareForReuse();
+        return cell;
+    }
+    auto registered = m_classes.find(reuseIdentifier);
+    if (registered == m_classes.end()) {
+        log::debug("ui: no cell class registered for " + reuseIdentifier);
+        return nullptr;
+    }
+    auto cell = ScreenRegistry::shared().makeView<ReusableCell>(registered->second);
+    if (!cell) {
+        log::debug("ui: " + registered->second + " makes no cell");
+        return nullptr;
+    }
+    cell->m_reuseIdentifier = reuseIdentifier;
+    return cell;
+}
+
+std::vector<IndexPath> CellRecycler::show(const std::vector<IndexPath>& wanted, View& container,
+    const std::function<std::shared_ptr<ReusableCell>(IndexPath)>& build)
+{
+    for (auto it = m_visible.begin(); it != m_visible.end();) {
+        if (std::find(wanted.begin(), wanted.end(), it->first) == wanted.end()) {
+            auto cell = it->second;
+            it = m_visible.erase(it);
+            recycle(cell);
+        } else {
+            ++it;
+        }
+    }
+    std::vector<IndexPath> built;
+    for (auto path : wanted) {
+        if (m_visible.count(path))
+            continue;
+        auto cell = build(path);
+        if (!cell || indexPath(*cell)) {
+            log::debug("ui: no cell, or a cell already on screen, for a row");
+            continue;
+        }
+        container.addSubview(cell);
+        m_visible[path] = cell;
+        built.push_back(path);
+    }
+    return built;
+}
+
+void CellRecycler::recycleAll()
+{
+    auto visible = std::exchange(m_visible, {});
+    for (const auto& [indexPath, cell] : visible)
+        recycle(cell);
+}
+
+void CellRecycler::recycle(const std::shared_ptr<ReusableCell>& cell)
+{
+    cell->removeFromSuperview();
+    if (!cell->reuseIdentifier().empty())
+        m_pool[cell->reuseIdentifier()].push_back(cell);
+}
+
+std::shared_ptr<ReusableCell> CellRecycler::cell(IndexPath indexPath) const
+{
+    auto it = m_visible.find(indexPath);
+    return it == m_visible.end() ? nullptr : it->second;
+}
+
+std::optional<IndexPath> CellRecycler::indexPath(const View& cell) const
+{
+    for (const auto& [indexPath, visible] : m_visible) {
+        if (visible.get() == &cell)
+            return indexPath;
+    }
+    return std::nullopt;
+}
+
+std::vector<IndexPath> CellRecycler::indexPaths() const
+{
+    std::vector<IndexPath> out;
+    for (const auto& entry : m_visible)
+        out.push_back(entry.first);
+    return out;
+}
+
+std::vector<std::shared_ptr<ReusableCell>> CellRecycler::cells() const
+{
+    std::vector<std::shared_ptr<ReusableCell>> out;
+    for (const auto& entry : m_visible)
+        out.push_back(entry.second);
+    return out;
+}
+
+} // namespace ruvo::ui

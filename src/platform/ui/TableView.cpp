@@ -1,0 +1,324 @@
+#include "platform/ui/TableView.h"
+
+#include "platform/log/Log.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace ruvo::ui {
+
+void TableView::setTableHeaderView(std::shared_ptr<View> view)
+{
+    if (view == m_tableHeaderView)
+        return;
+    if (m_tableHeaderView)
+        m_tableHeaderView->removeFromSuperview();
+    m_tableHeaderView = std::move(view);
+    if (m_tableHeaderView)
+        addSubview(m_tableHeaderView);
+    if (isLoaded())
+        update();
+}
+
+void TableView::setTableFooterView(std::shared_ptr<View> view)
+{
+    if (view == m_tableFooterView)
+        return;
+    if (m_tableFooterView)
+        m_tableFooterView->removeFromSuperview();
+    m_tableFooterView = std::move(view);
+    if (m_tableFooterView)
+        addSubview(m_tableFooterView);
+    if (isLoaded())
+        update();
+}
+
+std::shared_ptr<TableViewCell> TableView::dequeueReusableCell(const std::string& reuseIdentifier, IndexPath)
+{
+    auto cell = cells().dequeue(reuseIdentifier);
+    auto tableCell = std::dynamic_pointer_cast<TableViewCell>(cell);
+    if (cell && !tableCell)
+        log::debug("ui: " + reuseIdentifier + " is no table cell");
+    return tableCell;
+}
+
+int TableView::numberOfRows(int section) const
+{
+    if (section < 0 || section >= numberOfSections())
+        return 0;
+    return static_cast<int>(m_sections[static_cast<std::size_t>(section)].rows.size());
+}
+
+void TableView::loadModel()
+{
+    m_loadedWidth = bounds().size.width;
+    m_sections.clear();
+    m_measured.clear();
+    for (auto* shown : { &m_headerViews, &m_footerViews }) {
+        for (const auto& [section, view] : std::exchange(*shown, {}))
+            view->removeFromSuperview();
+    }
+    auto source = dataSource();
+    if (!source)
+        return;
+    auto delegate = this->delegate();
+    const int sections = std::max(0, source->numberOfSections(*this));
+    for (int s = 0; s < sections; ++s) {
+        Section section;
+        section.headerHeight = std::max(0.0, (delegate ? delegate->heightForHeader(*this, s) : std::nullopt).value_or(m_sectionHeaderHeight));
+        section.footerHeight = std::max(0.0, (delegate ? delegate->heightForFooter(*this, s) : std::nullopt).value_or(m_sectionFooterHeight));
+        const int rows = std::max(0, source->numberOfRows(*this, s));
+        for (int r = 0; r < rows; ++r) {
+            auto height = delegate ? delegate->heightForRow(*this, { s, r }) : std::nullopt;
+            section.rows.push_back({ 0, height.value_or(m_rowHeight) });
+        }
+        m_sections.push_back(std::move(section));
+    }
+}
+
+double TableView::resolvedHeight(IndexPath indexPath) const
+{
+    const auto& row = m_sections[static_cast<std::size_t>(indexPath.section)].rows[static_cast<std::size_t>(indexPath.row)];
+    if (row.height >= 0)
+        return row.height;
+    auto measured = m_measured.find(indexPath);
+    if (measured != m_measured.end())
+        return measured->second;
+    return m_estimatedRowHeight > 0 ? m_estimatedRowHeight : kAutomaticRowHeightStandIn;
+}
+
+void TableView::placeModel()
+{
+    double y = m_tableHeaderView ? m_tableHeaderView->frame().height() : 0;
+    for (std::size_t s = 0; s < m_sections.size(); ++s) {
+        auto& section = m_sections[s];
+        section.headerY = y;
+        y += section.headerHeight;
+        for (std::size_t r = 0; r < section.rows.size(); ++r) {
+            section.rows[r].y = y;
+            y += resolvedHeight({ static_cast<int>(s), static_cast<int>(r) });
+        }
+        section.footerY = y;
+        y += section.footerHeight;
+    }
+    const double width = bounds().size.width;
+    if (m_tableHeaderView)
+        m_tableHeaderView->setFrame({ 0, 0, width, m_tableHeaderView->frame().height() });
+    if (m_tableFooterView) {
+        m_tableFooterView->setFrame({ 0, y, width, m_tableFooterView->frame().height() });
+        y += m_tableFooterView->frame().height();
+    }
+    setContentSize({ width, y });
+}
+
+bool TableView::isUnmeasured(IndexPath indexPath) const
+{
+    if (indexPath.row >= numberOfRows(indexPath.section))
+        return false; // the model changed under the pass
+    const auto& row = m_sections[static_cast<std::size_t>(indexPath.section)].rows[static_cast<std::size_t>(indexPath.row)];
+    return row.height < 0 && !m_measured.count(indexPath);
+}
+
+graphics::Rect TableView::rectForRow(IndexPath indexPath) const
+{
+    if (indexPath.row < 0 || indexPath.row >= numberOfRows(indexPath.section))
+        return {};
+    const auto& row = m_sections[static_cast<std::size_t>(indexPath.section)].rows[static_cast<std::size_t>(indexPath.row)];
+    return { 0, row.y, bounds().size.width, resolvedHeight(indexPath) };
+}
+
+void TableView::updatePass()
+{
+    placeModel();
+    const auto visible = bounds();
+    std::vector<IndexPath> wanted;
+    for (int s = 0; s < numberOfSections(); ++s) {
+        for (int r = 0; r < numberOfRows(s); ++r) {
+            if (rectForRow({ s, r }).intersects(visible))
+                wanted.push_back({ s, r });
+        }
+    }
+    // Rows of automatic height not built yet come one at a time, each measured
+    // before the next: its height moves the rows below it.
+    bool unmeasured = false;
+    std::erase_if(wanted, [&](IndexPath indexPath) {
+        if (!isUnmeasured(indexPath) || cells().cell(indexPath))
+            return false;
+        return std::exchange(unmeasured, true);
+    });
+    auto source = dataSource();
+    auto built = cells().show(wanted, *this, [&](IndexPath indexPath) -> std::shared_ptr<ReusableCell> {
+        return source ? source->cellForRow(*this, indexPath) : nullptr;
+    });
+    for (auto indexPath : cells().indexPaths())
+        cells().cell(indexPath)->setFrame(rectForRow(indexPath));
+    showSelection(built);
+    // A built cell of an automatic row may report its height: the rows below
+    // move, and others may come into view or leave it.
+    for (auto indexPath : built) {
+        if (!isUnmeasured(indexPath))
+            continue;
+        const double reported = cells().cell(indexPath)->intrinsicContentSize().height;
+        if (reported < 0)
+            continue;
+        if (reported != resolvedHeight(indexPath))
+            requestAnotherPass();
+        m_measured[indexPath] = reported;
+    }
+    if (unmeasured)
+        requestAnotherPass();
+    showSupplementaryViews(m_headerViews, true);
+    showSupplementaryViews(m_footerViews, false);
+    orderSubviews();
+}
+
+void TableView::showSupplementaryViews(std::map<int, std::shared_ptr<View>>& shown, bool headers)
+{
+    auto delegate = this->delegate();
+    const auto visible = bounds();
+    std::map<int, std::shared_ptr<View>> next;
+    for (int s = 0; s < numberOfSections(); ++s) {
+        const auto& section = m_sections[static_cast<std::size_t>(s)];
+        const graphics::Rect area(0, headers ? section.headerY : section.footerY, visible.width(),
+            headers ? section.headerHeight : section.footerHeight);
+        if (area.height() <= 0 || !area.intersects(visible))
+            continue;
+        auto view = shown.count(s) ? shown[s] : nullptr;
+        if (!view && delegate)
+            view = headers ? delegate->viewForHeader(*this, s) : delegate->viewForFooter(*this, s);
+        if (!view)
+            continue;
+        view->setFrame(area);
+        next[s] = view;
+    }
+    for (const auto& [section, view] : shown) {
+        auto kept = next.find(section);
+        if (kept == next.end() || kept->second != view)
+            view->removeFromSuperview();
+    }
+    for (const auto& [section, view] : next) {
+        if (view->superview().get() != this)
+            addSubview(view);
+    }
+    shown = std::move(next);
+}
+
+void TableView::orderSubviews()
+{
+    // Top to bottom, so that describe() reads as the screen does; other
+    // subviews stay above.
+    std::vector<std::shared_ptr<View>> order;
+    if (m_tableHeaderView)
+        order.push_back(m_tableHeaderView);
+    auto visible = cells().indexPaths();
+    for (int s = 0; s < numberOfSections(); ++s) {
+        if (m_headerViews.count(s))
+            order.push_back(m_headerViews[s]);
+        for (auto indexPath : visible) {
+            if (indexPath.section == s)
+                order.push_back(cells().cell(indexPath));
+        }
+        if (m_footerViews.count(s))
+            order.push_back(m_footerViews[s]);
+    }
+    if (m_tableFooterView)
+        order.push_back(m_tableFooterView);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        insertSubview(order[i], i);
+}
+
+std::shared_ptr<TableViewCell> TableView::cellForRow(IndexPath indexPath) const
+{
+    return std::static_pointer_cast<TableViewCell>(cells().cell(indexPath));
+}
+
+std::vector<std::shared_ptr<TableViewCell>> TableView::visibleCells() const
+{
+    std::vector<std::shared_ptr<TableViewCell>> out;
+    for (const auto& cell : cells().cells())
+        out.push_back(std::static_pointer_cast<TableViewCell>(cell));
+    return out;
+}
+
+std::vector<IndexPath> TableView::indexPathsForVisibleRows() const
+{
+    return cells().indexPaths();
+}
+
+std::optional<IndexPath> TableView::indexPath(const TableViewCell& cell) const
+{
+    return cells().indexPath(cell);
+}
+
+std::shared_ptr<View> TableView::headerView(int section) const
+{
+    auto it = m_headerViews.find(section);
+    return it == m_headerViews.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<View> TableView::footerView(int section) const
+{
+    auto it = m_footerViews.find(section);
+    return it == m_footerViews.end() ? nullptr : it->second;
+}
+
+void TableView::scrollToRow(IndexPath indexPath, ScrollPosition position, bool animated)
+{
+    if (!isLoaded())
+        update();
+    if (indexPath.row < 0 || indexPath.row >= numberOfRows(indexPath.section)) {
+        log::debug("ui: no such row to scroll to");
+        return;
+    }
+    const auto row = rectForRow(indexPath);
+    const auto offset = contentOffset();
+    const double height = bounds().size.height;
+    double y = offset.y;
+    switch (position) {
+    case ScrollPosition::Top:
+        y = row.y();
+        break;
+    case ScrollPosition::Middle:
+        y = row.y() - (height - row.height()) / 2;
+        break;
+    case ScrollPosition::Bottom:
+        y = row.maxY() - height;
+        break;
+    case ScrollPosition::None:
+        if (row.y() < offset.y)
+            y = row.y();
+        else if (row.maxY() > offset.y + height)
+            y = row.maxY() - height;
+        break;
+    }
+    setContentOffset(clampedOffset({ offset.x, y }), animated);
+}
+
+void TableView::deselectRow(IndexPath indexPath, bool)
+{
+    deselect(indexPath);
+}
+
+void TableView::didSelect(IndexPath indexPath)
+{
+    if (auto delegate = this->delegate())
+        delegate->didSelectRow(*this, indexPath);
+}
+
+void TableView::didDeselect(IndexPath indexPath)
+{
+    if (auto delegate = this->delegate())
+        delegate->didDeselectRow(*this, indexPath);
+}
+
+void TableView::layoutSubviews()
+{
+    if (isLoaded() && bounds().size.width != m_loadedWidth)
+        loadModel();
+    ListView::layoutSubviews();
+}
+
+} // namespace ruvo::ui
