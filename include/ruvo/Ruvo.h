@@ -128,6 +128,11 @@ public:
     void setUPI(const std::string& upiId);
     void setRewardGridSpanCount(const std::string& count);
 
+    // Web pages: the identity and configuration a page the host shows itself
+    // needs, as JSON text; for the segment `segmentId`, or SEGMENT_ID when it
+    // is empty. Holds the partner token: not for logs.
+    std::string getHeadersDataForWebView(const std::string& segmentId) const;
+
 private:
     friend class RuvoMessageTable;
 

@@ -38,6 +38,7 @@ private:
     // The operations by area, each list in its own file (the table is a
     // friend of the facade, so internal operations are reachable from them).
     static std::vector<Entry> configurationMessages();
+    static std::vector<Entry> webMessages();
 
     std::vector<Entry> m_entries;
     std::unordered_map<std::string_view, const Entry*> m_byName;

@@ -1,4 +1,4 @@
-#include "Fetch.h"
+#include "support/Fetch.h"
 
 #include "platform/log/Log.h"
 #include "platform/net/HeaderBlockCapture.h"
@@ -179,6 +179,29 @@ TEST_F(URLSessionTest, HeaderBlockKeepsOrderDuplicatesAndEmptyValues)
     EXPECT_EQ(lines, expected);
     for (const auto& line : console.lines())
         EXPECT_EQ(line.find("c2VjcmV0"), std::string::npos) << "a header reached the console: " << line;
+}
+
+TEST_F(URLSessionTest, HeaderWithALineBreakOrNulNeverReachesTheWire)
+{
+    net::HeaderBlockCapture capture;
+    const std::pair<std::string, std::string> headers[] = {
+        { "X-EXT-UID", "u-1\r\nX-Injected: yes" },
+        { "X-EXT-UID", "u-1\nX-Injected: yes" },
+        { "X-EXT-UID", std::string("u-1\0tail", 8) },
+        { "X-A\r\nX-Injected", "yes" },
+    };
+    for (const auto& [name, value] : headers) {
+        SCOPED_TRACE(name);
+        auto request = requestFor(url("/api/injected"));
+        request.addValue(name, value);
+        auto outcome = fetch(request);
+        EXPECT_TRUE(outcome.onSessionQueue);
+        ASSERT_TRUE(outcome.result.error);
+        EXPECT_EQ(outcome.result.error->code(), URLError::unknown);
+        EXPECT_FALSE(outcome.result.data);
+    }
+    EXPECT_TRUE(capture.blocks().empty());
+    EXPECT_TRUE(sandbox().requests().empty());
 }
 
 TEST_F(URLSessionTest, MethodAndBodyReachTheServerWithoutInventedHeaders)
