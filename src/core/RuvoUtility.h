@@ -59,8 +59,10 @@ public:
     // Ruvo::PACKAGE_NAME, else the host's bundle identifier, else nothing.
     static std::optional<std::string> packageName();
     // When Ruvo::RUVO_EXTERNAL_USER_ID is empty, takes the user id stored
-    // under "ext_userid" into it.
-    static void reloadExternalUserId();
+    // under "ext_userid" into it. Gives the id as it stands after that, read
+    // under the same lock: another thread emptying the static in between
+    // cannot make a request lose the stored id.
+    static std::string reloadExternalUserId();
 
     // Web-page settings (RuvoUtilityWebSettings.cpp) ---------------------
 

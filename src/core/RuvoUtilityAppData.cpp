@@ -45,11 +45,11 @@ std::string RuvoUtility::appData(std::string_view eventName, std::string_view ev
     object["datetime"] = datetime;
     if (auto package = packageName())
         object["package_name"] = *package;
-    reloadExternalUserId();
+    const std::string externalUserId = reloadExternalUserId();
     object["application_version"] = "0";
     if (facts.bundleShortVersion)
         object["sdk_version"] = *facts.bundleShortVersion;
-    object["ext_user_id"] = Ruvo::RUVO_EXTERNAL_USER_ID.get();
+    object["ext_user_id"] = externalUserId;
     object["ext_user_token"] = Ruvo::RUVO_USER_TOKEN.get();
     object["is_internal"] = isInternal;
 
@@ -91,14 +91,14 @@ std::optional<std::string> RuvoUtility::packageName()
     return device::Device::current().facts().bundleIdentifier;
 }
 
-void RuvoUtility::reloadExternalUserId()
+std::string RuvoUtility::reloadExternalUserId()
 {
-    // Checked and written under the one lock, so a concurrent set wins whole.
-    Ruvo::RUVO_EXTERNAL_USER_ID.modify([](std::string& id) {
-        if (!id.empty())
-            return;
-        if (auto stored = store::DefaultsStore::standard().string("ext_userid"))
-            id = *stored;
+    return Ruvo::RUVO_EXTERNAL_USER_ID.modify([](std::string& id) {
+        if (id.empty()) {
+            if (auto stored = store::DefaultsStore::standard().string("ext_userid"))
+                id = *stored;
+        }
+        return id;
     });
 }
 

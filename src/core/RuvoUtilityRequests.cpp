@@ -35,14 +35,13 @@ void RuvoUtility::addStandardHeaders(net::URLRequest& request, const HeaderOptio
     request.addValue("Content-Type", "application/json");
     request.addValue("Accept", "application/json");
     request.addValue("X-Package-Name", packageName().value_or(""));
-    if (options.sendExternalUserId)
-        reloadExternalUserId();
+    const std::string externalUserId = options.sendExternalUserId ? reloadExternalUserId() : "";
     const auto vendorIdentifier = deviceIdentifier();
     request.addValue("X-GAID", facts.advertisingIdentifier);
     request.addValue("X-User-Token", vendorIdentifier);
     request.addValue("X-Key", Ruvo::RUVO_PARTNER_TOKEN.get());
     if (options.sendExternalUserId)
-        request.addValue("X-EXT-UID", Ruvo::RUVO_EXTERNAL_USER_ID.get());
+        request.addValue("X-EXT-UID", externalUserId);
     request.addValue("X-SDK-Version-Code", facts.bundleVersion.value_or(""));
     request.addValue("X-SDK-Version-Name", facts.bundleShortVersion.value_or(""));
     request.addValue("X-App-Version-Code", "0");

@@ -11,7 +11,7 @@ namespace ruvo {
 std::string RuvoUtility::webSettingsJSON(std::string_view segmentId)
 {
     const std::string package = packageName().value_or("");
-    reloadExternalUserId();
+    const std::string externalUserId = reloadExternalUserId();
     const auto facts = device::Device::current().facts();
 
     nlohmann::json settings = nlohmann::json::object();
@@ -31,7 +31,7 @@ std::string RuvoUtility::webSettingsJSON(std::string_view segmentId)
     settings["theme_color_primary"] = Ruvo::RUVO_COLOR_PRIMARY.get();
     settings["theme_color_primary_dark"] = Ruvo::RUVO_COLOR_PRIMARY_DARK.get();
     settings["segment_id"] = segmentId;
-    settings["ext_uid"] = Ruvo::RUVO_EXTERNAL_USER_ID.get();
+    settings["ext_uid"] = externalUserId;
     settings["ext_user_token"] = Ruvo::RUVO_USER_TOKEN.get();
 
     std::string error;
