@@ -3,36 +3,14 @@
 #include "core/RuvoNetworkCalls.h"
 #include "platform/net/HeaderBlockCapture.h"
 #include "platform/store/DefaultsStore.h"
+#include "support/Fetch.h"
 
 #include <ruvo/Ruvo.h>
 
 #include <algorithm>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 using namespace ruvo;
 using ruvo::test::RuvoRequestTest;
-
-namespace {
-
-// A loopback port nobody listens on.
-int closedPort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
-
-} // namespace
 
 class SendJSONRequest : public RuvoRequestTest {
 protected:
@@ -152,7 +130,7 @@ TEST_F(SendJSONRequest, ReplyIsCalledOnceOnTheSessionQueueWithTheOutcome)
 {
     sandbox().script("POST", "/api/v1/failing", { .status = 500, .body = R"({"error":"boom"})" });
     sandbox().script("POST", "/api/v1/empty", { .status = 200, .body = "" });
-    const std::string refused = "http://127.0.0.1:" + std::to_string(closedPort()) + "/api/v1/track_ruvo_event";
+    const std::string refused = "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/api/v1/track_ruvo_event";
     struct Case {
         const char* what;
         std::function<std::string()> address;

@@ -5,36 +5,18 @@
 #include "platform/net/NetworkReachability.h"
 #include "support/SandboxTest.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <thread>
 
 using namespace ruvo;
 using net::URLError;
 using net::URLRequest;
+using ruvo::test::closedPort;
 using ruvo::test::fetch;
 using ruvo::test::requestFor;
 using sandbox::ScriptedReply;
 
 namespace {
-
-// A loopback port nobody listens on.
-int closedPort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
