@@ -212,6 +212,10 @@ public:
 
     // Replaces the listener told when the user leaves a top-level screen.
     void setSDKClosedListener(std::shared_ptr<RuvoSDKClosedListener> ruvosdkclosedlistener);
+    // Web pages: the identity and configuration a page the host shows itself
+    // needs, as JSON text; for the segment `segmentId`, or SEGMENT_ID when it
+    // is empty. Holds the partner token: not for logs.
+    std::string getHeadersDataForWebView(const std::string& segmentId) const;
 
 private:
     friend class RuvoMessageTable;

@@ -38,6 +38,7 @@ private:
     // The operations by area, each list in its own file (the table is a
     // friend of the facade, so internal operations are reachable from them).
     static std::vector<Entry> configurationMessages();
+    static std::vector<Entry> webMessages();
 
     // Page opening and presentation (src/navigation).
     static std::vector<Entry> navigationMessages();

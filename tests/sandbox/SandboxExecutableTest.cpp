@@ -1,4 +1,4 @@
-#include "../platform/net/Fetch.h"
+#include "support/Fetch.h"
 
 #include "support/Subprocess.h"
 

@@ -1,4 +1,4 @@
-#include "../platform/net/Fetch.h"
+#include "support/Fetch.h"
 
 #include "platform/crypto/Aes256Cbc.h"
 #include "platform/crypto/Base64.h"

@@ -105,14 +105,27 @@ URLError errorFor(CURLcode code, long osErrno, const char* detail)
     }
 }
 
-// Failures found before anything reaches libcurl.
-std::optional<URLError> preflightError(const URL& url)
+// libcurl writes a header line as given: a line break in a name or value
+// would end the header and start another of the sender's choosing, and a NUL
+// would cut the value short.
+bool breaksHeaderLine(std::string_view text)
 {
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
+// Failures found before anything reaches libcurl.
+std::optional<URLError> preflightError(const URLRequest& request)
+{
+    const auto& url = request.url();
     const auto& scheme = url.scheme();
     if (!scheme.empty() && scheme != "http" && scheme != "https")
         return URLError(URLError::unsupportedURL, "unsupported URL scheme");
     if (scheme.empty() || url.host().empty())
         return URLError(URLError::badURL, "URL has no host");
+    for (const auto& [name, value] : request.headers()) {
+        if (breaksHeaderLine(name) || breaksHeaderLine(value))
+            return URLError(URLError::unknown, "a request header holds a line break or NUL");
+    }
     // A test that has taken the network away takes it from the session too.
     if (auto flags = NetworkReachability::override(); flags && !NetworkReachability::isReachable(*flags))
         return URLError(URLError::notConnectedToInternet, "The Internet connection appears to be offline.");
@@ -325,7 +338,7 @@ TransferResult URLSession::synchronousGET(const URL& url, double timeoutSeconds)
 
 void URLSession::start(const std::shared_ptr<URLSessionDataTask>& task)
 {
-    if (auto error = preflightError(task->request().url())) {
+    if (auto error = preflightError(task->request())) {
         task->complete({ .data = {}, .response = {}, .error = std::move(error) });
         return;
     }

@@ -1,4 +1,4 @@
-#include "Fetch.h"
+#include "support/Fetch.h"
 
 #include "platform/settings/Settings.h"
 #include "sandbox/SandboxServer.h"

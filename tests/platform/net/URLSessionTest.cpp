@@ -1,14 +1,9 @@
-#include "Fetch.h"
+#include "support/Fetch.h"
 
 #include "platform/log/Log.h"
 #include "platform/net/HeaderBlockCapture.h"
 #include "platform/net/NetworkReachability.h"
 #include "support/SandboxTest.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <thread>
@@ -16,25 +11,12 @@
 using namespace ruvo;
 using net::URLError;
 using net::URLRequest;
+using ruvo::test::closedPort;
 using ruvo::test::fetch;
 using ruvo::test::requestFor;
 using sandbox::ScriptedReply;
 
 namespace {
-
-// A loopback port nobody listens on.
-int closedPort()
-{
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -179,6 +161,29 @@ TEST_F(URLSessionTest, HeaderBlockKeepsOrderDuplicatesAndEmptyValues)
     EXPECT_EQ(lines, expected);
     for (const auto& line : console.lines())
         EXPECT_EQ(line.find("c2VjcmV0"), std::string::npos) << "a header reached the console: " << line;
+}
+
+TEST_F(URLSessionTest, HeaderWithALineBreakOrNulNeverReachesTheWire)
+{
+    net::HeaderBlockCapture capture;
+    const std::pair<std::string, std::string> headers[] = {
+        { "X-EXT-UID", "u-1\r\nX-Injected: yes" },
+        { "X-EXT-UID", "u-1\nX-Injected: yes" },
+        { "X-EXT-UID", std::string("u-1\0tail", 8) },
+        { "X-A\r\nX-Injected", "yes" },
+    };
+    for (const auto& [name, value] : headers) {
+        SCOPED_TRACE(name);
+        auto request = requestFor(url("/api/injected"));
+        request.addValue(name, value);
+        auto outcome = fetch(request);
+        EXPECT_TRUE(outcome.onSessionQueue);
+        ASSERT_TRUE(outcome.result.error);
+        EXPECT_EQ(outcome.result.error->code(), URLError::unknown);
+        EXPECT_FALSE(outcome.result.data);
+    }
+    EXPECT_TRUE(capture.blocks().empty());
+    EXPECT_TRUE(sandbox().requests().empty());
 }
 
 TEST_F(URLSessionTest, MethodAndBodyReachTheServerWithoutInventedHeaders)

@@ -1,0 +1,14 @@
+#include <ruvo/Reachability.h>
+
+#include "platform/net/NetworkReachability.h"
+
+namespace ruvo {
+
+bool Reachability::isConnectedToNetwork()
+{
+    // Reachable set and connection-required clear; flags that cannot be read
+    // count as no route.
+    return net::NetworkReachability::isReachable();
+}
+
+} // namespace ruvo

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "platform/net/URLRequest.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ruvo {
+
+// Stateless helpers shared by every screen. Each group of members is
+// implemented in its own source file, RuvoUtility<Group>.cpp.
+class RuvoUtility {
+public:
+    RuvoUtility() = delete;
+
+    // Requests (RuvoUtilityRequests.cpp) ---------------------------------
+
+    // A request to the rewards server with the 60-second time-out and the
+    // standard headers, X-EXT-UID included; the caller adds a body if it needs
+    // one and starts it on net::URLSession::shared(), whose completion queue
+    // runs the completion.
+    static net::URLRequest makeRequest(std::string_view method, const net::URL& url);
+    // `address` is Ruvo::MAIN_URL followed by a relative path. An address that
+    // names no server (before start-up) or is no URL at all (a bad domain)
+    // gives a request whose task fails with URLError::badURL.
+    static net::URLRequest makeRequest(std::string_view method, std::string_view address);
+
+    // The URL of `address`. Text that is no URL becomes a relative reference
+    // (the text percent-encoded) that names no host, so that a task of it
+    // fails with URLError::badURL and nothing is sent.
+    static net::URL requestURL(std::string_view address);
+
+    struct HeaderOptions {
+        // makeRequest sends X-EXT-UID, after reloading the stored user id;
+        // sendJSONRequest does neither.
+        bool sendExternalUserId = true;
+        // What X-App-Data reports.
+        std::string_view eventName {};
+        std::string_view eventValue {};
+        bool isInternalEvent = false;
+    };
+    // The standard headers, each added once in their fixed order, empty
+    // values as empty headers.
+    static void addStandardHeaders(net::URLRequest& request, const HeaderOptions& options);
+
+    // App data (RuvoUtilityAppData.cpp) ----------------------------------
+
+    // X-App-Data: the device, host and user as a JSON object, encrypted with
+    // the settings "app_data_key" and "app_data_iv" and Base64-encoded; "" when
+    // a setting is missing or of the wrong length, or the object cannot be
+    // written (a text that is not UTF-8). Never logs.
+    static std::string appData(std::string_view eventName, std::string_view eventValue, bool isInternal);
+    // The address of the last interface in list order whose name is one of
+    // the phone's Wi-Fi or cellular names, or "".
+    static std::string deviceIPAddress();
+    // The vendor identifier, kept for the installation.
+    static std::string deviceIdentifier();
+    // Ruvo::PACKAGE_NAME, else the host's bundle identifier, else nothing.
+    static std::optional<std::string> packageName();
+    // When Ruvo::RUVO_EXTERNAL_USER_ID is empty, takes the user id stored
+    // under "ext_userid" into it. Gives the id as it stands after that, read
+    // under the same lock: another thread emptying the static in between
+    // cannot make a request lose the stored id.
+    static std::string reloadExternalUserId();
+
+    // Web-page settings (RuvoUtilityWebSettings.cpp) ---------------------
+
+    // The identity and configuration a companion web page needs, as compact
+    // JSON: 18 string members, none ever left out.
+    static std::string webSettingsJSON(std::string_view segmentId);
+};
+
+} // namespace ruvo

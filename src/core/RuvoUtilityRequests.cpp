@@ -1,0 +1,55 @@
+#include "core/RuvoUtility.h"
+
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+net::URLRequest RuvoUtility::makeRequest(std::string_view method, const net::URL& url)
+{
+    net::URLRequest request(url, net::URLRequest::defaultTimeout);
+    request.setMethod(std::string(method));
+    addStandardHeaders(request, {});
+    return request;
+}
+
+net::URLRequest RuvoUtility::makeRequest(std::string_view method, std::string_view address)
+{
+    return makeRequest(method, requestURL(address));
+}
+
+net::URL RuvoUtility::requestURL(std::string_view address)
+{
+    if (auto url = net::URL::parse(address))
+        return *url;
+    log::debug("request address is not a URL: " + std::string(address));
+    // "./" keeps the reference non-empty and its first segment free of a scheme.
+    return *net::URL::parse("./" + net::URL::encodeComponent(address));
+}
+
+void RuvoUtility::addStandardHeaders(net::URLRequest& request, const HeaderOptions& options)
+{
+    const auto facts = device::Device::current().facts();
+    request.addValue("Content-Type", "application/json");
+    request.addValue("Accept", "application/json");
+    request.addValue("X-Package-Name", packageName().value_or(""));
+    const std::string externalUserId = options.sendExternalUserId ? reloadExternalUserId() : "";
+    const auto vendorIdentifier = deviceIdentifier();
+    request.addValue("X-GAID", facts.advertisingIdentifier);
+    request.addValue("X-User-Token", vendorIdentifier);
+    request.addValue("X-Key", Ruvo::RUVO_PARTNER_TOKEN.get());
+    if (options.sendExternalUserId)
+        request.addValue("X-EXT-UID", externalUserId);
+    request.addValue("X-SDK-Version-Code", facts.bundleVersion.value_or(""));
+    request.addValue("X-SDK-Version-Name", facts.bundleShortVersion.value_or(""));
+    request.addValue("X-App-Version-Code", "0");
+    request.addValue("X-App-Version-Name", "1.0");
+    request.addValue("X-Android-Id", vendorIdentifier);
+    request.addValue("X-App-Data", appData(options.eventName, options.eventValue, options.isInternalEvent));
+    request.addValue("environment", Ruvo::ENVIRONMENT.get());
+    request.addValue("X-User-Segment", Ruvo::SEGMENT_ID.get());
+}
+
+} // namespace ruvo
