@@ -8,8 +8,11 @@
 
 #include <ruvo/Ruvo.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +66,29 @@ void printConfiguration()
     line("CHECK_BACK_CLICK", ruvo::Ruvo::CHECK_BACK_CLICK.get());
 }
 
+// Runs one operation and waits for its completion, which arrives on the URL
+// session's queue; false when none comes in time.
+bool await(const std::function<void(ruvo::Completion)>& operation)
+{
+    auto outcome = std::make_shared<std::promise<bool>>();
+    auto future = outcome->get_future();
+    operation([outcome](bool success) { outcome->set_value(success); });
+    if (future.wait_for(std::chrono::seconds(90)) != std::future_status::ready)
+        return false;
+    return future.get();
+}
+
+// Identifies a demo user, names them and reports one event, each outcome on its own line.
+void identifyDemoUser()
+{
+    auto& ruvo = ruvo::Ruvo::sharedInstance();
+    auto line = [](const char* name, bool success) { std::printf("%-26s %s\n", name, success ? "true" : "false"); };
+    std::puts("Demo user \"demo-user-1\", named \"Demo User\"");
+    line("setUser", await([&](ruvo::Completion done) { ruvo.setUser("demo-user-1", done); }));
+    line("setUserName", await([&](ruvo::Completion done) { ruvo.setUserName("Demo User", done); }));
+    line("sendEvent", await([&](ruvo::Completion done) { ruvo.sendEvent("demo_started", "1", done); }));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -101,5 +127,6 @@ int main(int argc, char** argv)
     // The sandbox accepts any partner token.
     ruvo.initSDK(token && *token ? token : "sandbox-demo", ruvo.staging());
     printConfiguration();
+    identifyDemoUser();
     return 0;
 }

@@ -217,10 +217,113 @@ public:
     // is empty. Holds the partner token: not for logs.
     std::string getHeadersDataForWebView(const std::string& segmentId) const;
 
+    // Events, identity, install tracking, profile, login, segments, push token
+    // (src/core/RuvoEvents.cpp, RuvoInstallTracking.cpp, RuvoIdentity.cpp,
+    // RuvoNewUser.cpp, RuvoProfile.cpp, RuvoLogin.cpp, RuvoSegments.cpp,
+    // RuvoPushToken.cpp).
+    //
+    // Common rules: an operation whose required text is empty does nothing
+    // and never calls back. Before sending, the network is checked: offline,
+    // nothing is sent and onComplete(false) runs at once on the caller's
+    // thread. Otherwise onComplete runs exactly once on the URL session's
+    // completion queue, never on the main thread. An empty onComplete is
+    // the same as the form without one.
+
+    // Events: POST v1/track_ruvo_event {"key", "value"}. The JSON forms send
+    // the value's compact JSON text as the "value" string; a value that cannot
+    // be written as JSON sends nothing and gives onComplete(false) at once.
+    void sendEvent(const std::string& key, const std::string& value);
+    void sendEvent(const std::string& key, const std::string& value, Completion onComplete);
+    void sendEventWithJson(const std::string& key, const nlohmann::json& value);
+    void sendEventWithJson(const std::string& key, const nlohmann::json& value, Completion onComplete);
+    // Reply handlers of every request to the event endpoint, called with the
+    // outcome of RuvoNetworkCalls::sendJSONRequest. The first decodes and
+    // drops; the second reports true only for a RuvoEvent whose success is true.
+    static void handleEventReply(bool success, const std::string& data);
+    static void handleEventReplyWithCompletion(bool success, const std::string& data, const Completion& onComplete);
+
+    // Install tracking, at most once per installation (the stored flag
+    // "referral_sent"): the address of a browsing-web activity, else a
+    // fingerprint digest of the device and its public IP, is reported as the
+    // event "install", then kept in RUVO_REFERRAL_CODE and handed to
+    // onComplete(success, value). The fingerprint blocks the caller for the
+    // public IP lookup (settings "ip_echo_url", "ip_lookup_timeout"). Before
+    // start-up has set MAIN_URL nothing is sent, onComplete(false, value)
+    // runs at once and the flag stays unset, so a later tracking still reports.
+    void startReferralTracking(const UserActivity& userActivity, TextCompletion onComplete);
+    void startReferralTracking(TextCompletion onComplete);
+    // The fingerprint and its install event on every call, with neither the
+    // flag nor RUVO_REFERRAL_CODE.
+    void getReferrerLink(TextCompletion onComplete);
+    // Start-up, then the tracking, whatever the token.
+    void initSDK(const std::string& partnerToken, std::int64_t environment, TextCompletion onComplete);
+    void initSDK(const UserActivity& userActivity, const std::string& partnerToken, std::int64_t environment,
+        TextCompletion onComplete);
+
+    // User identification: the id (kept in RUVO_EXTERNAL_USER_ID and stored
+    // under "ext_userid") or the token (RUVO_USER_TOKEN), reported as
+    // "set_user" or "set_token". The segment forms store SEGMENT_ID first,
+    // even when the id or token is empty.
+    void setUser(const std::string& externalUserId);
+    void setUser(const std::string& externalUserId, Completion onComplete);
+    void setUser(const std::string& externalUserId, const std::string& segmentId);
+    void setUser(const std::string& externalUserId, const std::string& segmentId, Completion onComplete);
+    // Stores the id under "ext_userid" only, an empty one included; sends nothing.
+    void saveUserIdLocally(const std::string& externalUserId);
+    void setUserToken(const std::string& userToken);
+    void setUserToken(const std::string& userToken, Completion onComplete);
+    void setUserToken(const std::string& userToken, const std::string& segmentId);
+    void setUserToken(const std::string& userToken, const std::string& segmentId, Completion onComplete);
+
+    // New users: as above, reported as "set_new_user" or "set_new_token";
+    // with a RUVO_REFERRAL_CODE the value is the JSON text
+    // {"ext_uid" or "user_token", "referral_code"}. Only
+    // setNewUser(externalUserId, onComplete) stores "ext_userid".
+    void setNewUser(const std::string& externalUserId);
+    void setNewUser(const std::string& externalUserId, Completion onComplete);
+    void setNewUser(const std::string& externalUserId, const std::string& segmentId);
+    void setNewUser(const std::string& externalUserId, const std::string& segmentId, Completion onComplete);
+    void setNewUserToken(const std::string& userToken);
+    void setNewUserToken(const std::string& userToken, Completion onComplete);
+    void setNewUserToken(const std::string& userToken, const std::string& segmentId);
+    void setNewUserToken(const std::string& userToken, const std::string& segmentId, Completion onComplete);
+
+    // Profile: PUT v1/set_user_name, v1/set_display_name, v1/set_contact_number
+    // with one member. Both names go to RUVO_USER_NAME, also offline.
+    void setUserName(const std::string& userName);
+    void setUserName(const std::string& userName, Completion onComplete);
+    void setDisplayName(const std::string& userName);
+    void setDisplayName(const std::string& userName, Completion onComplete);
+    void setContactNumber(const std::string& contactNumber);
+    void setContactNumber(const std::string& contactNumber, Completion onComplete);
+    // Reply handlers of the profile updates (RuvoUserDataModel): the first
+    // decodes and drops; the second reports the decoded success, else false.
+    static void handleUserReply(bool success, const std::string& data);
+    static void handleUserReplyWithCompletion(bool success, const std::string& data, const Completion& onComplete);
+
+    // Login: POST login_user. A successful reply stores the id and name the
+    // request sent ("Ruvo_User_Id", "Ruvo_User_Name"); logging in that pair
+    // again answers true at once, sending nothing and checking no network.
+    void loginUser(const std::string& externalUserId, const std::string& userName, Completion onComplete);
+    // True only for a JSON object whose "success" is true; then stores the pair.
+    static void handleLoginReply(bool success, const std::string& data, const std::string& externalUserId,
+        const std::string& userName, const Completion& onComplete);
+    // POST add_segment. True when a reply arrived, unless it is an object
+    // whose "success" is false.
+    void addUserToSegment(const std::string& segmentTitle, const std::string& segmentKey, Completion onComplete);
+    // POST set_firebase_token without a network check, unless the token is
+    // the one stored under "Ruvo_Fcm_Token", which a reply with success true
+    // stores. The outcome goes to the console only.
+    void sendFcmTokenToServer(const std::string& fcmToken);
+
 private:
     friend class RuvoMessageTable;
 
     void initializeSDK(const std::string& partnerToken, std::int64_t environment);
+
+    // Send-only forms of the new-user events: no empty-argument rule, nothing stored.
+    void sendSetNewUserData(const std::string& externalUserId, Completion onComplete);
+    void sendSetNewUserTokenData(const std::string& userToken, Completion onComplete);
 };
 
 } // namespace ruvo

@@ -43,6 +43,10 @@ private:
     // Page opening and presentation (src/navigation).
     static std::vector<Entry> navigationMessages();
 
+    // Events and install tracking; identity, profile, login, segments, push token.
+    static std::vector<Entry> eventMessages();
+    static std::vector<Entry> userMessages();
+
     std::vector<Entry> m_entries;
     std::unordered_map<std::string_view, const Entry*> m_byName;
 };

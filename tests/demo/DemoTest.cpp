@@ -1,3 +1,4 @@
+#include "support/Fetch.h"
 #include "support/Subprocess.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +51,19 @@ TEST(Demo, StartsTheSdkOnTheSandboxAndNeverPrintsTheToken)
     EXPECT_EQ(output.values["ENVIRONMENT"], "STAGE");
     EXPECT_EQ(output.values["RUVO_PARTNER_TOKEN"], "(set)");
     EXPECT_EQ(output.all.find(secretToken), std::string::npos);
+    for (const char* step : { "setUser", "setUserName", "sendEvent" })
+        EXPECT_EQ(output.values[step], "true") << step << "\n" << output.all;
 }
 
 TEST(Demo, DrivesAnotherServerWithoutASandbox)
 {
-    auto output = runDemo({ "--base-url", "https://rewards.example.test" });
+    // A loopback port nobody serves: the demo's requests stay on this machine and fail.
+    const std::string server = "https://127.0.0.1:" + std::to_string(ruvo::test::closedPort());
+    auto output = runDemo({ "--base-url", server });
     EXPECT_EQ(output.status, 0) << output.all;
     EXPECT_EQ(output.all.find("sandbox"), std::string::npos) << output.all;
-    EXPECT_EQ(output.values["MAIN_URL"], "https://rewards.example.test/api/");
+    EXPECT_EQ(output.values["MAIN_URL"], server + "/api/");
     EXPECT_EQ(output.all.find(secretToken), std::string::npos);
+    for (const char* step : { "setUser", "setUserName", "sendEvent" })
+        EXPECT_EQ(output.values[step], "false") << step << "\n" << output.all;
 }

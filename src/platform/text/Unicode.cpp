@@ -52,4 +52,19 @@ bool Unicode::canonicallyEqual(std::string_view a, std::string_view b)
     return U_SUCCESS(status) && left == right;
 }
 
+bool Unicode::isValidUTF8(std::string_view text)
+{
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    if (static_cast<std::size_t>(length) != text.size())
+        return false;
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace ruvo::text

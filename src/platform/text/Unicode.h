@@ -17,6 +17,8 @@ public:
     // True when both are the same text in Unicode's canonical sense: "é" as
     // one code point equals "e" with a combining acute.
     static bool canonicallyEqual(std::string_view a, std::string_view b);
+    // True when the bytes are well-formed UTF-8 (no surrogates, no overlong forms).
+    static bool isValidUTF8(std::string_view text);
 };
 
 } // namespace ruvo::text

@@ -38,3 +38,21 @@ TEST(Unicode, ComparesByCanonicalEquivalence)
     EXPECT_FALSE(Unicode::canonicallyEqual("\ufb01", "fi"));
     EXPECT_FALSE(Unicode::canonicallyEqual("Ruvo", "ruvo"));
 }
+
+TEST(Unicode, TellsWellFormedUTF8)
+{
+    const std::pair<std::string, bool> cases[] = {
+        { "203.0.113.7\n", true },
+        { "", true },
+        { "caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80", true },
+        { std::string("a\0b", 3), true },
+        { "caf\xe9", false },          // Latin-1
+        { "\xc3", false },             // cut short
+        { "\xc0\xaf", false },         // overlong
+        { "\xed\xa0\x80", false },     // a surrogate
+        { "\xf4\x90\x80\x80", false }, // beyond U+10FFFF
+        { "\xff\xfe", false },
+    };
+    for (const auto& [text, valid] : cases)
+        EXPECT_EQ(Unicode::isValidUTF8(text), valid) << testing::PrintToString(text);
+}

@@ -1,0 +1,67 @@
+#include "core/RuvoFacadeRequest.h"
+
+#include "platform/json/Writer.h"
+#include "platform/log/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+bool RuvoFacadeRequest::connected(const Completion& onComplete)
+{
+    if (Reachability::isConnectedToNetwork())
+        return true;
+    if (onComplete)
+        onComplete(false);
+    return false;
+}
+
+RuvoNetworkCalls::Reply RuvoFacadeRequest::reply(Handler withoutCompletion, CompletionHandler withCompletion,
+    const Completion& onComplete)
+{
+    if (!onComplete)
+        return withoutCompletion;
+    return [withCompletion, onComplete](bool success, std::string data) { withCompletion(success, data, onComplete); };
+}
+
+std::optional<bool> RuvoFacadeRequest::successFlag(const std::string& data)
+{
+    const auto reply = nlohmann::json::parse(data, nullptr, false);
+    if (!reply.is_object())
+        return std::nullopt;
+    const auto flag = reply.find("success");
+    if (flag == reply.end() || !flag->is_boolean())
+        return std::nullopt;
+    return flag->get<bool>();
+}
+
+std::string RuvoFacadeRequest::eventAddress()
+{
+    return Ruvo::MAIN_URL.get() + "v1/track_ruvo_event";
+}
+
+void RuvoFacadeRequest::sendEvent(const std::string& key, const std::string& value, const Completion& onComplete)
+{
+    if (!connected(onComplete))
+        return;
+    RuvoNetworkCalls::sendJSONRequest(eventAddress(), { { "key", key }, { "value", value } }, "POST", key, value,
+        reply(Ruvo::handleEventReply, Ruvo::handleEventReplyWithCompletion, onComplete));
+}
+
+void RuvoFacadeRequest::sendEventJSON(const std::string& key, const nlohmann::json& value, const Completion& onComplete)
+{
+    std::string error;
+    auto text = json::Writer::compact(value, &error);
+    if (!text) {
+        log::debug("event " + key + ": value cannot be written as JSON: " + error);
+        if (onComplete)
+            onComplete(false);
+        return;
+    }
+    sendEvent(key, *text, onComplete);
+}
+
+} // namespace ruvo

@@ -1,0 +1,65 @@
+#include "core/RuvoFacadeRequest.h"
+#include "platform/store/DefaultsStore.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+// The forms without a completion are the completion forms with an empty one:
+// silent offline, reply dropped.
+
+void Ruvo::setUser(const std::string& externalUserId)
+{
+    setUser(externalUserId, Completion());
+}
+
+void Ruvo::setUser(const std::string& externalUserId, Completion onComplete)
+{
+    if (externalUserId.empty())
+        return;
+    RUVO_EXTERNAL_USER_ID.set(externalUserId);
+    saveUserIdLocally(externalUserId);
+    RuvoFacadeRequest::sendEvent("set_user", externalUserId, onComplete);
+}
+
+void Ruvo::setUser(const std::string& externalUserId, const std::string& segmentId)
+{
+    setUser(externalUserId, segmentId, Completion());
+}
+
+void Ruvo::setUser(const std::string& externalUserId, const std::string& segmentId, Completion onComplete)
+{
+    SEGMENT_ID.set(segmentId);
+    setUser(externalUserId, std::move(onComplete));
+}
+
+void Ruvo::saveUserIdLocally(const std::string& externalUserId)
+{
+    store::DefaultsStore::standard().setString("ext_userid", externalUserId);
+}
+
+void Ruvo::setUserToken(const std::string& userToken)
+{
+    setUserToken(userToken, Completion());
+}
+
+void Ruvo::setUserToken(const std::string& userToken, Completion onComplete)
+{
+    if (userToken.empty())
+        return;
+    RUVO_USER_TOKEN.set(userToken);
+    RuvoFacadeRequest::sendEvent("set_token", userToken, onComplete);
+}
+
+void Ruvo::setUserToken(const std::string& userToken, const std::string& segmentId)
+{
+    setUserToken(userToken, segmentId, Completion());
+}
+
+void Ruvo::setUserToken(const std::string& userToken, const std::string& segmentId, Completion onComplete)
+{
+    SEGMENT_ID.set(segmentId);
+    setUserToken(userToken, std::move(onComplete));
+}
+
+} // namespace ruvo

@@ -1,0 +1,239 @@
+#include "RuvoFacadeTest.h"
+
+#include "platform/store/DefaultsStore.h"
+
+#include <ruvo/Ruvo.h>
+
+#include <algorithm>
+
+using namespace ruvo;
+using ruvo::test::RuvoFacadeTest;
+
+namespace {
+
+std::optional<std::string> storedUserId()
+{
+    return store::DefaultsStore::standard().string("ext_userid");
+}
+
+bool hasHeader(const sandbox::RecordedRequest& request, std::string_view name)
+{
+    return std::ranges::any_of(request.headers, [&](const auto& field) { return field.first == name; });
+}
+
+} // namespace
+
+// Every identity starts from a user "earlier" stored in an earlier launch and
+// a segment "seg-0".
+class Identity : public RuvoFacadeTest {
+protected:
+    void SetUp() override
+    {
+        RuvoFacadeTest::SetUp();
+        store::DefaultsStore::standard().setString("ext_userid", "earlier");
+        Ruvo::SEGMENT_ID.set("seg-0");
+    }
+
+    static Ruvo& ruvo() { return Ruvo::sharedInstance(); }
+};
+
+TEST_F(Identity, SetUserReportsTheIdKeepsItAndAnswersOnceOnTheSessionQueue)
+{
+    auto outcome = complete([](Completion done) { ruvo().setUser("u1", done); });
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_TRUE(outcome.success);
+    EXPECT_TRUE(outcome.onSessionQueue);
+    EXPECT_EQ(Ruvo::RUVO_EXTERNAL_USER_ID.get(), "u1");
+    EXPECT_EQ(storedUserId(), "u1");
+
+    auto event = receivedEvent();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->request.method, "POST");
+    EXPECT_EQ(event->body, (nlohmann::json { { "key", "set_user" }, { "value", "u1" } }));
+    EXPECT_EQ(event->appData["ext_user_id"], "u1");
+    EXPECT_EQ(event->appData["event_name"], "set_user");
+    EXPECT_EQ(event->appData["is_internal"], true);
+    EXPECT_FALSE(hasHeader(event->request, "X-EXT-UID"));
+    EXPECT_EQ(event->request.header("X-User-Segment"), "seg-0");
+
+    sandbox().clearRequests();
+    EXPECT_TRUE(complete([](Completion done) { ruvo().setUser("u2", "s9", done); }).success);
+    event = receivedEvent();
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->request.header("X-User-Segment"), "s9");
+    EXPECT_EQ(Ruvo::SEGMENT_ID.get(), "s9");
+}
+
+TEST_F(Identity, EachFormStoresItsIdentityAndReportsItsEvent)
+{
+    struct Case {
+        const char* form;
+        std::function<void(Completion)> call;
+        const char* event;
+        bool internal;
+        const char* externalUserId; // RUVO_EXTERNAL_USER_ID afterwards
+        const char* userToken;      // RUVO_USER_TOKEN afterwards
+        const char* segment;        // SEGMENT_ID and X-User-Segment
+        const char* stored;         // "ext_userid" afterwards
+    };
+    const Case cases[] = {
+        { "setUser", [](Completion) { ruvo().setUser("id 1"); }, "set_user", true, "id 1", "", "seg-0", "id 1" },
+        { "setUser segment", [](Completion) { ruvo().setUser("id 2", "s2"); }, "set_user", true, "id 2", "", "s2",
+            "id 2" },
+        { "setUserToken", [](Completion done) { ruvo().setUserToken("tok 1", done); }, "set_token", false, "", "tok 1",
+            "seg-0", "earlier" },
+        { "setUserToken segment", [](Completion) { ruvo().setUserToken("tok 2", "s3"); }, "set_token", false, "",
+            "tok 2", "s3", "earlier" },
+        { "setNewUser", [](Completion) { ruvo().setNewUser("new 1"); }, "set_new_user", true, "new 1", "", "seg-0",
+            "earlier" },
+        { "setNewUser completion", [](Completion done) { ruvo().setNewUser("new 2", done); }, "set_new_user", true,
+            "new 2", "", "seg-0", "new 2" },
+        { "setNewUser segment", [](Completion done) { ruvo().setNewUser("new 3", "s4", done); }, "set_new_user", true,
+            "new 3", "", "s4", "earlier" },
+        { "setNewUserToken", [](Completion) { ruvo().setNewUserToken("ntok 1"); }, "set_new_token", false, "",
+            "ntok 1", "seg-0", "earlier" },
+        { "setNewUserToken segment", [](Completion done) { ruvo().setNewUserToken("ntok 2", "s5", done); },
+            "set_new_token", false, "", "ntok 2", "s5", "earlier" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        Ruvo::RUVO_EXTERNAL_USER_ID.set("");
+        Ruvo::RUVO_USER_TOKEN.set("");
+        Ruvo::SEGMENT_ID.set("seg-0");
+        store::DefaultsStore::standard().setString("ext_userid", "earlier");
+        sandbox().clearRequests();
+
+        c.call([](bool) { });
+        auto event = receivedEvent();
+        ASSERT_TRUE(event);
+        const std::string identity = *c.externalUserId ? c.externalUserId : c.userToken;
+        EXPECT_EQ(event->body, (nlohmann::json { { "key", c.event }, { "value", identity } }));
+        EXPECT_EQ(event->appData["event_name"], c.event);
+        EXPECT_EQ(event->appData["event_value"], identity);
+        EXPECT_EQ(event->appData["is_internal"], c.internal);
+        EXPECT_EQ(event->request.header("X-User-Segment"), c.segment);
+        if (*c.userToken) {
+            EXPECT_EQ(event->appData["ext_user_token"], c.userToken);
+        }
+        // The id refilled from the store when none was set.
+        EXPECT_EQ(Ruvo::RUVO_EXTERNAL_USER_ID.get(), *c.externalUserId ? c.externalUserId : "earlier");
+        EXPECT_EQ(Ruvo::RUVO_USER_TOKEN.get(), c.userToken);
+        EXPECT_EQ(Ruvo::SEGMENT_ID.get(), c.segment);
+        EXPECT_EQ(storedUserId(), c.stored);
+    }
+}
+
+TEST_F(Identity, NewUserValueCarriesAKnownReferralCode)
+{
+    struct Case {
+        const char* form;
+        std::function<void(Completion)> call;
+        const char* referralCode;
+        nlohmann::json value; // a JSON object: the value's text parses to it; a string: the value itself
+    };
+    const Case cases[] = {
+        { "token with code", [](Completion done) { ruvo().setNewUserToken("t", done); }, "ref-9",
+            { { "user_token", "t" }, { "referral_code", "ref-9" } } },
+        { "id with code", [](Completion) { ruvo().setNewUser("u", "s1"); }, "ref-9",
+            { { "ext_uid", "u" }, { "referral_code", "ref-9" } } },
+        { "token without code", [](Completion done) { ruvo().setNewUserToken("t", done); }, "", "t" },
+        { "id without code", [](Completion done) { ruvo().setNewUser("u", done); }, "", "u" },
+        { "returning user never", [](Completion done) { ruvo().setUser("u", done); }, "ref-9", "u" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        Ruvo::RUVO_REFERRAL_CODE.set(c.referralCode);
+        sandbox().clearRequests();
+        c.call([](bool) { });
+        auto event = receivedEvent();
+        ASSERT_TRUE(event);
+        ASSERT_TRUE(event->body["value"].is_string()) << event->request.body;
+        const std::string text = event->body["value"];
+        EXPECT_EQ(event->appData["event_value"], text);
+        if (c.value.is_object()) {
+            EXPECT_EQ(nlohmann::json::parse(text), c.value) << text;
+        } else {
+            EXPECT_EQ(text, c.value);
+        }
+    }
+}
+
+TEST_F(Identity, EmptyIdentityStoresOnlyTheSegmentAndNeverAnswers)
+{
+    struct Case {
+        const char* form;
+        std::function<void(Completion)> call;
+        const char* segment;
+    };
+    const Case cases[] = {
+        { "setUser", [](Completion done) { ruvo().setUser("", done); }, "seg-0" },
+        { "setUser plain", [](Completion) { ruvo().setUser(""); }, "seg-0" },
+        { "setUser segment", [](Completion done) { ruvo().setUser("", "s9", done); }, "s9" },
+        { "setUserToken segment", [](Completion done) { ruvo().setUserToken("", "", done); }, "" },
+        { "setUserToken", [](Completion done) { ruvo().setUserToken("", done); }, "seg-0" },
+        { "setNewUser", [](Completion done) { ruvo().setNewUser("", done); }, "seg-0" },
+        { "setNewUser segment", [](Completion) { ruvo().setNewUser("", "s8"); }, "s8" },
+        { "setNewUserToken segment", [](Completion done) { ruvo().setNewUserToken("", "s7", done); }, "s7" },
+        { "setUserName", [](Completion done) { ruvo().setUserName("", done); }, "seg-0" },
+        { "setDisplayName", [](Completion done) { ruvo().setDisplayName("", done); }, "seg-0" },
+        { "setContactNumber", [](Completion done) { ruvo().setContactNumber("", done); }, "seg-0" },
+        { "loginUser", [](Completion done) { ruvo().loginUser("", "", done); }, "seg-0" },
+        { "addUserToSegment no key", [](Completion done) { ruvo().addUserToSegment("Gold", "", done); }, "seg-0" },
+        { "addUserToSegment no title", [](Completion done) { ruvo().addUserToSegment("", "gold", done); }, "seg-0" },
+        { "sendFcmTokenToServer", [](Completion) { ruvo().sendFcmTokenToServer(""); }, "seg-0" },
+    };
+    Ruvo::RUVO_EXTERNAL_USER_ID.set("kept-id");
+    Ruvo::RUVO_USER_TOKEN.set("kept-token");
+    Ruvo::RUVO_USER_NAME.set("Kept");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        Ruvo::SEGMENT_ID.set("seg-0");
+        EXPECT_EQ(callsOf(c.call), 0);
+        EXPECT_EQ(Ruvo::SEGMENT_ID.get(), c.segment);
+    }
+    EXPECT_TRUE(sandbox().requests().empty());
+    EXPECT_EQ(Ruvo::RUVO_EXTERNAL_USER_ID.get(), "kept-id");
+    EXPECT_EQ(Ruvo::RUVO_USER_TOKEN.get(), "kept-token");
+    EXPECT_EQ(Ruvo::RUVO_USER_NAME.get(), "Kept");
+    EXPECT_EQ(storedUserId(), "earlier");
+    EXPECT_FALSE(store::DefaultsStore::standard().string("Ruvo_Fcm_Token"));
+}
+
+TEST_F(Identity, SendOnlyFormsAndTheLocalSaveSkipTheEmptyCheck)
+{
+    // Reachable by message name only.
+    for (const char* name : { "sendSetNewUserDataWithExternalUserId:onComplete:",
+             "sendSetNewUserTokenDataWithUserToken:onComplete:" }) {
+        SCOPED_TRACE(name);
+        sandbox().clearRequests();
+        auto outcome = complete([&](Completion done) { ASSERT_TRUE(ruvo().perform(name, { "", done })); });
+        EXPECT_TRUE(outcome.success);
+        auto event = receivedEvent();
+        ASSERT_TRUE(event);
+        EXPECT_EQ(event->body["value"], "");
+    }
+    EXPECT_EQ(Ruvo::RUVO_EXTERNAL_USER_ID.get(), "earlier") << "refilled from the store, never set";
+    EXPECT_EQ(Ruvo::RUVO_USER_TOKEN.get(), "");
+
+    sandbox().clearRequests();
+    Ruvo::RUVO_EXTERNAL_USER_ID.set("");
+    ruvo().saveUserIdLocally("");
+    EXPECT_EQ(storedUserId(), "");
+    ruvo().saveUserIdLocally("saved-3");
+    EXPECT_EQ(storedUserId(), "saved-3");
+    EXPECT_EQ(Ruvo::RUVO_EXTERNAL_USER_ID.get(), "");
+    settleSessionQueue();
+    EXPECT_TRUE(sandbox().requests().empty());
+}
+
+TEST_F(Identity, BeforeStartUpTheIdIsKeptAndTheAnswerIsFalse)
+{
+    forgetStartUp();
+    auto outcome = complete([](Completion done) { ruvo().setUser("early", done); });
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_FALSE(outcome.success);
+    EXPECT_TRUE(outcome.onSessionQueue);
+    EXPECT_EQ(Ruvo::RUVO_EXTERNAL_USER_ID.get(), "early");
+    EXPECT_EQ(storedUserId(), "early");
+    EXPECT_TRUE(sandbox().requests().empty());
+}
