@@ -43,6 +43,9 @@ private:
     // Page opening and presentation (src/navigation).
     static std::vector<Entry> navigationMessages();
 
+    // The data getters.
+    static std::vector<Entry> dataGetterMessages();
+
     std::vector<Entry> m_entries;
     std::unordered_map<std::string_view, const Entry*> m_byName;
 };
