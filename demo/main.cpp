@@ -8,14 +8,20 @@
 
 #include <ruvo/Ruvo.h>
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -87,6 +93,90 @@ void identifyDemoUser()
     line("setUser", await([&](ruvo::Completion done) { ruvo.setUser("demo-user-1", done); }));
     line("setUserName", await([&](ruvo::Completion done) { ruvo.setUserName("Demo User", done); }));
     line("sendEvent", await([&](ruvo::Completion done) { ruvo.sendEvent("demo_started", "1", done); }));
+// Data getters ------------------------------------------------------------
+
+std::string shown(bool flag)
+{
+    return flag ? "true" : "false";
+}
+
+std::string shown(std::int64_t number)
+{
+    return std::to_string(number);
+}
+
+std::string shown(const std::string& text)
+{
+    return nlohmann::json(text).dump();
+}
+
+template <typename T>
+std::string shown(const std::vector<T>& list)
+{
+    std::string result = "[";
+    for (const auto& element : list)
+        result += (result.size() > 1 ? ", " : "") + shown(element);
+    return result + "]";
+}
+
+// A callback's arguments as the host received them: "(true, [5, 2])".
+template <typename... A>
+std::string shownArguments(const A&... arguments)
+{
+    std::string result;
+    ((result += (result.empty() ? "(" : ", ") + shown(arguments)), ...);
+    return result + ")";
+}
+
+// Calls the ten data getters at once and prints what each called back with,
+// in a fixed order; each calls back once, at the latest after the request's
+// time-out.
+void printDataGetters()
+{
+    struct Results {
+        std::mutex mutex;
+        std::condition_variable arrived;
+        std::vector<std::pair<std::string, std::optional<std::string>>> lines;
+    };
+    auto results = std::make_shared<Results>();
+    // A callback that fills the next line, labelled `label`.
+    auto line = [&results](const char* label) {
+        results->lines.emplace_back(label, std::nullopt);
+        return [results, slot = results->lines.size() - 1](const auto&... arguments) {
+            auto text = shownArguments(arguments...);
+            std::lock_guard lock(results->mutex);
+            results->lines[slot].second = std::move(text);
+            results->arrived.notify_all();
+        };
+    };
+
+    auto& ruvo = ruvo::Ruvo::sharedInstance();
+    std::puts("Data getters (referral code AB12CD, offer 12, leaderboard weekly, wallet Coins)");
+    {
+        // The callbacks fill their lines only once every line exists.
+        std::lock_guard lock(results->mutex);
+        ruvo.verifyReferralCode("AB12CD", line("verifyReferralCode"));
+        ruvo.getShareData(line("getShareData"));
+        ruvo.getShareData(12, line("getShareData offerId"));
+        ruvo.getReferralCount(line("getReferralCount"));
+        ruvo.getScratchCardCount(line("getScratchCardCount"));
+        ruvo.getPreviousLeaderboardWinners("weekly", line("getPreviousLeaderboardWinners"));
+        ruvo.getLeaderboardParticipants("weekly", line("getLeaderboardParticipants"));
+        ruvo.getWalletBalance("Coins", line("getWalletBalance"));
+        ruvo.getReferrerDetails(line("getReferrerDetails"));
+        ruvo.getOffersCount(line("getOffersCount"));
+    }
+
+    std::unique_lock lock(results->mutex);
+    results->arrived.wait_for(lock, std::chrono::seconds(65), [&] {
+        for (const auto& [label, text] : results->lines) {
+            if (!text)
+                return false;
+        }
+        return true;
+    });
+    for (const auto& [label, text] : results->lines)
+        std::printf("%-30s %s\n", label.c_str(), text.value_or("(no callback)").c_str());
 }
 
 } // namespace
@@ -128,5 +218,6 @@ int main(int argc, char** argv)
     ruvo.initSDK(token && *token ? token : "sandbox-demo", ruvo.staging());
     printConfiguration();
     identifyDemoUser();
+    printDataGetters();
     return 0;
 }

@@ -315,6 +315,39 @@ public:
     // the one stored under "Ruvo_Fcm_Token", which a reply with success true
     // stores. The outcome goes to the console only.
     void sendFcmTokenToServer(const std::string& fcmToken);
+    // Data getters (src/core/RuvoDataGetters.cpp) ---------------------------
+    //
+    // Each sends one GET to MAIN_URL, with the caller's value percent-encoded,
+    // and calls back exactly once, on the URL session's completion queue
+    // (never the main thread), whatever the reply's status. A reply that never
+    // came or does not decode gives the failure result noted below (the
+    // decoding error goes to the console). No reachability check, no state.
+
+    // (the reply's success, the code as passed in).
+    void verifyReferralCode(const std::string& referralCode, TextCompletion onComplete) const;
+    // (true, [referral_link, referral_message, share_message]) when the reply
+    // has share data, else (success, ["", "", message]).
+    void getShareData(TextsCompletion onComplete) const;
+    // (true, [referral_link, referral_message, share_message]), else (false, [""]).
+    void getShareData(std::int64_t offerId, TextsCompletion onComplete) const;
+    // (true, referral_count or 0), else (false, 0).
+    void getReferralCount(NumberCompletion onComplete) const;
+    // (true, [total, scratched, unscratched, locked]), else (false, [0]).
+    void getScratchCardCount(NumbersCompletion onComplete) const;
+    // (true, "", participants count, winners, previous winners): each list a
+    // compact JSON array of rows {rank, score, user_name, extra_data_label,
+    // extra_data_value}, all strings; else (false, "Error fetching data", 0,
+    // "", ""). An empty tag calls back at once, before returning, with
+    // (false, "Please provide tag", 0, "", "") and sends nothing.
+    void getPreviousLeaderboardWinners(const std::string& tag, LeaderboardCompletion onComplete) const;
+    // As getPreviousLeaderboardWinners, each list led by an empty object {}.
+    void getLeaderboardParticipants(const std::string& tag, LeaderboardCompletion onComplete) const;
+    // (true, [balance, total_credit, total_debit]), else (false, [0]).
+    void getWalletBalance(const std::string& walletLabel, NumbersCompletion onComplete) const;
+    // (true, [name, ext_uid, extra_data]), else (false, [""]).
+    void getReferrerDetails(TextsCompletion onComplete) const;
+    // (true, [live_offers_count, participated_offers_count]), else (false, [0]).
+    void getOffersCount(NumbersCompletion onComplete) const;
 
 private:
     friend class RuvoMessageTable;

@@ -19,7 +19,8 @@ const RuvoMessageTable::Entry* RuvoMessageTable::find(std::string_view name) con
 // "onComplete" does), then every further label, each followed by a colon.
 RuvoMessageTable::RuvoMessageTable()
 {
-    for (auto* area : { &configurationMessages, &navigationMessages, &webMessages, &eventMessages, &userMessages }) {
+    for (auto* area : { &configurationMessages, &navigationMessages, &webMessages, &eventMessages, &userMessages,
+             &dataGetterMessages }) {
         for (auto& entry : area())
             m_entries.push_back(std::move(entry));
     }

@@ -46,6 +46,8 @@ private:
     // Events and install tracking; identity, profile, login, segments, push token.
     static std::vector<Entry> eventMessages();
     static std::vector<Entry> userMessages();
+    // The data getters.
+    static std::vector<Entry> dataGetterMessages();
 
     std::vector<Entry> m_entries;
     std::unordered_map<std::string_view, const Entry*> m_byName;

@@ -55,10 +55,35 @@ TEST(Demo, StartsTheSdkOnTheSandboxAndNeverPrintsTheToken)
         EXPECT_EQ(output.values[step], "true") << step << "\n" << output.all;
 }
 
+TEST(Demo, PrintsWhatEachDataGetterCalledBackWith)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const std::map<std::string, std::string> expected {
+        { "verifyReferralCode", R"((true, "AB12CD"))" },
+        { "getShareData",
+            R"((true, ["https://web.ruvo.example/r/AB12CD", "Earn 50 coins for every friend who joins", )"
+            R"("Join me and get 25 coins: https://web.ruvo.example/r/AB12CD"]))" },
+        { "getReferralCount", "(true, 4)" },
+        { "getScratchCardCount", "(true, [7, 3, 2, 2])" },
+        { "getWalletBalance", "(true, [250, 400, 150])" },
+        { "getReferrerDetails", R"((true, ["Asha Verma", "user-1042", "joined 2024-02-11"]))" },
+        { "getOffersCount", "(true, [5, 2])" },
+    };
+    for (const auto& [getter, line] : expected)
+        EXPECT_EQ(output.values[getter], line) << getter;
+    EXPECT_EQ(output.values["getShareData offerId"], output.values["getShareData"]);
+    // The leaderboard texts are JSON inside the printed string.
+    EXPECT_TRUE(output.values["getPreviousLeaderboardWinners"].starts_with(R"((true, "", 128, "[{\")"))
+        << output.values["getPreviousLeaderboardWinners"];
+    EXPECT_TRUE(output.values["getLeaderboardParticipants"].starts_with(R"((true, "", 128, "[{},{\")"))
+        << output.values["getLeaderboardParticipants"];
+}
+
 TEST(Demo, DrivesAnotherServerWithoutASandbox)
 {
     // A loopback port nobody serves: the demo's requests stay on this machine and fail.
-    const std::string server = "https://127.0.0.1:" + std::to_string(ruvo::test::closedPort());
+    const std::string server = "http://127.0.0.1:" + std::to_string(ruvo::test::closedPort());
     auto output = runDemo({ "--base-url", server });
     EXPECT_EQ(output.status, 0) << output.all;
     EXPECT_EQ(output.all.find("sandbox"), std::string::npos) << output.all;
@@ -66,4 +91,8 @@ TEST(Demo, DrivesAnotherServerWithoutASandbox)
     EXPECT_EQ(output.all.find(secretToken), std::string::npos);
     for (const char* step : { "setUser", "setUserName", "sendEvent" })
         EXPECT_EQ(output.values[step], "false") << step << "\n" << output.all;
+    // Nothing answers: every getter still calls back, with its failure result.
+    EXPECT_EQ(output.values["getOffersCount"], "(false, [0])");
+    EXPECT_EQ(output.values["getLeaderboardParticipants"], R"((false, "Error fetching data", 0, "", ""))");
+    EXPECT_EQ(output.all.find("(no callback)"), std::string::npos) << output.all;
 }
