@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Color.h"
 #include "platform/net/URLRequest.h"
 
 #include <optional>
@@ -69,6 +70,14 @@ public:
     // The identity and configuration a companion web page needs, as compact
     // JSON: 18 string members, none ever left out.
     static std::string webSettingsJSON(std::string_view segmentId);
+
+    // Colours (RuvoUtilityColors.cpp) ------------------------------------
+
+    // A theme colour text such as "#FF8800": trimmed, upper-cased, one
+    // leading "#" dropped; anything but six characters then gives gray.
+    // The six are read as hex digits up to the first that is none, so
+    // "ZZZZZZ" gives black and "12ZZZZ" the colour of 0x12.
+    static graphics::Color colorFromHex(std::string_view hex);
 };
 
 } // namespace ruvo
