@@ -1,3 +1,4 @@
+#include "core/LighterColor.h"
 #include "core/RuvoUtility.h"
 
 #include <gtest/gtest.h>
@@ -33,4 +34,13 @@ TEST(ColorFromHex, ReadsSixHexDigitsAndFallsBackToGray)
         EXPECT_EQ(color.hex(), c.expected.hex());
         EXPECT_EQ(color.alpha, 1);
     }
+}
+
+TEST(LighterColor, RaisesEachComponentUpToOneAndKeepsAlpha)
+{
+    const Color lifted = lighter({ 0.9, 0.5, -0.2, 0.4 }, 30);
+    EXPECT_DOUBLE_EQ(lifted.red, 1.0);
+    EXPECT_DOUBLE_EQ(lifted.green, 0.8);
+    EXPECT_DOUBLE_EQ(lifted.blue, 0.1);
+    EXPECT_DOUBLE_EQ(lifted.alpha, 0.4);
 }
