@@ -4,9 +4,14 @@
 #include "platform/graphics/Color.h"
 #include "platform/net/URLRequest.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+
+namespace ruvo::ui {
+class ViewController;
+}
 
 namespace ruvo {
 
@@ -104,6 +109,13 @@ public:
     // whatever the device's locale and calendar. "" when it does not parse.
     static std::string displayDate(std::string_view timestamp);
     static std::string displayDateTimeIST(std::string_view timestamp);
+
+    // Views (RuvoUtilityViews.cpp) ---------------------------------------
+
+    // A sheet with the message, in the primary theme colour with corners of
+    // radius 15, presented (animated) from `controller` at once and dismissed
+    // `seconds` later by the main queue. Main thread.
+    static void showToast(const std::shared_ptr<ui::ViewController>& controller, const std::string& message, double seconds);
 };
 
 } // namespace ruvo
