@@ -1,12 +1,21 @@
 #pragma once
 
+#include "platform/graphics/AttributedString.h"
+#include "platform/graphics/Color.h"
 #include "platform/net/URLRequest.h"
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+namespace ruvo::ui {
+class ViewController;
+}
+
 namespace ruvo {
+
+struct TournamentShareFigures;
 
 // Stateless helpers shared by every screen. Each group of members is
 // implemented in its own source file, RuvoUtility<Group>.cpp.
@@ -69,6 +78,44 @@ public:
     // The identity and configuration a companion web page needs, as compact
     // JSON: 18 string members, none ever left out.
     static std::string webSettingsJSON(std::string_view segmentId);
+
+    // Colours (RuvoUtilityColors.cpp) ------------------------------------
+
+    // A theme colour text such as "#FF8800": trimmed, upper-cased, one
+    // leading "#" dropped; anything but six characters then gives gray.
+    // The six are read as hex digits up to the first that is none, so
+    // "ZZZZZZ" gives black and "12ZZZZ" the colour of 0x12.
+    static graphics::Color colorFromHex(std::string_view hex);
+
+    // Text (RuvoUtilityText.cpp) -----------------------------------------
+
+    // Server HTML as styled text (HtmlText: no network, no scripts), then
+    // Avenir 16 over the whole text in place of every font the HTML chose,
+    // bold and italic included; links, colours, underlines and alignment
+    // stay. Main thread.
+    static graphics::AttributedString htmlAttributedText(std::string_view html);
+    // Every "{score}", "{rank}", "{prize}" and "{prize_type}" replaced by the
+    // figure in decimal (the prize type as it is); an absent figure by "".
+    static std::string fillShareTemplate(std::string_view shareTemplate, const TournamentShareFigures& figures);
+    // The value of the first query item named exactly `name`; nothing when
+    // the link is no URL, or has no such item or one without "=".
+    static std::optional<std::string> queryParameter(std::string_view link, std::string_view name);
+
+    // Dates (RuvoUtilityDates.cpp) ---------------------------------------
+
+    // A server timestamp ("2024-03-10T02:00:00.000+05:30") as "09 Mar 2024"
+    // in UTC, or as "dd MMM yy hh:mm a" in India's time; month names and the
+    // AM/PM marker in the device's locale. The timestamp is read the same
+    // whatever the device's locale and calendar. "" when it does not parse.
+    static std::string displayDate(std::string_view timestamp);
+    static std::string displayDateTimeIST(std::string_view timestamp);
+
+    // Views (RuvoUtilityViews.cpp) ---------------------------------------
+
+    // A sheet with the message, in the primary theme colour with corners of
+    // radius 15, presented (animated) from `controller` at once and dismissed
+    // `seconds` later by the main queue. Main thread.
+    static void showToast(const std::shared_ptr<ui::ViewController>& controller, const std::string& message, double seconds);
 };
 
 } // namespace ruvo

@@ -1,6 +1,7 @@
 #include "core/ScreenRegistration.h"
 
 #include "bonanza/BonanzaScreens.h"
+#include "core/CoreScreens.h"
 #include "games/GamesScreens.h"
 #include "navigation/NavigationScreens.h"
 #include "offers/OffersScreens.h"
@@ -19,6 +20,7 @@ void registerScreens()
 {
     static std::once_flag once;
     std::call_once(once, [] {
+        registerCoreScreens();
         registerNavigationScreens();
         registerOffersScreens();
         registerRewardsScreens();

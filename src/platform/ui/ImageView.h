@@ -19,6 +19,10 @@ public:
     void setImage(std::shared_ptr<const graphics::Image> image);
     ContentMode contentMode() const { return m_contentMode; }
     void setContentMode(ContentMode mode) { m_contentMode = mode; }
+    // The address of the remote image last asked for; a loader shows a
+    // finished download only while it is still this one.
+    const std::string& imageAddress() const { return m_imageAddress; }
+    void setImageAddress(std::string address) { m_imageAddress = std::move(address); }
 
     void describeProperties(std::vector<std::string>& out) const override;
 
@@ -30,6 +34,7 @@ protected:
 private:
     std::shared_ptr<const graphics::Image> m_image;
     ContentMode m_contentMode = ContentMode::ScaleToFill;
+    std::string m_imageAddress;
 };
 
 } // namespace ruvo::ui

@@ -1,0 +1,13 @@
+#include "core/CoreScreens.h"
+
+#include "core/ReferralWalletCell.h"
+#include "platform/ui/ScreenRegistry.h"
+
+namespace ruvo {
+
+void registerCoreScreens()
+{
+    ui::ScreenRegistry::shared().registerView<ReferralWalletCell>("ReferralWalletCell");
+}
+
+} // namespace ruvo

@@ -1,0 +1,44 @@
+#include "core/ImageLoading.h"
+
+#include "platform/dispatch/MainQueue.h"
+#include "platform/graphics/Image.h"
+#include "platform/net/URLSession.h"
+
+namespace ruvo {
+
+void loadImage(const std::shared_ptr<ui::ImageView>& view, const std::string& address, ui::ImageView::ContentMode mode)
+{
+    // Held weakly throughout: a download keeps no screen alive, and a view is
+    // never let go of on the session's queue.
+    std::weak_ptr<ui::ImageView> weak = view;
+    dispatch::MainQueue::async([weak, address] {
+        if (auto target = weak.lock())
+            target->setImageAddress(address);
+    });
+    const auto url = address.empty() ? std::nullopt : net::URL::parse(address);
+    if (!url)
+        return;
+    auto task = net::URLSession::shared().dataTask(net::URLRequest(*url),
+        [weak, address, mode](std::optional<std::string> data, std::optional<net::URLResponse>, std::optional<net::URLError>) {
+            applyDownloadedImage(weak, address, data, mode);
+        });
+    task->resume();
+}
+
+void applyDownloadedImage(const std::weak_ptr<ui::ImageView>& view, const std::string& address,
+    const std::optional<std::string>& data, ui::ImageView::ContentMode mode)
+{
+    const bool arrived = data && !data->empty();
+    // Decoded here, off the main thread; an image is immutable and may cross threads.
+    auto image = arrived ? graphics::Image::decode(*data) : nullptr;
+    dispatch::MainQueue::async([view, address, arrived, image = std::move(image), mode] {
+        auto target = view.lock();
+        if (!target || target->imageAddress() != address)
+            return;
+        target->setContentMode(mode);
+        if (arrived)
+            target->setImage(image);
+    });
+}
+
+} // namespace ruvo

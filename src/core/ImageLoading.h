@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/ui/ImageView.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ruvo {
+
+// Loads the image at `address` into the image view: a plain GET on the
+// shared session, no headers of the SDK's own, no cache of its own. The view
+// remembers `address` as the last one asked for (on the main queue, in call
+// order), so that an earlier download still running, as in a reused cell,
+// cannot overwrite it. Text that is no URL starts nothing and leaves the
+// image as it is. Any thread; the view is touched on the main queue only.
+void loadImage(const std::shared_ptr<ui::ImageView>& view, const std::string& address, ui::ImageView::ContentMode mode);
+
+// The end of a download of `address`: on the main queue, unless the view has
+// gone or has been asked for another address since, the content mode is set
+// and the image becomes the one decoded from the data, none when the data is
+// no image. No data (a transport error) or empty data leaves the image as it
+// is. Any thread.
+void applyDownloadedImage(const std::weak_ptr<ui::ImageView>& view, const std::string& address,
+    const std::optional<std::string>& data, ui::ImageView::ContentMode mode);
+
+} // namespace ruvo

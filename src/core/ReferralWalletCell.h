@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/CollectionViewCell.h"
+
+namespace ruvo::ui {
+class ImageView;
+class Label;
+}
+
+namespace ruvo {
+
+// One currency balance of a wallet strip: a rounded white panel with the
+// currency's icon, its balance and its label. The screens that list balances
+// register it under "ReferralWalletCell" and fill it themselves.
+class ReferralWalletCell : public ui::CollectionViewCell {
+public:
+    ReferralWalletCell();
+
+    std::shared_ptr<ui::View> whiteView;
+    std::shared_ptr<ui::Label> balance;
+    std::shared_ptr<ui::Label> rewardType;
+    std::shared_ptr<ui::ImageView> rewardIcon;
+
+    // Rounds the panel (radius 15) without clipping what it holds.
+    void awakeFromNib() override;
+
+protected:
+    void layoutSubviews() override;
+};
+
+} // namespace ruvo

@@ -1,0 +1,21 @@
+#include "core/RuvoUtility.h"
+
+#include "platform/dispatch/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/View.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+void RuvoUtility::showToast(const std::shared_ptr<ui::ViewController>& controller, const std::string& message, double seconds)
+{
+    auto toast = std::make_shared<ui::AlertController>("", message, ui::AlertController::Style::ActionSheet);
+    toast->view()->setBackgroundColor(colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    toast->view()->layer().cornerRadius = 15;
+    controller->present(toast, true);
+    // Held until then, also when the presenting screen has gone meanwhile.
+    dispatch::MainQueue::asyncAfter(seconds, [toast] { toast->dismiss(true); });
+}
+
+} // namespace ruvo

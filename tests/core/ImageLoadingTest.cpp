@@ -1,0 +1,119 @@
+#include "core/ImageLoading.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
+#include "support/MainLoop.h"
+#include "support/Fetch.h"
+#include "support/SandboxTest.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace ruvo;
+using Mode = ui::ImageView::ContentMode;
+
+namespace {
+
+// PNG bytes of a picture of that many pixels a side.
+std::string png(int side)
+{
+    auto image = graphics::ImageRenderer({ static_cast<double>(side), static_cast<double>(side) }).image([&](graphics::GraphicsContext& context) {
+        context.setFillColor(graphics::Color::fromRGB(255, 136, 0));
+        context.fillRect({ 0, 0, static_cast<double>(side), static_cast<double>(side) });
+    });
+    return image->pngData();
+}
+
+class ImageLoading : public test::SandboxTest {
+protected:
+    void servePicture(const std::string& path, int side, double delaySeconds = 0)
+    {
+        sandbox().script("GET", path, { .status = 200, .body = png(side), .headers = { { "Content-Type", "image/png" } }, .delaySeconds = delaySeconds });
+    }
+
+    // Lets every reply arrive and every main-queue step run.
+    static void settle(double seconds) { test::pumpUntil([] { return false; }, seconds); }
+
+    std::shared_ptr<ui::ImageView> view = std::make_shared<ui::ImageView>();
+};
+
+} // namespace
+
+TEST_F(ImageLoading, SetsTheDownloadedImageOnTheMainQueue)
+{
+    servePicture("/images/reward.png", 4);
+    loadImage(view, url("/images/reward.png"), Mode::ScaleAspectFit);
+
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/reward.png", 10));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_FALSE(view->image()) << "set before the main queue ran";
+    ASSERT_TRUE(test::pumpUntil([this] { return view->image() != nullptr; }));
+    EXPECT_EQ(view->image()->pixelWidth(), 4);
+    EXPECT_EQ(view->contentMode(), Mode::ScaleAspectFit);
+
+    const auto request = sandbox().requests().back();
+    for (const char* header : { "X-Key", "X-App-Data", "X-EXT-UID" })
+        EXPECT_EQ(request.header(header), "") << "no header of the SDK's own: " << header;
+}
+
+TEST_F(ImageLoading, AnErrorPageClearsTheImageAFailedTransferKeepsIt)
+{
+    servePicture("/images/first.png", 2);
+    loadImage(view, url("/images/first.png"), Mode::ScaleToFill);
+    ASSERT_TRUE(test::pumpUntil([this] { return view->image() != nullptr; }));
+
+    sandbox().script("GET", "/images/missing.png", { .status = 404, .body = "<html><body>Not Found</body></html>", .headers = { { "Content-Type", "text/html" } } });
+    loadImage(view, url("/images/missing.png"), Mode::Center);
+    ASSERT_TRUE(test::pumpUntil([this] { return view->image() == nullptr; }));
+    EXPECT_EQ(view->contentMode(), Mode::Center);
+
+    // Nothing came: the image stays, the content mode is set.
+    loadImage(view, url("/images/first.png"), Mode::ScaleToFill);
+    ASSERT_TRUE(test::pumpUntil([this] { return view->image() != nullptr; }));
+    sandbox().script("GET", "/images/empty.png", { .status = 200, .body = "" });
+    loadImage(view, url("/images/empty.png"), Mode::ScaleAspectFill);
+    ASSERT_TRUE(test::pumpUntil([this] { return view->contentMode() == Mode::ScaleAspectFill; }));
+    EXPECT_TRUE(view->image());
+    loadImage(view, "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/x.png", Mode::ScaleToFill);
+    ASSERT_TRUE(test::pumpUntil([this] { return view->contentMode() == Mode::ScaleToFill; }));
+    EXPECT_TRUE(view->image());
+}
+
+TEST_F(ImageLoading, TheLastRequestedAddressWins)
+{
+    // The first download finishes last, as a reused cell's earlier row would.
+    servePicture("/images/earlier-row.png", 2, 0.5);
+    servePicture("/images/this-row.png", 3);
+    loadImage(view, url("/images/earlier-row.png"), Mode::ScaleToFill);
+    loadImage(view, url("/images/this-row.png"), Mode::ScaleAspectFit);
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/earlier-row.png", 10));
+    settle(1.5);
+    ASSERT_TRUE(view->image());
+    EXPECT_EQ(view->image()->pixelWidth(), 3);
+    EXPECT_EQ(view->contentMode(), Mode::ScaleAspectFit);
+    EXPECT_EQ(view->imageAddress(), url("/images/this-row.png"));
+
+    // A row without a picture: the earlier download is dropped and nothing is asked for.
+    servePicture("/images/slow.png", 5, 0.3);
+    sandbox().clearRequests();
+    loadImage(view, url("/images/slow.png"), Mode::Center);
+    loadImage(view, "", Mode::Center);
+    loadImage(view, "not an address", Mode::Center);
+    settle(1);
+    EXPECT_EQ(view->image()->pixelWidth(), 3);
+    EXPECT_EQ(view->contentMode(), Mode::ScaleAspectFit);
+    ASSERT_EQ(sandbox().requests().size(), 1u);
+    EXPECT_EQ(sandbox().requests()[0].path, "/images/slow.png");
+}
+
+TEST_F(ImageLoading, ADownloadKeepsNoViewAlive)
+{
+    servePicture("/images/late.png", 2, 0.3);
+    std::weak_ptr<ui::ImageView> watch = view;
+    loadImage(view, url("/images/late.png"), Mode::ScaleToFill);
+    view.reset();
+    test::pump();
+    EXPECT_TRUE(watch.expired());
+    settle(0.8);
+}
