@@ -78,6 +78,14 @@ public:
     // The six are read as hex digits up to the first that is none, so
     // "ZZZZZZ" gives black and "12ZZZZ" the colour of 0x12.
     static graphics::Color colorFromHex(std::string_view hex);
+
+    // Deep links (src/navigation/RuvoUtilityDeepLinks.cpp: it opens screens) -
+
+    // Opens the screen that a deep-link action names. The first known action
+    // the text contains (case-sensitive, anywhere in it) decides; a few are
+    // known only to open nothing. Main thread only: the tournament web pages
+    // are pushed at once, the other screens on a later turn of the main queue.
+    static void routeDeepLink(std::string_view action);
 };
 
 } // namespace ruvo
