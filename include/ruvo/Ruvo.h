@@ -210,6 +210,47 @@ public:
     // The transactions of the currency labelled `rewardType` (all for "").
     void openTransactionPage(const std::string& rewardType);
 
+    // Web pages (src/navigation/RuvoWebPages.cpp). Each form chooses a page of
+    // the companion web site (the setting "web_page_host") and shows it in the
+    // web page screen: the forms without a navigation controller push it at
+    // once, without animation, on the key window's root navigation controller
+    // (openStoryboard()); the others push it, animated, on the one given,
+    // whose bar is hidden first. Main thread only. A segmentId is stored in
+    // SEGMENT_ID before anything else.
+    void openWebOffersPage();
+    void openWebOffersPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openWebOffersPage(const std::string& segmentId);
+    void openWebOffersPage(const std::string& segmentId,
+        const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openWebRewardsPage();
+    void openWebRewardsPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openWebWalletPage();
+    void openWebWalletPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openWebReferralHistoryPage();
+    void openWebReferralHistoryPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openWebGiftCardsPage();
+    void openWebGiftCardsPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openWebTransactionPage();
+    void openWebTransactionPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openTournamentsListPage();
+    void openTournamentsListPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openTournamentsDetailPage();
+    void openTournamentsDetailPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    void openTournamensHistoryPage();
+    void openTournamensHistoryPage(const std::shared_ptr<ui::NavigationController>& navigationController);
+    // The web page screen on the page chosen last (PAGE_TO_OPEN), at once, as
+    // the forms above without a navigation controller do.
+    void openStoryboard();
+
+    // Deep links (src/navigation/RuvoDeepLinks.cpp): the screen an action
+    // string such as "ruvo_wallet" names, by substring, the first known
+    // action in a fixed order deciding; an unknown action does nothing. Most
+    // screens are pushed on a later turn of the main queue, the tournament web
+    // pages at once: main thread only.
+    void openDeepLink(const std::string& action);
+    // The same for the deep link of a push payload.
+    void handleNotification(const std::string& userInfo);
+
     // Replaces the listener told when the user leaves a top-level screen.
     void setSDKClosedListener(std::shared_ptr<RuvoSDKClosedListener> ruvosdkclosedlistener);
     // Web pages: the identity and configuration a page the host shows itself
@@ -357,6 +398,10 @@ private:
     // Send-only forms of the new-user events: no empty-argument rule, nothing stored.
     void sendSetNewUserData(const std::string& externalUserId, Completion onComplete);
     void sendSetNewUserTokenData(const std::string& userToken, Completion onComplete);
+    // Web pages: stores the address and loading text of a page for the next
+    // web page screen; the screen pushed on a host's navigation controller.
+    void selectWebPage(const std::string& pageName);
+    void pushWebViewController(const std::shared_ptr<ui::NavigationController>& navigationController);
 };
 
 } // namespace ruvo

@@ -116,6 +116,13 @@ public:
     // radius 15, presented (animated) from `controller` at once and dismissed
     // `seconds` later by the main queue. Main thread.
     static void showToast(const std::shared_ptr<ui::ViewController>& controller, const std::string& message, double seconds);
+    // Deep links (src/navigation/RuvoUtilityDeepLinks.cpp: it opens screens) -
+
+    // Opens the screen that a deep-link action names. The first known action
+    // the text contains (case-sensitive, anywhere in it) decides; a few are
+    // known only to open nothing. Main thread only: the tournament web pages
+    // are pushed at once, the other screens on a later turn of the main queue.
+    static void routeDeepLink(std::string_view action);
 };
 
 } // namespace ruvo

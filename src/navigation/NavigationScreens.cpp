@@ -1,6 +1,7 @@
 #include "navigation/NavigationScreens.h"
 
 #include "core/ScreenRegistration.h"
+#include "navigation/RuvoSpinTheWheelVC.h"
 #include "navigation/RuvoVoucherLink.h"
 #include "navigation/WebViewController.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -13,6 +14,7 @@ void registerNavigationScreens()
     auto& registry = ui::ScreenRegistry::shared();
     registry.registerController<RuvoVoucherLink>("RuvoVoucherLink");
     registry.registerController<WebViewController>("WebViewController");
+    registry.registerController<RuvoSpinTheWheelVC>("RuvoSpinTheWheelVC");
     auto storyboard = registry.storyboard(kRuvoStoryboard);
     storyboard->addScene<RuvoVoucherLink>("RuvoVoucherLink");
     storyboard->addScene<WebViewController>("WebViewController");

@@ -7,7 +7,7 @@ using NavigationControllerRef = std::shared_ptr<ui::NavigationController>;
 
 namespace {
 
-// A nib form that takes only the host's navigation controller.
+// A nib or web-page form that takes only the host's navigation controller.
 RuvoMessageTable::Entry nibForm(const std::string& baseName, void (Ruvo::*open)(const NavigationControllerRef&))
 {
     return message(baseName + "WithNavigationController:", baseName, { "navigationController" },
@@ -24,7 +24,7 @@ RuvoMessageTable::Entry nibSegmentForm(const std::string& baseName,
         });
 }
 
-// A storyboard form without arguments.
+// A storyboard or web-page form without arguments.
 RuvoMessageTable::Entry sceneForm(const std::string& name, void (Ruvo::*open)())
 {
     return message(name, [open](Ruvo& ruvo) { (ruvo.*open)(); });
@@ -121,6 +121,38 @@ std::vector<RuvoMessageTable::Entry> RuvoMessageTable::navigationMessages()
             [](Ruvo& ruvo, std::int64_t offerId) { ruvo.openRuvoChallengesPage(offerId); }),
         message("openTransactionPageWithRewardType:", "openTransactionPage", { "rewardType" },
             [](Ruvo& ruvo, const std::string& rewardType) { ruvo.openTransactionPage(rewardType); }),
+
+        sceneForm("openWebOffersPage", &Ruvo::openWebOffersPage),
+        nibForm("openWebOffersPage", &Ruvo::openWebOffersPage),
+        message("openWebOffersPageWithSegmentId:", "openWebOffersPage", { "segmentId" },
+            [](Ruvo& ruvo, const std::string& segmentId) { ruvo.openWebOffersPage(segmentId); }),
+        message("openWebOffersPageWithSegmentId:navigationController:", "openWebOffersPage",
+            { "segmentId", "navigationController" },
+            [](Ruvo& ruvo, const std::string& segmentId, const NavigationControllerRef& navigationController) {
+                ruvo.openWebOffersPage(segmentId, navigationController);
+            }),
+        sceneForm("openWebRewardsPage", &Ruvo::openWebRewardsPage),
+        nibForm("openWebRewardsPage", &Ruvo::openWebRewardsPage),
+        sceneForm("openWebWalletPage", &Ruvo::openWebWalletPage),
+        nibForm("openWebWalletPage", &Ruvo::openWebWalletPage),
+        sceneForm("openWebReferralHistoryPage", &Ruvo::openWebReferralHistoryPage),
+        nibForm("openWebReferralHistoryPage", &Ruvo::openWebReferralHistoryPage),
+        sceneForm("openWebGiftCardsPage", &Ruvo::openWebGiftCardsPage),
+        nibForm("openWebGiftCardsPage", &Ruvo::openWebGiftCardsPage),
+        sceneForm("openWebTransactionPage", &Ruvo::openWebTransactionPage),
+        nibForm("openWebTransactionPage", &Ruvo::openWebTransactionPage),
+        sceneForm("openTournamentsListPage", &Ruvo::openTournamentsListPage),
+        nibForm("openTournamentsListPage", &Ruvo::openTournamentsListPage),
+        sceneForm("openTournamentsDetailPage", &Ruvo::openTournamentsDetailPage),
+        nibForm("openTournamentsDetailPage", &Ruvo::openTournamentsDetailPage),
+        sceneForm("openTournamensHistoryPage", &Ruvo::openTournamensHistoryPage),
+        nibForm("openTournamensHistoryPage", &Ruvo::openTournamensHistoryPage),
+        sceneForm("openStoryboard", &Ruvo::openStoryboard),
+
+        message("openDeepLinkWithAction:", "openDeepLink", { "action" },
+            [](Ruvo& ruvo, const std::string& action) { ruvo.openDeepLink(action); }),
+        message("handleNotificationWithUserInfo:", "handleNotification", { "userInfo" },
+            [](Ruvo& ruvo, const std::string& userInfo) { ruvo.handleNotification(userInfo); }),
 
         message("setSDKClosedListenerWithRuvosdkclosedlistener:", "setSDKClosedListener", { "ruvosdkclosedlistener" },
             [](Ruvo& ruvo, const std::shared_ptr<RuvoSDKClosedListener>& listener) {

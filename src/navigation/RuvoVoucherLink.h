@@ -1,15 +1,26 @@
 #pragma once
 
-#include "platform/ui/ViewController.h"
+#include "navigation/LegacyWebScreen.h"
 
-#include <string>
+namespace ruvo::ui {
+class Button;
+}
 
 namespace ruvo {
 
-// The voucher-link web page screen. Holds what its openers hand it; the screen itself is not built yet.
-class RuvoVoucherLink : public ui::ViewController {
+// Offer, voucher and push links: the address in urlToOpen under a header in
+// the primary colour with a back button.
+class RuvoVoucherLink : public LegacyWebScreen {
 public:
-    std::string urlToOpen;
+    std::shared_ptr<ui::View> customView;
+    std::shared_ptr<ui::Button> backBtn;
+
+    // Pops the screen, animated.
+    void backAction();
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
 };
 
 } // namespace ruvo

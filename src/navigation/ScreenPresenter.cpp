@@ -57,7 +57,7 @@ void ScreenPresenter::pushNib(const std::shared_ptr<ui::NavigationController>& n
     if (bar == Bar::Standard) {
         navigationBar->setBarStyle(ui::NavigationBar::Style::Default);
         navigationBar->setTranslucent(false);
-    } else {
+    } else if (bar == Bar::Quiz) {
         navigationBar->setBarStyle(ui::NavigationBar::Style::Black);
         navigationBar->setTranslucent(true);
         navigationBar->setBarTintColor(graphics::Color::white());

@@ -20,8 +20,8 @@ class ScreenPresenter {
 public:
     // The navigation bar before a nib push: always hidden (animated); the
     // standard bar is opaque in the default style, the quiz bar translucent
-    // black with a white tint.
-    enum class Bar { Standard, Quiz };
+    // black with a white tint, and a kept bar keeps its style.
+    enum class Bar { Standard, Quiz, Kept };
 
     // At once, on the main thread: pushed animated.
     static void pushNibScreen(const std::shared_ptr<ui::NavigationController>& navigationController,

@@ -1,6 +1,7 @@
 #include "quiz/QuizScreens.h"
 
 #include "platform/ui/ScreenRegistry.h"
+#include "quiz/RuvoQuizLeaderboardImgCell.h"
 #include "quiz/RuvoQuizHistoryViewController.h"
 #include "quiz/RuvoQuizListViewController.h"
 #include "quiz/RuvoQuizQuestionVC.h"
@@ -17,6 +18,7 @@ void registerQuizScreens()
     registry.registerController<RuvoQuizHistoryViewController>("RuvoQuizHistoryViewController");
     registry.registerController<RuvoQuizQuestionVC>("RuvoQuizQuestionVC");
     registry.registerController<RuvoQuizWebVC>("RuvoQuizWebVC");
+    registry.registerView<RuvoQuizLeaderboardImgCell>("RuvoQuizLeaderboardImgCell");
 }
 
 } // namespace ruvo

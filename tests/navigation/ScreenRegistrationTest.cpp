@@ -1,7 +1,9 @@
 #include "core/ScreenRegistration.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/ViewController.h"
+#include "quiz/RuvoQuizLeaderboardImgCell.h"
 
 #include <ruvo/Ruvo.h>
 
@@ -24,6 +26,7 @@ TEST(ScreenRegistration, TheFacadeRegistersEveryNibAndSceneUnderItsClassName)
         { "RuvoDailyOffersDetailVC", true, true },
         { "RuvoVoucherLink", true, true },
         { "WebViewController", true, true },
+        { "RuvoSpinTheWheelVC", true, false },
         { "RuvoRewardsVC", true, true },
         { "RuvoRewardVoucherVC", true, false },
         { "RuvoWalletVC", true, true },
@@ -54,4 +57,8 @@ TEST(ScreenRegistration, TheFacadeRegistersEveryNibAndSceneUnderItsClassName)
         EXPECT_EQ(fromScene ? fromScene->className() : "none", c.scene ? c.name : "none") << c.name;
     }
     EXPECT_EQ(storyboard->segueDestination("RuvoOffersVC", "showBonanza"), "RuvoBonanzaVC");
+
+    auto cell = registry.makeView<RuvoQuizLeaderboardImgCell>("RuvoQuizLeaderboardImgCell");
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->quizMainImg, cell->find<ui::ImageView>("quizMainImg")) << "its outlet is built";
 }

@@ -1,0 +1,22 @@
+#include "core/LoaderLabel.h"
+
+#include "platform/ui/Label.h"
+
+#include <algorithm>
+
+namespace ruvo {
+
+std::shared_ptr<ui::Label> LoaderLabel::add(ui::View& view, std::string name)
+{
+    constexpr double kMargin = 20;
+    constexpr double kHeight = 24;
+    const auto bounds = view.bounds();
+    const double width = std::max(0.0, bounds.size.width - 2 * kMargin);
+    auto label = view.add<ui::Label>(std::move(name),
+        { bounds.origin.x + kMargin, bounds.origin.y + (bounds.size.height - kHeight) / 2, width, kHeight });
+    label->setFont(graphics::Font::named("Avenir Medium", 16));
+    label->setTextAlignment(graphics::TextAlignment::Center);
+    return label;
+}
+
+} // namespace ruvo

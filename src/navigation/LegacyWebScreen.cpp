@@ -1,0 +1,49 @@
+#include "navigation/LegacyWebScreen.h"
+
+#include "core/LoaderLabel.h"
+#include "core/StatusBarBand.h"
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Window.h"
+#include "platform/web/LegacyWebView.h"
+
+namespace ruvo {
+
+void LegacyWebScreen::loadView()
+{
+    setView(std::make_shared<ui::View>(graphics::Rect({}, ui::Window::kDefaultSize)));
+    const double top = device::Device::current().facts().statusBarHeight;
+    const auto size = ui::Window::kDefaultSize;
+    webView = view()->add<web::LegacyWebView>("webView", { 0, top, size.width, size.height - top });
+    loaderLbl = LoaderLabel::add(*view(), "loaderLbl");
+    loaderLbl->setText("Loading...");
+}
+
+void LegacyWebScreen::viewDidLoad()
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    loaderLbl->setHidden(false);
+    StatusBarBand::add(*view());
+    webView->setDelegate(std::dynamic_pointer_cast<LegacyWebScreen>(shared_from_this()));
+
+    const auto url = net::URL::parse(urlToOpen);
+    if (!url || (url->scheme() != "http" && url->scheme() != "https") || url->host().empty()) {
+        log::debug(className() + ": not an http or https address; nothing loaded");
+        loaderLbl->setHidden(true);
+        return;
+    }
+    webView->load(net::URLRequest(*url, net::URLRequest::defaultTimeout));
+}
+
+void LegacyWebScreen::didFinishLoad(web::LegacyWebView&)
+{
+    loaderLbl->setHidden(true);
+}
+
+void LegacyWebScreen::didFailLoad(web::LegacyWebView&, const net::URLError&)
+{
+    loaderLbl->setHidden(true);
+}
+
+} // namespace ruvo

@@ -1,0 +1,141 @@
+#include "core/RuvoUtility.h"
+#include "navigation/RuvoSpinTheWheelVC.h"
+#include "navigation/RuvoVoucherLink.h"
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/web/LegacyWebView.h"
+#include "platform/web/ScriptMessageHandler.h"
+#include "support/MainLoop.h"
+#include "support/WindowHost.h"
+
+#include <ruvo/Ruvo.h>
+
+#include <gtest/gtest.h>
+
+using namespace ruvo;
+
+namespace {
+
+class LegacyWebScreens : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Ruvo::sharedInstance();
+        Ruvo::RUVO_COLOR_PRIMARY.set("#FF6600");
+    }
+
+    // The screen of that class from its nib, on `address`, pushed on the host's stack.
+    static std::shared_ptr<LegacyWebScreen> show(test::WindowHost& host, const char* className, std::string address)
+    {
+        auto screen = ui::ScreenRegistry::shared().makeController<LegacyWebScreen>(className);
+        EXPECT_TRUE(screen) << className;
+        if (!screen)
+            return nullptr;
+        screen->urlToOpen = std::move(address);
+        host.navigation->pushViewController(screen, true);
+        return screen;
+    }
+};
+
+} // namespace
+
+TEST_F(LegacyWebScreens, LoadTheAddressUnchangedUnderTheStatusBarBand)
+{
+    const auto facts = device::Device::current().facts();
+    for (const char* className : { "RuvoVoucherLink", "RuvoSpinTheWheelVC" }) {
+        SCOPED_TRACE(className);
+        const bool isVoucherLink = std::string(className) == "RuvoVoucherLink";
+        test::WindowHost host;
+        auto screen = show(host, className, "https://h/p?a=1#f");
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->className(), className);
+
+        ASSERT_EQ(screen->webView->loadedRequests().size(), 1u);
+        const auto& request = screen->webView->loadedRequests()[0];
+        EXPECT_EQ(request.url().absoluteString(), "https://h/p?a=1#f");
+        EXPECT_EQ(request.timeoutInterval(), 60);
+        EXPECT_EQ(request.cachePolicy(), net::URLRequest::CachePolicy::useProtocolCachePolicy);
+        EXPECT_EQ(screen->overrideUserInterfaceStyle(), ui::ViewController::InterfaceStyle::Light);
+        EXPECT_FALSE(screen->loaderLbl->isHidden());
+
+        const auto orange = RuvoUtility::colorFromHex("#FF6600");
+        auto band = screen->view()->subviews().back();
+        EXPECT_EQ(band->name(), "statusBarBand") << "the band is on top";
+        EXPECT_EQ(band->frame(), graphics::Rect(0, 0, facts.screenSize.width, facts.statusBarHeight));
+        EXPECT_EQ(band->backgroundColor(), orange);
+        auto header = screen->view()->find("customView");
+        EXPECT_EQ(header != nullptr, isVoucherLink);
+        if (header) {
+            EXPECT_EQ(header->backgroundColor(), orange);
+        }
+        EXPECT_EQ(dynamic_cast<web::ScriptMessageHandler*>(screen.get()), nullptr) << "no page bridge";
+
+        // A later address changes nothing.
+        screen->urlToOpen = "https://other.example/";
+        screen->webView->finishLoad();
+        EXPECT_TRUE(screen->loaderLbl->isHidden());
+        EXPECT_EQ(screen->webView->url()->absoluteString(), "https://h/p?a=1#f");
+        EXPECT_EQ(screen->webView->loadedRequests().size(), 1u);
+    }
+}
+
+TEST_F(LegacyWebScreens, AFailedLoadHidesTheLabelAndTheScreenStays)
+{
+    for (const char* className : { "RuvoVoucherLink", "RuvoSpinTheWheelVC" }) {
+        SCOPED_TRACE(className);
+        test::WindowHost host;
+        auto screen = show(host, className, "http://vouchers.example/v/9");
+        ASSERT_TRUE(screen);
+        screen->webView->failLoad(net::URLError(net::URLError::notConnectedToInternet, "offline"));
+        EXPECT_TRUE(screen->loaderLbl->isHidden());
+        EXPECT_FALSE(screen->presentedViewController()) << "no offline alert here";
+        EXPECT_EQ(host.navigation->topViewController(), screen);
+    }
+}
+
+TEST_F(LegacyWebScreens, OnlyHttpAndHttpsAddressesAreLoaded)
+{
+    const char* refused[] = {
+        "javascript:alert(document.cookie)",
+        "JavaScript:alert(1)",
+        "file:///etc/passwd",
+        "data:text/html;base64,PHNjcmlwdD4=",
+        "ftp://files.example/v",
+        "https:///no-host",
+        "not an address",
+        "",
+    };
+    for (const char* className : { "RuvoVoucherLink", "RuvoSpinTheWheelVC" }) {
+        for (const char* address : refused) {
+            SCOPED_TRACE(std::string(className) + " " + address);
+            test::WindowHost host;
+            log::Capture console;
+            auto screen = show(host, className, address);
+            ASSERT_TRUE(screen);
+            EXPECT_TRUE(screen->webView->loadedRequests().empty());
+            EXPECT_TRUE(screen->loaderLbl->isHidden());
+            EXPECT_EQ(console.lines().size(), 1u);
+            if (*address) {
+                EXPECT_FALSE(console.contains(address)) << "the address may carry a voucher code";
+            }
+        }
+    }
+}
+
+TEST_F(LegacyWebScreens, TheVoucherLinksBackButtonPopsIt)
+{
+    test::WindowHost host;
+    auto screen = std::dynamic_pointer_cast<RuvoVoucherLink>(show(host, "RuvoVoucherLink", "https://h/p"));
+    ASSERT_TRUE(screen);
+    screen->backBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(host.navigation->topViewController(), host.root);
+    EXPECT_EQ(host.navigation->operations().back().kind, ui::NavigationController::Operation::Kind::Pop);
+    EXPECT_TRUE(host.navigation->operations().back().animated);
+
+    auto spin = show(host, "RuvoSpinTheWheelVC", "https://h/spin");
+    EXPECT_FALSE(spin->view()->find("backBtn")) << "no back control of its own";
+}
