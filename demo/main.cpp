@@ -93,6 +93,8 @@ void identifyDemoUser()
     line("setUser", await([&](ruvo::Completion done) { ruvo.setUser("demo-user-1", done); }));
     line("setUserName", await([&](ruvo::Completion done) { ruvo.setUserName("Demo User", done); }));
     line("sendEvent", await([&](ruvo::Completion done) { ruvo.sendEvent("demo_started", "1", done); }));
+}
+
 // Data getters ------------------------------------------------------------
 
 std::string shown(bool flag)
