@@ -1,6 +1,7 @@
 #include "offers/OffersScreens.h"
 
 #include "core/ScreenRegistration.h"
+#include "offers/RuvoDailyOffersDetailCell.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "offers/RuvoOffersVC.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -13,6 +14,7 @@ void registerOffersScreens()
     auto& registry = ui::ScreenRegistry::shared();
     registry.registerController<RuvoOffersVC>("RuvoOffersVC");
     registry.registerController<RuvoDailyOffersDetailVC>("RuvoDailyOffersDetailVC");
+    registry.registerView<RuvoDailyOffersDetailCell>("RuvoDailyOffersDetailCell");
     auto storyboard = registry.storyboard(kRuvoStoryboard);
     storyboard->addScene<RuvoOffersVC>("RuvoOffersVC");
     storyboard->addScene<RuvoDailyOffersDetailVC>("RuvoDailyOffersDetailVC");
