@@ -1,6 +1,10 @@
 #include "offers/OffersScreens.h"
 
 #include "core/ScreenRegistration.h"
+#include "offers/CheckinCollectionViewCell.h"
+#include "offers/CheckinOfferCell.h"
+#include "offers/DailyOffersCell.h"
+#include "offers/OffersQuizCell.h"
 #include "offers/RuvoDailyOffersDetailCell.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "offers/RuvoOffersVC.h"
@@ -14,6 +18,10 @@ void registerOffersScreens()
     auto& registry = ui::ScreenRegistry::shared();
     registry.registerController<RuvoOffersVC>("RuvoOffersVC");
     registry.registerController<RuvoDailyOffersDetailVC>("RuvoDailyOffersDetailVC");
+    registry.registerView<OffersQuizCell>("OffersQuizCell");
+    registry.registerView<DailyOffersCell>("DailyOffersCell");
+    registry.registerView<CheckinOfferCell>("CheckinOfferCell");
+    registry.registerView<CheckinCollectionViewCell>("CheckinCollectionViewCell");
     registry.registerView<RuvoDailyOffersDetailCell>("RuvoDailyOffersDetailCell");
     auto storyboard = registry.storyboard(kRuvoStoryboard);
     storyboard->addScene<RuvoOffersVC>("RuvoOffersVC");
