@@ -22,8 +22,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
-#include <ruvo/Ruvo.h>
-
 namespace ruvo {
 
 namespace {
