@@ -2,6 +2,7 @@
 
 #include "core/ImageLoading.h"
 #include "core/RuvoUtility.h"
+#include "offers/HtmlLabel.h"
 #include "offers/RuvoOffers.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/ImageRenderer.h"
@@ -46,16 +47,9 @@ void OfferCardStyle::styleCaption(ui::Label& caption)
 
 void OfferCardStyle::fillTexts(ui::Label& title, ui::Label& description, const RuvoOffers& offer)
 {
-    // A label's font covers its whole attributed text, as the toolkit's does.
-    auto fill = [](ui::Label& label, const std::optional<std::string>& html, const graphics::Font& font) {
-        auto text = RuvoUtility::htmlAttributedText(html.value_or(""));
-        text.setFont(0, text.length(), font);
-        label.setAttributedText(std::move(text));
-        label.setFont(font);
-        label.setTextAlignment(graphics::TextAlignment::Center);
-    };
-    fill(title, offer.title, graphics::Font::boldSystem(16));
-    fill(description, offer.description, graphics::Font::named("Avenir", 14));
+    HtmlLabel::fill(title, offer.title.value_or(""), graphics::Font::boldSystem(16), graphics::TextAlignment::Center);
+    HtmlLabel::fill(description, offer.description.value_or(""), graphics::Font::named("Avenir", 14),
+        graphics::TextAlignment::Center);
 }
 
 void OfferCardStyle::fillCurrency(ui::Label& label, const std::shared_ptr<ui::ImageView>& icon, const RuvoOffers& offer)
