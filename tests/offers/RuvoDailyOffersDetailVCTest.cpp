@@ -177,6 +177,22 @@ TEST_F(DailyOfferDetail, ByIdTheTermsDecideWhetherTheChallengeIsAskedFor)
     }
 }
 
+TEST_F(DailyOfferDetail, TheFacadeOpensTheDailyOfferOfTheIdAsked)
+{
+    serveAppInfo(daily(5, R"("show_tnc":true,"tnc_accepted":true)") + "," + daily(6, R"("show_tnc":true,"tnc_accepted":false)"));
+    Ruvo::sharedInstance().openRuvoChallengesPage(5);
+    std::shared_ptr<RuvoDailyOffersDetailVC> screen;
+    ASSERT_TRUE(test::pumpUntil([&] {
+        screen = std::dynamic_pointer_cast<RuvoDailyOffersDetailVC>(host.navigation->topViewController());
+        return screen && screen->jsonInfoData;
+    }));
+    EXPECT_TRUE(requested(challengePath(5)));
+    EXPECT_EQ(filledRow(*screen)->offerTitle->text(), "Offer 5");
+    EXPECT_EQ(screen->offerId, 5);
+    EXPECT_TRUE(screen->termConditionView->isHidden());
+    EXPECT_EQ(requestCount(challengePath(6)), 0u);
+}
+
 TEST_F(DailyOfferDetail, ByIdWithoutADailyOfferNothingMoreIsAsked)
 {
     serveAppInfo(R"({"id":1,"offer_type_code":"quiz"})");
