@@ -391,3 +391,18 @@ TEST_F(DailyOfferCountdown, OneTimerPerScreenStoppedWhenTheScreenDisappears)
     clock.advance(5);
     EXPECT_FALSE(screen->timerStart) << "frozen until the row fills again";
 }
+
+TEST_F(DailyOfferDetail, AnIndexWithoutAnOfferLeavesTheRowEmpty)
+{
+    for (std::int64_t index : { -1, 1, 40 }) {
+        SCOPED_TRACE(index);
+        auto screen = openFromList(daily(5, R"("button_text":"Go","deeplink":"ruvo_wallet","show_tnc":true)"), index);
+        ASSERT_TRUE(test::pumpUntil([&] { return row(*screen) != nullptr; }));
+        EXPECT_EQ(row(*screen)->offerTitle->text(), "");
+        EXPECT_FALSE(screen->timerStart);
+        EXPECT_TRUE(screen->termConditionView->isHidden());
+        screen->acceptAction();
+        EXPECT_EQ(host.navigation->topViewController(), screen);
+        host.navigation->popToRootViewController(false);
+    }
+}
