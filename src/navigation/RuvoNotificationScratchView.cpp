@@ -95,7 +95,8 @@ void RuvoNotificationScratchView::loadView()
     scratchDesc->setNumberOfLines(0);
 
     // The reward lies under the card.
-    const graphics::Rect cardFrame({ (width - ScratchCoverTemplate::kSize.width) / 2, 160 }, ScratchCoverTemplate::kSize);
+    const auto cardSize = ScratchCoverTemplate::kSize;
+    const graphics::Rect cardFrame({ (width - cardSize.width) / 2, 160 }, cardSize);
     scratchrewardImg = scratchInnerView->add<ui::ImageView>("scratchrewardImg",
         { cardFrame.x() + 50, cardFrame.y() + 30, cardFrame.width() - 100, 120 });
     smileyImg = scratchInnerView->add<ui::ImageView>("smileyImg", { cardFrame.x() + 75, cardFrame.y() + 40, 100, 100 });

@@ -28,7 +28,8 @@ void reopenOffersScreen(Ruvo& ruvo, const std::string& deeplink)
 {
     ruvo.openRuvoStoryboard("RuvoOffersVC");
     dispatch::MainQueue::asyncAfter(kBackgroundLinkDelay, [deeplink] {
-        notify::NotificationCenter::defaultCenter().post(kBackgroundNotification, nullptr, { { "userData", deeplink } });
+        notify::NotificationCenter::defaultCenter().post(
+            kBackgroundNotification, nullptr, { { "userData", deeplink } });
     });
 }
 
@@ -38,7 +39,8 @@ void reopenOffersScreen(Ruvo& ruvo, const std::string& deeplink)
 bool opensAsWebPage(const std::string& deeplink)
 {
     const auto url = net::URL::parse(deeplink);
-    return url && (url->scheme() == "http" || url->scheme() == "https") && ui::Application::shared().canOpenURL(deeplink);
+    return url && (url->scheme() == "http" || url->scheme() == "https")
+        && ui::Application::shared().canOpenURL(deeplink);
 }
 
 std::string stringOrEmpty(const nlohmann::json& payload, const char* key)
@@ -214,7 +216,8 @@ void Ruvo::fetchScratchNotification(const std::string& title, const std::string&
 {
     // One path segment whatever the reference holds: a "/", "?" or "#" in it
     // must not reach another endpoint.
-    auto request = RuvoUtility::makeRequest("GET", MAIN_URL.get() + "v2/user_offers/" + net::URL::encodeComponent(refNum));
+    auto request
+        = RuvoUtility::makeRequest("GET", MAIN_URL.get() + "v2/user_offers/" + net::URL::encodeComponent(refNum));
     auto task = net::URLSession::shared().dataTask(std::move(request),
         [title, body, refNum](std::optional<std::string> data, std::optional<net::URLResponse>,
             std::optional<net::URLError> error) {

@@ -288,7 +288,8 @@ TEST_F(ForegroundPayloads, TheScratchViewIsFilledFromTheReplysUserOffer)
     };
     const Case cases[] = {
         { "value and type only",
-            R"({"success":true,"user_offer":{"value":50,"reward_type":"Coins","is_scratched":false,"is_available_now":true}})",
+            R"({"success":true,
+                "user_offer":{"value":50,"reward_type":"Coins","is_scratched":false,"is_available_now":true}})",
             "50 Coins", 50, "Coins", "", std::nullopt },
         { "no user offer", R"({"success":true})", "0 Points", std::nullopt, "", "", std::nullopt },
         { "every field",

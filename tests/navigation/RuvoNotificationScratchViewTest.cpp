@@ -30,7 +30,8 @@ protected:
     using Configure = std::function<void(RuvoNotificationScratchView&)>;
 
     // The presenter's step: the view over the key window at once.
-    static std::shared_ptr<RuvoNotificationScratchView> show(const test::WindowHost& host, const Configure& configure = {})
+    static std::shared_ptr<RuvoNotificationScratchView> show(const test::WindowHost& host,
+        const Configure& configure = {})
     {
         ScreenPresenter::showOverKeyWindow<RuvoNotificationScratchView>("RuvoNotificationScratchView",
             [&](RuvoNotificationScratchView& view) {
@@ -234,7 +235,8 @@ TEST_F(ScratchView, AClaimedRewardIsRevealedInPlace)
         { "the sample", "", "RV-5521", "You won 50 Coins on your daily check-in", "Ref number: #RV-5521",
             "Earned on: 07 Mar 24 08:30 AM" },
         { "no reference or message in the reply",
-            R"({"success":true,"user_offer":{"is_scratched":true,"reward_type":"Points","created_at":"2024-03-07T23:00:00.000+0000"}})",
+            R"({"success":true,
+                "user_offer":{"is_scratched":true,"reward_type":"Points","created_at":"2024-03-07T23:00:00.000+0000"}})",
             "RV-5521", "", "Ref number: #RV-5521", "Earned on: 08 Mar 24 04:30 AM" },
         { "no reference anywhere", R"({"success":true,"user_offer":{"is_scratched":true,"ref":null}})", "", "",
             "Ref number: #", "Earned on: " },
