@@ -251,6 +251,35 @@ public:
     // The same for the deep link of a push payload.
     void handleNotification(const std::string& userInfo);
 
+    // Push notifications (src/navigation/RuvoPushNotifications.cpp). The host
+    // forwards each payload (its user info, a JSON object) unchanged; none of
+    // these reports anything back.
+    //
+    // A payload the user opened from outside the app, on the main thread:
+    // its string "deeplink" reopens the offers screen when the user had left
+    // it open (RUVO_CHECK_ROOT_VIEW "yes", or the stored "backgroundState"
+    // "KillState", which is consumed), and one second later hands it the
+    // link as the notification "BackgroundNotification" {"userData": link};
+    // otherwise an http or https link the system can open shows in the
+    // voucher-link screen and any other goes to handleNotification.
+    void handleBackgroundNotification(const nlohmann::json& userInfo);
+    // A payload that arrived while the app was in front, from any thread:
+    // only with "reward_won" "true". Its "reward_popup_data" (a JSON object
+    // in a string) chooses the toast, the scratch view (for "ref_num") or,
+    // by default, the scratch-card pop-up, titled by "aps"'s alert or else
+    // the top-level "title" and "message"; a payload of another shape shows
+    // nothing.
+    void handleForegroundNotification(const nlohmann::json& userInfo);
+    // The three pop-ups over the key window, from any thread: on a later turn
+    // of the main queue, nothing without a key window. The scratch view comes
+    // once the reward of `refNum` (GET v2/user_offers/{refNum}) has loaded
+    // with success true; the last reply that decoded stays in jsonData. The
+    // toast goes after `duration` milliseconds, in whole seconds.
+    void displayNotificationPopupView(const std::string& title, const std::string& body);
+    void displayNotificationScratchView(const std::string& title, const std::string& body, const std::string& refNum);
+    void displayNotificationToastView(const std::string& title, const std::string& buttonText,
+        const std::string& deeplink, std::int64_t duration);
+
     // Replaces the listener told when the user leaves a top-level screen.
     void setSDKClosedListener(std::shared_ptr<RuvoSDKClosedListener> ruvosdkclosedlistener);
     // Web pages: the identity and configuration a page the host shows itself
@@ -402,6 +431,10 @@ private:
     // web page screen; the screen pushed on a host's navigation controller.
     void selectWebPage(const std::string& pageName);
     void pushWebViewController(const std::shared_ptr<ui::NavigationController>& navigationController);
+
+    // Push notifications: loads the reward a scratchable push names, then
+    // shows the scratch view when the reply says success.
+    void fetchScratchNotification(const std::string& title, const std::string& body, const std::string& refNum);
 };
 
 } // namespace ruvo

@@ -18,7 +18,11 @@ constexpr const char* fcmTokenKey = "Ruvo_Fcm_Token";
 void handleFcmTokenReply(const std::string& token, std::optional<std::string> data,
     std::optional<net::URLError> error)
 {
-    if (!data || error)
+    if (error) {
+        log::debug("push token not sent: " + error->text());
+        return;
+    }
+    if (!data)
         return;
     std::string decodingError;
     auto reply = json::Decoder::decode<RuvoEvent>(*data, &decodingError);

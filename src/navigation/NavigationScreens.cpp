@@ -1,6 +1,9 @@
 #include "navigation/NavigationScreens.h"
 
 #include "core/ScreenRegistration.h"
+#include "navigation/RuvoNotificationAlertView.h"
+#include "navigation/RuvoNotificationScratchView.h"
+#include "navigation/RuvoScratchPopupVC.h"
 #include "navigation/RuvoSpinTheWheelVC.h"
 #include "navigation/RuvoVoucherLink.h"
 #include "navigation/WebViewController.h"
@@ -15,6 +18,9 @@ void registerNavigationScreens()
     registry.registerController<RuvoVoucherLink>("RuvoVoucherLink");
     registry.registerController<WebViewController>("WebViewController");
     registry.registerController<RuvoSpinTheWheelVC>("RuvoSpinTheWheelVC");
+    registry.registerController<RuvoNotificationAlertView>("RuvoNotificationAlertView");
+    registry.registerController<RuvoScratchPopupVC>("RuvoScratchPopupVC");
+    registry.registerController<RuvoNotificationScratchView>("RuvoNotificationScratchView");
     auto storyboard = registry.storyboard(kRuvoStoryboard);
     storyboard->addScene<RuvoVoucherLink>("RuvoVoucherLink");
     storyboard->addScene<WebViewController>("WebViewController");

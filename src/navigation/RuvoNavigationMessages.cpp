@@ -154,6 +154,24 @@ std::vector<RuvoMessageTable::Entry> RuvoMessageTable::navigationMessages()
         message("handleNotificationWithUserInfo:", "handleNotification", { "userInfo" },
             [](Ruvo& ruvo, const std::string& userInfo) { ruvo.handleNotification(userInfo); }),
 
+        message("handleBackgroundNotificationWithUserInfo:", "handleBackgroundNotification", { "userInfo" },
+            [](Ruvo& ruvo, const nlohmann::json& userInfo) { ruvo.handleBackgroundNotification(userInfo); }),
+        message("handleForegroundNotificationWithUserInfo:", "handleForegroundNotification", { "userInfo" },
+            [](Ruvo& ruvo, const nlohmann::json& userInfo) { ruvo.handleForegroundNotification(userInfo); }),
+        message("displayNotificationPopupViewWithTitle:body:", "displayNotificationPopupView", { "title", "body" },
+            [](Ruvo& ruvo, const std::string& title, const std::string& body) {
+                ruvo.displayNotificationPopupView(title, body);
+            }),
+        message("displayNotificationScratchViewWithTitle:body:refNum:", "displayNotificationScratchView",
+            { "title", "body", "refNum" },
+            [](Ruvo& ruvo, const std::string& title, const std::string& body, const std::string& refNum) {
+                ruvo.displayNotificationScratchView(title, body, refNum);
+            }),
+        message("displayNotificationToastViewWithTitle:buttonText:deeplink:duration:", "displayNotificationToastView",
+            { "title", "buttonText", "deeplink", "duration" },
+            [](Ruvo& ruvo, const std::string& title, const std::string& buttonText, const std::string& deeplink,
+                std::int64_t duration) { ruvo.displayNotificationToastView(title, buttonText, deeplink, duration); }),
+
         message("setSDKClosedListenerWithRuvosdkclosedlistener:", "setSDKClosedListener", { "ruvosdkclosedlistener" },
             [](Ruvo& ruvo, const std::shared_ptr<RuvoSDKClosedListener>& listener) {
                 ruvo.setSDKClosedListener(listener);

@@ -37,6 +37,13 @@ void ScreenPresenter::pushStoryboardSceneLater(const std::string& identifier)
     pushSceneLater(identifier, anyScreen);
 }
 
+void ScreenPresenter::pushNibScreenOnKeyWindow(const std::string& className, Bar bar)
+{
+    auto window = ui::Application::shared().keyWindow();
+    auto root = window ? window->rootViewController() : nullptr;
+    pushNib(std::dynamic_pointer_cast<ui::NavigationController>(root), className, bar, anyScreen);
+}
+
 void ScreenPresenter::pushNib(const std::shared_ptr<ui::NavigationController>& navigationController,
     const std::string& className, Bar bar, const Configure& configure)
 {
@@ -89,6 +96,22 @@ void ScreenPresenter::pushSceneLater(const std::string& identifier, Configure co
 {
     dispatch::MainQueue::async(
         [identifier, configure = std::move(configure)] { pushScene(identifier, configure); });
+}
+
+void ScreenPresenter::showPopup(const std::string& className, const Configure& configure)
+{
+    auto window = ui::Application::shared().keyWindow();
+    if (!window) {
+        log::debug("navigation: no key window to show " + className + " over");
+        return;
+    }
+    auto popup = ui::ScreenRegistry::shared().makeController(className);
+    if (!popup || !configure(*popup))
+        return;
+    // Its view loads here: the pop-up's set-up runs before it is on screen.
+    auto view = popup->view();
+    window->addSubview(view);
+    view->setFrame(window->bounds());
 }
 
 } // namespace ruvo

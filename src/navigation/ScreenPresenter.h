@@ -51,6 +51,20 @@ public:
         pushSceneLater(identifier, typed(std::move(configure)));
     }
 
+    // pushNibScreen on the key window's root navigation controller; nothing
+    // (a console line) when there is none.
+    static void pushNibScreenOnKeyWindow(const std::string& className, Bar bar);
+
+    // At once, on the main thread: a pop-up created from its nib whose view
+    // goes over everything in the key window, framed to its bounds. The
+    // window holds the controller while the view stays there; the pop-up ends
+    // by removing its own view. Nothing without a key window.
+    template <class Screen>
+    static void showOverKeyWindow(const std::string& className, std::function<void(Screen&)> configure)
+    {
+        showPopup(className, typed(std::move(configure)));
+    }
+
 private:
     // False when the screen is not of the class the opener needs.
     using Configure = std::function<bool(ui::ViewController&)>;
@@ -71,6 +85,7 @@ private:
         const std::string& className, Bar bar, const Configure& configure);
     static void pushScene(const std::string& identifier, const Configure& configure);
     static void pushSceneLater(const std::string& identifier, Configure configure);
+    static void showPopup(const std::string& className, const Configure& configure);
 };
 
 } // namespace ruvo

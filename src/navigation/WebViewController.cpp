@@ -3,6 +3,7 @@
 #include "core/LoaderLabel.h"
 #include "core/OfflineAlert.h"
 #include "core/RuvoUtility.h"
+#include "platform/json/Members.h"
 #include "platform/log/Log.h"
 #include "platform/net/Ascii.h"
 #include "platform/ui/ActivityViewController.h"
@@ -69,12 +70,6 @@ std::string singleQuotedScriptText(std::string_view text)
             out += c;
     }
     return out;
-}
-
-const std::string* stringMember(const nlohmann::json& body, const char* key)
-{
-    auto it = body.find(key);
-    return it != body.end() && it->is_string() ? it->get_ptr<const std::string*>() : nullptr;
 }
 
 } // namespace
@@ -158,7 +153,7 @@ void WebViewController::didReceiveScriptMessage(web::UserContentController&, con
         return;
     if (!message.body.is_object())
         return;
-    const auto* action = stringMember(message.body, "action");
+    const auto* action = json::stringMember(message.body, "action");
     if (!action)
         return;
 
@@ -181,8 +176,8 @@ void WebViewController::didReceiveScriptMessage(web::UserContentController&, con
 
 void WebViewController::share(const nlohmann::json& body)
 {
-    const auto* text = stringMember(body, "message");
-    if (!stringMember(body, "share_url") || !text || !stringMember(body, "share_from"))
+    const auto* text = json::stringMember(body, "message");
+    if (!json::stringMember(body, "share_url") || !text || !json::stringMember(body, "share_from"))
         return;
     using Item = ui::ActivityViewController::Item;
     auto sheet = std::make_shared<ui::ActivityViewController>(

@@ -4,10 +4,10 @@
 #include "platform/net/NetworkReachability.h"
 #include "platform/store/DefaultsStore.h"
 #include "support/Fetch.h"
+#include "support/MainLoop.h"
 
 #include <ruvo/Ruvo.h>
 
-#include <chrono>
 #include <thread>
 
 using namespace ruvo;
@@ -195,21 +195,15 @@ TEST_F(Segments, ARefusalInTheBodyIsNoSuccess)
 class PushToken : public RuvoFacadeTest {
 protected:
     // Sends `token` and waits until whatever it started has been handled: a
-    // request that reached the server until its reply is logged; one that
-    // did not (skipped, or failed offline) has its completion queued already.
+    // token the store does not hold yet makes a request whose reply or
+    // failure is logged; a held one sends nothing.
     static void send(const std::string& token)
     {
+        const bool sends = stored() != token;
         log::Capture console;
-        const auto before = countOf("POST", "/api/set_firebase_token");
-        const auto start = std::chrono::steady_clock::now();
         Ruvo::sharedInstance().sendFcmTokenToServer(token);
-        while (!console.contains("push token reply")) {
-            const auto waited = std::chrono::steady_clock::now() - start;
-            if (waited > std::chrono::seconds(10)
-                || (waited > std::chrono::milliseconds(300) && countOf("POST", "/api/set_firebase_token") == before))
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        if (sends)
+            test::pumpUntil([&] { return console.contains("push token"); }, 30);
         settleSessionQueue();
     }
 

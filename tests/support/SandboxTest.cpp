@@ -18,6 +18,14 @@ sandbox::SandboxServer*& current()
     return server;
 }
 
+// Stops the sandbox once the last test has run. A screen's request may still
+// be on its way then; a server thread taking it while the process exits would
+// read the HTTP library's statics as they are destroyed.
+class StopSandboxAtExit : public ::testing::Environment {
+public:
+    void TearDown() override { current()->stop(); }
+};
+
 std::string randomAlphanumeric(size_t length)
 {
     static constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -41,6 +49,7 @@ void SandboxTest::SetUpTestSuite()
         std::string error;
         ASSERT_TRUE(server->start(&error)) << error;
         current() = server.release();
+        ::testing::AddGlobalTestEnvironment(new StopSandboxAtExit);
     }
 
     settings.set("production_api_url", current()->apiURL());

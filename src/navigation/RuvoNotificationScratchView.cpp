@@ -1,0 +1,287 @@
+#include "navigation/RuvoNotificationScratchView.h"
+
+#include "core/ImageLoading.h"
+#include "core/OfflineAlert.h"
+#include "core/MessageAlert.h"
+#include "core/RuvoNetworkCalls.h"
+#include "core/RuvoUtility.h"
+#include "core/ScratchCard.h"
+#include "core/TopViewController.h"
+#include "navigation/ScratchCoverTemplate.h"
+#include "platform/device/Device.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/ImageRenderer.h"
+#include "platform/json/Members.h"
+#include "platform/net/URL.h"
+#include "platform/notify/NotificationCenter.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/Window.h"
+#include "rewards/RuvoRewardVoucherVC.h"
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+#include <charconv>
+
+namespace ruvo {
+
+namespace {
+
+constexpr int kClaimThreshold = 20;
+
+// What a claim reply leads to. Anything but a revealed reward or a voucher
+// gives the touches back: a failed transport, an empty or unreadable reply,
+// a refusal without a message, an offer not marked scratched.
+struct ClaimOutcome {
+    enum class Kind { TouchesBack, Reveal, Voucher, ServerMessage };
+    Kind kind = Kind::TouchesBack;
+    nlohmann::json userOffer {};
+    std::string message {};
+};
+
+ClaimOutcome readClaimReply(bool arrived, const std::string& data)
+{
+    using Kind = ClaimOutcome::Kind;
+    if (!arrived || data.empty())
+        return {};
+    const auto reply = nlohmann::json::parse(data, nullptr, false);
+    const bool* success = json::booleanMember(reply, "success");
+    if (!success)
+        return {};
+    if (!*success) {
+        const auto* message = json::stringMember(reply, "message");
+        return message ? ClaimOutcome { Kind::ServerMessage, {}, *message } : ClaimOutcome {};
+    }
+    const auto* userOffer = json::objectMember(reply, "user_offer");
+    const bool* scratched = userOffer ? json::booleanMember(*userOffer, "is_scratched") : nullptr;
+    if (!scratched || !*scratched)
+        return {};
+    const auto* rewardType = json::stringMember(*userOffer, "reward_type");
+    return { rewardType && *rewardType == "Vouchers" ? Kind::Voucher : Kind::Reveal, *userOffer };
+}
+
+std::shared_ptr<const graphics::Image> smiley(graphics::Size size)
+{
+    return graphics::ImageRenderer(size, device::Device::current().facts().screenScale)
+        .image([&](graphics::GraphicsContext& context) {
+            context.setFillColor(graphics::Color::fromRGB(0xFF, 0xC8, 0x2E));
+            context.fillRoundedRect({ {}, size }, size.width / 2, graphics::kAllCorners);
+            context.setFillColor(graphics::Color::black());
+            const double eye = size.width / 10;
+            context.fillRoundedRect({ size.width * 0.3, size.height * 0.3, eye, eye }, eye / 2, graphics::kAllCorners);
+            context.fillRoundedRect({ size.width * 0.6, size.height * 0.3, eye, eye }, eye / 2, graphics::kAllCorners);
+        });
+}
+
+} // namespace
+
+void RuvoNotificationScratchView::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
+    view()->setBackgroundColor(graphics::Color::black().withAlpha(0.5));
+    const double width = size.width - 40;
+    scratchInnerView = view()->add("scratchInnerView", { 20, 110, width, 620 });
+    scratchInnerView->setBackgroundColor(graphics::Color::white());
+    scratchTitle = scratchInnerView->add<ui::Label>("scratchTitle", { 20, 52, width - 40, 30 });
+    scratchTitle->setFont(graphics::Font::boldSystem(18));
+    scratchDesc = scratchInnerView->add<ui::Label>("scratchDesc", { 20, 86, width - 40, 60 });
+    scratchDesc->setNumberOfLines(0);
+
+    // The reward lies under the card.
+    const auto cardSize = ScratchCoverTemplate::kSize;
+    const graphics::Rect cardFrame({ (width - cardSize.width) / 2, 160 }, cardSize);
+    scratchrewardImg = scratchInnerView->add<ui::ImageView>("scratchrewardImg",
+        { cardFrame.x() + 50, cardFrame.y() + 30, cardFrame.width() - 100, 120 });
+    smileyImg = scratchInnerView->add<ui::ImageView>("smileyImg", { cardFrame.x() + 75, cardFrame.y() + 40, 100, 100 });
+    smileyImg->setImage(smiley({ 100, 100 }));
+    scratchrewardPoint = scratchInnerView->add<ui::Label>("scratchrewardPoint",
+        { cardFrame.x(), cardFrame.y() + 170, cardFrame.width(), 40 });
+    scratchrewardPoint->setTextAlignment(graphics::TextAlignment::Center);
+    scratchrewardPoint->setFont(graphics::Font::boldSystem(20));
+    scratchCard = scratchInnerView->add<ScratchCard>("scratchCard", cardFrame);
+    const auto cover = ScratchCoverTemplate::add(*scratchInnerView, cardFrame.origin, "scratchImg");
+    scratchView = cover.scratchView;
+    scratchImg = cover.icon;
+    rewardImg = cover.reward;
+
+    scratchRef = scratchInnerView->add<ui::Label>("scratchRef", { 20, 430, width - 40, 24 });
+    scratchDate = scratchInnerView->add<ui::Label>("scratchDate", { 20, 458, width - 40, 24 });
+    seeMoreBtn = scratchInnerView->add<ui::Button>("seeMoreBtn", { 20, 540, width - 40, 44 });
+    seeMoreBtn->setTitle("See more");
+    closeBtn = scratchInnerView->add<ui::Button>("closeBtn", { width - 44, 8, 36, 36 });
+    closeBtn->setTitle("X");
+    auto self = std::static_pointer_cast<RuvoNotificationScratchView>(shared_from_this());
+    seeMoreBtn->addTarget(self, &RuvoNotificationScratchView::seeMoreAction, ui::ControlEvent::TouchUpInside);
+    closeBtn->addTarget(self, &RuvoNotificationScratchView::closeAction, ui::ControlEvent::TouchUpInside);
+}
+
+void RuvoNotificationScratchView::viewDidLoad()
+{
+    auto self = std::static_pointer_cast<RuvoNotificationScratchView>(shared_from_this());
+    // Only this view's own card: a lifted finger on any other card of the
+    // SDK must not claim this one.
+    m_scratchObservation = notify::NotificationCenter::defaultCenter().addObserver(ScratchCard::kNotificationName,
+        scratchCard.get(), [weakSelf = std::weak_ptr(self)](const notify::Notification&) {
+            if (auto screen = weakSelf.lock())
+                screen->methodOfScratchNotification();
+        });
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    ScratchCoverTemplate::render({ scratchView, scratchImg, rewardImg });
+    scratchCard->scratchDelegate = self;
+
+    for (const std::shared_ptr<ui::View>& hidden : std::initializer_list<std::shared_ptr<ui::View>> {
+             scratchrewardImg, scratchrewardPoint, scratchRef, scratchDate, seeMoreBtn, smileyImg })
+        hidden->setHidden(true);
+    scratchInnerView->layer().cornerRadius = 25;
+    scratchInnerView->setClipsToBounds(true);
+    auto& buttonLayer = seeMoreBtn->layer();
+    buttonLayer.cornerRadius = 10;
+    buttonLayer.borderWidth = 2;
+    buttonLayer.borderColor = graphics::Color::white();
+    buttonLayer.masksToBounds = true;
+
+    scratchTitle->setText(titleValue);
+    scratchDesc->setText(descValue);
+    if (rewardTypeValue == "Stamps")
+        scratchrewardPoint->setText(offerTitle);
+    else if (rewardTypeValue == "Vouchers")
+        scratchrewardPoint->setText(rewardTitle);
+    else if (value == 0)
+        scratchrewardPoint->setText("Better luck next time");
+    else
+        scratchrewardPoint->setText(rewardValue);
+
+    constexpr auto fit = ui::ImageView::ContentMode::ScaleAspectFit;
+    if (rewardImgValue) {
+        smileyCheck = "no";
+        loadImage(scratchrewardImg, *rewardImgValue, fit);
+    } else if (value == 0) {
+        smileyCheck = "yes";
+    } else {
+        smileyCheck = "no";
+        loadImage(scratchrewardImg, settings::Settings::shared().string("image_host") + "Reward.png", fit);
+    }
+}
+
+void RuvoNotificationScratchView::scratchPercentageChanged(int percentage)
+{
+    const bool empty = smileyCheck == "yes";
+    smileyImg->setHidden(!empty);
+    scratchrewardImg->setHidden(empty);
+    scratchrewardPoint->setHidden(false);
+    scratchPercentage = std::to_string(percentage);
+}
+
+void RuvoNotificationScratchView::methodOfScratchNotification()
+{
+    int percentage = 0;
+    const auto* end = scratchPercentage.data() + scratchPercentage.size();
+    const auto parsed = std::from_chars(scratchPercentage.data(), end, percentage);
+    if (parsed.ec != std::errc() || parsed.ptr != end || percentage < kClaimThreshold)
+        return;
+    if (!Reachability::isConnectedToNetwork()) {
+        view()->setUserInteractionEnabled(true);
+        OfflineAlert::present(shared_from_this());
+        return;
+    }
+    view()->setUserInteractionEnabled(false);
+    reportScratch();
+}
+
+void RuvoNotificationScratchView::reportScratch()
+{
+    std::weak_ptr<RuvoNotificationScratchView> weakSelf
+        = std::static_pointer_cast<RuvoNotificationScratchView>(shared_from_this());
+    RuvoNetworkCalls::sendJSONRequest(
+        Ruvo::MAIN_URL.get() + "scratch_user_offer/" + net::URL::encodeComponent(refValue), nlohmann::json::object(),
+        "PUT", [weakSelf](bool arrived, std::string data) {
+            // Read on the session's queue; the view changes on the main queue.
+            dispatch::MainQueue::async([weakSelf, outcome = readClaimReply(arrived, data)] {
+                auto self = weakSelf.lock();
+                if (!self)
+                    return;
+                switch (outcome.kind) {
+                case ClaimOutcome::Kind::Reveal:
+                    self->scratchPercentage = "0";
+                    self->showScratchedReward(outcome.userOffer);
+                    break;
+                case ClaimOutcome::Kind::Voucher:
+                    self->showVoucherOverlay(outcome.userOffer);
+                    break;
+                case ClaimOutcome::Kind::ServerMessage:
+                    self->showServerMessage(outcome.message);
+                    break;
+                case ClaimOutcome::Kind::TouchesBack:
+                    self->view()->setUserInteractionEnabled(true);
+                    break;
+                }
+            });
+        });
+}
+
+void RuvoNotificationScratchView::showScratchedReward(const nlohmann::json& userOffer)
+{
+    view()->setUserInteractionEnabled(true);
+    scratchCard->setHidden(true);
+    scratchDesc->setHidden(true);
+    scratchRef->setHidden(false);
+    scratchDate->setHidden(false);
+    seeMoreBtn->setHidden(false);
+    const auto* message = json::stringMember(userOffer, "message");
+    scratchTitle->setText(message ? *message : "");
+    // Without the server's reference, the one the push named.
+    const auto* ref = json::stringMember(userOffer, "ref");
+    scratchRef->setText("Ref number: #" + (ref ? *ref : refValue));
+    const auto* createdAt = json::stringMember(userOffer, "created_at");
+    scratchDate->setText("Earned on: " + (createdAt ? RuvoUtility::displayDateTimeIST(*createdAt) : ""));
+}
+
+void RuvoNotificationScratchView::showVoucherOverlay(const nlohmann::json& userOffer)
+{
+    removeView();
+    auto window = ui::Application::shared().keyWindow();
+    auto top = findTopViewController(window ? window->rootViewController() : nullptr);
+    if (!top)
+        return;
+    auto voucher = ui::ScreenRegistry::shared().makeController<RuvoRewardVoucherVC>("RuvoRewardVoucherVC");
+    if (!voucher)
+        return;
+    voucher->getVoucherDetail = userOffer;
+    voucher->navigationInfo = "No";
+    top->addChild(voucher);
+    voucher->view()->setFrame(top->view()->bounds());
+    top->view()->addSubview(voucher->view());
+    voucher->didMove(top);
+}
+
+void RuvoNotificationScratchView::showServerMessage(const std::string& message)
+{
+    view()->setUserInteractionEnabled(true);
+    presentMessageAlert(shared_from_this(), message);
+}
+
+void RuvoNotificationScratchView::seeMoreAction()
+{
+    removeView();
+    Ruvo::sharedInstance().openRuvoStoryboard("RuvoRewardsVC");
+}
+
+void RuvoNotificationScratchView::closeAction()
+{
+    removeView();
+}
+
+void RuvoNotificationScratchView::removeView()
+{
+    m_scratchObservation.remove();
+    view()->removeFromSuperview();
+}
+
+} // namespace ruvo

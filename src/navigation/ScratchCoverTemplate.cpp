@@ -1,0 +1,71 @@
+#include "navigation/ScratchCoverTemplate.h"
+
+#include "core/LighterColor.h"
+#include "core/RuvoUtility.h"
+#include "platform/device/Device.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
+#include "platform/store/DefaultsStore.h"
+#include "platform/ui/ImageView.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+namespace {
+
+// A shape for tinting: opaque where it is drawn, transparent elsewhere.
+std::shared_ptr<const graphics::Image> shape(graphics::Size size, double cornerRadius)
+{
+    return graphics::ImageRenderer(size, device::Device::current().facts().screenScale)
+        .image([&](graphics::GraphicsContext& context) {
+            context.setFillColor(graphics::Color::black());
+            context.fillRoundedRect({ {}, size }, cornerRadius, graphics::kAllCorners);
+        });
+}
+
+void tint(ui::ImageView& view, const graphics::Color& color)
+{
+    if (auto image = view.image())
+        view.setImage(graphics::tinted(*image, color, false));
+}
+
+} // namespace
+
+ScratchCoverTemplate::Outlets ScratchCoverTemplate::add(ui::View& parent, graphics::Point origin, const char* iconName)
+{
+    Outlets outlets;
+    outlets.scratchView = parent.add("scratchView", { origin, kSize });
+    outlets.scratchView->setBackgroundColor(graphics::Color { 0.85, 0.85, 0.87, 1 });
+    outlets.scratchView->setHidden(true);
+    // A coin over a gift box.
+    outlets.icon = outlets.scratchView->add<ui::ImageView>(iconName, { 75, 40, 100, 100 });
+    outlets.icon->setImage(shape({ 100, 100 }, 50));
+    outlets.reward = outlets.scratchView->add<ui::ImageView>("rewardImg", { 95, 160, 60, 60 });
+    outlets.reward->setImage(shape({ 60, 60 }, 8));
+    return outlets;
+}
+
+void ScratchCoverTemplate::render(const Outlets& outlets)
+{
+    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    auto& scratchView = *outlets.scratchView;
+    scratchView.setHidden(false);
+    tint(*outlets.icon, lighter(primary, 30));
+    tint(*outlets.reward, lighter(primary, 20));
+    auto cover = graphics::ImageRenderer(scratchView.frame().size, device::Device::current().facts().screenScale)
+                     .image([&](graphics::GraphicsContext& context) { scratchView.render(context); });
+    scratchView.setHidden(true);
+    if (!cover)
+        return;
+    Ruvo::scratchCardImage.set(cover);
+    const auto png = cover->pngData();
+    if (!png.empty()) {
+        auto& store = store::DefaultsStore::standard();
+        store.setData("scratch_Img", crypto::asBytes(png));
+        store.synchronize();
+    }
+}
+
+} // namespace ruvo
