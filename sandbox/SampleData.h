@@ -12,17 +12,29 @@ namespace ruvo::sandbox {
 // folder; a path ending in "*" covers every path that starts with the text
 // before it (the endpoints that end in a caller's value). Request paths never
 // become file names.
+//
+// A route may instead name a sequence, a list whose steps answer one request
+// each, in order, the last one staying: a step is a reply file, or
+// {"patch": file} for the step before it changed by that JSON Patch (a
+// server's state after an action, without copying the whole reply).
 class SampleData {
 public:
-    // Reads and checks every reply file: each must hold JSON.
+    struct Route {
+        // "METHOD /path" as routes.json writes it.
+        std::string key;
+        std::vector<std::string> replies;
+    };
+
+    // Reads and checks every reply file: each must hold JSON, and each patch
+    // must apply.
     static std::optional<SampleData> load(const std::string& folder, std::string* error);
 
-    const std::string* reply(std::string_view method, std::string_view path) const;
+    const Route* route(std::string_view method, std::string_view path) const;
 
 private:
-    std::map<std::string, std::string, std::less<>> m_exact;
+    std::map<std::string, Route, std::less<>> m_exact;
     // Longest prefix first.
-    std::vector<std::pair<std::string, std::string>> m_prefixes;
+    std::vector<std::pair<std::string, Route>> m_prefixes;
 };
 
 } // namespace ruvo::sandbox

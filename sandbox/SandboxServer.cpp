@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <condition_variable>
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -50,10 +51,13 @@ struct SandboxServer::Impl {
     mutable std::condition_variable changed;
     bool stopping = false;
     std::map<std::string, std::deque<ScriptedReply>> scripts;
+    // Per sample route, how many of its requests were answered since the last rewind.
+    std::map<std::string, std::size_t> sampleServed;
     std::vector<RecordedRequest> log;
 
     void handle(const httplib::Request& request, httplib::Response& response);
     std::optional<ScriptedReply> scriptedReply(const httplib::Request& request);
+    const std::string* sampleReply(const httplib::Request& request);
     // The decrypted header, or nothing when it does not decrypt to a JSON object.
     std::optional<std::string> decryptAppData(const std::string& value) const;
     void wait(double seconds);
@@ -106,11 +110,9 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
         return;
     }
 
-    if (sampleData) {
-        if (const auto* body = sampleData->reply(request.method, request.path)) {
-            response.set_content(*body, "application/json");
-            return;
-        }
+    if (const auto* body = sampleReply(request)) {
+        response.set_content(*body, "application/json");
+        return;
     }
 
     response.status = 404;
@@ -130,6 +132,17 @@ std::optional<ScriptedReply> SandboxServer::Impl::scriptedReply(const httplib::R
     if (sequence.size() > 1)
         sequence.pop_front();
     return reply;
+}
+
+const std::string* SandboxServer::Impl::sampleReply(const httplib::Request& request)
+{
+    const auto* route = sampleData ? sampleData->route(request.method, request.path) : nullptr;
+    if (!route)
+        return nullptr;
+    std::lock_guard lock(mutex);
+    auto& served = sampleServed[route->key];
+    const auto step = std::min(served++, route->replies.size() - 1);
+    return &route->replies[step];
 }
 
 std::optional<std::string> SandboxServer::Impl::decryptAppData(const std::string& value) const
@@ -289,6 +302,12 @@ void SandboxServer::clearScripts()
 {
     std::lock_guard lock(m_impl->mutex);
     m_impl->scripts.clear();
+}
+
+void SandboxServer::rewindSamples()
+{
+    std::lock_guard lock(m_impl->mutex);
+    m_impl->sampleServed.clear();
 }
 
 std::vector<RecordedRequest> SandboxServer::requests() const

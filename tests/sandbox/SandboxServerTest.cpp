@@ -4,6 +4,7 @@
 #include "platform/crypto/Base64.h"
 #include "platform/settings/Settings.h"
 #include "support/SandboxTest.h"
+#include "support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,6 +62,23 @@ TEST_F(SandboxServerTest, ScriptedSequenceThenItsLastReplyStays)
     EXPECT_EQ(nlohmann::json::parse(*get("/api/v7/ruvo_app_info").data), sampleFile("api/v7/ruvo_app_info.json"));
 }
 
+TEST_F(SandboxServerTest, ASampleSequenceAnswersInOrderKeepsItsLastAndRewinds)
+{
+    // The app info after a check-in: the first reply with the check-in offer patched.
+    auto first = sampleFile("api/v7/ruvo_app_info.json");
+    auto checkedIn = first;
+    checkedIn["info"]["offers"][0]["checked_in"] = true;
+    checkedIn["info"]["offers"][0]["streak"] = 3;
+    for (const auto& expected : { first, checkedIn, checkedIn })
+        EXPECT_EQ(nlohmann::json::parse(*get("/api/v7/ruvo_app_info").data), expected);
+
+    sandbox().script("GET", "/api/v7/ruvo_app_info", { .status = 200, .body = "scripted" });
+    EXPECT_EQ(get("/api/v7/ruvo_app_info").data, "scripted");
+    sandbox().clearScripts();
+    sandbox().rewindSamples();
+    EXPECT_EQ(nlohmann::json::parse(*get("/api/v7/ruvo_app_info").data), first);
+}
+
 TEST_F(SandboxServerTest, AScriptWithAQueryMatchesOnlyThatQuery)
 {
     sandbox().script("GET", "/api/verify_referral_code?refer_code=AB12", { .status = 200, .body = "exact" });
@@ -94,6 +112,8 @@ TEST_F(SandboxServerTest, UnscriptedRequestsGetTheSampleReplyOfTheirEndpoint)
         { "GET", "/api/get_share_data?offer_id=", "api/get_share_data.json" },
         { "GET", "/api/leaderboard_data/weekly", "api/leaderboard_data.json" },
         { "GET", "/api/wallet_data/", "api/wallet_data.json" },
+        { "GET", "/api/checkin", "api/checkin.json" },
+        { "GET", "/api/accept_tnc/103", "api/accept_tnc.json" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method + " " + c.target);
@@ -219,11 +239,27 @@ TEST(SandboxServer, StartFailsOnBadDataOrKeys)
         sandbox::SandboxServer::Options options;
         std::string error;
     };
+    // Sequences whose steps cannot be served.
+    test::TempFolder badSequences[3];
+    const char* routes[] = {
+        R"({ "GET /a": [] })",
+        R"({ "GET /a": [ { "patch": "p.json" } ] })",
+        R"({ "GET /a": [ "a.json", { "patch": "p.json" } ] })",
+    };
+    for (int i = 0; i < 3; ++i) {
+        std::ofstream(badSequences[i] / "routes.json") << routes[i];
+        std::ofstream(badSequences[i] / "a.json") << R"({ "n": 1 })";
+        std::ofstream(badSequences[i] / "p.json") << R"([ { "op": "test", "path": "/n", "value": 2 } ])";
+    }
     const Case cases[] = {
         { { .dataFolder = "/nonexistent/ruvo" }, "routes.json" },
         { { .dataFolder = {}, .port = 0, .appDataKey = "short", .appDataIv = "abcdef9876543210" }, "app-data key" },
+        { { .dataFolder = badSequences[0].path() }, "naming a file or a sequence" },
+        { { .dataFolder = badSequences[1].path() }, "after one" },
+        { { .dataFolder = badSequences[2].path() }, "p.json does not apply" },
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.options.dataFolder);
         sandbox::SandboxServer server(c.options);
         std::string error;
         EXPECT_FALSE(server.start(&error));

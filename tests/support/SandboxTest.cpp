@@ -53,6 +53,7 @@ void SandboxTest::SetUp()
 {
     ASSERT_TRUE(current()) << "the sandbox did not start";
     current()->clearScripts();
+    current()->rewindSamples();
     current()->clearRequests();
 }
 

@@ -16,7 +16,8 @@ namespace ruvo::test {
 // app-data key and IV (shared by the client and the sandbox, which then checks
 // every X-App-Data header); each suite points the settings' addresses at it:
 // the API URLs, the IP echo and the image host. Each test begins with no
-// scripted replies and an empty request log.
+// scripted replies, the sample sequences at their first reply and an empty
+// request log.
 class SandboxTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite();

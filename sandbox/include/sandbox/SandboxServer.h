@@ -14,7 +14,7 @@ namespace ruvo::sandbox {
 // The rewards server on loopback. A request is answered, in this order, by a
 // reply a test scripted for its method and target (path with query) or method
 // and path; by the plain-text IP echo (GET /ip); by the sample data's reply for
-// its endpoint; else by 404 with a JSON body. Every request is logged. When the
+// its endpoint (the next of its sequence); else by 404 with a JSON body. Every request is logged. When the
 // sandbox knows the app-data key and IV, a non-empty X-App-Data header that
 // does not decrypt to a JSON object is answered with 400.
 class SandboxServer {
@@ -55,6 +55,8 @@ public:
     // One reply per request, in order; the last one stays.
     void scriptSequence(const std::string& method, const std::string& target, std::vector<ScriptedReply> replies);
     void clearScripts();
+    // The sample sequences start again from their first reply.
+    void rewindSamples();
 
     std::vector<RecordedRequest> requests() const;
     void clearRequests();

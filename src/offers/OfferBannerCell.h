@@ -1,0 +1,42 @@
+#pragma once
+
+#include "offers/RuvoAppInfo.h"
+#include "platform/ui/TableViewCell.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace ruvo::graphics {
+class Image;
+}
+namespace ruvo::ui {
+class ImageView;
+class LayoutConstraint;
+}
+
+namespace ruvo {
+
+// What the two offer detail cells share: their copy of the app-info reply and
+// the banner, whose height keeps the image's aspect ratio at the banner's width.
+class OfferBannerCell : public ui::TableViewCell {
+public:
+    std::shared_ptr<ui::ImageView> mainImg;
+    // The banner's height.
+    std::shared_ptr<ui::LayoutConstraint> imgHeight;
+    std::optional<RuvoAppInfo> jsonData;
+    // The banner's address.
+    std::string imgUrl;
+    // The banner image fetched for sizing.
+    std::shared_ptr<const graphics::Image> mainImage;
+
+protected:
+    // Keeps `address` in imgUrl and reads the image there with a plain GET.
+    // On the main queue, while imgUrl is still that address (a reused cell
+    // may have moved on), the image goes into mainImage and, when it has a
+    // size, imgHeight becomes mainImg's width × its height ÷ its width. A
+    // read that brings no image changes nothing. The cell is held weakly.
+    void sizeBanner(const std::string& address);
+};
+
+} // namespace ruvo
