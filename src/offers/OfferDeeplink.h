@@ -12,12 +12,13 @@ class NavigationController;
 
 namespace ruvo {
 
-// How the offer screens follow an offer's deep link, pushing on their own
-// navigation controller: an http or https address the system can open shows
-// in the voucher-link screen; any other link goes through the in-app table,
-// where the first action the link contains decides. The voucher-link screen
-// loads web addresses only, so a link of another scheme the system could
-// open is routed in the app rather than shown as a blank page. Main thread.
+// How the offers list and the offer detail screen follow an offer's deep
+// link, pushing on their own navigation controller: an http or https address
+// the system can open shows in the voucher-link screen, animated; any other
+// link goes through OfferDeeplinkRouter, the rewards screen then pushed
+// without animation. The voucher-link screen loads web addresses only, so a
+// link of another scheme the system could open is routed in the app rather
+// than shown as a blank page. Main thread.
 class OfferDeeplink {
 public:
     OfferDeeplink() = delete;
@@ -26,13 +27,6 @@ public:
     // on to the rewards screen.
     static void open(const std::shared_ptr<ui::NavigationController>& navigationController, const std::string& link,
         const std::string& levelData, const std::shared_ptr<const graphics::Image>& levelImgData);
-
-private:
-    static void openVoucherLink(const std::shared_ptr<ui::NavigationController>& navigationController,
-        const std::string& link);
-    static void routeOfferDeeplink(const std::shared_ptr<ui::NavigationController>& navigationController,
-        const std::string& link, const std::string& levelData,
-        const std::shared_ptr<const graphics::Image>& levelImgData);
 };
 
 } // namespace ruvo
