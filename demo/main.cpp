@@ -4,6 +4,12 @@
 // The settings file named by RUVO_SETTINGS supplies the app-data key and IV;
 // the partner token comes from the environment variable RUVO_PARTNER_TOKEN.
 
+#include "platform/dispatch/RunLoop.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Describe.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Window.h"
 #include "sandbox/SandboxServer.h"
 
 #include <ruvo/Ruvo.h>
@@ -181,6 +187,30 @@ void printDataGetters()
         std::printf("%-30s %s\n", label.c_str(), text.value_or("(no callback)").c_str());
 }
 
+// Offers page --------------------------------------------------------------
+
+// Opens the offers list on a window of the demo's own, as a host would, lets
+// its replies arrive and prints the screen.
+void printOffersPage()
+{
+    namespace ui = ruvo::ui;
+    auto window = std::make_shared<ui::Window>();
+    auto navigation = ui::NavigationController::withRoot(std::make_shared<ui::ViewController>());
+    window->setRootViewController(navigation);
+    window->makeKeyAndVisible();
+    ruvo::Ruvo::sharedInstance().openRuvoOffersPage(navigation);
+    auto screen = navigation->topViewController();
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto view = screen->view();
+    auto loader = view->find("loaderLbl");
+    auto strip = view->find<ui::CollectionView>("walletData");
+    loop.runUntil([&] { return loader->isHidden() && strip && !strip->visibleCells().empty(); }, 30);
+    // The pictures of the cards follow.
+    loop.runUntil([] { return false; }, 1);
+    std::puts("Offers page");
+    std::fputs(ui::describe(*view).c_str(), stdout);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -221,5 +251,6 @@ int main(int argc, char** argv)
     printConfiguration();
     identifyDemoUser();
     printDataGetters();
+    printOffersPage();
     return 0;
 }

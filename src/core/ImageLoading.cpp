@@ -41,4 +41,22 @@ void applyDownloadedImage(const std::weak_ptr<ui::ImageView>& view, const std::s
     });
 }
 
+void fetchImage(const std::string& address, std::function<void(std::shared_ptr<const graphics::Image> image)> done)
+{
+    auto handOver = [done = std::move(done)](std::shared_ptr<const graphics::Image> image) {
+        dispatch::MainQueue::async([done, image = std::move(image)] { done(image); });
+    };
+    const auto url = address.empty() ? std::nullopt : net::URL::parse(address);
+    if (!url) {
+        handOver(nullptr);
+        return;
+    }
+    auto task = net::URLSession::shared().dataTask(net::URLRequest(*url),
+        [handOver = std::move(handOver)](std::optional<std::string> data, std::optional<net::URLResponse>,
+            std::optional<net::URLError>) {
+            handOver(data && !data->empty() ? graphics::Image::decode(*data) : nullptr);
+        });
+    task->resume();
+}
+
 } // namespace ruvo

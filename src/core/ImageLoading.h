@@ -2,9 +2,14 @@
 
 #include "platform/ui/ImageView.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+
+namespace ruvo::graphics {
+class Image;
+}
 
 namespace ruvo {
 
@@ -23,5 +28,12 @@ void loadImage(const std::shared_ptr<ui::ImageView>& view, const std::string& ad
 // is. Any thread.
 void applyDownloadedImage(const std::weak_ptr<ui::ImageView>& view, const std::string& address,
     const std::optional<std::string>& data, ui::ImageView::ContentMode mode);
+
+// Downloads the image at `address` as loadImage does and decodes it off the
+// main thread, for a screen that needs the picture itself (its size) rather
+// than a view showing it. `done` runs on the main queue with the image, or
+// with null when the text is no URL, nothing arrived or the data is no
+// image. Any thread.
+void fetchImage(const std::string& address, std::function<void(std::shared_ptr<const graphics::Image> image)> done);
 
 } // namespace ruvo

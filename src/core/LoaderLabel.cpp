@@ -19,4 +19,22 @@ std::shared_ptr<ui::Label> LoaderLabel::add(ui::View& view, std::string name)
     return label;
 }
 
+void LoaderLabel::startLoading(ui::View& screenView, ui::View& loader)
+{
+    loader.setHidden(false);
+    screenView.setUserInteractionEnabled(false);
+}
+
+void LoaderLabel::stopLoading(ui::View& screenView, ui::View& loader)
+{
+    loader.setHidden(true);
+    screenView.setUserInteractionEnabled(true);
+}
+
+void LoaderLabel::recover(ui::View& screenView, ui::View& loader, ui::View& backButton)
+{
+    stopLoading(screenView, loader);
+    backButton.setHidden(false);
+}
+
 } // namespace ruvo

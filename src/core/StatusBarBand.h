@@ -17,6 +17,11 @@ public:
     // the main screen and as high as the status bar, in RUVO_COLOR_PRIMARY as
     // it is now. Earlier bands stay.
     static std::shared_ptr<ui::View> add(ui::View& view);
+
+    // The one band of `view`: the band added earlier, repainted in
+    // RUVO_COLOR_PRIMARY as it is now and brought to the top, else a new one
+    // as add() makes it. For screens that paint the band on every reply.
+    static std::shared_ptr<ui::View> show(ui::View& view);
 };
 
 } // namespace ruvo

@@ -1,6 +1,10 @@
 #include "offers/OffersScreens.h"
 
 #include "core/ScreenRegistration.h"
+#include "offers/CheckinCollectionViewCell.h"
+#include "offers/CheckinOfferCell.h"
+#include "offers/DailyOffersCell.h"
+#include "offers/OffersQuizCell.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "offers/RuvoOffersVC.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -13,6 +17,10 @@ void registerOffersScreens()
     auto& registry = ui::ScreenRegistry::shared();
     registry.registerController<RuvoOffersVC>("RuvoOffersVC");
     registry.registerController<RuvoDailyOffersDetailVC>("RuvoDailyOffersDetailVC");
+    registry.registerView<OffersQuizCell>("OffersQuizCell");
+    registry.registerView<DailyOffersCell>("DailyOffersCell");
+    registry.registerView<CheckinOfferCell>("CheckinOfferCell");
+    registry.registerView<CheckinCollectionViewCell>("CheckinCollectionViewCell");
     auto storyboard = registry.storyboard(kRuvoStoryboard);
     storyboard->addScene<RuvoOffersVC>("RuvoOffersVC");
     storyboard->addScene<RuvoDailyOffersDetailVC>("RuvoDailyOffersDetailVC");

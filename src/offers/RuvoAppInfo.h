@@ -1,8 +1,11 @@
 #pragma once
 
 #include "offers/RuvoAppInfoData.h"
+#include "offers/RuvoOfferTypeCode.h"
 #include "platform/json/Decoder.h"
 
+#include <vector>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -26,6 +29,26 @@ struct RuvoAppInfo {
         f.optional("color_primary", &RuvoAppInfo::color_primary);
         f.optional("color_primaryDark", &RuvoAppInfo::color_primaryDark);
         f.required("info", &RuvoAppInfo::info);
+    }
+
+    // The offer at `index` of info.offers; null when there is no such offer
+    // (no list, a negative or too large index): server data never decides
+    // whether a lookup is safe.
+    const RuvoOffers* offerAt(std::int64_t index) const
+    {
+        if (!info.offers || index < 0 || index >= static_cast<std::int64_t>(info.offers->size()))
+            return nullptr;
+        return &(*info.offers)[static_cast<std::size_t>(index)];
+    }
+
+    // Drops every stamp campaign from info.offers, the others keeping their
+    // order: the offers screens never show them.
+    void dropStampCampaigns()
+    {
+        if (info.offers) {
+            std::erase_if(*info.offers,
+                [](const RuvoOffers& offer) { return offer.offer_type_code == RuvoOfferTypeCode::STAMP_CAMPAIGN; });
+        }
     }
 };
 

@@ -117,3 +117,33 @@ TEST_F(ImageLoading, ADownloadKeepsNoViewAlive)
     EXPECT_TRUE(watch.expired());
     settle(0.8);
 }
+
+TEST_F(ImageLoading, FetchHandsTheDecodedPictureOrNullToTheMainQueue)
+{
+    servePicture("/images/banner.png", 6);
+    sandbox().script("GET", "/images/page.html", { .status = 200, .body = "<html></html>", .headers = { { "Content-Type", "text/html" } } });
+    struct Case {
+        std::string address;
+        int width; // 0: no image
+    };
+    const Case cases[] = {
+        { url("/images/banner.png"), 6 },
+        { url("/images/page.html"), 0 },
+        { "http://127.0.0.1:1/none.png", 0 },
+        { "not a url", 0 },
+        { "", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        std::optional<std::shared_ptr<const graphics::Image>> fetched;
+        std::thread::id doneOn;
+        fetchImage(c.address, [&](std::shared_ptr<const graphics::Image> image) {
+            doneOn = std::this_thread::get_id();
+            fetched = std::move(image);
+        });
+        EXPECT_FALSE(fetched) << "never within the call";
+        ASSERT_TRUE(test::pumpUntil([&] { return fetched.has_value(); }));
+        EXPECT_EQ(doneOn, std::this_thread::get_id());
+        EXPECT_EQ(*fetched ? (*fetched)->pixelWidth() : 0, c.width);
+    }
+}

@@ -96,3 +96,17 @@ TEST(Demo, DrivesAnotherServerWithoutASandbox)
     EXPECT_EQ(output.values["getLeaderboardParticipants"], R"((false, "Error fetching data", 0, "", ""))");
     EXPECT_EQ(output.all.find("(no callback)"), std::string::npos) << output.all;
 }
+
+TEST(Demo, PrintsTheOffersPageOfTheSampleData)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const auto page = output.all.find("Offers page");
+    ASSERT_NE(page, std::string::npos) << output.all;
+    const auto screen = output.all.substr(page);
+    for (const char* shown : { R"(userName "Hello Demo User")", R"(checkinTitle "Daily check-in")",
+             R"(quizTitle "Friday quiz")", R"(playBtn "PLAY")", R"(balance "250")", "RuvoQuizLeaderboardImgCell" })
+        EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+    EXPECT_EQ(screen.find("Coffee stamp card"), std::string::npos) << "stamp campaigns stay off the list";
+    EXPECT_TRUE(std::regex_search(screen, std::regex("loaderLbl[^\n]* hidden\n"))) << "the loader is gone";
+}

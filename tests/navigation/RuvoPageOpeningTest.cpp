@@ -22,6 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 using namespace ruvo;
 using NavigationRef = std::shared_ptr<ui::NavigationController>;
 using Kind = ui::NavigationController::Operation::Kind;
@@ -306,9 +309,12 @@ TEST_F(PageOpening, StoryboardFormsPushTheirSceneOnlyAfterTheCallerReturns)
 
             test::pump();
             ASSERT_EQ(topClass(host), c.screen);
-            const auto& operations = host.navigation->operations();
+            // What the pushed screen itself asks of the bar when it appears comes after the push.
+            const auto& all = host.navigation->operations();
+            const auto push = std::find_if(all.rbegin(), all.rend(), [](const auto& op) { return op.kind == Kind::Push; });
+            ASSERT_NE(push, all.rend());
+            const std::vector operations(all.begin(), push.base());
             ASSERT_GE(operations.size(), 2u);
-            EXPECT_EQ(operations.back().kind, Kind::Push);
             EXPECT_FALSE(operations.back().animated);
             EXPECT_EQ(operations[operations.size() - 2].kind, Kind::HideBar);
             EXPECT_FALSE(operations[operations.size() - 2].animated);

@@ -151,3 +151,32 @@ TEST(DailyOfferDetailDecoding, TheOfferAndItsLiveFlagAreRequired)
     EXPECT_EQ(minimal->offer.id, 12);
     EXPECT_FALSE(minimal->offer.title || minimal->offer.deeplink || minimal->offer.ends_at);
 }
+
+TEST(AppInfoOffers, LookupByIndexIsBoundsChecked)
+{
+    auto reply = Decoder::decode<RuvoAppInfo>(withOffers(R"({"id":1},{"id":2})"));
+    ASSERT_TRUE(reply);
+    for (std::int64_t index : { -1, 2, 1000 })
+        EXPECT_EQ(reply->offerAt(index), nullptr) << index;
+    ASSERT_TRUE(reply->offerAt(1));
+    EXPECT_EQ(reply->offerAt(1)->id, 2);
+
+    auto noList = Decoder::decode<RuvoAppInfo>(appInfo(R"("popup_data":{})"));
+    ASSERT_TRUE(noList);
+    EXPECT_EQ(noList->offerAt(0), nullptr);
+}
+
+TEST(AppInfoOffers, StampCampaignsDroppedOthersKeepTheirOrder)
+{
+    auto reply = Decoder::decode<RuvoAppInfo>(withOffers(R"({"id":1,"offer_type_code":"quiz"},)"
+                                                         R"({"id":2,"offer_type_code":"stamp_campaign"},)"
+                                                         R"({"id":3,"offer_type_code":"Stamp_campaign"},)"
+                                                         R"({"id":4},)"
+                                                         R"({"id":5,"offer_type_code":"stamp_campaign"})"));
+    ASSERT_TRUE(reply);
+    reply->dropStampCampaigns();
+    std::vector<std::int64_t> ids;
+    for (const auto& offer : *reply->info.offers)
+        ids.push_back(offer.id.value_or(0));
+    EXPECT_EQ(ids, (std::vector<std::int64_t> { 1, 3, 4 })) << "only the exact code is a stamp campaign";
+}

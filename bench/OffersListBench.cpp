@@ -1,0 +1,77 @@
+#include "core/DisplayFlags.h"
+#include "offers/RuvoOffersVC.h"
+#include "platform/json/Decoder.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TableView.h"
+
+#include <ruvo/Ruvo.h>
+
+#include <benchmark/benchmark.h>
+#include <nlohmann/json.hpp>
+
+using namespace ruvo;
+
+namespace {
+
+// An app-info reply of 100 offers of every type the list shows, and two stamp
+// campaigns it drops; no pictures, so that nothing reaches for the network.
+std::string appInfoBytes()
+{
+    const char* codes[] = { "quiz", "game", "invite_earn", "invite_earn_gamification", "checkin", "daily_offer",
+        "voucher", "bonanza", "spin_wheel" };
+    nlohmann::json offers = nlohmann::json::array();
+    for (int i = 0; i < 100; ++i) {
+        const std::string code = codes[i % std::size(codes)];
+        nlohmann::json offer { { "id", i }, { "offer_type_code", code },
+            { "title", "Offer <b>" + std::to_string(i) + "</b>" },
+            { "description", "Win up to " + std::to_string(i * 10) + " coins this week with every order you place" },
+            { "currency_label", "Coins" }, { "button_text", "go now" }, { "current_level", "Gold" },
+            { "starts_at", "2024-03-01T00:00:00.000+0530" }, { "ends_at", "2024-03-31T23:59:59.000+0530" } };
+        if (code == "checkin") {
+            offer["total_streak"] = 7;
+            offer["streak"] = 3;
+        }
+        offers.push_back(offer);
+        if (i % 50 == 0)
+            offers.push_back({ { "id", 1000 + i }, { "offer_type_code", "stamp_campaign" } });
+    }
+    return nlohmann::json { { "success", true },
+        { "info",
+            { { "popup_data", nlohmann::json::object() }, { "bg_theme", "#5A3FD9" }, { "show_wallet", true },
+                { "offers_show_currency_name", true }, { "offers_show_currency_list", true }, { "offers", offers } } } }
+        .dump();
+}
+
+// The reply's bytes to the laid-out list: decoded, stamp campaigns dropped,
+// display flags filled, the table reloaded with every card built (the table
+// grows to its content through its height constraint).
+void appInfoToLaidOutList(benchmark::State& state)
+{
+    Ruvo::sharedInstance();
+    const auto bytes = appInfoBytes();
+    auto screen = ui::ScreenRegistry::shared().makeController<RuvoOffersVC>("RuvoOffersVC");
+    screen->view();
+    for (const char* cell : { "OffersQuizCell", "CheckinOfferCell", "RuvoQuizLeaderboardImgCell" })
+        screen->offerListView->registerCell(cell, cell);
+    for (auto _ : state) {
+        auto reply = json::Decoder::decode<RuvoAppInfo>(bytes);
+        reply->dropStampCampaigns();
+        const auto& info = reply->info;
+        DisplayFlags::fill(info.offers_show_currency_name, info.offers_show_currency_list, info.show_wallet);
+        screen->jsonData = std::move(reply);
+        screen->offerListView->reloadData();
+        benchmark::DoNotOptimize(screen->offerListView->visibleCells().size());
+    }
+    state.counters["cards"] = static_cast<double>(screen->offerListView->visibleCells().size());
+}
+BENCHMARK(appInfoToLaidOutList)->Unit(benchmark::kMillisecond);
+
+void appInfoBareParse(benchmark::State& state)
+{
+    const auto bytes = appInfoBytes();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nlohmann::json::parse(bytes));
+}
+BENCHMARK(appInfoBareParse)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,22 @@
+#include "core/HeaderPanel.h"
+
+#include "core/RuvoUtility.h"
+#include "platform/ui/View.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+void HeaderPanel::shape(ui::View& panel)
+{
+    panel.layer().cornerRadius = 10;
+    panel.layer().maskedCorners = ui::Layer::kBottomLeft | ui::Layer::kBottomRight;
+    panel.setClipsToBounds(true);
+}
+
+void HeaderPanel::paint(ui::View& panel)
+{
+    panel.setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+}
+
+} // namespace ruvo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/dispatch/MainQueue.h"
+#include "platform/json/Decoder.h"
+#include "platform/log/Log.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+namespace ruvo {
+
+// How a screen loads its content: GET Ruvo::MAIN_URL followed by `path`
+// (RuvoUtility::makeRequest: the standard headers, no body) on the shared
+// session; the reply is decoded into `Model` on the session's queue, and
+// `done` runs on the main queue with the model, or with nothing when no
+// reply came (a transport error, no data) or it did not decode (the error
+// goes to the console). The screen is held weakly: a screen closed meanwhile
+// is not kept alive, and `done` does not run for it. The status code is not
+// examined. Any thread.
+class ScreenRequest {
+public:
+    ScreenRequest() = delete;
+
+    template <json::Record Model, class Screen>
+    using Done = std::function<void(Screen& screen, std::optional<Model> reply)>;
+
+    // `received`, when given, runs on the session's queue as soon as a body
+    // arrived without a transport error, before it is decoded.
+    // The screen is passed weakly (std::weak_ptr(screen)) and only locked on
+    // the main queue: a screen is never let go of on the session's queue.
+    template <json::Record Model, class Screen>
+    static void get(std::weak_ptr<Screen> screen, const std::string& path,
+        std::type_identity_t<Done<Model, Screen>> done, std::function<void()> received = {})
+    {
+        send(path,
+            [weak = std::move(screen), path, done = std::move(done), received = std::move(received)](
+                std::optional<std::string> body) {
+                std::optional<Model> reply;
+                if (body) {
+                    if (received)
+                        received();
+                    std::string error;
+                    reply = json::Decoder::decode<Model>(*body, &error);
+                    if (!reply)
+                        log::debug(path + ": reply does not decode: " + error);
+                }
+                dispatch::MainQueue::async([weak, done, reply = std::move(reply)] {
+                    if (auto screen = weak.lock())
+                        done(*screen, reply);
+                });
+            });
+    }
+
+private:
+    // Starts the GET; `body` runs on the session's queue with the reply's
+    // body, or with nothing after a transport error or without data.
+    static void send(const std::string& path, std::function<void(std::optional<std::string> body)> body);
+};
+
+} // namespace ruvo

@@ -1,0 +1,96 @@
+#include "offers/CheckinCollectionViewCell.h"
+
+#include "core/ImageLoading.h"
+#include "core/RuvoUtility.h"
+#include "offers/CheckinDays.h"
+#include "offers/RuvoOffers.h"
+#include "platform/settings/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TapGestureRecognizer.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+void CheckinCollectionViewCell::awakeFromNib()
+{
+    leftSpace = add<ui::Label>("leftSpace", { 0, 19, 14, 2 });
+    rightSpace = add<ui::Label>("rightSpace", { 46, 19, 14, 2 });
+    circleBox = add<ui::Button>("circleBox", { 18, 8, 24, 24 });
+    circleBox->layer().cornerRadius = 12;
+    checkBox = add<ui::Button>("checkBox", { 18, 8, 24, 24 });
+    checkBox->layer().cornerRadius = 12;
+    checkinImg = add<ui::ImageView>("checkinImg", { 14, 4, 32, 32 });
+    checkintitle = add<ui::Label>("checkintitle", { 0, 40, 60, 18 });
+    checkintitle->setTextAlignment(graphics::TextAlignment::Center);
+    checkintitle->setFont(graphics::Font::system(11));
+    winView = add("winView", { 0, 0, 60, 36 });
+    winView->setBackgroundColor(graphics::Color::white());
+    prizeValue = winView->add<ui::Label>("prizeValue", { 2, 2, 56, 32 });
+    prizeValue->setNumberOfLines(0);
+    prizeValue->setFont(graphics::Font::system(10));
+
+    winView->setHidden(true);
+    auto tap = std::make_shared<ui::TapGestureRecognizer>();
+    tap->addTarget(std::static_pointer_cast<CheckinCollectionViewCell>(shared_from_this()),
+        &CheckinCollectionViewCell::closeWinView);
+    winView->addGestureRecognizer(tap);
+    winView->setUserInteractionEnabled(true);
+}
+
+void CheckinCollectionViewCell::closeWinView()
+{
+    winView->setHidden(true);
+}
+
+void CheckinCollectionViewCell::configure(const RuvoOffers& offer, int row)
+{
+    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    const int streak = CheckinDays::streak(offer);
+    const bool checkedIn = row < streak;
+
+    checkintitle->setText("Day " + std::to_string(row + 1));
+    checkinImg->setHidden(true);
+    checkBox->setHidden(false);
+    if (checkedIn) {
+        circleBox->setHidden(true);
+        checkBox->setTitle("\u2713");
+        checkBox->setBackgroundColor(primary);
+    } else {
+        circleBox->setHidden(false);
+        circleBox->setBackgroundColor(primary);
+        checkBox->setTitle("");
+        checkBox->setBackgroundColor(graphics::Color::white());
+        checkBox->layer().borderWidth = 1;
+        checkBox->layer().borderColor = primary;
+    }
+
+    static const std::vector<RuvoOfferMilestones> none;
+    for (const auto& milestone : offer.milestones ? *offer.milestones : none) {
+        if (CheckinDays::milestoneDay(milestone.value) != row + 1)
+            continue;
+        checkinImg->setHidden(false);
+        checkBox->setHidden(true);
+        circleBox->setHidden(true);
+        if (checkedIn) {
+            loadImage(checkinImg, settings::Settings::shared().string("image_host") + "Won.png",
+                ui::ImageView::ContentMode::ScaleToFill);
+            checkintitle->setText("WON");
+        } else if (offer.currency_icon_url) {
+            loadImage(checkinImg, *offer.currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+        }
+    }
+
+    const int days = CheckinDays::count(&offer);
+    if (row != 0) {
+        leftSpace->setHidden(false);
+        rightSpace->setHidden(row == days - 1);
+    } else {
+        leftSpace->setHidden(true);
+        rightSpace->setHidden(days == 1);
+    }
+}
+
+} // namespace ruvo

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "offers/RuvoAppInfo.h"
+#include "platform/ui/CollectionViewDataSource.h"
+#include "platform/ui/CollectionViewDelegate.h"
+#include "platform/ui/TableViewCell.h"
+
+#include <optional>
+
+namespace ruvo::ui {
+class Button;
+class CollectionView;
+class ImageView;
+class Label;
+}
+
+namespace ruvo {
+
+// The check-in offer of the offers list: its texts, a check-in caption and
+// button, and its run of days, of which a tap on a prize day shows the
+// prize range.
+class CheckinOfferCell : public ui::TableViewCell,
+                         public ui::CollectionViewDataSource,
+                         public ui::CollectionViewDelegate {
+public:
+    // The days; its tag is the index of the offer in info.offers.
+    std::shared_ptr<ui::CollectionView> checkinView;
+    std::shared_ptr<ui::Label> checkinTitle;
+    std::shared_ptr<ui::Label> checkinDesc;
+    // The caption, a label drawn as a button.
+    std::shared_ptr<ui::Label> checkinBtn;
+    std::shared_ptr<ui::Button> checkInBtn;
+    std::shared_ptr<ui::ImageView> checkInImg;
+    std::shared_ptr<ui::ImageView> currencyImg;
+    std::shared_ptr<ui::Label> currencyLbl;
+    // The whole app-info reply, the cell's own copy.
+    std::optional<RuvoAppInfo> jsonData;
+
+    // Builds the outlets as the cell's nib would: the days' cell class
+    // registered, the caption rounded in the primary colour, the icon tinted.
+    void awakeFromNib() override;
+    // Keeps the reply, tags the days with the offer's index and reloads them.
+    void configure(const RuvoAppInfo& appInfo, int index);
+
+    int numberOfItems(ui::CollectionView& collectionView, int section) override;
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collectionView,
+        ui::IndexPath indexPath) override;
+    std::optional<graphics::Size> sizeForItem(ui::CollectionView& collectionView, ui::IndexPath indexPath) override;
+    std::optional<graphics::EdgeInsets> insetForSection(ui::CollectionView& collectionView, int section) override;
+    // A prize day shows its range ("₹10 to ₹50"); the days passed over on
+    // the way to it close theirs.
+    void didSelectItem(ui::CollectionView& collectionView, ui::IndexPath indexPath) override;
+
+private:
+    // The offer the days show, by the days' tag; null when there is none.
+    const RuvoOffers* offer() const;
+};
+
+} // namespace ruvo

@@ -1,0 +1,74 @@
+#include "offers/OfferCardStyle.h"
+
+#include "core/ImageLoading.h"
+#include "core/RuvoUtility.h"
+#include "offers/RuvoOffers.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/ImageRenderer.h"
+#include "platform/text/Unicode.h"
+#include "platform/ui/Label.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+namespace {
+
+graphics::Color primaryColor()
+{
+    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+}
+
+} // namespace
+
+std::shared_ptr<const graphics::Image> OfferCardStyle::markPicture()
+{
+    constexpr double kSide = 24;
+    static const auto picture = graphics::ImageRenderer({ kSide, kSide }).image([](graphics::GraphicsContext& context) {
+        context.setFillColor(graphics::Color::black());
+        context.fillRoundedRect({ 0, 0, kSide, kSide }, kSide / 2, graphics::kAllCorners);
+    });
+    return picture;
+}
+
+void OfferCardStyle::tint(ui::ImageView& mark)
+{
+    if (const auto& picture = mark.image())
+        mark.setImage(graphics::tinted(*picture, primaryColor()));
+}
+
+void OfferCardStyle::styleCaption(ui::Label& caption)
+{
+    caption.layer().cornerRadius = 5;
+    caption.setClipsToBounds(true);
+    caption.setBackgroundColor(primaryColor());
+}
+
+void OfferCardStyle::fillTexts(ui::Label& title, ui::Label& description, const RuvoOffers& offer)
+{
+    // A label's font covers its whole attributed text, as the toolkit's does.
+    auto fill = [](ui::Label& label, const std::optional<std::string>& html, const graphics::Font& font) {
+        auto text = RuvoUtility::htmlAttributedText(html.value_or(""));
+        text.setFont(0, text.length(), font);
+        label.setAttributedText(std::move(text));
+        label.setFont(font);
+        label.setTextAlignment(graphics::TextAlignment::Center);
+    };
+    fill(title, offer.title, graphics::Font::boldSystem(16));
+    fill(description, offer.description, graphics::Font::named("Avenir", 14));
+}
+
+void OfferCardStyle::fillCurrency(ui::Label& label, const std::shared_ptr<ui::ImageView>& icon, const RuvoOffers& offer)
+{
+    if (offer.currency_label)
+        label.setText(*offer.currency_label);
+    if (offer.currency_icon_url)
+        loadImage(icon, *offer.currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+}
+
+std::string OfferCardStyle::buttonCaption(const RuvoOffers& offer)
+{
+    return text::Unicode::uppercased(offer.button_text.value_or(""));
+}
+
+} // namespace ruvo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace ruvo::graphics {
+class Image;
+}
+namespace ruvo::ui {
+class ImageView;
+class Label;
+}
+
+namespace ruvo {
+
+struct RuvoOffers;
+
+// What the offer cards share: their texts, currency line, caption labels
+// drawn as buttons and tinted type marks. The primary colour is
+// RUVO_COLOR_PRIMARY as it is at each call.
+class OfferCardStyle {
+public:
+    OfferCardStyle() = delete;
+
+    // The picture a type mark or icon starts with, until tinted.
+    static std::shared_ptr<const graphics::Image> markPicture();
+    // The mark's picture redrawn in the primary colour; none stays none.
+    static void tint(ui::ImageView& mark);
+    // A label drawn as a button: corner radius 5, clipped, primary colour.
+    static void styleCaption(ui::Label& caption);
+
+    // The title in bold system 16 and the description in Avenir 14, both
+    // from HTML, centred; an absent text counts as empty.
+    static void fillTexts(ui::Label& title, ui::Label& description, const RuvoOffers& offer);
+    // The currency's name and icon, each when the offer has it.
+    static void fillCurrency(ui::Label& label, const std::shared_ptr<ui::ImageView>& icon, const RuvoOffers& offer);
+    // The offer's button text upper-cased; "" when it has none.
+    static std::string buttonCaption(const RuvoOffers& offer);
+};
+
+} // namespace ruvo

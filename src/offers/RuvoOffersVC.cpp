@@ -1,0 +1,569 @@
+#include "offers/RuvoOffersVC.h"
+
+#include "core/DisplayFlags.h"
+#include "core/HeaderPanel.h"
+#include "core/ImageLoading.h"
+#include "core/LoaderLabel.h"
+#include "core/OfflineAlert.h"
+#include "core/ReferralWalletCell.h"
+#include "core/ScreenRequest.h"
+#include "core/StatusBarBand.h"
+#include "offers/CheckinOfferCell.h"
+#include "offers/OfferCardStyle.h"
+#include "offers/OffersQuizCell.h"
+#include "offers/RuvoOfferTypeCode.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/graphics/Image.h"
+#include "platform/log/Log.h"
+#include "platform/notify/NotificationCenter.h"
+#include "platform/store/DefaultsStore.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/FlowLayout.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/Window.h"
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+#include <limits>
+
+namespace ruvo {
+
+namespace {
+
+// How an OffersQuizCell shows an offer, by its type code.
+enum class Look { Quiz, Game, Referral, GamifiedReferral, Daily, Bonanza, Bare };
+
+bool is(const RuvoOffers& offer, std::string_view code)
+{
+    return offer.offer_type_code == code;
+}
+
+bool showsBanner(const RuvoOffers& offer)
+{
+    return offer.show_banner.value_or(false);
+}
+
+constexpr double kTextRowWidth = 270;
+
+} // namespace
+
+std::shared_ptr<RuvoOffersVC> RuvoOffersVC::self()
+{
+    return std::static_pointer_cast<RuvoOffersVC>(shared_from_this());
+}
+
+void RuvoOffersVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
+    root->setBackgroundColor(graphics::Color::white());
+
+    bgView = root->add("bgView", { 0, 0, size.width, 220 });
+    backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
+    backBtn->setTitle("\u2039");
+    userName = bgView->add<ui::Label>("userName", { 56, 56, size.width - 72, 28 });
+    userName->setTextColor(graphics::Color::white());
+    userName->setFont(graphics::Font::boldSystem(20));
+    userLevel = bgView->add<ui::Label>("userLevel", { 56, 86, size.width - 112, 20 });
+    userLevel->setTextColor(graphics::Color::white());
+    levelImg = bgView->add<ui::ImageView>("levelImg", { size.width - 48, 84, 24, 24 });
+    scratchView = bgView->add("scratchView", { 16, 120, size.width - 32, 84 });
+    scratchImg = scratchView->add<ui::ImageView>("scratchImg", { 8, 12, 60, 60 });
+    rewardView = bgView->add("rewardView", { 16, 120, size.width - 32, 84 });
+    rewardImg = rewardView->add<ui::ImageView>("rewardImg", { 8, 26, 32, 32 });
+    walletData = rewardView->add<ui::CollectionView>("walletData", { 48, 12, size.width - 80, 60 });
+    auto strip = std::make_shared<ui::FlowLayout>();
+    strip->setScrollDirection(ui::FlowLayout::ScrollDirection::Horizontal);
+    strip->setMinimumLineSpacing(8);
+    walletData->setCollectionViewLayout(strip);
+
+    constexpr double listTop = 230;
+    offerListView = root->add<ui::TableView>("offerListView", { 0, listTop, size.width, size.height - listTop });
+    heightConstraint = ui::LayoutConstraint::height(offerListView, size.height - listTop);
+    offerListView->addConstraint(heightConstraint);
+    noDataView = root->add("noDataView", { 0, listTop, size.width, 200 });
+    auto noData = noDataView->add<ui::Label>("noDataLbl", { 20, 80, size.width - 40, 40 });
+    noData->setText("No offers right now");
+    noData->setTextAlignment(graphics::TextAlignment::Center);
+    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
+    loaderLbl->setText("Loading Offers...");
+    setView(root);
+}
+
+void RuvoOffersVC::viewDidLoad()
+{
+    auto screen = self();
+    offerListView->setDataSource(screen);
+    offerListView->setDelegate(screen);
+    walletData->setDataSource(screen);
+    walletData->setDelegate(screen);
+    backBtn->addTarget(screen, &RuvoOffersVC::backAction, ui::ControlEvent::TouchUpInside);
+    m_terminateObservation = notify::NotificationCenter::defaultCenter().addObserver(
+        ui::Application::kWillTerminateNotification, nullptr,
+        [weak = std::weak_ptr(screen)](const notify::Notification&) {
+            if (auto screen = weak.lock())
+                screen->appMovedToBackground();
+        });
+}
+
+void RuvoOffersVC::viewWillAppear(bool)
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    dispatch::MainQueue::async([weak = std::weak_ptr(self())] {
+        auto screen = weak.lock();
+        if (auto navigation = screen ? screen->navigationController() : nullptr)
+            navigation->setNavigationBarHidden(true, true);
+    });
+    Ruvo::RUVO_CHECK_ROOT_VIEW.set("no");
+    for (const auto& hidden : std::initializer_list<std::shared_ptr<ui::View>> {
+             loaderLbl, scratchView, userLevel, levelImg, offerListView, rewardView, backBtn, noDataView })
+        hidden->setHidden(true);
+    HeaderPanel::shape(*bgView);
+    rewardView->layer().borderWidth = 2;
+    rewardView->layer().borderColor = graphics::Color::white();
+    rewardView->setClipsToBounds(true);
+    for (const char* cell : { "OffersQuizCell", "DailyOffersCell", "CheckinOfferCell", "RuvoQuizLeaderboardImgCell" })
+        offerListView->registerCell(cell, cell);
+    walletData->registerCell("ReferralWalletCell", "ReferralWalletCell");
+
+    if (!Reachability::isConnectedToNetwork()) {
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        OfflineAlert::present(shared_from_this());
+        return;
+    }
+    LoaderLabel::startLoading(*view(), *loaderLbl);
+    loadAppInfo();
+}
+
+void RuvoOffersVC::loadAppInfo()
+{
+    std::weak_ptr<RuvoOffersVC> weak = self();
+    ScreenRequest::get<RuvoAppInfo>(
+        weak, "v7/ruvo_app_info",
+        [](RuvoOffersVC& screen, std::optional<RuvoAppInfo> reply) { screen.handleAppInfoReply(std::move(reply)); },
+        // The wallet is asked for as soon as the app info arrived, whether or not it decodes.
+        [weak] { loadWallet(weak); });
+}
+
+void RuvoOffersVC::handleAppInfoReply(std::optional<RuvoAppInfo> reply)
+{
+    if (!reply) {
+        recover();
+        return;
+    }
+    reply->dropStampCampaigns();
+    log::debug("offers: app info, success " + std::string(reply->success ? "true" : "false") + ", "
+        + std::to_string(reply->info.offers ? reply->info.offers->size() : 0) + " offers shown");
+    applyAppInfo(*reply);
+    if (reply->success) {
+        jsonData = std::move(reply);
+        showOffers();
+        return;
+    }
+    // A reply that failed fills the header but is not the list: the offers
+    // held from an earlier reply stay.
+    if (reply->message) {
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        showAlert(*reply->message, {});
+    } else {
+        recover();
+    }
+}
+
+void RuvoOffersVC::applyAppInfo(const RuvoAppInfo& reply)
+{
+    rewardView->setHidden(false);
+    backBtn->setHidden(false);
+    const auto name = Ruvo::RUVO_USER_NAME.get();
+    userName->setText(name ? "Hello " + *name : "Hello User");
+    const auto& info = reply.info;
+    if (info.bg_theme) {
+        Ruvo::RUVO_COLOR_PRIMARY.set(*info.bg_theme);
+        Ruvo::RUVO_COLOR_PRIMARY_DARK.set(*info.bg_theme);
+    }
+    DisplayFlags::fill(info.offers_show_currency_name, info.offers_show_currency_list, info.show_wallet);
+    StatusBarBand::show(*view());
+    HeaderPanel::paint(*bgView);
+}
+
+void RuvoOffersVC::showOffers()
+{
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    offerListView->reloadData();
+    const bool any = numberOfSections(*offerListView) > 0;
+    offerListView->setHidden(!any);
+    noDataView->setHidden(any);
+    if (!any)
+        view()->layoutIfNeeded();
+}
+
+void RuvoOffersVC::recover()
+{
+    // The offers held from an earlier reply come back, else the empty view.
+    LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+    showOffers();
+}
+
+void RuvoOffersVC::loadWallet(const std::weak_ptr<RuvoOffersVC>& screen)
+{
+    if (!Reachability::isConnectedToNetwork())
+        return;
+    ScreenRequest::get<RuvoWalletModel>(screen, "v1/web_wallet",
+        [](RuvoOffersVC& self, std::optional<RuvoWalletModel> reply) { self.handleWalletReply(std::move(reply)); });
+}
+
+void RuvoOffersVC::handleWalletReply(std::optional<RuvoWalletModel> reply)
+{
+    if (!reply)
+        return;
+    jsonWalletData = std::move(reply);
+    if (jsonWalletData->success)
+        walletData->reloadData();
+    else if (jsonWalletData->message)
+        showAlert(*jsonWalletData->message, {});
+}
+
+void RuvoOffersVC::showAlert(const std::string& message, std::function<void()> handler)
+{
+    auto alert = std::make_shared<ui::AlertController>("Alert", message, ui::AlertController::Style::Alert);
+    alert->addAction(ui::AlertAction("OK", ui::AlertAction::Style::Default,
+        [handler = std::move(handler)](const ui::AlertAction&) {
+            if (handler)
+                handler();
+        }));
+    present(alert, true);
+}
+
+double RuvoOffersVC::labelHeight(const std::string& text, const graphics::Font& font, double width)
+{
+    ui::Label label;
+    label.setFrame({ 0, 0, width, std::numeric_limits<double>::max() });
+    label.setNumberOfLines(0);
+    label.setLineBreakMode(ui::Label::LineBreakMode::WordWrapping);
+    label.setFont(font);
+    label.setText(text);
+    label.sizeToFit();
+    return label.frame().size.height;
+}
+
+void RuvoOffersVC::backAction()
+{
+    Ruvo::RUVO_CHECK_ROOT_VIEW.set("yes");
+    if (auto listener = Ruvo::sharedInstance().delegate.get())
+        listener->onSDKClosed("Offers");
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void RuvoOffersVC::appMovedToBackground()
+{
+    auto& store = store::DefaultsStore::standard();
+    store.setString("backgroundState", "KillState");
+    store.synchronize();
+}
+
+void RuvoOffersVC::checkInAction(ui::Button&)
+{
+    // The check-in itself belongs to the list's routing, which attaches here.
+}
+
+// Table -------------------------------------------------------------------
+
+int RuvoOffersVC::numberOfSections(ui::TableView&)
+{
+    return jsonData && jsonData->info.offers ? static_cast<int>(jsonData->info.offers->size()) : 0;
+}
+
+int RuvoOffersVC::numberOfRows(ui::TableView&, int)
+{
+    return 1;
+}
+
+std::optional<double> RuvoOffersVC::heightForHeader(ui::TableView&, int)
+{
+    return cellSpacingHeight;
+}
+
+std::shared_ptr<ui::View> RuvoOffersVC::viewForHeader(ui::TableView&, int)
+{
+    auto header = std::make_shared<ui::View>();
+    header->setBackgroundColor(graphics::Color::clear());
+    return header;
+}
+
+std::shared_ptr<ui::TableViewCell> RuvoOffersVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    const auto* offer = jsonData ? jsonData->offerAt(indexPath.section) : nullptr;
+    if (!offer)
+        return quizCard(tableView, indexPath, RuvoOffers {});
+    const bool banner = showsBanner(*offer);
+    if (is(*offer, RuvoOfferTypeCode::CHECKIN))
+        return checkinCard(tableView, indexPath, *offer);
+    if ((is(*offer, RuvoOfferTypeCode::DAILY_OFFER) || is(*offer, RuvoOfferTypeCode::VOUCHER)
+            || is(*offer, RuvoOfferTypeCode::BONANZA))
+        && banner)
+        return bannerCard(tableView, indexPath, *offer);
+    return quizCard(tableView, indexPath, *offer);
+}
+
+std::shared_ptr<ui::TableViewCell> RuvoOffersVC::quizCard(ui::TableView& tableView, ui::IndexPath indexPath,
+    const RuvoOffers& offer)
+{
+    Look look = Look::Bare;
+    if (is(offer, RuvoOfferTypeCode::QUIZ))
+        look = Look::Quiz;
+    else if (is(offer, RuvoOfferTypeCode::GAME))
+        look = Look::Game;
+    else if (is(offer, RuvoOfferTypeCode::INVITE_EARN))
+        look = Look::Referral;
+    else if (is(offer, RuvoOfferTypeCode::INVITE_EARN_GAMIFICATION))
+        look = Look::GamifiedReferral;
+    else if (is(offer, RuvoOfferTypeCode::DAILY_OFFER) || is(offer, RuvoOfferTypeCode::VOUCHER))
+        look = Look::Daily;
+    else if (is(offer, RuvoOfferTypeCode::BONANZA))
+        look = Look::Bonanza;
+
+    if (look == Look::GamifiedReferral) {
+        userLevel->setHidden(false);
+        levelImg->setHidden(false);
+    }
+    auto cell = tableView.dequeue<OffersQuizCell>("OffersQuizCell", indexPath);
+    if (!cell)
+        return cell;
+    const std::shared_ptr<ui::View> marks[] = { cell->quizImg, cell->gameZone, cell->diwaliStamp, cell->inviteEventImg,
+        cell->rewardImg, cell->dailyOfferImg, cell->bonanzaImg, cell->statusLbl };
+
+    if (look == Look::Bare) {
+        // A reused card must not show its previous row's offer; the marks keep their pictures.
+        for (const auto& label : { cell->quizTitle, cell->quizDesc, cell->currencyLbl, cell->statusLbl })
+            label->setText("");
+        cell->playBtn->setText("");
+        for (const auto& image : { cell->currencyImg, cell->rewardImg }) {
+            image->setImageAddress("");
+            image->setImage(nullptr);
+        }
+        for (const auto& mark : marks)
+            mark->setHidden(true);
+        return cell;
+    }
+
+    OfferCardStyle::fillTexts(*cell->quizTitle, *cell->quizDesc, offer);
+    if (look == Look::Quiz || look == Look::Game || look == Look::GamifiedReferral) {
+        // Joined: the icon only with its currency's name.
+        if (offer.currency_label)
+            OfferCardStyle::fillCurrency(*cell->currencyLbl, cell->currencyImg, offer);
+    } else {
+        OfferCardStyle::fillCurrency(*cell->currencyLbl, cell->currencyImg, offer);
+    }
+    if (look == Look::Daily)
+        keepTerms(offer);
+
+    std::shared_ptr<ui::ImageView> own;
+    std::vector<std::shared_ptr<ui::View>> shown;
+    switch (look) {
+    case Look::Quiz:
+        own = cell->quizImg;
+        break;
+    case Look::Game:
+        own = cell->gameZone;
+        break;
+    case Look::Referral:
+        own = cell->inviteEventImg;
+        break;
+    case Look::GamifiedReferral:
+        own = cell->inviteEventImg;
+        shown = { cell->rewardImg, cell->statusLbl };
+        break;
+    case Look::Daily:
+        own = cell->dailyOfferImg;
+        break;
+    case Look::Bonanza:
+        own = cell->bonanzaImg;
+        break;
+    case Look::Bare:
+        break;
+    }
+    shown.push_back(own);
+    for (const auto& mark : marks)
+        mark->setHidden(std::find(shown.begin(), shown.end(), mark) == shown.end());
+
+    const auto caption = OfferCardStyle::buttonCaption(offer);
+    if (look == Look::Quiz || look == Look::Game) {
+        cell->playBtn->setText("PLAY");
+    } else if (look == Look::Referral || look == Look::GamifiedReferral) {
+        cell->playBtn->setText(caption);
+    } else {
+        cell->playBtn->setHidden(caption.empty());
+        if (!caption.empty())
+            cell->playBtn->setText(caption);
+    }
+    OfferCardStyle::tint(*own);
+
+    if (look == Look::GamifiedReferral) {
+        if (offer.current_level_icon_url) {
+            loadImage(cell->rewardImg, *offer.current_level_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+            loadImage(levelImg, *offer.current_level_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+        }
+        const auto level = offer.current_level.value_or("");
+        cell->statusLbl->setText("Your Current Level: " + level);
+        userLevel->setText(level);
+    }
+
+    setHeightConstraint(0);
+    if (look == Look::Quiz)
+        view()->layoutIfNeeded();
+    return cell;
+}
+
+std::shared_ptr<ui::TableViewCell> RuvoOffersVC::checkinCard(ui::TableView& tableView, ui::IndexPath indexPath,
+    const RuvoOffers& offer)
+{
+    auto cell = tableView.dequeue<CheckinOfferCell>("CheckinOfferCell", indexPath);
+    if (!cell)
+        return cell;
+    cell->configure(*jsonData, indexPath.section);
+    OfferCardStyle::fillTexts(*cell->checkinTitle, *cell->checkinDesc, offer);
+    OfferCardStyle::fillCurrency(*cell->currencyLbl, cell->currencyImg, offer);
+    const auto caption = OfferCardStyle::buttonCaption(offer);
+    if (offer.checked_in.value_or(false))
+        cell->checkinBtn->setText("CHECKED IN");
+    else
+        cell->checkinBtn->setText(caption.empty() ? "CHECK IN" : caption);
+    cell->checkInBtn->setTag(indexPath.section);
+    cell->checkInBtn->addTarget(self(), &RuvoOffersVC::checkInAction, ui::ControlEvent::TouchUpInside);
+    setHeightConstraint(0);
+    return cell;
+}
+
+std::shared_ptr<ui::TableViewCell> RuvoOffersVC::bannerCard(ui::TableView& tableView, ui::IndexPath indexPath,
+    const RuvoOffers& offer)
+{
+    auto cell = tableView.dequeueReusableCell("RuvoQuizLeaderboardImgCell", indexPath);
+    if (!cell)
+        return cell;
+    // The banner cell belongs to the quizzes: reached by its outlet's name, not its header.
+    if (auto banner = cell->find<ui::ImageView>("quizMainImg"); banner && offer.image_url)
+        loadImage(banner, *offer.image_url, ui::ImageView::ContentMode::ScaleAspectFit);
+    keepTerms(offer);
+    setHeightConstraint(50);
+    return cell;
+}
+
+void RuvoOffersVC::keepTerms(const RuvoOffers& offer)
+{
+    if (offer.tnc)
+        sendTncData = *offer.tnc;
+}
+
+void RuvoOffersVC::setHeightConstraint(double extra)
+{
+    heightConstraint->setConstant(offerListView->contentSize().height + extra);
+}
+
+std::optional<double> RuvoOffersVC::heightForRow(ui::TableView&, ui::IndexPath indexPath)
+{
+    const auto* offer = jsonData ? jsonData->offerAt(indexPath.section) : nullptr;
+    if (!offer)
+        return 180.0;
+    if (is(*offer, RuvoOfferTypeCode::QUIZ) || is(*offer, RuvoOfferTypeCode::GAME)
+        || is(*offer, RuvoOfferTypeCode::INVITE_EARN) || is(*offer, RuvoOfferTypeCode::INVITE_EARN_GAMIFICATION))
+        return textRowHeight(*offer);
+    if (is(*offer, RuvoOfferTypeCode::CHECKIN))
+        return 257.0;
+    if (is(*offer, RuvoOfferTypeCode::DAILY_OFFER) || is(*offer, RuvoOfferTypeCode::BONANZA))
+        return showsBanner(*offer) ? bannerRowHeight(*offer) : textRowHeight(*offer);
+    return 180.0;
+}
+
+double RuvoOffersVC::textRowHeight(const RuvoOffers& offer) const
+{
+    // Measured as plain text: markup counts as characters.
+    return labelHeight(offer.description.value_or(""), graphics::Font::system(16), kTextRowWidth) <= 40 ? 190 : 220;
+}
+
+double RuvoOffersVC::bannerRowHeight(const RuvoOffers& offer)
+{
+    if (!offer.image_url)
+        return ui::TableView::kAutomaticDimension;
+    const auto& address = *offer.image_url;
+    if (const auto known = m_bannerSizes.find(address); known != m_bannerSizes.end()) {
+        const auto size = known->second;
+        if (size.width > 0 && size.height > 0)
+            return size.height * (offerListView->frame().size.width / size.width);
+        return ui::TableView::kAutomaticDimension;
+    }
+    // Never downloaded on the main thread: the row is automatic until the size is known.
+    if (m_bannerFetches.insert(address).second) {
+        fetchImage(address, [weak = std::weak_ptr(self()), address](std::shared_ptr<const graphics::Image> image) {
+            auto screen = weak.lock();
+            if (!screen)
+                return;
+            screen->m_bannerFetches.erase(address);
+            screen->m_bannerSizes[address] = image ? image->size() : graphics::Size {};
+            if (image)
+                screen->getImage = image;
+            screen->offerListView->reloadData();
+        });
+    }
+    return ui::TableView::kAutomaticDimension;
+}
+
+// Wallet strip ------------------------------------------------------------
+
+int RuvoOffersVC::numberOfItems(ui::CollectionView&, int)
+{
+    if (!DisplayFlags::offersShowCurrencyList || !jsonWalletData || !jsonWalletData->wallet_data)
+        return 0;
+    return static_cast<int>(jsonWalletData->wallet_data->size());
+}
+
+namespace {
+
+const RuvoWalletData* walletEntry(const std::optional<RuvoWalletModel>& wallet, int index)
+{
+    if (!wallet || !wallet->wallet_data || index < 0 || index >= static_cast<int>(wallet->wallet_data->size()))
+        return nullptr;
+    return &(*wallet->wallet_data)[static_cast<std::size_t>(index)];
+}
+
+std::string balanceText(const RuvoWalletData* entry)
+{
+    return std::to_string(entry ? entry->balance.value_or(0) : 0);
+}
+
+} // namespace
+
+std::shared_ptr<ui::CollectionViewCell> RuvoOffersVC::cellForItem(ui::CollectionView& collectionView,
+    ui::IndexPath indexPath)
+{
+    auto cell = collectionView.dequeue<ReferralWalletCell>("ReferralWalletCell", indexPath);
+    const auto* entry = walletEntry(jsonWalletData, indexPath.item());
+    if (!cell || !entry)
+        return cell;
+    cell->balance->setText(balanceText(entry));
+    cell->rewardType->setHidden(!DisplayFlags::offersShowCurrencyName);
+    if (DisplayFlags::offersShowCurrencyName)
+        cell->rewardType->setText(entry->reward_type.value_or(""));
+    if (entry->reward_icon)
+        loadImage(cell->rewardIcon, *entry->reward_icon, ui::ImageView::ContentMode::ScaleToFill);
+    return cell;
+}
+
+std::optional<graphics::Size> RuvoOffersVC::sizeForItem(ui::CollectionView&, ui::IndexPath indexPath)
+{
+    ui::Label label;
+    label.setText(balanceText(walletEntry(jsonWalletData, indexPath.item())));
+    label.sizeToFit();
+    return graphics::Size { label.frame().size.width + 60, 60 };
+}
+
+} // namespace ruvo

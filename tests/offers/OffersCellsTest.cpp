@@ -1,0 +1,300 @@
+#include "OffersScreenFixture.h"
+
+#include "core/RuvoUtility.h"
+#include "offers/CheckinOfferCell.h"
+#include "offers/OffersQuizCell.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
+#include "platform/graphics/TextMeasurer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutConstraint.h"
+
+#include <set>
+
+using namespace ruvo;
+
+namespace {
+
+class OffersCells : public test::OffersScreenFixture {
+protected:
+    // The list showing these offers, settled.
+    std::shared_ptr<RuvoOffersVC> showing(const std::string& offers)
+    {
+        scriptAppInfo(appInfo(offers));
+        auto screen = open();
+        EXPECT_TRUE(settled(*screen));
+        return screen;
+    }
+
+    static std::shared_ptr<OffersQuizCell> card(const RuvoOffersVC& screen, int section)
+    {
+        return std::dynamic_pointer_cast<OffersQuizCell>(row(screen, section));
+    }
+
+    static std::set<std::string> shownMarks(const OffersQuizCell& cell)
+    {
+        std::set<std::string> shown;
+        for (const auto& mark : { cell.quizImg, cell.gameZone, cell.diwaliStamp, cell.inviteEventImg, cell.rewardImg,
+                 cell.dailyOfferImg, cell.bonanzaImg })
+            if (!mark->isHidden())
+                shown.insert(mark->name());
+        if (!cell.statusLbl->isHidden())
+            shown.insert(cell.statusLbl->name());
+        return shown;
+    }
+};
+
+// Measures "forty" as 40 points high and anything else as 41.
+struct StubMeasurer : graphics::TextMeasurer {
+    graphics::Size measure(std::string_view text, const graphics::Font&, double maxWidth, int) const override
+    {
+        return { maxWidth, text == "forty" ? 40.0 : 41.0 };
+    }
+};
+
+std::string repeated(char c, int count)
+{
+    return std::string(static_cast<std::size_t>(count), c);
+}
+
+} // namespace
+
+TEST_F(OffersCells, CellLookCaptionAndHeightByTypeCode)
+{
+    struct Case {
+        std::string offer; // members after the type code
+        std::string cellClass;
+        std::set<std::string> marks;
+        std::string caption;
+        bool captionHidden;
+        double height;
+    };
+    const std::string twoLines = R"("description":")" + repeated('x', 66) + "\"";
+    const std::string threeLines = R"("description":")" + repeated('x', 67) + "\"";
+    const std::string tagged = R"("description":"<b>)" + repeated('x', 60) + "</b>\"";
+    const Case cases[] = {
+        { R"("offer_type_code":"quiz","button_text":"start",)" + twoLines, "OffersQuizCell", { "quizImg" }, "PLAY", false, 190 },
+        { R"("offer_type_code":"game","button_text":"start",)" + threeLines, "OffersQuizCell", { "gameZone" }, "PLAY", false, 220 },
+        { R"("offer_type_code":"invite_earn","button_text":"join us",)" + tagged, "OffersQuizCell", { "inviteEventImg" }, "JOIN US", false, 220 },
+        { R"("offer_type_code":"invite_earn_gamification","button_text":"invite","current_level":"Gold",)" + twoLines,
+            "OffersQuizCell", { "inviteEventImg", "rewardImg", "statusLbl" }, "INVITE", false, 190 },
+        { R"("offer_type_code":"checkin","total_streak":2)", "CheckinOfferCell", {}, "", false, 257 },
+        { R"("offer_type_code":"daily_offer","button_text":"claim",)" + twoLines, "OffersQuizCell", { "dailyOfferImg" }, "CLAIM", false, 190 },
+        { R"("offer_type_code":"daily_offer",)" + threeLines, "OffersQuizCell", { "dailyOfferImg" }, "", true, 220 },
+        { R"("offer_type_code":"daily_offer","show_banner":true)", "RuvoQuizLeaderboardImgCell", {}, "", false, ui::TableView::kAutomaticDimension },
+        { R"("offer_type_code":"voucher","show_banner":true)", "RuvoQuizLeaderboardImgCell", {}, "", false, 180 },
+        { R"("offer_type_code":"voucher","button_text":"get",)" + threeLines, "OffersQuizCell", { "dailyOfferImg" }, "GET", false, 180 },
+        { R"("offer_type_code":"bonanza","button_text":"",)" + threeLines, "OffersQuizCell", { "bonanzaImg" }, "", true, 220 },
+        { R"("offer_type_code":"bonanza","show_banner":true)", "RuvoQuizLeaderboardImgCell", {}, "", false, ui::TableView::kAutomaticDimension },
+        { R"("offer_type_code":"Quiz","button_text":"start",)" + twoLines, "OffersQuizCell", {}, "", false, 180 },
+        { R"("offer_type_code":"quiz ",)" + twoLines, "OffersQuizCell", {}, "", false, 180 },
+        { twoLines, "OffersQuizCell", {}, "", false, 180 },
+    };
+    std::string offers;
+    for (const auto& c : cases)
+        offers += (offers.empty() ? "{" : ",{") + c.offer + "}";
+    auto screen = showing(offers);
+    for (int section = 0; section < static_cast<int>(std::size(cases)); ++section) {
+        const auto& c = cases[section];
+        SCOPED_TRACE(c.offer);
+        auto cell = row(*screen, section);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->className(), c.cellClass);
+        EXPECT_EQ(screen->heightForRow(*screen->offerListView, { section, 0 }), c.height);
+        if (auto quiz = card(*screen, section)) {
+            EXPECT_EQ(shownMarks(*quiz), c.marks);
+            EXPECT_EQ(quiz->playBtn->text(), c.caption);
+            EXPECT_EQ(quiz->playBtn->isHidden(), c.captionHidden);
+        }
+    }
+}
+
+TEST_F(OffersCells, TextRuleBoundaryIsFortyPoints)
+{
+    graphics::TextMeasurer::install(std::make_shared<StubMeasurer>());
+    auto screen = showing(R"({"offer_type_code":"quiz","description":"forty"},)"
+                          R"({"offer_type_code":"quiz","description":"forty-one"})");
+    EXPECT_EQ(screen->heightForRow(*screen->offerListView, { 0, 0 }), 190);
+    EXPECT_EQ(screen->heightForRow(*screen->offerListView, { 1, 0 }), 220);
+    graphics::TextMeasurer::install(nullptr);
+}
+
+TEST_F(OffersCells, CardTextsAndTheirFonts)
+{
+    auto screen = showing(R"({"offer_type_code":"game","title":"<i>Tap</i> Cricket","description":"Top <b>10</b>"})");
+    auto cell = card(*screen, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->quizTitle->text(), "Tap Cricket");
+    EXPECT_EQ(cell->quizTitle->font(), graphics::Font::boldSystem(16));
+    EXPECT_EQ(cell->quizDesc->text(), "Top 10");
+    EXPECT_EQ(cell->quizDesc->font(), graphics::Font::named("Avenir", 14));
+    EXPECT_EQ(cell->quizDesc->textAlignment(), graphics::TextAlignment::Center);
+    ASSERT_TRUE(cell->gameZone->image()) << "tinted, not removed";
+}
+
+TEST_F(OffersCells, CurrencyIconJoinedToItsNameOnlyForQuizGameAndLevels)
+{
+    const auto icon = url("/images/coin.png");
+    auto screen = showing(R"({"offer_type_code":"quiz","currency_icon_url":")" + icon + R"("},)"
+                          R"({"offer_type_code":"invite_earn","button_text":"go","currency_icon_url":")" + icon + R"("},)"
+                          R"({"offer_type_code":"quiz","currency_label":"Coins","currency_icon_url":")" + icon + R"("})");
+    test::pump();
+    EXPECT_EQ(card(*screen, 0)->currencyImg->imageAddress(), "") << "a quiz shows no icon without a name";
+    EXPECT_EQ(card(*screen, 1)->currencyImg->imageAddress(), icon) << "a referral shows it";
+    EXPECT_EQ(card(*screen, 2)->currencyImg->imageAddress(), icon);
+    EXPECT_EQ(card(*screen, 2)->currencyLbl->text(), "Coins");
+}
+
+TEST_F(OffersCells, GamifiedReferralShowsTheLevelInCardAndHeader)
+{
+    const auto icon = url("/images/gold.png");
+    auto screen = showing(R"({"offer_type_code":"invite_earn_gamification","button_text":"invite",)"
+                          R"("current_level":"Gold","current_level_icon_url":")" + icon + R"("})");
+    test::pump();
+    auto cell = card(*screen, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->statusLbl->text(), "Your Current Level: Gold");
+    EXPECT_EQ(screen->userLevel->text(), "Gold");
+    EXPECT_FALSE(screen->userLevel->isHidden());
+    EXPECT_FALSE(screen->levelImg->isHidden());
+    EXPECT_EQ(screen->levelImg->imageAddress(), icon);
+    EXPECT_EQ(cell->rewardImg->imageAddress(), icon);
+}
+
+TEST_F(OffersCells, CheckinCaptionAndButton)
+{
+    struct Case {
+        const char* members;
+        const char* caption;
+    };
+    const Case cases[] = {
+        { R"("checked_in":true,"button_text":"go")", "CHECKED IN" },
+        { R"("checked_in":false,"button_text":"go")", "GO" },
+        { R"("checked_in":false)", "CHECK IN" },
+        { R"("checked_in":false,"button_text":"")", "CHECK IN" },
+    };
+    std::string offers = R"({"offer_type_code":"quiz"})";
+    for (const auto& c : cases)
+        offers += std::string(R"(,{"offer_type_code":"checkin","total_streak":1,)") + c.members + "}";
+    auto screen = showing(offers);
+    for (int i = 0; i < static_cast<int>(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].members);
+        auto cell = std::dynamic_pointer_cast<CheckinOfferCell>(row(*screen, i + 1));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->checkinBtn->text(), cases[i].caption);
+        EXPECT_EQ(cell->checkInBtn->tag(), i + 1) << "the tag is the section";
+        EXPECT_EQ(cell->checkinView->tag(), i + 1);
+    }
+}
+
+TEST_F(OffersCells, HeightConstraintFollowsTheContent)
+{
+    struct Case {
+        const char* offer;
+        double extra; // negative: left alone
+    };
+    const Case cases[] = {
+        { R"({"offer_type_code":"quiz"})", 0 },
+        { R"({"offer_type_code":"checkin","total_streak":1})", 0 },
+        { R"({"offer_type_code":"bonanza","show_banner":true})", 50 },
+        { R"({"offer_type_code":"mystery"})", -1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offer);
+        scriptAppInfo(appInfo(c.offer));
+        auto screen = open();
+        const double before = screen->heightConstraint->constant();
+        ASSERT_TRUE(settled(*screen));
+        if (c.extra < 0)
+            EXPECT_EQ(screen->heightConstraint->constant(), before);
+        else
+            EXPECT_EQ(screen->heightConstraint->constant(), screen->offerListView->contentSize().height + c.extra);
+        host.navigation->popViewController(false);
+    }
+}
+
+// A card reused for an offer of unknown type used to show the previous
+// row's title, texts and icons.
+TEST_F(OffersCells, UnknownTypeEmptiesAReusedCard)
+{
+    const auto icon = url("/images/coin.png");
+    scriptAppInfo(appInfo(R"({"offer_type_code":"invite_earn_gamification","title":"Leagues","description":"d",)"
+                          R"("button_text":"invite","current_level":"Gold","currency_label":"Coins",)"
+                          R"("currency_icon_url":")" + icon + R"(","current_level_icon_url":")" + icon + R"("})"));
+    auto screen = open();
+    ASSERT_TRUE(settled(*screen));
+    auto before = card(*screen, 0);
+    ASSERT_TRUE(before);
+    before->playBtn->setHidden(true);
+    test::pump();
+
+    scriptAppInfo(appInfo(R"({"offer_type_code":"spin_wheel","title":"Spin"})"));
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    host.navigation->popViewController(false);
+    ASSERT_TRUE(settled(*screen));
+    auto cell = card(*screen, 0);
+    ASSERT_EQ(cell, before) << "the same card, reused";
+    for (const auto& label : { cell->quizTitle, cell->quizDesc, cell->currencyLbl, cell->statusLbl, cell->playBtn })
+        EXPECT_EQ(label->text(), "") << label->name();
+    EXPECT_FALSE(cell->currencyImg->image());
+    EXPECT_FALSE(cell->rewardImg->image());
+    EXPECT_EQ(cell->currencyImg->imageAddress(), "");
+    EXPECT_TRUE(shownMarks(*cell).empty());
+    for (const auto& mark : { cell->quizImg, cell->gameZone, cell->diwaliStamp, cell->inviteEventImg,
+             cell->dailyOfferImg, cell->bonanzaImg })
+        EXPECT_TRUE(mark->image()) << mark->name() << " keeps its picture";
+    EXPECT_TRUE(cell->playBtn->isHidden()) << "hidden state left alone";
+    // A download started for the old row cannot fill the emptied card.
+    test::pumpUntil([] { return false; }, 0.3);
+    EXPECT_FALSE(cell->currencyImg->image());
+}
+
+TEST_F(OffersCells, TermsOfTheLastDailyCardBuilt)
+{
+    auto screen = showing(R"({"offer_type_code":"daily_offer","tnc":"first"},)"
+                          R"({"offer_type_code":"bonanza","tnc":"bonanza look keeps none"},)"
+                          R"({"offer_type_code":"voucher","show_banner":true,"tnc":"second"},)"
+                          R"({"offer_type_code":"daily_offer"})");
+    EXPECT_EQ(screen->sendTncData, "second");
+}
+
+// The banner height used to download the picture on the main thread each
+// time the table asked.
+TEST_F(OffersCells, BannerHeightFromTheFetchedPictureNeverOnTheMainThread)
+{
+    const auto picture = graphics::ImageRenderer({ 1000, 500 }).image([](graphics::GraphicsContext& context) {
+        context.setFillColor(graphics::Color::white());
+        context.fillRect({ 0, 0, 1000, 500 });
+    });
+    sandbox().script("GET", "/images/banner.png",
+        { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .delaySeconds = 0.3 });
+    const auto address = url("/images/banner.png");
+    auto screen = showing(R"({"offer_type_code":"daily_offer","show_banner":true,"image_url":")" + address + R"("})");
+    auto& table = *screen->offerListView;
+    EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), ui::TableView::kAutomaticDimension) << "at once, while it loads";
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->getImage != nullptr; }));
+    EXPECT_EQ(table.rectForRow({ 0, 0 }).size.height, 500 * table.frame().size.width / 1000) << "row reloaded";
+
+    test::pumpUntil([] { return false; }, 0.5);
+    const auto requests = sandbox().requests().size();
+    table.setFrame({ table.frame().origin, { 375, table.frame().size.height } });
+    EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), 187.5);
+    EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), 187.5);
+    test::pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(sandbox().requests().size(), requests) << "the size is kept by address";
+}
+
+TEST_F(OffersCells, BannerWithoutAPictureStaysAutomatic)
+{
+    sandbox().script("GET", "/images/page.html", { 200, "<html></html>", { { "Content-Type", "text/html" } } });
+    auto screen = showing(R"({"offer_type_code":"bonanza","show_banner":true,"image_url":")" + url("/images/page.html")
+        + R"("},{"offer_type_code":"bonanza","show_banner":true,"image_url":"not a url"})");
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/page.html", 5));
+    test::pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(screen->heightForRow(*screen->offerListView, { 0, 0 }), ui::TableView::kAutomaticDimension);
+    EXPECT_EQ(screen->heightForRow(*screen->offerListView, { 1, 0 }), ui::TableView::kAutomaticDimension);
+    EXPECT_FALSE(screen->getImage);
+}
