@@ -1,37 +1,71 @@
 #include "offers/OfferBannerCell.h"
 
-#include "platform/dispatch/MainQueue.h"
+#include "core/ImageLoading.h"
 #include "platform/graphics/Image.h"
-#include "platform/net/URLSession.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ruvo {
+
+namespace {
+
+constexpr double kMargin = 16;
+constexpr double kGap = 8;
+
+} // namespace
+
+graphics::Size OfferBannerCell::intrinsicContentSize() const
+{
+    const auto frames = rowFrames();
+    return { bounds().width(), frames.empty() ? 0 : frames.back().maxY() + kMargin };
+}
+
+void OfferBannerCell::layoutSubviews()
+{
+    const auto frames = rowFrames();
+    std::size_t next = 0;
+    for (const auto& row : rows()) {
+        if (row && !row->isHidden())
+            row->setFrame(frames[next++]);
+    }
+}
+
+std::vector<graphics::Rect> OfferBannerCell::rowFrames() const
+{
+    const double width = std::max(0.0, bounds().width() - 2 * kMargin);
+    std::vector<graphics::Rect> frames;
+    double y = kMargin;
+    for (const auto& row : rows()) {
+        if (!row || row->isHidden())
+            continue;
+        double height = row->frame().height();
+        if (row == mainImg && imgHeight)
+            height = imgHeight->constant();
+        else if (auto label = std::dynamic_pointer_cast<ui::Label>(row))
+            height = label->sizeThatFits({ width, std::numeric_limits<double>::max() }).height;
+        frames.push_back({ kMargin, y, width, height });
+        y += height + kGap;
+    }
+    return frames;
+}
 
 void OfferBannerCell::sizeBanner(const std::string& address)
 {
     imgUrl = address;
-    const auto url = net::URL::parse(address);
-    if (!url)
-        return;
     auto weak = std::weak_ptr(std::static_pointer_cast<OfferBannerCell>(shared_from_this()));
-    auto task = net::URLSession::shared().dataTask(net::URLRequest(*url),
-        [weak, address](std::optional<std::string> data, std::optional<net::URLResponse>, std::optional<net::URLError>) {
-            // Decoded here, off the main thread; an image may cross threads.
-            auto image = data ? graphics::Image::decode(*data) : nullptr;
-            if (!image)
-                return;
-            dispatch::MainQueue::async([weak, address, image = std::move(image)] {
-                auto cell = weak.lock();
-                if (!cell || cell->imgUrl != address)
-                    return;
-                cell->mainImage = image;
-                const auto size = image->size();
-                if (size.width > 0 && size.height > 0 && cell->imgHeight && cell->mainImg)
-                    cell->imgHeight->setConstant(cell->mainImg->frame().size.width * size.height / size.width);
-            });
-        });
-    task->resume();
+    fetchImage(address, [weak, address](std::shared_ptr<const graphics::Image> image) {
+        auto cell = weak.lock();
+        if (!image || !cell || cell->imgUrl != address)
+            return;
+        cell->mainImage = image;
+        const auto size = image->size();
+        if (size.width > 0 && size.height > 0)
+            cell->imgHeight->setConstant(cell->mainImg->frame().width() * size.height / size.width);
+    });
 }
 
 } // namespace ruvo

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ruvo::graphics {
 class Image;
@@ -30,13 +31,25 @@ public:
     // The banner image fetched for sizing.
     std::shared_ptr<const graphics::Image> mainImage;
 
+    // As high as its rows.
+    graphics::Size intrinsicContentSize() const override;
+
 protected:
-    // Keeps `address` in imgUrl and reads the image there with a plain GET.
-    // On the main queue, while imgUrl is still that address (a reused cell
-    // may have moved on), the image goes into mainImage and, when it has a
-    // size, imgHeight becomes mainImg's width × its height ÷ its width. A
-    // read that brings no image changes nothing. The cell is held weakly.
+    // The cell's views, top to bottom, across its width less the margins: a
+    // label as high as its text wraps there, the banner as imgHeight says,
+    // any other view as high as its frame; hidden ones left out.
+    virtual std::vector<std::shared_ptr<ui::View>> rows() const = 0;
+    void layoutSubviews() override;
+
+    // Keeps `address` in imgUrl and fetches the image there. On the main
+    // queue, while imgUrl is still that address (a reused cell may have moved
+    // on), the image goes into mainImage and, when it has a size, imgHeight
+    // becomes mainImg's width × its height ÷ its width. A fetch that brings
+    // no image changes nothing. The cell is held weakly.
     void sizeBanner(const std::string& address);
+
+private:
+    std::vector<graphics::Rect> rowFrames() const;
 };
 
 } // namespace ruvo

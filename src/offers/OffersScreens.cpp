@@ -5,6 +5,7 @@
 #include "offers/CheckinOfferCell.h"
 #include "offers/DailyOffersCell.h"
 #include "offers/OffersQuizCell.h"
+#include "offers/RuvoDailyOffersDetailCell.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "offers/RuvoOffersVC.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -21,6 +22,7 @@ void registerOffersScreens()
     registry.registerView<DailyOffersCell>("DailyOffersCell");
     registry.registerView<CheckinOfferCell>("CheckinOfferCell");
     registry.registerView<CheckinCollectionViewCell>("CheckinCollectionViewCell");
+    registry.registerView<RuvoDailyOffersDetailCell>("RuvoDailyOffersDetailCell");
     auto storyboard = registry.storyboard(kRuvoStoryboard);
     storyboard->addScene<RuvoOffersVC>("RuvoOffersVC");
     storyboard->addScene<RuvoDailyOffersDetailVC>("RuvoDailyOffersDetailVC");

@@ -1,25 +1,107 @@
 #pragma once
 
+#include "offers/DailyOfferDetailModel.h"
+#include "offers/OfferActionReply.h"
 #include "offers/RuvoAppInfo.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+namespace ruvo::dispatch {
+class Timer;
+}
+namespace ruvo::ui {
+class Button;
+class Label;
+class LayoutConstraint;
+class TableView;
+}
+
 namespace ruvo {
 
-// The daily-offer detail screen. Holds what its openers hand it; the screen itself is not built yet.
-class RuvoDailyOffersDetailVC : public ui::ViewController {
+// One daily offer (a challenge): its row (RuvoDailyOffersDetailCell) with a
+// countdown to its start or end, the action button that follows its link,
+// and the terms panel in which the user accepts its terms.
+//
+// Opened from the offers list with the list's app-info reply and the offer's
+// index, it shows that offer at once. Opened by offer id alone (the facade),
+// it loads the app info itself: the daily offer of that id when there is
+// one, else every daily offer in list order, the last one staying; an offer
+// whose terms are accepted asks for its challenge details, the others show
+// the terms panel.
+class RuvoDailyOffersDetailVC : public ui::ViewController,
+                                public ui::TableViewDataSource,
+                                public ui::TableViewDelegate {
 public:
-    // The offer's id; it forms the paths of the challenge-details and accept-terms requests.
+    std::shared_ptr<ui::TableView> offerDetailView;
+    std::shared_ptr<ui::View> termConditionView;
+    std::shared_ptr<ui::View> termMiddleView;
+    std::shared_ptr<ui::View> termBottomView;
+    std::shared_ptr<ui::View> bgView;
+    // The bar that holds acceptBtn.
+    std::shared_ptr<ui::View> bottomView;
+    std::shared_ptr<ui::Button> acceptBtn;
+    std::shared_ptr<ui::Label> loaderLbl;
+    std::shared_ptr<ui::Label> termLbl;
+    std::shared_ptr<ui::Button> acceptTermBtn;
+    // 100 while the bottom bar shows, 10 while it is hidden.
+    std::shared_ptr<ui::LayoutConstraint> listViewConstraint;
+    std::shared_ptr<ui::Button> backBtn;
+    std::shared_ptr<ui::Button> crossBtn;
+
+    // The offer's id; it forms the paths of the challenge-details and
+    // accept-terms requests.
     std::int64_t offerId = 0;
-    // The terms text the offers list kept while it built its cells.
-    std::string tncData;
-    // The opener's app-info reply and the index of the offer in its info.offers; without a reply the screen
-    // loads the app info itself.
-    std::optional<RuvoAppInfo> jsonInfoData;
+    // The index of the shown offer in jsonInfoData's info.offers.
     std::int64_t getIndex = 0;
+    // The terms text.
+    std::string tncData;
+    // The last challenge-details reply.
+    std::optional<DailyOfferDetailModel> jsonData;
+    // The app-info reply whose offer the screen shows: handed over by the
+    // offers list, else loaded by the screen.
+    std::optional<RuvoAppInfo> jsonInfoData;
+    // The running countdown; at most one per screen.
+    std::shared_ptr<dispatch::Timer> timerStart;
+
+    // The terms panel and its text from the offer at getIndex.
+    virtual void setupTermsView();
+
+    // Pops the screen, animated.
+    void backAction();
+    // Hides the terms panel and pops the screen, animated.
+    void crossAction();
+    // Accepts the offer's terms: GET accept_tnc/{offerId}.
+    void acceptTermAction();
+    // Follows the offer's deep link.
+    void acceptAction();
+    // The countdown tick, every 0.6 s.
+    void getDiff(dispatch::Timer& timer);
+
+    int numberOfRows(ui::TableView& tableView, int section) override;
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& tableView, ui::IndexPath indexPath) override;
+    void didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidDisappear(bool animated) override;
+
+private:
+    void applyAppInfo(RuvoAppInfo reply);
+    void applyDailyOffer(const RuvoOffers& offer);
+    void requestChallengeDetails();
+    void handleChallengeDetails(DailyOfferDetailModel reply);
+    void handleAcceptTerms(const OfferActionReply& reply);
+    void stopCountdown();
+    void hideBottomBar();
+    void showOffline();
+
+    std::shared_ptr<ui::View> m_statusBarBand;
 };
 
 } // namespace ruvo

@@ -1,0 +1,21 @@
+#include "offers/HtmlLabel.h"
+
+#include "core/RuvoUtility.h"
+#include "platform/ui/Label.h"
+
+namespace ruvo {
+
+void HtmlLabel::fill(ui::Label& label, std::string_view html, const graphics::Font& font,
+    std::optional<graphics::TextAlignment> alignment)
+{
+    auto text = RuvoUtility::htmlAttributedText(html);
+    text.setFont(0, text.length(), font);
+    if (alignment)
+        text.setAlignment(0, text.length(), *alignment);
+    label.setAttributedText(std::move(text));
+    label.setFont(font);
+    if (alignment)
+        label.setTextAlignment(*alignment);
+}
+
+} // namespace ruvo

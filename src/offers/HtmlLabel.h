@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/graphics/AttributedString.h"
+
+#include <optional>
+#include <string_view>
+
+namespace ruvo::ui {
+class Label;
+}
+
+namespace ruvo {
+
+// Server HTML in a label, in one font over the whole text, as a label's own
+// font covers its attributed text in the toolkit. Main thread.
+class HtmlLabel {
+public:
+    HtmlLabel() = delete;
+
+    // Without an alignment the label keeps its own.
+    static void fill(ui::Label& label, std::string_view html, const graphics::Font& font,
+        std::optional<graphics::TextAlignment> alignment = std::nullopt);
+};
+
+} // namespace ruvo

@@ -1,0 +1,363 @@
+#include "offers/RuvoDailyOffersDetailVC.h"
+
+#include "core/HeaderPanel.h"
+#include "core/ImageLoading.h"
+#include "core/LoaderLabel.h"
+#include "core/OfflineAlert.h"
+#include "core/RuvoUtility.h"
+#include "core/ScreenRequest.h"
+#include "core/StatusBarBand.h"
+#include "offers/HtmlLabel.h"
+#include "offers/OfferAlert.h"
+#include "offers/OfferCountdown.h"
+#include "offers/OfferDeeplinkRouter.h"
+#include "offers/RuvoDailyOffersDetailCell.h"
+#include "offers/RuvoOfferTypeCode.h"
+#include "platform/device/Device.h"
+#include "platform/dispatch/Timer.h"
+#include "platform/text/Unicode.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "quiz/RuvoQuizWebVC.h"
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+#include <algorithm>
+
+namespace ruvo {
+
+namespace {
+
+constexpr const char* kCellIdentifier = "RuvoDailyOffersDetailCell";
+constexpr double kBarShown = 100;
+constexpr double kBarHidden = 10;
+
+graphics::Color primaryColor()
+{
+    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+}
+
+} // namespace
+
+void RuvoDailyOffersDetailVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
+    setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
+    auto root = view();
+    root->setBackgroundColor(graphics::Color::white());
+
+    bgView = root->add("bgView", { 0, 0, size.width, top + 180 });
+    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
+    backBtn->setTitle("Back");
+    offerDetailView = root->add<ui::TableView>("offerDetailView",
+        { 16, top + 56, size.width - 32, size.height - top - 56 - kBarShown });
+    listViewConstraint = std::make_shared<ui::LayoutConstraint>(offerDetailView, ui::LayoutConstraint::Attribute::Bottom,
+        root, ui::LayoutConstraint::Attribute::Bottom, 1, kBarShown);
+    root->addConstraint(listViewConstraint);
+
+    bottomView = root->add("bottomView", { 0, size.height - 90, size.width, 90 });
+    bottomView->setBackgroundColor(graphics::Color::white());
+    acceptBtn = bottomView->add<ui::Button>("acceptBtn", { 16, 20, size.width - 32, 50 });
+    acceptBtn->layer().cornerRadius = 5;
+
+    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
+    loaderLbl->setText("Loading...");
+
+    // The terms panel over everything: the text, and the accept button in its bottom part.
+    termConditionView = root->add("termConditionView", { {}, size });
+    termConditionView->setBackgroundColor(graphics::Color(0, 0, 0, 0.5));
+    termMiddleView = termConditionView->add("termMiddleView", { 16, 200, size.width - 32, 380 });
+    termMiddleView->setBackgroundColor(graphics::Color::white());
+    crossBtn = termMiddleView->add<ui::Button>("crossBtn", { size.width - 32 - 52, 8, 44, 44 });
+    crossBtn->setTitle("✕");
+    termLbl = termMiddleView->add<ui::Label>("termLbl", { 16, 56, size.width - 64, 240 });
+    termLbl->setNumberOfLines(0);
+    termBottomView = termMiddleView->add("termBottomView", { 0, 310, size.width - 32, 70 });
+    acceptTermBtn = termBottomView->add<ui::Button>("acceptTermBtn", { 16, 10, size.width - 64, 50 });
+    acceptTermBtn->setTitle("I ACCEPT");
+    acceptTermBtn->layer().cornerRadius = 5;
+
+    auto self = std::static_pointer_cast<RuvoDailyOffersDetailVC>(shared_from_this());
+    backBtn->addTarget(self, &RuvoDailyOffersDetailVC::backAction, ui::ControlEvent::TouchUpInside);
+    crossBtn->addTarget(self, &RuvoDailyOffersDetailVC::crossAction, ui::ControlEvent::TouchUpInside);
+    acceptTermBtn->addTarget(self, &RuvoDailyOffersDetailVC::acceptTermAction, ui::ControlEvent::TouchUpInside);
+    acceptBtn->addTarget(self, &RuvoDailyOffersDetailVC::acceptAction, ui::ControlEvent::TouchUpInside);
+}
+
+void RuvoDailyOffersDetailVC::viewDidLoad()
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    auto self = std::static_pointer_cast<RuvoDailyOffersDetailVC>(shared_from_this());
+    offerDetailView->setDataSource(self);
+    offerDetailView->setDelegate(self);
+    offerDetailView->setEstimatedRowHeight(44);
+    offerDetailView->setRowHeight(ui::TableView::kAutomaticDimension);
+    offerDetailView->layer().cornerRadius = 5;
+    offerDetailView->setClipsToBounds(true);
+    HeaderPanel::shape(*bgView);
+    StatusBarBand::add(*view());
+    HeaderPanel::paint(*bgView);
+    acceptBtn->setBackgroundColor(primaryColor());
+    acceptTermBtn->setBackgroundColor(primaryColor());
+    offerDetailView->registerCell(kCellIdentifier, kCellIdentifier);
+    termConditionView->setHidden(true);
+    acceptBtn->setHidden(true);
+    bottomView->setHidden(true);
+    loaderLbl->setHidden(true);
+    listViewConstraint->setConstant(kBarShown);
+    HeaderPanel::shape(*termMiddleView);
+
+    if (jsonInfoData) {
+        setupTermsView();
+        return;
+    }
+    if (!Reachability::isConnectedToNetwork()) {
+        showOffline();
+        return;
+    }
+    loaderLbl->setHidden(false);
+    ScreenRequest::get<RuvoAppInfo>(std::weak_ptr(self), "v7/ruvo_app_info",
+        [](RuvoDailyOffersDetailVC& screen, std::optional<RuvoAppInfo> reply) {
+            if (reply)
+                screen.applyAppInfo(std::move(*reply));
+            else
+                screen.loaderLbl->setHidden(true);
+        });
+}
+
+void RuvoDailyOffersDetailVC::viewDidDisappear(bool)
+{
+    stopCountdown();
+}
+
+void RuvoDailyOffersDetailVC::applyAppInfo(RuvoAppInfo reply)
+{
+    jsonInfoData = std::move(reply);
+    if (const auto& theme = jsonInfoData->info.bg_theme)
+        Ruvo::RUVO_COLOR_PRIMARY.set(*theme);
+
+    std::vector<std::size_t> daily;
+    const auto& offers = jsonInfoData->info.offers;
+    for (std::size_t i = 0; offers && i < offers->size(); ++i) {
+        if ((*offers)[i].offer_type_code == RuvoOfferTypeCode::DAILY_OFFER)
+            daily.push_back(i);
+    }
+    // The offer asked for, when the reply has it; else every daily offer in turn, the last one staying.
+    const auto asked = std::find_if(daily.begin(), daily.end(), [&](std::size_t i) { return (*offers)[i].id == offerId; });
+    if (asked != daily.end())
+        daily = { *asked };
+    if (daily.empty()) {
+        loaderLbl->setHidden(true);
+        return;
+    }
+    for (auto i : daily) {
+        getIndex = static_cast<std::int64_t>(i);
+        applyDailyOffer((*offers)[i]);
+    }
+}
+
+void RuvoDailyOffersDetailVC::applyDailyOffer(const RuvoOffers& offer)
+{
+    setupTermsView();
+    if (offer.id)
+        offerId = *offer.id;
+    const bool accepted = offer.show_tnc == true && offer.tnc_accepted == true;
+    termConditionView->setHidden(accepted);
+    if (accepted)
+        requestChallengeDetails();
+    if (offer.tnc) {
+        tncData = *offer.tnc;
+        termLbl->setText(tncData);
+        termLbl->setFont(graphics::Font::named("Avenir", 14));
+    }
+    acceptBtn->setBackgroundColor(primaryColor());
+    acceptTermBtn->setBackgroundColor(primaryColor());
+    StatusBarBand::show(*view());
+}
+
+void RuvoDailyOffersDetailVC::setupTermsView()
+{
+    HeaderPanel::shape(*termBottomView);
+    const auto* offer = jsonInfoData ? jsonInfoData->offerAt(getIndex) : nullptr;
+    if (!offer)
+        return;
+    termConditionView->setHidden(offer->show_tnc != true || offer->tnc_accepted == true);
+    if (!offer->tnc)
+        return;
+    tncData = *offer->tnc;
+    termLbl->setText(tncData);
+    termLbl->setFont(graphics::Font::named("Avenir", 16));
+}
+
+void RuvoDailyOffersDetailVC::requestChallengeDetails()
+{
+    if (!Reachability::isConnectedToNetwork())
+        return;
+    auto self = std::static_pointer_cast<RuvoDailyOffersDetailVC>(shared_from_this());
+    ScreenRequest::get<DailyOfferDetailModel>(std::weak_ptr(self), "challange_details/" + std::to_string(offerId),
+        [](RuvoDailyOffersDetailVC& screen, std::optional<DailyOfferDetailModel> reply) {
+            if (reply)
+                screen.handleChallengeDetails(std::move(*reply));
+            else
+                screen.loaderLbl->setHidden(true);
+        });
+}
+
+void RuvoDailyOffersDetailVC::handleChallengeDetails(DailyOfferDetailModel reply)
+{
+    jsonData = std::move(reply);
+    loaderLbl->setHidden(true);
+    if (jsonData->success)
+        offerDetailView->reloadData();
+    else if (jsonData->message)
+        OfferAlert::show(*this, *jsonData->message);
+}
+
+void RuvoDailyOffersDetailVC::acceptTermAction()
+{
+    if (!Reachability::isConnectedToNetwork()) {
+        loaderLbl->setHidden(true);
+        showOffline();
+        return;
+    }
+    loaderLbl->setHidden(false);
+    auto self = std::static_pointer_cast<RuvoDailyOffersDetailVC>(shared_from_this());
+    ScreenRequest::get<OfferActionReply>(std::weak_ptr(self), "accept_tnc/" + std::to_string(offerId),
+        [](RuvoDailyOffersDetailVC& screen, std::optional<OfferActionReply> reply) {
+            if (reply)
+                screen.handleAcceptTerms(*reply);
+            else
+                screen.loaderLbl->setHidden(true);
+        });
+}
+
+void RuvoDailyOffersDetailVC::handleAcceptTerms(const OfferActionReply& reply)
+{
+    loaderLbl->setHidden(true);
+    if (reply.success) {
+        termConditionView->setHidden(true);
+        offerDetailView->reloadData();
+    } else if (reply.message) {
+        OfferAlert::show(*this, *reply.message);
+    }
+}
+
+int RuvoDailyOffersDetailVC::numberOfRows(ui::TableView&, int)
+{
+    return 1;
+}
+
+std::shared_ptr<ui::TableViewCell> RuvoDailyOffersDetailVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    auto cell = tableView.dequeue<RuvoDailyOffersDetailCell>(kCellIdentifier, indexPath);
+    const auto* offer = jsonInfoData ? jsonInfoData->offerAt(getIndex) : nullptr;
+    if (!cell || !offer)
+        return cell;
+
+    cell->configure(*jsonInfoData, getIndex);
+    HtmlLabel::fill(*cell->offerTitle, offer->title.value_or(""), graphics::Font::boldSystem(18),
+        graphics::TextAlignment::Center);
+    HtmlLabel::fill(*cell->offerDesc, offer->description.value_or(""), graphics::Font::named("Avenir", 16),
+        graphics::TextAlignment::Center);
+    if (offer->details)
+        HtmlLabel::fill(*cell->offerDetail, *offer->details, graphics::Font::named("Avenir", 14));
+    if (offer->image_url)
+        loadImage(cell->mainImg, *offer->image_url, ui::ImageView::ContentMode::ScaleToFill);
+
+    stopCountdown();
+    timerStart = dispatch::Timer::scheduled(0.6, true,
+        std::static_pointer_cast<RuvoDailyOffersDetailVC>(shared_from_this()), &RuvoDailyOffersDetailVC::getDiff);
+
+    const auto buttonText = offer->button_text.value_or("");
+    if (buttonText.empty()) {
+        hideBottomBar();
+    } else {
+        listViewConstraint->setConstant(kBarShown);
+        acceptBtn->setHidden(false);
+        bottomView->setHidden(false);
+        acceptBtn->setTitle(text::Unicode::uppercased(buttonText));
+    }
+    return cell;
+}
+
+void RuvoDailyOffersDetailVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    tableView.deselectRow(indexPath, true);
+}
+
+void RuvoDailyOffersDetailVC::getDiff(dispatch::Timer&)
+{
+    auto cell = std::dynamic_pointer_cast<RuvoDailyOffersDetailCell>(offerDetailView->cellForRow({ 0, 0 }));
+    const auto* offer = jsonInfoData ? jsonInfoData->offerAt(getIndex) : nullptr;
+    if (!offer)
+        return;
+    const bool live = offer->is_live == true;
+    const auto remaining = OfferCountdown::until((live ? offer->ends_at : offer->starts_at).value_or(""), dispatch::now());
+    if (!remaining || !cell)
+        return;
+    if (remaining->ended) {
+        stopCountdown();
+        hideBottomBar();
+        return;
+    }
+    cell->offerDate->setText((live ? "Ends in: " : "Start in: ") + remaining->text);
+}
+
+void RuvoDailyOffersDetailVC::acceptAction()
+{
+    const auto* offer = jsonInfoData ? jsonInfoData->offerAt(getIndex) : nullptr;
+    if (!offer || !offer->deeplink)
+        return;
+    const auto link = *offer->deeplink;
+    auto navigation = navigationController();
+    if (!ui::Application::shared().canOpenURL(link)) {
+        OfferDeeplinkRouter::route(navigation, link, {});
+        return;
+    }
+    auto web = ui::ScreenRegistry::shared().makeController<RuvoQuizWebVC>("RuvoQuizWebVC");
+    if (!web || !navigation)
+        return;
+    web->urlToOpen = link;
+    navigation->pushViewController(web, true);
+}
+
+void RuvoDailyOffersDetailVC::backAction()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void RuvoDailyOffersDetailVC::crossAction()
+{
+    termConditionView->setHidden(true);
+    backAction();
+}
+
+void RuvoDailyOffersDetailVC::stopCountdown()
+{
+    if (timerStart)
+        timerStart->invalidate();
+    timerStart.reset();
+}
+
+void RuvoDailyOffersDetailVC::hideBottomBar()
+{
+    acceptBtn->setHidden(true);
+    bottomView->setHidden(true);
+    listViewConstraint->setConstant(kBarHidden);
+}
+
+void RuvoDailyOffersDetailVC::showOffline()
+{
+    OfflineAlert::present(shared_from_this());
+}
+
+} // namespace ruvo

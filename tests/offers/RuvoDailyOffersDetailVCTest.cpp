@@ -1,0 +1,377 @@
+#include "offers/OfferDetailFixture.h"
+
+#include "core/RuvoUtility.h"
+
+#include "offers/RuvoDailyOffersDetailCell.h"
+#include "offers/RuvoDailyOffersDetailVC.h"
+#include "platform/dispatch/Timer.h"
+#include "platform/dispatch/VirtualClock.h"
+#include "platform/text/DateFormatter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TableView.h"
+#include "quiz/RuvoQuizWebVC.h"
+
+using namespace ruvo;
+
+namespace {
+
+class DailyOfferDetail : public test::OfferDetailFixture {
+protected:
+    // Way 1: from its nib with the list's reply and the offer's index, pushed.
+    std::shared_ptr<RuvoDailyOffersDetailVC> openFromList(const std::string& offers, std::int64_t index)
+    {
+        auto screen = make();
+        screen->jsonInfoData = decoded(appInfo(offers));
+        screen->getIndex = index;
+        host.navigation->pushViewController(screen, true);
+        return screen;
+    }
+
+    // Way 2: with only an offer id; the screen loads the app info itself.
+    std::shared_ptr<RuvoDailyOffersDetailVC> openById(std::int64_t id)
+    {
+        auto screen = make();
+        screen->offerId = id;
+        host.navigation->pushViewController(screen, false);
+        return screen;
+    }
+
+    static std::shared_ptr<RuvoDailyOffersDetailVC> make()
+    {
+        Ruvo::sharedInstance();
+        auto screen = ui::ScreenRegistry::shared().makeController<RuvoDailyOffersDetailVC>("RuvoDailyOffersDetailVC");
+        EXPECT_TRUE(screen);
+        return screen;
+    }
+
+    static std::shared_ptr<RuvoDailyOffersDetailCell> row(const RuvoDailyOffersDetailVC& screen)
+    {
+        return std::dynamic_pointer_cast<RuvoDailyOffersDetailCell>(screen.offerDetailView->cellForRow({ 0, 0 }));
+    }
+
+    // The row once it shows the offer's title.
+    static std::shared_ptr<RuvoDailyOffersDetailCell> filledRow(const RuvoDailyOffersDetailVC& screen)
+    {
+        test::pumpUntil([&] { return row(screen) && !row(screen)->offerTitle->text().empty(); });
+        return row(screen);
+    }
+
+    static std::string daily(std::int64_t id, const std::string& members)
+    {
+        return R"({"id":)" + std::to_string(id) + R"(,"offer_type_code":"daily_offer","title":"Offer )" + std::to_string(id)
+            + R"(","description":"Shop",)" + members + "}";
+    }
+
+    static void scriptAppInfo(const std::string& offers, const std::string& infoMembers = "")
+    {
+        sandbox().script("GET", "/api/v7/ruvo_app_info", { .status = 200, .body = appInfo(offers, infoMembers) });
+    }
+
+    static std::string challengePath(std::int64_t id) { return "/api/challange_details/" + std::to_string(id); }
+
+    // The views the status-bar band is made of.
+    static std::size_t bands(RuvoDailyOffersDetailVC& screen)
+    {
+        std::size_t count = 0;
+        for (const auto& view : screen.view()->subviews())
+            count += view->name() == "statusBarBand";
+        return count;
+    }
+};
+
+} // namespace
+
+TEST_F(DailyOfferDetail, FromTheListTheRowFillsAtOnceAndAcceptingTheTermsReloadsIt)
+{
+    auto screen = openFromList(
+        daily(103, R"("show_tnc":true,"tnc_accepted":false,"tnc":"<p>One per week</p>","button_text":"shop now")"), 0);
+    auto cell = filledRow(*screen);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->offerTitle->text(), "Offer 103");
+    EXPECT_FALSE(screen->termConditionView->isHidden());
+    EXPECT_EQ(screen->termLbl->text(), "<p>One per week</p>") << "the terms as plain text";
+    EXPECT_EQ(screen->termLbl->font(), graphics::Font::named("Avenir", 16));
+    EXPECT_EQ(screen->acceptBtn->currentTitle(), "SHOP NOW");
+    EXPECT_FALSE(screen->bottomView->isHidden());
+    EXPECT_EQ(screen->listViewConstraint->constant(), 100);
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+
+    screen->offerId = 103;
+    cell->offerTitle->setText("");
+    screen->acceptTermBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_FALSE(screen->loaderLbl->isHidden());
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->termConditionView->isHidden(); }));
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+    EXPECT_EQ(filledRow(*screen)->offerTitle->text(), "Offer 103") << "the row was filled again";
+    EXPECT_EQ(requestCount("/api/accept_tnc/103"), 1u);
+    EXPECT_EQ(requestCount(challengePath(103)), 0u);
+    EXPECT_EQ(requestCount("/api/v7/ruvo_app_info"), 0u);
+}
+
+TEST_F(DailyOfferDetail, ByIdTheAcceptedOfferAsksForItsChallengeAndShowsTheAppInfosOffer)
+{
+    scriptAppInfo(daily(103, R"("show_tnc":true,"tnc_accepted":true)"), R"("bg_theme":"#112233")");
+    auto screen = openById(103);
+    EXPECT_FALSE(screen->loaderLbl->isHidden());
+    ASSERT_TRUE(requested(challengePath(103)));
+    auto cell = filledRow(*screen);
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+    // The sample challenge's own offer has another title: the row is the app info's offer.
+    EXPECT_EQ(cell->offerTitle->text(), "Offer 103");
+    EXPECT_TRUE(screen->jsonData && screen->jsonData->success);
+    EXPECT_TRUE(screen->termConditionView->isHidden());
+    EXPECT_EQ(screen->getIndex, 0);
+    EXPECT_EQ(Ruvo::RUVO_COLOR_PRIMARY.get(), "#112233");
+    EXPECT_EQ(Ruvo::RUVO_COLOR_PRIMARY_DARK.get(), kHostPrimaryDark);
+    // One band, in the server's colour like the buttons; the header keeps the host's.
+    EXPECT_EQ(bands(*screen), 1u);
+    const auto server = RuvoUtility::colorFromHex("#112233");
+    EXPECT_EQ(screen->view()->find("statusBarBand")->backgroundColor(), server);
+    EXPECT_EQ(screen->acceptBtn->backgroundColor(), server);
+    EXPECT_EQ(screen->acceptTermBtn->backgroundColor(), server);
+    EXPECT_EQ(screen->bgView->backgroundColor(), RuvoUtility::colorFromHex(kHostPrimary));
+}
+
+TEST_F(DailyOfferDetail, ByIdTheTermsDecideWhetherTheChallengeIsAskedFor)
+{
+    const struct {
+        std::string offers;
+        std::int64_t askedId;
+        std::vector<std::int64_t> challenges;
+        bool panel;
+        std::int64_t shownIndex;
+        std::int64_t offerId;
+    } cases[] = {
+        { daily(5, R"("show_tnc":true,"tnc_accepted":false)"), 5, {}, true, 0, 5 },
+        { daily(5, R"("show_tnc":false)"), 5, {}, true, 0, 5 },
+        // The opener's id is another: the reply's daily offer is shown, under its own id.
+        { R"({"id":1,"offer_type_code":"quiz"},)" + daily(5, R"("show_tnc":true,"tnc_accepted":true)"), 9, { 5 }, false, 1, 5 },
+        // Several daily offers, none asked for: each in turn, the last one staying.
+        { daily(5, R"("show_tnc":true,"tnc_accepted":true)") + "," + daily(6, R"("show_tnc":true,"tnc_accepted":false)"), 9,
+            { 5 }, true, 1, 6 },
+        // The one asked for is shown, whatever follows it.
+        { daily(5, R"("show_tnc":true,"tnc_accepted":true)") + "," + daily(6, R"("show_tnc":true,"tnc_accepted":false)"), 5,
+            { 5 }, false, 0, 5 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offers + " asked " + std::to_string(c.askedId));
+        sandbox().clearRequests();
+        scriptAppInfo(c.offers);
+        auto screen = openById(c.askedId);
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonInfoData.has_value(); }));
+        for (auto id : c.challenges)
+            EXPECT_TRUE(requested(challengePath(id)));
+        test::pumpUntil([] { return false; }, 0.3);
+        std::size_t challenges = 0;
+        for (const auto& request : sandbox().requests())
+            challenges += request.path.starts_with("/api/challange_details/");
+        EXPECT_EQ(challenges, c.challenges.size());
+        EXPECT_EQ(screen->termConditionView->isHidden(), !c.panel);
+        EXPECT_EQ(screen->getIndex, c.shownIndex);
+        EXPECT_EQ(screen->offerId, c.offerId);
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+TEST_F(DailyOfferDetail, ByIdWithoutADailyOfferNothingMoreIsAsked)
+{
+    scriptAppInfo(R"({"id":1,"offer_type_code":"quiz"})");
+    auto screen = openById(7);
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonInfoData.has_value(); }));
+    test::pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(sandbox().requests().size(), 1u);
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+    EXPECT_FALSE(row(*screen) && !row(*screen)->offerTitle->text().empty());
+}
+
+TEST_F(DailyOfferDetail, AFailedReplyShowsTheServersMessage)
+{
+    const struct {
+        const char* path;
+        const char* reply;
+        const char* message;
+    } cases[] = {
+        { "/api/challange_details/5", R"({"success":false,"message":"Challenge over","offer":{"is_live":false}})", "Challenge over" },
+        { "/api/accept_tnc/5", R"({"success":false,"message":"Try later"})", "Try later" },
+        { "/api/accept_tnc/5", R"({"success":false})", nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        sandbox().script("GET", c.path, { .status = 200, .body = c.reply });
+        scriptAppInfo(daily(5, R"("show_tnc":true,"tnc_accepted":true)"));
+        auto screen = openById(5);
+        ASSERT_TRUE(requested(challengePath(5)));
+        if (std::string(c.path).starts_with("/api/accept_tnc")) {
+            ASSERT_TRUE(test::pumpUntil([&] { return screen->loaderLbl->isHidden(); }));
+            screen->acceptTermAction();
+            ASSERT_TRUE(requested(c.path));
+        }
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->loaderLbl->isHidden(); }));
+        if (c.message) {
+            auto shown = alert();
+            ASSERT_TRUE(shown);
+            EXPECT_EQ(shown->title(), "Alert");
+            EXPECT_EQ(shown->message(), c.message);
+            EXPECT_TRUE(shown->tap("OK"));
+        } else {
+            test::pumpUntil([] { return false; }, 0.2);
+            EXPECT_FALSE(host.navigation->presentedViewController());
+        }
+        EXPECT_EQ(host.navigation->topViewController(), screen) << "the screen stays";
+        host.navigation->popToRootViewController(false);
+        sandbox().clearScripts();
+    }
+}
+
+TEST_F(DailyOfferDetail, OfflineTheAlertsOKClosesTheScreen)
+{
+    setOnline(false);
+    auto byId = openById(5);
+    auto shown = alert();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->title(), "No Internet Connection");
+    EXPECT_TRUE(byId->loaderLbl->isHidden());
+    EXPECT_TRUE(shown->tap("OK"));
+    EXPECT_EQ(host.navigation->topViewController(), host.root);
+
+    setOnline(true);
+    auto fromList = openFromList(daily(5, R"("show_tnc":true,"tnc_accepted":false)"), 0);
+    setOnline(false);
+    fromList->acceptTermAction();
+    shown = alert();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->title(), "No Internet Connection");
+    EXPECT_TRUE(shown->tap("OK"));
+    EXPECT_EQ(host.navigation->topViewController(), host.root);
+    EXPECT_TRUE(sandbox().requests().empty());
+}
+
+TEST_F(DailyOfferDetail, TheActionButtonFollowsTheOffersLink)
+{
+    const struct {
+        const char* deeplink;
+        const char* pushedClass;
+    } cases[] = {
+        { R"("https://shop.example/deals")", "RuvoQuizWebVC" },
+        { R"("go ruvo_wallet")", "RuvoWalletVC" },
+        { R"("ruvo_rewards")", "RuvoRewardsVC" },
+        { R"("ruvo_offers ruvo_rewards")", nullptr },
+        { "null", nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deeplink);
+        auto screen = openFromList(daily(5, std::string(R"("button_text":"Go","deeplink":)") + c.deeplink), 0);
+        ASSERT_TRUE(filledRow(*screen));
+        screen->acceptBtn->sendActions(ui::ControlEvent::TouchUpInside);
+        auto top = host.navigation->topViewController();
+        if (!c.pushedClass) {
+            EXPECT_EQ(top, screen);
+        } else {
+            EXPECT_EQ(top->className(), c.pushedClass);
+            EXPECT_TRUE(lastPush()->animated);
+        }
+        if (auto web = std::dynamic_pointer_cast<RuvoQuizWebVC>(top)) {
+            EXPECT_EQ(web->urlToOpen, "https://shop.example/deals");
+        }
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+namespace {
+
+// The countdown on the virtual clock, `before` ahead of the offer's end
+// "2024-05-31T18:30:00.000+0000".
+class DailyOfferCountdown : public DailyOfferDetail {
+protected:
+    static dispatch::TimePoint end()
+    {
+        text::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss.SSSZZZZ");
+        formatter.setTimeZone("UTC");
+        formatter.setCalendar("gregorian");
+        return *formatter.parse("2024-05-31T18:30:00.000+0000");
+    }
+    static constexpr const char* kEnds = R"("is_live":true,"ends_at":"2024-05-31T18:30:00.000+0000","button_text":"Go")";
+};
+
+} // namespace
+
+TEST_F(DailyOfferCountdown, CountsDownToTheEndThenHidesTheBarAndStops)
+{
+    // The first tick, 0.6 s after the row fills, is five seconds before the end.
+    dispatch::VirtualClock clock(end() - dispatch::seconds(5.6));
+    auto screen = openFromList(daily(5, kEnds), 0);
+    auto cell = filledRow(*screen);
+    ASSERT_TRUE(cell);
+    auto timer = screen->timerStart;
+    ASSERT_TRUE(timer && timer->isValid());
+    clock.advance(0.6);
+    EXPECT_EQ(cell->offerDate->text(), "Ends in: 00d:00h:00m:05s");
+    // Ticks at 4.4 … 1.4 s to go, then at 0.8 s the countdown is over.
+    for (int tick = 0; tick < 6; ++tick)
+        clock.advance(0.6);
+    EXPECT_EQ(cell->offerDate->text(), "Ends in: 00d:00h:00m:01s");
+    EXPECT_FALSE(screen->bottomView->isHidden());
+    clock.advance(0.6);
+    EXPECT_EQ(cell->offerDate->text(), "Ends in: 00d:00h:00m:01s") << "the label keeps its last text";
+    EXPECT_TRUE(screen->bottomView->isHidden());
+    EXPECT_TRUE(screen->acceptBtn->isHidden());
+    EXPECT_EQ(screen->listViewConstraint->constant(), 10);
+    EXPECT_FALSE(timer->isValid());
+    EXPECT_FALSE(screen->timerStart);
+}
+
+TEST_F(DailyOfferCountdown, TheFirstTickShowsWhatIsLeft)
+{
+    const struct {
+        dispatch::Duration before;
+        const char* members;
+        const char* text;
+        bool ended;
+    } cases[] = {
+        { std::chrono::hours(24 * 120) + dispatch::seconds(0.6), kEnds, "Ends in: 120d:00h:00m:00s", false },
+        { std::chrono::hours(2) + dispatch::seconds(0.6),
+            R"("is_live":false,"starts_at":"2024-05-31T18:30:00.000+0000","ends_at":"2024-06-30T18:30:00.000+0000")",
+            "Start in: 00d:02h:00m:00s", false },
+        // Long past: over at once.
+        { -std::chrono::hours(24 * 3), kEnds, "", true },
+        // No target, or one that does not parse: nothing changes.
+        { dispatch::seconds(10), R"("is_live":true,"button_text":"Go")", "", false },
+        { dispatch::seconds(10), R"("is_live":true,"ends_at":"31 May","button_text":"Go")", "", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        dispatch::VirtualClock clock(end() - c.before);
+        auto screen = openFromList(daily(5, c.members), 0);
+        auto cell = filledRow(*screen);
+        ASSERT_TRUE(cell);
+        clock.advance(0.6);
+        EXPECT_EQ(cell->offerDate->text(), c.text);
+        EXPECT_EQ(screen->timerStart == nullptr, c.ended);
+        EXPECT_EQ(screen->bottomView->isHidden(), c.ended || std::string(c.members).find("button_text") == std::string::npos);
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+TEST_F(DailyOfferCountdown, OneTimerPerScreenStoppedWhenTheScreenDisappears)
+{
+    dispatch::VirtualClock clock(end() - std::chrono::hours(1));
+    auto screen = openFromList(daily(5, kEnds), 0);
+    ASSERT_TRUE(filledRow(*screen));
+    auto first = screen->timerStart;
+    screen->offerDetailView->reloadData();
+    auto second = screen->timerStart;
+    ASSERT_TRUE(first && second);
+    EXPECT_FALSE(first->isValid());
+    EXPECT_TRUE(second->isValid());
+
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    EXPECT_FALSE(second->isValid());
+    EXPECT_FALSE(screen->timerStart);
+    host.navigation->popViewController(false);
+    clock.advance(5);
+    EXPECT_FALSE(screen->timerStart) << "frozen until the row fills again";
+}
