@@ -210,8 +210,9 @@ void printOffersPage()
     auto view = screen->view();
     auto loader = view->find("loaderLbl");
     auto strip = view->find<ui::CollectionView>("walletData");
-    loop.runUntil([&] { return loader->isHidden() && strip && !strip->visibleCells().empty(); }, 30);
-    // The pictures of the cards follow.
+    // The app info first (or its failure), then the wallet behind it and the cards' pictures.
+    loop.runUntil([&] { return loader->isHidden(); }, 20);
+    loop.runUntil([&] { return strip && !strip->visibleCells().empty(); }, 3);
     loop.runUntil([] { return false; }, 1);
     std::puts("Offers page");
     std::fputs(ui::describe(*view).c_str(), stdout);

@@ -7,6 +7,8 @@
 #include "offers/OffersQuizCell.h"
 #include "offers/RuvoDailyOffersDetailCell.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
+#include "offers/RuvoOffersDetailCell.h"
+#include "offers/RuvoOffersDetailVC.h"
 #include "offers/RuvoOffersVC.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Storyboard.h"
@@ -23,6 +25,8 @@ void registerOffersScreens()
     registry.registerView<CheckinOfferCell>("CheckinOfferCell");
     registry.registerView<CheckinCollectionViewCell>("CheckinCollectionViewCell");
     registry.registerView<RuvoDailyOffersDetailCell>("RuvoDailyOffersDetailCell");
+    registry.registerController<RuvoOffersDetailVC>("RuvoOffersDetailVC");
+    registry.registerView<RuvoOffersDetailCell>("RuvoOffersDetailCell");
     auto storyboard = registry.storyboard(kRuvoStoryboard);
     storyboard->addScene<RuvoOffersVC>("RuvoOffersVC");
     storyboard->addScene<RuvoDailyOffersDetailVC>("RuvoDailyOffersDetailVC");

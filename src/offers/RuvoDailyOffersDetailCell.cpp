@@ -1,36 +1,12 @@
 #include "offers/RuvoDailyOffersDetailCell.h"
 
-#include "core/RuvoUtility.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/ImageRenderer.h"
+#include "offers/OfferCardStyle.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/StackView.h"
 
-#include <ruvo/Ruvo.h>
-
 namespace ruvo {
-
-namespace {
-
-// The clock beside the countdown, drawn once; tinted per cell.
-std::shared_ptr<const graphics::Image> clockPicture()
-{
-    constexpr double kSide = 20;
-    static const auto picture = graphics::ImageRenderer({ kSide, kSide }).image([](graphics::GraphicsContext& context) {
-        context.setStrokeColor(graphics::Color::black());
-        context.setLineWidth(2);
-        context.strokeRoundedRect({ 1, 1, kSide - 2, kSide - 2 }, kSide / 2 - 1, graphics::kAllCorners);
-        context.moveTo({ kSide / 2, 5 });
-        context.lineTo({ kSide / 2, kSide / 2 });
-        context.lineTo({ kSide - 6, kSide / 2 });
-        context.strokePath();
-    });
-    return picture;
-}
-
-} // namespace
 
 void RuvoDailyOffersDetailCell::awakeFromNib()
 {
@@ -60,9 +36,10 @@ void RuvoDailyOffersDetailCell::awakeFromNib()
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>> { offerImg, offerDate, timeUpImg })
         m_dateRow->addArrangedSubview(view);
 
-    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
-    for (const auto& icon : { offerImg, timeUpImg })
-        icon->setImage(graphics::tinted(*clockPicture(), primary));
+    for (const auto& icon : { offerImg, timeUpImg }) {
+        icon->setImage(OfferCardStyle::markPicture());
+        OfferCardStyle::tint(*icon);
+    }
 }
 
 void RuvoDailyOffersDetailCell::configure(const RuvoAppInfo& appInfo, std::int64_t index)

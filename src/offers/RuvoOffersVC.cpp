@@ -226,7 +226,8 @@ void RuvoOffersVC::recover()
 
 void RuvoOffersVC::loadWallet(const std::weak_ptr<RuvoOffersVC>& screen)
 {
-    if (!Reachability::isConnectedToNetwork())
+    // Nobody would see the wallet of a closed screen.
+    if (screen.expired() || !Reachability::isConnectedToNetwork())
         return;
     ScreenRequest::get<RuvoWalletModel>(screen, "v1/web_wallet",
         [](RuvoOffersVC& self, std::optional<RuvoWalletModel> reply) { self.handleWalletReply(std::move(reply)); });

@@ -1,6 +1,7 @@
 #include "offers/OfferDetailFixture.h"
 
 #include "offers/RuvoDailyOffersDetailCell.h"
+#include "offers/RuvoOffersDetailCell.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -20,6 +21,10 @@ struct CellKind {
 };
 
 const CellKind kinds[] = {
+    { "RuvoOffersDetailCell",
+        [](OfferBannerCell& cell, const RuvoAppInfo& info, std::int64_t index) {
+            dynamic_cast<RuvoOffersDetailCell&>(cell).configure(info, index);
+        } },
     { "RuvoDailyOffersDetailCell",
         [](OfferBannerCell& cell, const RuvoAppInfo& info, std::int64_t index) {
             dynamic_cast<RuvoDailyOffersDetailCell&>(cell).configure(info, index);

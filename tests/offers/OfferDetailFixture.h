@@ -1,71 +1,31 @@
 #pragma once
 
-#include "core/DisplayFlags.h"
+#include "offers/OffersScreenFixture.h"
 #include "offers/RuvoAppInfo.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/ImageRenderer.h"
 #include "platform/json/Decoder.h"
-#include "platform/net/NetworkReachability.h"
 #include "platform/net/URLSession.h"
-#include "platform/store/DefaultsStore.h"
 #include "platform/ui/AlertController.h"
-#include "platform/ui/NavigationController.h"
-#include "support/MainLoop.h"
-#include "support/SandboxTest.h"
-#include "support/TempFolder.h"
-#include "support/WindowHost.h"
 
-#include <ruvo/Ruvo.h>
-
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
+#include <optional>
 
 namespace ruvo::test {
 
-// The offer detail screens against the sandbox: the store in a fresh folder,
-// start-up done, the host's theme and the display flags of a fresh process,
-// online, and a host window to push on.
-class OfferDetailFixture : public SandboxTest {
+// The offer detail screens on the offers screens' set-up, with what their
+// tests share: replies as the list holds them, images to serve, the alert
+// shown and the requests and pushes made.
+class OfferDetailFixture : public OffersScreenFixture {
 protected:
+    // The host's theme as the set-up gives it.
     static constexpr const char* kHostPrimary = "#3366CC";
     static constexpr const char* kHostPrimaryDark = "#224488";
-
-    void SetUp() override
-    {
-        SandboxTest::SetUp();
-        m_store = std::make_unique<TempFolder>();
-        store::DefaultsStore::standard().reopen(*m_store / "defaults.json");
-        Ruvo::sharedInstance().initSDK("pt-offer-detail-4b2e", Ruvo::RUVO_ENVIRONMENT_STAGING);
-        Ruvo::RUVO_COLOR_PRIMARY.set(kHostPrimary);
-        Ruvo::RUVO_COLOR_PRIMARY_DARK.set(kHostPrimaryDark);
-        DisplayFlags::offersShowCurrencyName = false;
-        DisplayFlags::offersShowCurrencyList = false;
-        DisplayFlags::rewardsWalletEnabled = false;
-        DisplayFlags::rewardsShowCurrencyList = false;
-        setOnline(true);
-    }
-
-    void TearDown() override
-    {
-        net::NetworkReachability::setOverride(std::nullopt);
-        Ruvo::RUVO_COLOR_PRIMARY.set("");
-        Ruvo::RUVO_COLOR_PRIMARY_DARK.set("");
-    }
 
     static void setOnline(bool online)
     {
         net::NetworkReachability::setOverride(
             net::NetworkReachability::Flags { true, online ? net::NetworkReachability::reachable : 0 });
-    }
-
-    // An app-info reply with these offers (JSON array elements) and "info" members.
-    static std::string appInfo(const std::string& offers, const std::string& infoMembers = "")
-    {
-        return R"({"success":true,"info":{"popup_data":{},)" + infoMembers + (infoMembers.empty() ? "" : ",")
-            + R"("offers":[)" + offers + "]}}";
     }
 
     static RuvoAppInfo decoded(const std::string& json)
@@ -129,10 +89,6 @@ protected:
         return std::nullopt;
     }
 
-    WindowHost host;
-
-private:
-    std::unique_ptr<TempFolder> m_store;
 };
 
 } // namespace ruvo::test

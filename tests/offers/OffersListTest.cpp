@@ -317,6 +317,7 @@ TEST_F(OffersList, ClosedScreenIsNotKeptAliveByItsRequests)
     host.navigation->popViewController(false);
     test::pump();
     EXPECT_TRUE(weak.expired());
-    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/v1/web_wallet", 5)) << "the wallet still follows the reply";
-    test::pumpUntil([] { return false; }, 0.3);
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/v7/ruvo_app_info", 5));
+    test::pumpUntil([] { return false; }, 0.6);
+    EXPECT_FALSE(sandbox().waitForRequest("GET", "/api/v1/web_wallet", 0)) << "no wallet for a closed screen";
 }

@@ -65,7 +65,7 @@ protected:
             + R"(","description":"Shop",)" + members + "}";
     }
 
-    static void scriptAppInfo(const std::string& offers, const std::string& infoMembers = "")
+    static void serveAppInfo(const std::string& offers, const std::string& infoMembers = "")
     {
         sandbox().script("GET", "/api/v7/ruvo_app_info", { .status = 200, .body = appInfo(offers, infoMembers) });
     }
@@ -113,7 +113,7 @@ TEST_F(DailyOfferDetail, FromTheListTheRowFillsAtOnceAndAcceptingTheTermsReloads
 
 TEST_F(DailyOfferDetail, ByIdTheAcceptedOfferAsksForItsChallengeAndShowsTheAppInfosOffer)
 {
-    scriptAppInfo(daily(103, R"("show_tnc":true,"tnc_accepted":true)"), R"("bg_theme":"#112233")");
+    serveAppInfo(daily(103, R"("show_tnc":true,"tnc_accepted":true)"), R"("bg_theme":"#112233")");
     auto screen = openById(103);
     EXPECT_FALSE(screen->loaderLbl->isHidden());
     ASSERT_TRUE(requested(challengePath(103)));
@@ -160,7 +160,7 @@ TEST_F(DailyOfferDetail, ByIdTheTermsDecideWhetherTheChallengeIsAskedFor)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.offers + " asked " + std::to_string(c.askedId));
         sandbox().clearRequests();
-        scriptAppInfo(c.offers);
+        serveAppInfo(c.offers);
         auto screen = openById(c.askedId);
         ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonInfoData.has_value(); }));
         for (auto id : c.challenges)
@@ -179,7 +179,7 @@ TEST_F(DailyOfferDetail, ByIdTheTermsDecideWhetherTheChallengeIsAskedFor)
 
 TEST_F(DailyOfferDetail, ByIdWithoutADailyOfferNothingMoreIsAsked)
 {
-    scriptAppInfo(R"({"id":1,"offer_type_code":"quiz"})");
+    serveAppInfo(R"({"id":1,"offer_type_code":"quiz"})");
     auto screen = openById(7);
     ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonInfoData.has_value(); }));
     test::pumpUntil([] { return false; }, 0.3);
@@ -202,7 +202,7 @@ TEST_F(DailyOfferDetail, AFailedReplyShowsTheServersMessage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply);
         sandbox().script("GET", c.path, { .status = 200, .body = c.reply });
-        scriptAppInfo(daily(5, R"("show_tnc":true,"tnc_accepted":true)"));
+        serveAppInfo(daily(5, R"("show_tnc":true,"tnc_accepted":true)"));
         auto screen = openById(5);
         ASSERT_TRUE(requested(challengePath(5)));
         if (std::string(c.path).starts_with("/api/accept_tnc")) {

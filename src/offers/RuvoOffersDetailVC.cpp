@@ -1,0 +1,186 @@
+#include "offers/RuvoOffersDetailVC.h"
+
+#include "core/DisplayFlags.h"
+#include "core/HeaderPanel.h"
+#include "core/ImageLoading.h"
+#include "core/RuvoUtility.h"
+#include "core/ScreenRequest.h"
+#include "core/StatusBarBand.h"
+#include "navigation/RuvoVoucherLink.h"
+#include "offers/HtmlLabel.h"
+#include "offers/OfferActionReply.h"
+#include "offers/OfferAlert.h"
+#include "offers/OfferDeeplinkRouter.h"
+#include "offers/RuvoOffersDetailCell.h"
+#include "platform/device/Device.h"
+#include "platform/text/Unicode.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+namespace {
+
+constexpr const char* kCellIdentifier = "RuvoOffersDetailCell";
+
+// The check-in button's title for the offer.
+std::string checkinTitle(const RuvoOffers& offer)
+{
+    if (offer.checked_in == true)
+        return "CHECKED IN";
+    const auto text = offer.button_text.value_or("");
+    return text.empty() ? "CHECK IN" : text::Unicode::uppercased(text);
+}
+
+} // namespace
+
+void RuvoOffersDetailVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
+    setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
+    auto root = view();
+    root->setBackgroundColor(graphics::Color::white());
+    bgView = root->add("bgView", { 0, 0, size.width, top + 180 });
+    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
+    backBtn->setTitle("Back");
+    backBtn->addTarget(std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this()), &RuvoOffersDetailVC::backAction,
+        ui::ControlEvent::TouchUpInside);
+    offerDetailView = root->add<ui::TableView>("offerDetailView",
+        { 16, top + 56, size.width - 32, size.height - top - 56 - 16 });
+}
+
+void RuvoOffersDetailVC::viewDidLoad()
+{
+    auto self = std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this());
+    offerDetailView->setDataSource(self);
+    offerDetailView->setDelegate(self);
+    offerDetailView->setEstimatedRowHeight(44);
+    offerDetailView->setRowHeight(ui::TableView::kAutomaticDimension);
+    offerDetailView->layer().cornerRadius = 5;
+    offerDetailView->setClipsToBounds(true);
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    HeaderPanel::shape(*bgView);
+    HeaderPanel::paint(*bgView);
+    StatusBarBand::add(*view());
+    offerDetailView->registerCell(kCellIdentifier, kCellIdentifier);
+}
+
+int RuvoOffersDetailVC::numberOfRows(ui::TableView&, int)
+{
+    return 1;
+}
+
+std::shared_ptr<ui::TableViewCell> RuvoOffersDetailVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    auto cell = tableView.dequeue<RuvoOffersDetailCell>(kCellIdentifier, indexPath);
+    const auto* offer = jsonData ? jsonData->offerAt(getindex) : nullptr;
+    if (!cell || !offer)
+        return cell;
+
+    cell->configure(*jsonData, getindex);
+    HtmlLabel::fill(*cell->checkinTitle, offer->title.value_or(""), graphics::Font::boldSystem(18),
+        graphics::TextAlignment::Center);
+    HtmlLabel::fill(*cell->checkinDesc, offer->description.value_or(""), graphics::Font::named("Avenir", 16),
+        graphics::TextAlignment::Center);
+    if (const auto& detail = offer->details ? offer->details : offer->offer_terms)
+        HtmlLabel::fill(*cell->checkinDetail, *detail, graphics::Font::named("Avenir", 14));
+    if (offer->ends_at)
+        cell->checkinDate->setText("Campaign ends on " + RuvoUtility::displayDate(*offer->ends_at));
+    if (offer->image_url)
+        loadImage(cell->mainImg, *offer->image_url, ui::ImageView::ContentMode::ScaleToFill);
+    cell->checkinBtn->setTitle(checkinTitle(*offer));
+    cell->checkinBtn->addTarget(std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this()),
+        &RuvoOffersDetailVC::checkinAction, ui::ControlEvent::TouchUpInside);
+    return cell;
+}
+
+void RuvoOffersDetailVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    tableView.deselectRow(indexPath, true);
+}
+
+void RuvoOffersDetailVC::checkinAction(ui::Button&)
+{
+    const auto* offer = jsonData ? jsonData->offerAt(getindex) : nullptr;
+    if (!offer)
+        return;
+    if (!offer->event_id) {
+        sendCheckin();
+        return;
+    }
+    if (!offer->deeplink)
+        return;
+    const auto link = *offer->deeplink;
+    auto navigation = navigationController();
+    if (!ui::Application::shared().canOpenURL(link)) {
+        OfferDeeplinkRouter::route(navigation, link, { .animated = false, .levelData = levelData, .levelImgData = levelImgData });
+        return;
+    }
+    auto web = ui::ScreenRegistry::shared().makeController<RuvoVoucherLink>("RuvoVoucherLink");
+    if (!web || !navigation)
+        return;
+    web->urlToOpen = link;
+    navigation->pushViewController(web, true);
+}
+
+void RuvoOffersDetailVC::sendCheckin()
+{
+    auto self = std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this());
+    ScreenRequest::get<OfferActionReply>(std::weak_ptr(self), "checkin",
+        [](RuvoOffersDetailVC& screen, std::optional<OfferActionReply> reply) {
+            if (!reply)
+                return;
+            if (reply->success)
+                screen.refreshAppInfo();
+            if (reply->message)
+                OfferAlert::show(screen, *reply->message);
+        });
+}
+
+void RuvoOffersDetailVC::refreshAppInfo()
+{
+    auto self = std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this());
+    ScreenRequest::get<RuvoAppInfo>(std::weak_ptr(self), "v7/ruvo_app_info",
+        [](RuvoOffersDetailVC& screen, std::optional<RuvoAppInfo> reply) {
+            if (reply)
+                screen.applyRefresh(std::move(*reply));
+        });
+}
+
+void RuvoOffersDetailVC::applyRefresh(RuvoAppInfo reply)
+{
+    // The list dropped the stamp campaigns before it counted the index: so
+    // does the refresh, and the offer shown is found again by its id.
+    reply.dropStampCampaigns();
+    const auto* shown = jsonData ? jsonData->offerAt(getindex) : nullptr;
+    if (shown && shown->id && reply.info.offers) {
+        const auto& offers = *reply.info.offers;
+        for (std::size_t i = 0; i < offers.size(); ++i) {
+            if (offers[i].id == shown->id) {
+                getindex = static_cast<std::int64_t>(i);
+                break;
+            }
+        }
+    }
+    jsonData = std::move(reply);
+    const auto& info = jsonData->info;
+    DisplayFlags::fill(info.offers_show_currency_name, info.offers_show_currency_list, info.show_action_button_in_rewards);
+    view()->setUserInteractionEnabled(true);
+    offerDetailView->reloadData();
+}
+
+void RuvoOffersDetailVC::backAction()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+} // namespace ruvo
