@@ -240,7 +240,8 @@ int cardShowing(ruvo::ui::TableView& table, const std::string& text)
 
 // Goes on from the offers page as a user would: checks in, opens the
 // check-in's detail and comes back, then opens the weekly challenge and lets
-// its countdown run, printing each screen.
+// its countdown run, printing each screen. A step whose screen or card is not
+// there (a server without the sample data) ends the journey with a line.
 void walkOffersJourney()
 {
     namespace ui = ruvo::ui;
@@ -252,10 +253,14 @@ void walkOffersJourney()
     auto table = listView->find<ui::TableView>("offerListView");
     auto loader = listView->find("loaderLbl");
 
-    const int checkin = cardShowing(*table, "Daily check-in");
-    table->scrollToRow({ checkin, 0 }, ui::TableView::ScrollPosition::None, false);
-    auto checkinCell = table->cellForRow({ checkin, 0 });
-    ui::tap(checkinCell->find("checkInBtn"));
+    const int checkin = table ? cardShowing(*table, "Daily check-in") : -1;
+    if (checkin >= 0)
+        table->scrollToRow({ checkin, 0 }, ui::TableView::ScrollPosition::None, false);
+    auto checkinCell = checkin >= 0 ? table->cellForRow({ checkin, 0 }) : nullptr;
+    if (!checkinCell || !ui::tap(checkinCell->find("checkInBtn"))) {
+        std::puts("Offers journey: no check-in card to check in on");
+        return;
+    }
     // The list reloads once the server has the check-in.
     loop.runUntil([&] {
         auto cell = table->cellForRow({ checkin, 0 });
@@ -264,18 +269,24 @@ void walkOffersJourney()
     }, 30);
     printScreen("Offers page after the check-in", *listView);
 
+    table->scrollToRow({ checkin, 0 }, ui::TableView::ScrollPosition::None, false);
     table->select({ checkin, 0 });
     auto detail = navigation->topViewController();
+    // Its banner follows.
     loop.runUntil([] { return false; }, 1);
     printScreen("Check-in detail", *detail->view());
-
     ui::tap(detail->view()->find("backBtn"));
     loop.runUntil([&] { return navigation->topViewController() == list && loader->isHidden(); }, 30);
     std::puts("Back on the offers page");
 
-    const int challenge = cardShowing(*table, "Place three orders");
-    table->scrollToRow({ challenge, 0 }, ui::TableView::ScrollPosition::None, false);
-    table->select({ challenge, 0 });
+    // The first banner card of the sample data.
+    const int challenge = cardShowing(*table, "RuvoQuizLeaderboardImgCell");
+    if (challenge >= 0)
+        table->scrollToRow({ challenge, 0 }, ui::TableView::ScrollPosition::None, false);
+    if (challenge < 0 || !table->select({ challenge, 0 })) {
+        std::puts("Offers journey: no weekly challenge to open");
+        return;
+    }
     auto daily = navigation->topViewController();
     // A few ticks of the countdown.
     loop.runUntil([] { return false; }, 2);

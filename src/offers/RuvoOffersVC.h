@@ -35,6 +35,7 @@ class TableView;
 namespace ruvo {
 
 class OffersQuizCell;
+struct OfferActionReply;
 struct RuvoOffers;
 
 // The offers list, the SDK's main screen: a header with the greeting and the
@@ -150,7 +151,7 @@ private:
     void openBonanza();
     void openOfferDeeplink(const std::string& link);
     void requestCheckin();
-    static void handleCheckinReply(const std::weak_ptr<RuvoOffersVC>& screen, const std::string& data);
+    void handleCheckinReply(const OfferActionReply& reply);
     std::optional<BackgroundLinkObserver> m_backgroundLink;
 
     notify::Observation m_terminateObservation;

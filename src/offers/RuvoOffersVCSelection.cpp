@@ -4,14 +4,15 @@
 #include "offers/RuvoOffersVC.h"
 
 #include "core/RuvoUtility.h"
+#include "core/ScreenRequest.h"
 #include "games/RuvoGamesListVC.h"
 #include "navigation/ScreenPresenter.h"
+#include "offers/OfferActionReply.h"
 #include "offers/OfferDeeplink.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "offers/RuvoOfferTypeCode.h"
-#include "platform/dispatch/MainQueue.h"
+#include "offers/RuvoOffersDetailVC.h"
 #include "platform/log/Log.h"
-#include "platform/net/URLSession.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
@@ -24,8 +25,6 @@
 
 #include <ruvo/Ruvo.h>
 
-#include <nlohmann/json.hpp>
-
 namespace ruvo {
 
 void RuvoOffersVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
@@ -37,7 +36,15 @@ void RuvoOffersVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPat
     const auto& code = *offer->offer_type_code;
     const int section = indexPath.section;
     auto navigation = navigationController();
-    if (code == RuvoOfferTypeCode::BONANZA) {
+    if (code == RuvoOfferTypeCode::CHECKIN) {
+        ScreenPresenter::pushNibFromScreen<RuvoOffersDetailVC>(navigation, "RuvoOffersDetailVC", true,
+            [&](RuvoOffersDetailVC& screen) {
+                screen.jsonData = jsonData;
+                screen.getindex = section;
+                screen.levelData = userLevel->text();
+                screen.levelImgData = levelImg->image();
+            });
+    } else if (code == RuvoOfferTypeCode::BONANZA) {
         openBonanza();
     } else if (code == RuvoOfferTypeCode::INVITE_EARN) {
         ScreenPresenter::pushNibFromScreen<RuvoInviteEarnDetail>(navigation, "RuvoInviteEarnDetail", true,
@@ -138,39 +145,20 @@ void RuvoOffersVC::checkInAction(ui::Button& sender)
 
 void RuvoOffersVC::requestCheckin()
 {
-    auto request = RuvoUtility::makeRequest("GET", Ruvo::MAIN_URL.get() + "checkin");
-    auto task = net::URLSession::shared().dataTask(std::move(request),
-        [weak = std::weak_ptr(self())](std::optional<std::string> data, std::optional<net::URLResponse>,
-            std::optional<net::URLError> error) {
-            if (data && !error)
-                handleCheckinReply(weak, *data);
+    ScreenRequest::get<OfferActionReply>(std::weak_ptr(self()), "checkin",
+        [](RuvoOffersVC& screen, std::optional<OfferActionReply> reply) {
+            if (reply)
+                screen.handleCheckinReply(*reply);
         });
-    task->resume();
 }
 
-void RuvoOffersVC::handleCheckinReply(const std::weak_ptr<RuvoOffersVC>& weak, const std::string& data)
+void RuvoOffersVC::handleCheckinReply(const OfferActionReply& reply)
 {
-    const auto reply = nlohmann::json::parse(data, nullptr, false);
-    if (!reply.is_object())
-        return;
-    const auto success = reply.find("success");
-    if (success == reply.end() || !success->is_boolean())
-        return;
-    if (success->get<bool>()) {
-        // The list shows the check-in through the reloaded offers, without a message.
-        dispatch::MainQueue::async([weak] {
-            if (auto screen = weak.lock())
-                screen->loadAppInfo();
-        });
-        return;
-    }
-    const auto message = reply.find("message");
-    if (message == reply.end() || !message->is_string())
-        return;
-    dispatch::MainQueue::async([weak, text = message->get<std::string>()] {
-        if (auto screen = weak.lock())
-            screen->showAlert(text, {});
-    });
+    // The list shows a check-in through its reloaded offers, without a message.
+    if (reply.success)
+        loadAppInfo();
+    else if (reply.message)
+        showAlert(*reply.message, {});
 }
 
 void RuvoOffersVC::backgroundNotification(const notify::Notification& notification)

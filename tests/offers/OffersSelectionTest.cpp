@@ -5,6 +5,7 @@
 #include "navigation/RuvoVoucherLink.h"
 #include "offers/CheckinOfferCell.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
+#include "offers/RuvoOffersDetailVC.h"
 #include "platform/graphics/Image.h"
 #include "platform/net/URLOpenPolicy.h"
 #include "platform/notify/NotificationCenter.h"
@@ -118,13 +119,14 @@ TEST_F(OffersSelection, TheTypeCodePicksTheScreen)
 {
     auto screen = openWith(R"({"id":1,"offer_type_code":"bonanza","title":"Bonanza"},)"
                            R"({"id":2,"offer_type_code":"invite_earn","title":"Invite"},)"
-                           R"({"id":3,"offer_type_code":"invite_earn_gamification","title":"Climb"},)"
+                           R"({"id":3,"offer_type_code":"invite_earn_gamification","title":"Climb","current_level":"Gold"},)"
                            R"({"id":4,"offer_type_code":"quiz","description":"Quiz"},)"
                            R"({"id":5,"offer_type_code":"game","title":"<b>Tap Tap</b> Cricket &amp; more"},)"
                            R"({"id":6,"offer_type_code":"game"},)"
                            R"({"id":7,"offer_type_code":"spin_wheel","title":"Spin"},)"
                            R"({"id":8,"title":"No type"},)"
-                           R"({"id":9,"offer_type_code":"Quiz","description":"Case"})");
+                           R"({"id":9,"offer_type_code":"Quiz","description":"Case"},)"
+                           R"({"id":10,"offer_type_code":"checkin","title":"Daily","total_streak":2})");
     struct Case {
         int section;
         const char* opens;
@@ -137,7 +139,7 @@ TEST_F(OffersSelection, TheTypeCodePicksTheScreen)
                 auto invite = std::dynamic_pointer_cast<RuvoInviteEarnDetail>(opened);
                 ASSERT_TRUE(invite);
                 ASSERT_TRUE(invite->jsonData);
-                EXPECT_EQ(invite->jsonData->info.offers->size(), 9u);
+                EXPECT_EQ(invite->jsonData->info.offers->size(), 10u);
                 EXPECT_EQ(invite->getindex, 1);
             } },
         { 2, "RuvoInviteGamificationDetail",
@@ -164,6 +166,16 @@ TEST_F(OffersSelection, TheTypeCodePicksTheScreen)
         { 6, nullptr },
         { 7, nullptr },
         { 8, nullptr },
+        { 9, "RuvoOffersDetailVC",
+            [this](const std::shared_ptr<ui::ViewController>& opened) {
+                auto detail = std::dynamic_pointer_cast<RuvoOffersDetailVC>(opened);
+                ASSERT_TRUE(detail);
+                ASSERT_TRUE(detail->jsonData);
+                EXPECT_EQ(detail->jsonData->info.offers->at(9).title, "Daily");
+                EXPECT_EQ(detail->getindex, 9);
+                EXPECT_EQ(detail->levelData, "Gold");
+                EXPECT_EQ(detail->levelImgData, m_levelImage);
+            } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("card " + std::to_string(c.section));
@@ -257,7 +269,8 @@ TEST_F(OffersSelection, CheckInButtonChecksInThenReloadsWithoutAMessage)
     };
     const Case cases[] = {
         { R"({"success":true,"message":"You have checked in for today"})", true, nullptr },
-        { R"({"success":true,"message":5})", true, nullptr },
+        // A reply of another shape counts as none.
+        { R"({"success":true,"message":5})", false, nullptr },
         { R"({"success":false,"message":"You have already checked in today"})", false,
             "You have already checked in today" },
         { R"({"success":false,"message":5})", false, nullptr },
