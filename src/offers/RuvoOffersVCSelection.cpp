@@ -59,8 +59,7 @@ void RuvoOffersVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPat
                 screen.getindex = section;
             });
     } else if (code == RuvoOfferTypeCode::QUIZ) {
-        if (navigation)
-            Ruvo::sharedInstance().openRuvoQuizListPage(navigation);
+        Ruvo::sharedInstance().openRuvoQuizListPage(navigation);
     } else if (code == RuvoOfferTypeCode::DAILY_OFFER || code == RuvoOfferTypeCode::VOUCHER) {
         followClickAction(*offer, section);
     } else if (code == RuvoOfferTypeCode::GAME) {

@@ -7,6 +7,7 @@
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "offers/RuvoOffersDetailVC.h"
 #include "platform/graphics/Image.h"
+#include "platform/json/Decoder.h"
 #include "platform/net/URLOpenPolicy.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/AlertController.h"
@@ -445,4 +446,25 @@ TEST_F(OffersSelection, TwoListsOnOneStackOpenABackgroundLinkOnce)
     post({ { "userData", "x ruvo_wallet" } });
     EXPECT_EQ(wallets(), 1);
     EXPECT_EQ(host.navigation->viewControllers().size(), 3u);
+}
+
+TEST_F(OffersSelection, AListInNoNavigationControllerOpensNothing)
+{
+    auto screen = ui::ScreenRegistry::shared().makeController<RuvoOffersVC>("RuvoOffersVC");
+    ASSERT_TRUE(screen);
+    screen->loadViewIfNeeded();
+    screen->jsonData = json::Decoder::decode<RuvoAppInfo>(appInfo(
+        R"({"id":1,"offer_type_code":"checkin"},{"id":2,"offer_type_code":"bonanza"},)"
+        R"({"id":3,"offer_type_code":"invite_earn"},{"id":4,"offer_type_code":"invite_earn_gamification"},)"
+        R"({"id":5,"offer_type_code":"quiz"},{"id":6,"offer_type_code":"game","title":"G"},)"
+        R"({"id":7,"offer_type_code":"daily_offer","click_action":"details"},)"
+        R"({"id":8,"offer_type_code":"voucher","deeplink":"https://shop.example/v"},)"
+        R"({"id":9,"offer_type_code":"voucher","deeplink":"ruvo_rewards"})"));
+    ASSERT_TRUE(screen->jsonData);
+    for (int section = 0; section < 9; ++section)
+        screen->didSelectRow(*screen->offerListView, { section, 0 });
+    screen->rewardAction();
+    EXPECT_EQ(screen->navigationController(), nullptr);
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(host.navigation->viewControllers().size(), 1u) << "nothing pushed on the key window's stack either";
 }
