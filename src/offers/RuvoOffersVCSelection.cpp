@@ -27,6 +27,21 @@
 
 namespace ruvo {
 
+namespace {
+
+// A screen that is handed the whole reply and the offer's index, pushed animated.
+template <class Screen>
+void pushOfferScreen(const std::shared_ptr<ui::NavigationController>& navigation, const char* className,
+    const std::optional<RuvoAppInfo>& jsonData, int section)
+{
+    ScreenPresenter::pushNibFromScreen<Screen>(navigation, className, true, [&](Screen& screen) {
+        screen.jsonData = jsonData;
+        screen.getindex = section;
+    });
+}
+
+} // namespace
+
 void RuvoOffersVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
 {
     tableView.deselectRow(indexPath, false);
@@ -47,17 +62,9 @@ void RuvoOffersVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPat
     } else if (code == RuvoOfferTypeCode::BONANZA) {
         openBonanza();
     } else if (code == RuvoOfferTypeCode::INVITE_EARN) {
-        ScreenPresenter::pushNibFromScreen<RuvoInviteEarnDetail>(navigation, "RuvoInviteEarnDetail", true,
-            [&](RuvoInviteEarnDetail& screen) {
-                screen.jsonData = jsonData;
-                screen.getindex = section;
-            });
+        pushOfferScreen<RuvoInviteEarnDetail>(navigation, "RuvoInviteEarnDetail", jsonData, section);
     } else if (code == RuvoOfferTypeCode::INVITE_EARN_GAMIFICATION) {
-        ScreenPresenter::pushNibFromScreen<RuvoInviteGamificationDetail>(navigation, "RuvoInviteGamificationDetail",
-            true, [&](RuvoInviteGamificationDetail& screen) {
-                screen.jsonData = jsonData;
-                screen.getindex = section;
-            });
+        pushOfferScreen<RuvoInviteGamificationDetail>(navigation, "RuvoInviteGamificationDetail", jsonData, section);
     } else if (code == RuvoOfferTypeCode::QUIZ) {
         Ruvo::sharedInstance().openRuvoQuizListPage(navigation);
     } else if (code == RuvoOfferTypeCode::DAILY_OFFER || code == RuvoOfferTypeCode::VOUCHER) {
