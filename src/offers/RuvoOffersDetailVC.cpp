@@ -19,8 +19,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
-#include <ruvo/Ruvo.h>
-
 namespace ruvo {
 
 namespace {
