@@ -6,8 +6,14 @@
 
 #include "platform/dispatch/RunLoop.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Describe.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/Touch.h"
 #include "platform/ui/View.h"
 #include "platform/ui/Window.h"
 #include "sandbox/SandboxServer.h"
@@ -212,6 +218,81 @@ void printOffersPage()
     std::fputs(ui::describe(*view).c_str(), stdout);
 }
 
+// Offers journey -----------------------------------------------------------
+
+void printScreen(const char* title, ruvo::ui::View& view)
+{
+    std::puts(title);
+    std::fputs(ruvo::ui::describe(view).c_str(), stdout);
+}
+
+// The section of the first offers card whose description holds `text`, or -1.
+int cardShowing(ruvo::ui::TableView& table, const std::string& text)
+{
+    for (int section = 0; section < table.numberOfSections(); ++section) {
+        table.scrollToRow({ section, 0 }, ruvo::ui::TableView::ScrollPosition::None, false);
+        auto cell = table.cellForRow({ section, 0 });
+        if (cell && ruvo::ui::describe(*cell).find(text) != std::string::npos)
+            return section;
+    }
+    return -1;
+}
+
+// Goes on from the offers page as a user would: checks in, opens the
+// check-in's detail and comes back, then opens the weekly challenge and lets
+// its countdown run, printing each screen. A step whose screen or card is not
+// there (a server without the sample data) ends the journey with a line.
+void walkOffersJourney()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+    auto list = navigation->topViewController();
+    auto listView = list->view();
+    auto table = listView->find<ui::TableView>("offerListView");
+    auto loader = listView->find("loaderLbl");
+
+    const int checkin = table ? cardShowing(*table, "Daily check-in") : -1;
+    if (checkin >= 0)
+        table->scrollToRow({ checkin, 0 }, ui::TableView::ScrollPosition::None, false);
+    auto checkinCell = checkin >= 0 ? table->cellForRow({ checkin, 0 }) : nullptr;
+    if (!checkinCell || !ui::tap(checkinCell->find("checkInBtn"))) {
+        std::puts("Offers journey: no check-in card to check in on");
+        return;
+    }
+    // The list reloads once the server has the check-in.
+    loop.runUntil([&] {
+        auto cell = table->cellForRow({ checkin, 0 });
+        auto caption = cell ? cell->find<ui::Label>("checkinBtn") : nullptr;
+        return caption && caption->text() == "CHECKED IN";
+    }, 30);
+    printScreen("Offers page after the check-in", *listView);
+
+    table->scrollToRow({ checkin, 0 }, ui::TableView::ScrollPosition::None, false);
+    table->select({ checkin, 0 });
+    auto detail = navigation->topViewController();
+    // Its banner follows.
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Check-in detail", *detail->view());
+    ui::tap(detail->view()->find("backBtn"));
+    loop.runUntil([&] { return navigation->topViewController() == list && loader->isHidden(); }, 30);
+    std::puts("Back on the offers page");
+
+    // The first banner card of the sample data.
+    const int challenge = cardShowing(*table, "RuvoQuizLeaderboardImgCell");
+    if (challenge >= 0)
+        table->scrollToRow({ challenge, 0 }, ui::TableView::ScrollPosition::None, false);
+    if (challenge < 0 || !table->select({ challenge, 0 })) {
+        std::puts("Offers journey: no weekly challenge to open");
+        return;
+    }
+    auto daily = navigation->topViewController();
+    // A few ticks of the countdown.
+    loop.runUntil([] { return false; }, 2);
+    printScreen("Daily offer", *daily->view());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -253,5 +334,6 @@ int main(int argc, char** argv)
     identifyDemoUser();
     printDataGetters();
     printOffersPage();
+    walkOffersJourney();
     return 0;
 }

@@ -114,4 +114,35 @@ void ScreenPresenter::showPopup(const std::string& className, const Configure& c
     view->setFrame(window->bounds());
 }
 
+void ScreenPresenter::pushNibFromScreen(const std::shared_ptr<ui::NavigationController>& navigationController,
+    const std::string& className, bool animated)
+{
+    pushFromScreen(navigationController, className, false, animated, anyScreen);
+}
+
+void ScreenPresenter::pushSceneFromScreen(const std::shared_ptr<ui::NavigationController>& navigationController,
+    const std::string& identifier, bool animated)
+{
+    pushFromScreen(navigationController, identifier, true, animated, anyScreen);
+}
+
+void ScreenPresenter::pushFromScreen(const std::shared_ptr<ui::NavigationController>& navigationController,
+    const std::string& name, bool fromStoryboard, bool animated, const Configure& configure)
+{
+    if (!navigationController) {
+        log::debug("navigation: no navigation controller to push " + name + " on");
+        return;
+    }
+    // An unknown nib or scene is logged by the registry.
+    auto& registry = ui::ScreenRegistry::shared();
+    auto screen = fromStoryboard ? registry.storyboard(kRuvoStoryboard)->instantiate(name) : registry.makeController(name);
+    if (!screen)
+        return;
+    if (!configure(*screen)) {
+        log::debug("navigation: " + name + " holds a " + screen->className());
+        return;
+    }
+    navigationController->pushViewController(screen, animated);
+}
+
 } // namespace ruvo

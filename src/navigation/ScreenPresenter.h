@@ -65,6 +65,21 @@ public:
         showPopup(className, typed(std::move(configure)));
     }
 
+    // A screen's own routes, at once on the main thread: another screen
+    // created from its nib, or a scene of the storyboard "Ruvo", handed its
+    // values and pushed on the opening screen's navigation controller, whose
+    // bar is left as it is. Nothing is shown without a navigation controller.
+    static void pushNibFromScreen(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& className, bool animated);
+    template <class Screen>
+    static void pushNibFromScreen(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& className, bool animated, std::function<void(Screen&)> configure)
+    {
+        pushFromScreen(navigationController, className, false, animated, typed(std::move(configure)));
+    }
+    static void pushSceneFromScreen(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& identifier, bool animated);
+
 private:
     // False when the screen is not of the class the opener needs.
     using Configure = std::function<bool(ui::ViewController&)>;
@@ -86,6 +101,8 @@ private:
     static void pushScene(const std::string& identifier, const Configure& configure);
     static void pushSceneLater(const std::string& identifier, Configure configure);
     static void showPopup(const std::string& className, const Configure& configure);
+    static void pushFromScreen(const std::shared_ptr<ui::NavigationController>& navigationController,
+        const std::string& name, bool fromStoryboard, bool animated, const Configure& configure);
 };
 
 } // namespace ruvo

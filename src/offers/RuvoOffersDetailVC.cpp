@@ -6,19 +6,16 @@
 #include "core/RuvoUtility.h"
 #include "core/ScreenRequest.h"
 #include "core/StatusBarBand.h"
-#include "navigation/RuvoVoucherLink.h"
 #include "offers/HtmlLabel.h"
 #include "offers/OfferActionReply.h"
 #include "offers/OfferAlert.h"
-#include "offers/OfferDeeplinkRouter.h"
+#include "offers/OfferDeeplink.h"
 #include "offers/RuvoOffersDetailCell.h"
 #include "platform/device/Device.h"
 #include "platform/text/Unicode.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
@@ -114,19 +111,8 @@ void RuvoOffersDetailVC::checkinAction(ui::Button&)
         sendCheckin();
         return;
     }
-    if (!offer->deeplink)
-        return;
-    const auto link = *offer->deeplink;
-    auto navigation = navigationController();
-    if (!ui::Application::shared().canOpenURL(link)) {
-        OfferDeeplinkRouter::route(navigation, link, { .animated = false, .levelData = levelData, .levelImgData = levelImgData });
-        return;
-    }
-    auto web = ui::ScreenRegistry::shared().makeController<RuvoVoucherLink>("RuvoVoucherLink");
-    if (!web || !navigation)
-        return;
-    web->urlToOpen = link;
-    navigation->pushViewController(web, true);
+    if (offer->deeplink)
+        OfferDeeplink::open(navigationController(), *offer->deeplink, levelData, levelImgData);
 }
 
 void RuvoOffersDetailVC::sendCheckin()

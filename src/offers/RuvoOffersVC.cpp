@@ -28,6 +28,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Window.h"
 
 #include <ruvo/Reachability.h>
@@ -107,6 +108,15 @@ void RuvoOffersVC::viewDidLoad()
     walletData->setDataSource(screen);
     walletData->setDelegate(screen);
     backBtn->addTarget(screen, &RuvoOffersVC::backAction, ui::ControlEvent::TouchUpInside);
+    // Routing: the reward icon, and background links (before the will-terminate observer).
+    auto rewardTap = std::make_shared<ui::TapGestureRecognizer>();
+    rewardTap->addTarget(screen, &RuvoOffersVC::rewardAction);
+    rewardImg->addGestureRecognizer(rewardTap);
+    rewardImg->setUserInteractionEnabled(true);
+    m_backgroundLink.emplace([weak = std::weak_ptr(screen)](const notify::Notification& notification) {
+        if (auto screen = weak.lock())
+            screen->backgroundNotification(notification);
+    });
     m_terminateObservation = notify::NotificationCenter::defaultCenter().addObserver(
         ui::Application::kWillTerminateNotification, nullptr,
         [weak = std::weak_ptr(screen)](const notify::Notification&) {
@@ -124,6 +134,7 @@ void RuvoOffersVC::viewWillAppear(bool)
             navigation->setNavigationBarHidden(true, true);
     });
     Ruvo::RUVO_CHECK_ROOT_VIEW.set("no");
+    m_backgroundLink->appeared();
     for (const auto& hidden : std::initializer_list<std::shared_ptr<ui::View>> {
              loaderLbl, scratchView, userLevel, levelImg, offerListView, rewardView, backBtn, noDataView })
         hidden->setHidden(true);
@@ -270,11 +281,6 @@ void RuvoOffersVC::appMovedToBackground()
     auto& store = store::DefaultsStore::standard();
     store.setString("backgroundState", "KillState");
     store.synchronize();
-}
-
-void RuvoOffersVC::checkInAction(ui::Button&)
-{
-    // The check-in itself belongs to the list's routing, which attaches here.
 }
 
 // Table -------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RuvoWalletModel.h"
+#include "offers/BackgroundLinkObserver.h"
 #include "offers/RuvoAppInfo.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/notify/Observation.h"
@@ -34,6 +35,7 @@ class TableView;
 namespace ruvo {
 
 class OffersQuizCell;
+struct OfferActionReply;
 struct RuvoOffers;
 
 // The offers list, the SDK's main screen: a header with the greeting and the
@@ -84,8 +86,23 @@ public:
     void backAction();
     // Marks the app as terminated while an offers list existed.
     void appMovedToBackground();
+
+    // Selection and routing (RuvoOffersVCSelection.cpp) -------------------
+
     // The check-in button of a check-in card; its tag is the card's section.
+    // Without an event id it checks in, else it follows the offer's link.
     void checkInAction(ui::Button& sender);
+    // The reward icon: the rewards screen, whose close buttons come back to
+    // a fresh offers list.
+    void rewardAction();
+    // A background push's link, when this is the offers screen that appeared
+    // last (BackgroundLinkObserver); a "userData" that is no string is ignored.
+    void backgroundNotification(const notify::Notification& notification);
+    // A card: the screen of its offer's type code. An index that is no
+    // offer's does nothing.
+    void didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath) override;
+    // A strip item: the transactions of its wallet entry.
+    void didSelectItem(ui::CollectionView& collectionView, ui::IndexPath indexPath) override;
 
     // Table: one section per offer, one row each, a clear 10-point header above.
     int numberOfSections(ui::TableView& tableView) override;
@@ -128,6 +145,14 @@ private:
     void setHeightConstraint(double extra);
 
     std::shared_ptr<RuvoOffersVC> self();
+
+    // Selection and routing (RuvoOffersVCSelection.cpp).
+    void followClickAction(const RuvoOffers& offer, int section);
+    void openBonanza();
+    void openOfferDeeplink(const std::string& link);
+    void requestCheckin();
+    void handleCheckinReply(const OfferActionReply& reply);
+    std::optional<BackgroundLinkObserver> m_backgroundLink;
 
     notify::Observation m_terminateObservation;
     // Banner sizes by address once known (an empty size: no picture there),

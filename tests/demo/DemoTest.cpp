@@ -110,3 +110,26 @@ TEST(Demo, PrintsTheOffersPageOfTheSampleData)
     EXPECT_EQ(screen.find("Coffee stamp card"), std::string::npos) << "stamp campaigns stay off the list";
     EXPECT_TRUE(std::regex_search(screen, std::regex("loaderLbl[^\n]* hidden\n"))) << "the loader is gone";
 }
+
+TEST(Demo, WalksFromTheOffersPageThroughACheckInToADailyOffer)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    // Each screen printed in the order the user reaches it, and what it shows.
+    const std::pair<const char*, const char*> steps[] = {
+        { "Offers page after the check-in", R"(checkinBtn "CHECKED IN")" },
+        { "Check-in detail", "[RuvoOffersDetailVC]" },
+        { "Back on the offers page", "" },
+        { "Daily offer", "[RuvoDailyOffersDetailVC]" },
+    };
+    std::size_t from = output.all.find("Offers page\n");
+    ASSERT_NE(from, std::string::npos) << output.all;
+    for (const auto& [title, shown] : steps) {
+        const auto at = output.all.find(std::string(title) + "\n", from);
+        ASSERT_NE(at, std::string::npos) << title << "\n" << output.all;
+        EXPECT_NE(output.all.find(shown, at), std::string::npos) << title << ": " << shown << "\n" << output.all;
+        from = at;
+    }
+    EXPECT_TRUE(std::regex_search(output.all.substr(from), std::regex(R"(offerDate "Ends in: \d+d:\d\dh:\d\dm:\d\ds")")))
+        << "the countdown runs\n" << output.all.substr(from);
+}

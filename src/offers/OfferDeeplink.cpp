@@ -1,0 +1,24 @@
+#include "offers/OfferDeeplink.h"
+
+#include "navigation/RuvoVoucherLink.h"
+#include "navigation/ScreenPresenter.h"
+#include "offers/OfferDeeplinkRouter.h"
+#include "platform/net/URL.h"
+#include "platform/ui/Application.h"
+
+namespace ruvo {
+
+void OfferDeeplink::open(const std::shared_ptr<ui::NavigationController>& navigationController,
+    const std::string& link, const std::string& levelData, const std::shared_ptr<const graphics::Image>& levelImgData)
+{
+    const auto url = net::URL::parse(link);
+    if (url && (url->scheme() == "http" || url->scheme() == "https") && ui::Application::shared().canOpenURL(link)) {
+        ScreenPresenter::pushNibFromScreen<RuvoVoucherLink>(navigationController, "RuvoVoucherLink", true,
+            [&link](RuvoVoucherLink& screen) { screen.urlToOpen = link; });
+        return;
+    }
+    OfferDeeplinkRouter::route(navigationController, link,
+        { .animated = false, .levelData = levelData, .levelImgData = levelImgData });
+}
+
+} // namespace ruvo
