@@ -9,6 +9,7 @@
 #include "core/ScreenRequest.h"
 #include "core/StatusBarBand.h"
 #include "offers/CheckinOfferCell.h"
+#include "offers/OfferAlert.h"
 #include "offers/OfferCardStyle.h"
 #include "offers/OffersQuizCell.h"
 #include "offers/RuvoOfferTypeCode.h"
@@ -17,7 +18,6 @@
 #include "platform/log/Log.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/store/DefaultsStore.h"
-#include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -184,7 +184,7 @@ void RuvoOffersVC::handleAppInfoReply(std::optional<RuvoAppInfo> reply)
     // held from an earlier reply stay.
     if (reply->message) {
         LoaderLabel::stopLoading(*view(), *loaderLbl);
-        showAlert(*reply->message, {});
+        OfferAlert::show(*this, *reply->message);
     } else {
         recover();
     }
@@ -241,18 +241,7 @@ void RuvoOffersVC::handleWalletReply(std::optional<RuvoWalletModel> reply)
     if (jsonWalletData->success)
         walletData->reloadData();
     else if (jsonWalletData->message)
-        showAlert(*jsonWalletData->message, {});
-}
-
-void RuvoOffersVC::showAlert(const std::string& message, std::function<void()> handler)
-{
-    auto alert = std::make_shared<ui::AlertController>("Alert", message, ui::AlertController::Style::Alert);
-    alert->addAction(ui::AlertAction("OK", ui::AlertAction::Style::Default,
-        [handler = std::move(handler)](const ui::AlertAction&) {
-            if (handler)
-                handler();
-        }));
-    present(alert, true);
+        OfferAlert::show(*this, *jsonWalletData->message);
 }
 
 double RuvoOffersVC::labelHeight(const std::string& text, const graphics::Font& font, double width)

@@ -77,8 +77,6 @@ public:
 
     // GET v7/ruvo_app_info; its reply fills the screen. No reachability check.
     void loadAppInfo();
-    // "Alert" with the message and one "OK" running `handler`, presented animated.
-    void showAlert(const std::string& message, std::function<void()> handler);
     // The height of `text` in a label of `width` with `font`, any number of
     // lines, word wrapped.
     static double labelHeight(const std::string& text, const graphics::Font& font, double width);

@@ -8,6 +8,7 @@
 #include "games/RuvoGamesListVC.h"
 #include "navigation/ScreenPresenter.h"
 #include "offers/OfferActionReply.h"
+#include "offers/OfferAlert.h"
 #include "offers/OfferDeeplink.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "offers/RuvoOfferTypeCode.h"
@@ -164,7 +165,7 @@ void RuvoOffersVC::handleCheckinReply(const OfferActionReply& reply)
     if (reply.success)
         loadAppInfo();
     else if (reply.message)
-        showAlert(*reply.message, {});
+        OfferAlert::show(*this, *reply.message);
 }
 
 void RuvoOffersVC::backgroundNotification(const notify::Notification& notification)
