@@ -1,5 +1,6 @@
 #include "core/RuvoUtility.h"
 #include "core/TournamentShareFigures.h"
+#include "support/TextRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -14,19 +15,7 @@ std::string describeRuns(const AttributedString& text)
 {
     std::string result;
     for (const auto& run : text.runs()) {
-        const auto& attributes = run.attributes;
-        std::string flags;
-        auto add = [&](const std::string& flag) { flags += (flags.empty() ? "" : ",") + flag; };
-        if (attributes.bold)
-            add("b");
-        if (attributes.italic)
-            add("i");
-        if (attributes.underline)
-            add("u");
-        if (attributes.link)
-            add("link=" + *attributes.link);
-        if (attributes.color)
-            add("color=" + attributes.color->hex());
+        const auto flags = test::attributeFlags(run.attributes);
         result += "[" + text.text().substr(run.location, run.length) + (flags.empty() ? "" : "|" + flags) + "]";
     }
     return result;

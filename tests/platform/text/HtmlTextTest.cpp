@@ -1,4 +1,5 @@
 #include "platform/text/HtmlText.h"
+#include "support/TextRuns.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +19,7 @@ std::string describe(const AttributedString& text)
             result += part;
             continue;
         }
-        std::string flags;
-        auto add = [&](const std::string& flag) { flags += (flags.empty() ? "" : ",") + flag; };
-        if (attributes.bold)
-            add("b");
-        if (attributes.italic)
-            add("i");
-        if (attributes.underline)
-            add("u");
-        if (attributes.link)
-            add("link=" + *attributes.link);
-        if (attributes.color)
-            add("color=" + attributes.color->hex());
-        result += "[" + part + "|" + flags + "]";
+        result += "[" + part + "|" + ruvo::test::attributeFlags(attributes) + "]";
     }
     return result;
 }
