@@ -1,8 +1,8 @@
 #include <ruvo/Ruvo.h>
 
-#include "core/RuvoFetchData.h"
-#include "core/RuvoReferralCode.h"
-#include "core/RuvoReferralFigure.h"
+#include "core/models/RuvoFetchData.h"
+#include "core/models/RuvoReferralCode.h"
+#include "core/models/RuvoReferralFigure.h"
 #include "core/RuvoUtility.h"
 #include "platform/json/Writer.h"
 #include "platform/log/Log.h"

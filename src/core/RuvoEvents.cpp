@@ -1,4 +1,4 @@
-#include "core/RuvoEvent.h"
+#include "core/models/RuvoEvent.h"
 #include "core/RuvoFacadeRequest.h"
 
 #include <ruvo/Ruvo.h>

@@ -1,5 +1,5 @@
 #include "core/RuvoFacadeRequest.h"
-#include "core/RuvoUserDataModel.h"
+#include "core/models/RuvoUserDataModel.h"
 
 #include <ruvo/Ruvo.h>
 

@@ -1,4 +1,4 @@
-#include "core/RuvoEvent.h"
+#include "core/models/RuvoEvent.h"
 #include "core/RuvoUtility.h"
 #include "platform/json/Writer.h"
 #include "platform/log/Log.h"

@@ -1,7 +1,7 @@
 #include "navigation/LegacyWebScreen.h"
 
-#include "core/LoaderLabel.h"
-#include "core/StatusBarBand.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/StatusBarBand.h"
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Label.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ScratchDelegate.h"
+#include "core/widgets/ScratchDelegate.h"
 #include "platform/notify/Observation.h"
 #include "platform/ui/ViewController.h"
 

@@ -1,7 +1,7 @@
 #include "core/ScreenRegistration.h"
 
 #include "bonanza/BonanzaScreens.h"
-#include "core/CoreScreens.h"
+#include "core/widgets/CoreScreens.h"
 #include "games/GamesScreens.h"
 #include "navigation/NavigationScreens.h"
 #include "offers/OffersScreens.h"

@@ -1,7 +1,7 @@
 #include "navigation/WebViewController.h"
 
-#include "core/LoaderLabel.h"
-#include "core/OfflineAlert.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/OfflineAlert.h"
 #include "core/RuvoUtility.h"
 #include "platform/json/Members.h"
 #include "platform/log/Log.h"

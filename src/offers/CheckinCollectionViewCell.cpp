@@ -1,6 +1,6 @@
 #include "offers/CheckinCollectionViewCell.h"
 
-#include "core/ImageLoading.h"
+#include "core/widgets/ImageLoading.h"
 #include "core/RuvoUtility.h"
 #include "offers/CheckinDays.h"
 #include "offers/RuvoOffers.h"

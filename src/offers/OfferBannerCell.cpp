@@ -1,6 +1,6 @@
 #include "offers/OfferBannerCell.h"
 
-#include "core/ImageLoading.h"
+#include "core/widgets/ImageLoading.h"
 #include "platform/graphics/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

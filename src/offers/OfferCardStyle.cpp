@@ -1,6 +1,6 @@
 #include "offers/OfferCardStyle.h"
 
-#include "core/ImageLoading.h"
+#include "core/widgets/ImageLoading.h"
 #include "core/RuvoUtility.h"
 #include "offers/HtmlLabel.h"
 #include "offers/RuvoOffers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RuvoBalances.h"
+#include "core/models/RuvoBalances.h"
 #include "offers/RuvoNotificationData.h"
 #include "offers/RuvoOffers.h"
 #include "platform/json/Decoder.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RuvoCurrency.h"
+#include "core/models/RuvoCurrency.h"
 #include "offers/RuvoOfferEvent.h"
 #include "offers/RuvoOfferMilestones.h"
 #include "offers/RuvoOfferPrizes.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RuvoWalletModel.h"
+#include "core/models/RuvoWalletModel.h"
 #include "offers/BackgroundLinkObserver.h"
 #include "offers/RuvoAppInfo.h"
 #include "platform/graphics/Geometry.h"

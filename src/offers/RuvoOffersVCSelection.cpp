@@ -4,7 +4,7 @@
 #include "offers/RuvoOffersVC.h"
 
 #include "core/RuvoUtility.h"
-#include "core/ScreenRequest.h"
+#include "core/widgets/ScreenRequest.h"
 #include "games/RuvoGamesListVC.h"
 #include "navigation/ScreenPresenter.h"
 #include "offers/OfferActionReply.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RuvoWalletModel.h"
+#include "core/models/RuvoWalletModel.h"
 #include "platform/ui/ViewController.h"
 
 #include <cstdint>

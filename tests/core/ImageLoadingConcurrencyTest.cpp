@@ -1,5 +1,5 @@
 #include "core/CornerMasking.h"
-#include "core/ImageLoading.h"
+#include "core/widgets/ImageLoading.h"
 #include "support/MainLoop.h"
 #include "support/Subprocess.h"
 

@@ -1,4 +1,4 @@
-#include "core/ImageLoading.h"
+#include "core/widgets/ImageLoading.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/ImageRenderer.h"

@@ -1,10 +1,10 @@
-#include "core/RuvoBalances.h"
-#include "core/RuvoEvent.h"
-#include "core/RuvoFetchData.h"
-#include "core/RuvoReferralCode.h"
-#include "core/RuvoReferralFigure.h"
-#include "core/RuvoUserDataModel.h"
-#include "core/RuvoWalletModel.h"
+#include "core/models/RuvoBalances.h"
+#include "core/models/RuvoEvent.h"
+#include "core/models/RuvoFetchData.h"
+#include "core/models/RuvoReferralCode.h"
+#include "core/models/RuvoReferralFigure.h"
+#include "core/models/RuvoUserDataModel.h"
+#include "core/models/RuvoWalletModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/ScratchCard.h"
-#include "core/ScratchDelegate.h"
+#include "core/widgets/ScratchCard.h"
+#include "core/widgets/ScratchDelegate.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/ImageRenderer.h"

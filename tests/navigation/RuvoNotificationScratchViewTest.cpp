@@ -1,6 +1,6 @@
 #include "PushFixture.h"
 
-#include "core/ScratchCard.h"
+#include "core/widgets/ScratchCard.h"
 #include "navigation/RuvoNotificationScratchView.h"
 #include "navigation/ScreenPresenter.h"
 #include "platform/graphics/Image.h"

@@ -1,4 +1,4 @@
-#include "core/DisplayFlags.h"
+#include "core/widgets/DisplayFlags.h"
 #include "offers/RuvoOffersVC.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/settings/Settings.h"

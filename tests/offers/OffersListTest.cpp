@@ -1,6 +1,6 @@
 #include "OffersScreenFixture.h"
 
-#include "core/ReferralWalletCell.h"
+#include "core/widgets/ReferralWalletCell.h"
 #include "core/RuvoUtility.h"
 #include "platform/log/Log.h"
 #include "platform/ui/AlertController.h"

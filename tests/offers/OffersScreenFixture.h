@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/DisplayFlags.h"
+#include "core/widgets/DisplayFlags.h"
 #include "offers/RuvoOffersVC.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/store/DefaultsStore.h"

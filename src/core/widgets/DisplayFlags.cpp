@@ -1,4 +1,4 @@
-#include "core/DisplayFlags.h"
+#include "core/widgets/DisplayFlags.h"
 
 namespace ruvo {
 

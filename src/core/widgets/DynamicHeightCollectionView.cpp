@@ -1,4 +1,4 @@
-#include "core/DynamicHeightCollectionView.h"
+#include "core/widgets/DynamicHeightCollectionView.h"
 
 namespace ruvo {
 

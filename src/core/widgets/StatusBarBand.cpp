@@ -1,4 +1,4 @@
-#include "core/StatusBarBand.h"
+#include "core/widgets/StatusBarBand.h"
 
 #include "core/RuvoUtility.h"
 #include "platform/device/Device.h"

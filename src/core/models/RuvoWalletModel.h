@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/RuvoCurrency.h"
-#include "core/RuvoReferralData.h"
-#include "core/RuvoWalletData.h"
+#include "core/models/RuvoCurrency.h"
+#include "core/models/RuvoReferralData.h"
+#include "core/models/RuvoWalletData.h"
 #include "platform/json/Decoder.h"
 
 #include <optional>

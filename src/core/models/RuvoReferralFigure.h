@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RuvoReferralDetails.h"
+#include "core/models/RuvoReferralDetails.h"
 #include "platform/json/Decoder.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RuvoParticipant.h"
+#include "core/models/RuvoParticipant.h"
 #include "platform/json/Decoder.h"
 
 #include <cstdint>

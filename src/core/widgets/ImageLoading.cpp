@@ -1,4 +1,4 @@
-#include "core/ImageLoading.h"
+#include "core/widgets/ImageLoading.h"
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/graphics/Image.h"

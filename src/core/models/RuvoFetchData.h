@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/RuvoFetchReferreData.h"
-#include "core/RuvoLeaderboardData.h"
-#include "core/RuvoOffersCount.h"
-#include "core/RuvoScrachCardCount.h"
-#include "core/RuvoSpecificWalletData.h"
+#include "core/models/RuvoFetchReferreData.h"
+#include "core/models/RuvoLeaderboardData.h"
+#include "core/models/RuvoOffersCount.h"
+#include "core/models/RuvoScrachCardCount.h"
+#include "core/models/RuvoSpecificWalletData.h"
 #include "platform/json/Decoder.h"
 
 #include <optional>

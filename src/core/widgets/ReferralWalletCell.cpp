@@ -1,4 +1,4 @@
-#include "core/ReferralWalletCell.h"
+#include "core/widgets/ReferralWalletCell.h"
 
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

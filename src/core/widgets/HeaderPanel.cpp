@@ -1,4 +1,4 @@
-#include "core/HeaderPanel.h"
+#include "core/widgets/HeaderPanel.h"
 
 #include "core/RuvoUtility.h"
 #include "platform/ui/View.h"

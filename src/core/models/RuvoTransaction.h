@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RuvoMyGiftCardData.h"
+#include "core/models/RuvoMyGiftCardData.h"
 #include "platform/json/Decoder.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/RuvoRewardWon.h"
+#include "core/models/RuvoRewardWon.h"
 #include "platform/json/Decoder.h"
 
 #include <optional>

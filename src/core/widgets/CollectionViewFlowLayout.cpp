@@ -1,4 +1,4 @@
-#include "core/CollectionViewFlowLayout.h"
+#include "core/widgets/CollectionViewFlowLayout.h"
 
 namespace ruvo {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/RuvoAccountDetails.h"
-#include "core/RuvoTransaction.h"
-#include "core/RuvoTransferRequest.h"
+#include "core/models/RuvoAccountDetails.h"
+#include "core/models/RuvoTransaction.h"
+#include "core/models/RuvoTransferRequest.h"
 #include "platform/json/Decoder.h"
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "core/ScreenRequest.h"
+#include "core/widgets/ScreenRequest.h"
 
 #include "core/RuvoUtility.h"
 #include "platform/net/URLSession.h"

@@ -1,4 +1,4 @@
-#include "core/LoaderLabel.h"
+#include "core/widgets/LoaderLabel.h"
 
 #include "platform/ui/Label.h"
 

@@ -1,6 +1,6 @@
-#include "core/CoreScreens.h"
+#include "core/widgets/CoreScreens.h"
 
-#include "core/ReferralWalletCell.h"
+#include "core/widgets/ReferralWalletCell.h"
 #include "platform/ui/ScreenRegistry.h"
 
 namespace ruvo {

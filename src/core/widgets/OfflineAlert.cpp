@@ -1,4 +1,4 @@
-#include "core/OfflineAlert.h"
+#include "core/widgets/OfflineAlert.h"
 
 #include "platform/ui/AlertController.h"
 #include "platform/ui/NavigationController.h"
