@@ -164,10 +164,12 @@ std::optional<URL> URL::parse(std::string_view text)
 std::string URL::encodeComponent(std::string_view text)
 {
     static constexpr char digits[] = "0123456789ABCDEF";
+    // A bare "." or ".." segment would move the request up the path.
+    const bool dotSegment = text == "." || text == "..";
     std::string result;
     result.reserve(text.size());
     for (unsigned char c : text) {
-        if (isUnreserved(c)) {
+        if (isUnreserved(c) && !dotSegment) {
             result += static_cast<char>(c);
         } else {
             result += '%';

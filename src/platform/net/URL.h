@@ -21,7 +21,8 @@ public:
     static std::optional<URL> parse(std::string_view text);
 
     // Percent-encodes one path segment or one query value: only the unreserved
-    // characters (letters, digits, "-", ".", "_", "~") stay as they are.
+    // characters (letters, digits, "-", ".", "_", "~") stay as they are, except
+    // in a whole "." or "..", which is encoded too.
     static std::string encodeComponent(std::string_view text);
     static std::string decodeComponent(std::string_view text);
 

@@ -94,6 +94,10 @@ TEST(URL, EncodesOneComponent)
         { "a/b?c#d%e&f=g+h", "a%2Fb%3Fc%23d%25e%26f%3Dg%2Bh" },
         { "caf\xc3\xa9", "caf%C3%A9" },
         { "tab\there", "tab%09here" },
+        { ".", "%2E" },
+        { "..", "%2E%2E" },
+        { "...", "..." },
+        { "a.b", "a.b" },
     };
     for (const auto& [text, encoded] : cases) {
         EXPECT_EQ(URL::encodeComponent(text), encoded) << text;
