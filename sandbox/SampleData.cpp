@@ -28,35 +28,47 @@ bool fail(std::string* error, std::string text)
     return false;
 }
 
+// The JSON of a file, or nothing (and why in `error`) when it is missing, not
+// JSON or nested deeper than SampleData::kMaxDepth.
+std::optional<nlohmann::json> readJson(const std::filesystem::path& path, std::string* error)
+{
+    auto text = readFile(path);
+    if (!text) {
+        fail(error, "cannot read " + path.string());
+        return std::nullopt;
+    }
+    bool tooDeep = false;
+    auto json = nlohmann::json::parse(*text, [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
+        tooDeep = tooDeep || (opens && depth >= SampleData::kMaxDepth);
+        return !tooDeep;
+    }, false);
+    if (tooDeep) {
+        fail(error, path.string() + " is nested more than " + std::to_string(SampleData::kMaxDepth) + " levels deep");
+        return std::nullopt;
+    }
+    if (json.is_discarded()) {
+        fail(error, path.string() + " is not JSON");
+        return std::nullopt;
+    }
+    return json;
+}
+
 } // namespace
 
 std::optional<SampleData> SampleData::load(const std::string& folder, std::string* error)
 {
     auto manifestPath = std::filesystem::path(folder) / "routes.json";
-    auto manifestText = readFile(manifestPath);
-    if (!manifestText) {
-        fail(error, "cannot read " + manifestPath.string());
+    auto manifest = readJson(manifestPath, error);
+    if (!manifest)
         return std::nullopt;
-    }
-    auto manifest = nlohmann::json::parse(*manifestText, nullptr, false);
-    if (!manifest.is_object()) {
+    if (!manifest->is_object()) {
         fail(error, manifestPath.string() + " is not a JSON object");
         return std::nullopt;
     }
 
-    auto readReply = [&](const std::string& file) -> std::optional<nlohmann::json> {
-        auto filePath = std::filesystem::path(folder) / file;
-        auto body = readFile(filePath);
-        auto reply = nlohmann::json::parse(body.value_or(""), nullptr, false);
-        if (!body || reply.is_discarded()) {
-            fail(error, filePath.string() + " is missing or not JSON");
-            return std::nullopt;
-        }
-        return reply;
-    };
-
     SampleData data;
-    for (const auto& [key, value] : manifest.items()) {
+    for (const auto& [key, value] : manifest->items()) {
         const auto steps = value.is_array() ? value : nlohmann::json::array({ value });
         if (steps.empty() || key.find(' ') == std::string::npos) {
             fail(error, "routes.json: \"" + key + "\" must be \"METHOD /path\" naming a file or a sequence");
@@ -70,7 +82,7 @@ std::optional<SampleData> SampleData::load(const std::string& folder, std::strin
                 fail(error, "routes.json: \"" + key + "\": a step is a file, or {\"patch\": file} after one");
                 return std::nullopt;
             }
-            auto reply = readReply(isPatch ? step["patch"].get<std::string>() : step.get<std::string>());
+            auto reply = readJson(std::filesystem::path(folder) / (isPatch ? step["patch"].get<std::string>() : step.get<std::string>()), error);
             if (!reply)
                 return std::nullopt;
             if (isPatch) {

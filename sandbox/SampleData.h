@@ -25,11 +25,15 @@ public:
         std::vector<std::string> replies;
     };
 
-    // Reads and checks every reply file: each must hold JSON, and each patch
-    // must apply.
+    // Reads and checks every reply file: each must hold JSON nested at most
+    // kMaxDepth deep, and each patch must apply.
     static std::optional<SampleData> load(const std::string& folder, std::string* error);
 
     const Route* route(std::string_view method, std::string_view path) const;
+
+    // Deeper replies are refused: copying and writing JSON recurse once per
+    // level, and no real reply comes near this.
+    static constexpr int kMaxDepth = 512;
 
 private:
     std::map<std::string, Route, std::less<>> m_exact;

@@ -26,6 +26,12 @@ nlohmann::json sampleFile(const std::string& relativePath)
     return nlohmann::json::parse(text.str());
 }
 
+// A JSON text of `depth` arrays, one inside the other.
+std::string nestedArrays(std::size_t depth)
+{
+    return std::string(depth, '[') + std::string(depth, ']');
+}
+
 std::string encryptedAppData(std::string_view plain)
 {
     auto& settings = settings::Settings::shared();
@@ -264,5 +270,38 @@ TEST(SandboxServer, StartFailsOnBadDataOrKeys)
         std::string error;
         EXPECT_FALSE(server.start(&error));
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+// A reply file nested 200,000 levels deep used to crash the start-up: the
+// sample loader copied and wrote it one stack frame per level.
+TEST(SandboxServer, RefusesADataFileNestedTooDeepToServe)
+{
+    struct Case {
+        const char* name;
+        std::string routes;
+        std::string reply;
+        bool starts;
+    };
+    const std::size_t limit = 512;
+    const Case cases[] = {
+        { "a reply 200,000 deep", R"({ "GET /a": "a.json" })", nestedArrays(200000), false },
+        { "routes.json 200,000 deep", R"({ "GET /a": )" + nestedArrays(200000) + "}", "{}", false },
+        { "a reply one level too deep", R"({ "GET /a": "a.json" })", nestedArrays(limit + 1), false },
+        { "a reply at the limit", R"({ "GET /a": "a.json" })", nestedArrays(limit), true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder data;
+        std::ofstream(data / "routes.json") << c.routes;
+        std::ofstream(data / "a.json") << c.reply;
+        sandbox::SandboxServer server({ .dataFolder = data.path() });
+        std::string error;
+        EXPECT_EQ(server.start(&error), c.starts);
+        if (c.starts) {
+            EXPECT_EQ(fetch(requestFor(server.baseURL() + "/a")).result.data, c.reply);
+        } else {
+            EXPECT_NE(error.find("is nested more than " + std::to_string(limit) + " levels deep"), std::string::npos) << error;
+        }
     }
 }
