@@ -54,6 +54,11 @@ std::optional<nlohmann::json> readJson(const std::filesystem::path& path, std::s
     return json;
 }
 
+bool isPng(std::string_view bytes)
+{
+    return bytes.starts_with("\x89PNG\r\n\x1a\n");
+}
+
 } // namespace
 
 std::optional<SampleData> SampleData::load(const std::string& folder, std::string* error)
@@ -102,6 +107,18 @@ std::optional<SampleData> SampleData::load(const std::string& folder, std::strin
             data.m_exact.emplace(key, std::move(route));
     }
     std::stable_sort(data.m_prefixes.begin(), data.m_prefixes.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+
+    std::error_code noFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder) / "images", noFolder)) {
+        if (entry.path().extension() != ".png")
+            continue;
+        auto bytes = readFile(entry.path());
+        if (!bytes || !isPng(*bytes)) {
+            fail(error, entry.path().string() + " is not a PNG picture");
+            return std::nullopt;
+        }
+        data.m_pictures.emplace(entry.path().filename().string(), std::move(*bytes));
+    }
     return data;
 }
 
@@ -115,6 +132,15 @@ const SampleData::Route* SampleData::route(std::string_view method, std::string_
             return &route;
     }
     return nullptr;
+}
+
+const std::string* SampleData::picture(std::string_view path) const
+{
+    constexpr std::string_view folder = "/images/";
+    if (!path.starts_with(folder))
+        return nullptr;
+    auto it = m_pictures.find(path.substr(folder.size()));
+    return it == m_pictures.end() ? nullptr : &it->second;
 }
 
 } // namespace ruvo::sandbox
