@@ -45,17 +45,6 @@ protected:
         return reply;
     }
 
-    // A PNG of that size served by the sandbox at `path`; its full address.
-    static std::string serveImage(const std::string& path, graphics::Size size)
-    {
-        auto image = graphics::ImageRenderer(size).image([&](graphics::GraphicsContext& context) {
-            context.setFillColor(graphics::Color::black());
-            context.fillRect({ {}, size });
-        });
-        sandbox().script("GET", path, { .status = 200, .body = image->pngData(), .headers = { { "Content-Type", "image/png" } } });
-        return url(path);
-    }
-
     // The alert presented over the host's stack, once there is one.
     std::shared_ptr<ui::AlertController> alert()
     {

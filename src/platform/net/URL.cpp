@@ -180,6 +180,24 @@ std::string URL::encodeComponent(std::string_view text)
     return result;
 }
 
+std::string URL::encodeQueryAllowed(std::string_view text)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text) {
+        if (isQueryChar(c)) {
+            result += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            result += '%';
+            result += digits[byte >> 4];
+            result += digits[byte & 0xF];
+        }
+    }
+    return result;
+}
+
 std::string URL::decodeComponent(std::string_view text)
 {
     std::string result;

@@ -105,6 +105,22 @@ TEST(URL, EncodesOneComponent)
     }
 }
 
+TEST(URL, EncodesAWholeAddressKeepingWhatAQueryMayHold)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "https://x.example/-._~!$&'()*+,;=:@/?AZaz09?", "https://x.example/-._~!$&'()*+,;=:@/?AZaz09?" },
+        { "https://x.example/r/AB 12?u=\xc3\xa4&n=50%", "https://x.example/r/AB%2012?u=%C3%A4&n=50%25" },
+        { "a#b", "a%23b" },
+        { "%41", "%2541" },
+        { "[x]{y}|\\^`\"<>", "%5Bx%5D%7By%7D%7C%5C%5E%60%22%3C%3E" },
+        { "tab\there\n", "tab%09here%0A" },
+    };
+    for (const auto& [text, encoded] : cases) {
+        EXPECT_EQ(URL::encodeQueryAllowed(text), encoded) << text;
+        EXPECT_TRUE(URL::parse(encoded)) << encoded;
+    }
+}
+
 TEST(URL, EncodedComponentsRoundTripThroughAURL)
 {
     const std::string segment = "my tag/#1?";
