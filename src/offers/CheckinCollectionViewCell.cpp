@@ -1,9 +1,9 @@
 #include "offers/CheckinCollectionViewCell.h"
 
-#include "core/widgets/ImageLoading.h"
 #include "core/RuvoUtility.h"
+#include "core/models/RuvoOffers.h"
+#include "core/widgets/ImageLoading.h"
 #include "offers/CheckinDays.h"
-#include "offers/RuvoOffers.h"
 #include "platform/settings/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"

@@ -1,7 +1,7 @@
 #include "offers/OfferDeeplink.h"
 
+#include "core/ScreenPresenter.h"
 #include "navigation/RuvoVoucherLink.h"
-#include "navigation/ScreenPresenter.h"
 #include "offers/OfferDeeplinkRouter.h"
 #include "platform/net/URL.h"
 #include "platform/ui/Application.h"

@@ -1,18 +1,19 @@
 #include "offers/RuvoOffersVC.h"
 
+#include "core/models/RuvoOfferTypeCode.h"
 #include "core/widgets/DisplayFlags.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ReferralWalletCell.h"
+#include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
+#include "core/widgets/TintedPicture.h"
 #include "offers/CheckinOfferCell.h"
-#include "offers/OfferAlert.h"
 #include "offers/OfferCardStyle.h"
 #include "offers/OffersQuizCell.h"
-#include "offers/RuvoOfferTypeCode.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/graphics/Image.h"
 #include "platform/log/Log.h"
@@ -184,7 +185,7 @@ void RuvoOffersVC::handleAppInfoReply(std::optional<RuvoAppInfo> reply)
     // held from an earlier reply stay.
     if (reply->message) {
         LoaderLabel::stopLoading(*view(), *loaderLbl);
-        OfferAlert::show(*this, *reply->message);
+        ScreenAlert::show(*this, *reply->message);
     } else {
         recover();
     }
@@ -241,7 +242,7 @@ void RuvoOffersVC::handleWalletReply(std::optional<RuvoWalletModel> reply)
     if (jsonWalletData->success)
         walletData->reloadData();
     else if (jsonWalletData->message)
-        OfferAlert::show(*this, *jsonWalletData->message);
+        ScreenAlert::show(*this, *jsonWalletData->message);
 }
 
 double RuvoOffersVC::labelHeight(const std::string& text, const graphics::Font& font, double width)
@@ -402,7 +403,7 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersVC::quizCard(ui::TableView& tableVi
         if (!caption.empty())
             cell->playBtn->setText(caption);
     }
-    OfferCardStyle::tint(*own);
+    TintedPicture::tintPrimary(*own);
 
     if (look == Look::GamifiedReferral) {
         if (offer.current_level_icon_url) {

@@ -4,14 +4,14 @@
 #include "offers/RuvoOffersVC.h"
 
 #include "core/RuvoUtility.h"
+#include "core/ScreenPresenter.h"
+#include "core/models/OfferActionReply.h"
+#include "core/models/RuvoOfferTypeCode.h"
+#include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "games/RuvoGamesListVC.h"
-#include "navigation/ScreenPresenter.h"
-#include "offers/OfferActionReply.h"
-#include "offers/OfferAlert.h"
 #include "offers/OfferDeeplink.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
-#include "offers/RuvoOfferTypeCode.h"
 #include "offers/RuvoOffersDetailVC.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
@@ -165,7 +165,7 @@ void RuvoOffersVC::handleCheckinReply(const OfferActionReply& reply)
     if (reply.success)
         loadAppInfo();
     else if (reply.message)
-        OfferAlert::show(*this, *reply.message);
+        ScreenAlert::show(*this, *reply.message);
 }
 
 void RuvoOffersVC::backgroundNotification(const notify::Notification& notification)

@@ -1,8 +1,8 @@
 #include "PushFixture.h"
 
+#include "core/ScreenPresenter.h"
 #include "core/widgets/ScratchCard.h"
 #include "navigation/RuvoNotificationScratchView.h"
-#include "navigation/ScreenPresenter.h"
 #include "platform/graphics/Image.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/settings/Settings.h"

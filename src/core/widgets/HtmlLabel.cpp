@@ -1,4 +1,4 @@
-#include "offers/HtmlLabel.h"
+#include "core/widgets/HtmlLabel.h"
 
 #include "core/RuvoUtility.h"
 #include "platform/ui/Label.h"
