@@ -4,6 +4,7 @@
 
 #include "offers/RuvoDailyOffersDetailCell.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
+#include "platform/device/Device.h"
 #include "platform/dispatch/Timer.h"
 #include "platform/dispatch/VirtualClock.h"
 #include "platform/text/DateFormatter.h"
@@ -370,6 +371,23 @@ TEST_F(DailyOfferCountdown, TheFirstTickShowsWhatIsLeft)
         EXPECT_EQ(screen->bottomView->isHidden(), c.ended || std::string(c.members).find("button_text") == std::string::npos);
         host.navigation->popToRootViewController(false);
     }
+}
+
+TEST_F(DailyOfferCountdown, AnOfferThatNeverEndsKeepsCountingAndItsBar)
+{
+    struct DeviceReset {
+        ~DeviceReset() { device::Device::current().reset(); }
+    } restore;
+    device::Device::current().update([](device::DeviceFacts& facts) { facts.timeZoneIdentifier = "UTC"; });
+    dispatch::VirtualClock clock(end());
+    auto screen = openFromList(daily(5, R"("is_live":true,"ends_at":"9999-12-31T23:59:59.000+0000","button_text":"Go")"), 0);
+    auto cell = filledRow(*screen);
+    ASSERT_TRUE(cell);
+    clock.advance(0.6);
+    EXPECT_EQ(cell->offerDate->text(), "Ends in: 2913022d:05h:29m:58s");
+    EXPECT_FALSE(screen->bottomView->isHidden());
+    ASSERT_TRUE(screen->timerStart);
+    EXPECT_TRUE(screen->timerStart->isValid());
 }
 
 TEST_F(DailyOfferCountdown, OneTimerPerScreenStoppedWhenTheScreenDisappears)
