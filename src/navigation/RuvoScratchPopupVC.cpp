@@ -51,7 +51,7 @@ void RuvoScratchPopupVC::viewDidLoad()
     layer.masksToBounds = true;
     titleLbl->setText(titleValue);
     descriptionLbl->setText(bodyValue);
-    ScratchCoverTemplate::render({ scratchView, scratchIcon, rewardImg });
+    ScratchCoverTemplate::render({ scratchView, scratchIcon, rewardImg }, ScratchCoverTemplate::lightenedPrimary(), true);
     scratchImg->setImage(Ruvo::scratchCardImage.get());
 }
 

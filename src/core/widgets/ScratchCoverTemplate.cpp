@@ -42,19 +42,28 @@ ScratchCoverTemplate::Outlets ScratchCoverTemplate::add(ui::View& parent, graphi
     return outlets;
 }
 
-void ScratchCoverTemplate::render(const Outlets& outlets)
+ScratchCoverTemplate::Tints ScratchCoverTemplate::lightenedPrimary()
 {
     const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    return { lighter(primary, 30), lighter(primary, 20) };
+}
+
+void ScratchCoverTemplate::render(const Outlets& outlets, const Tints& tints, bool storeAsScratchImg)
+{
     auto& scratchView = *outlets.scratchView;
     scratchView.setHidden(false);
-    TintedPicture::tint(*outlets.icon, lighter(primary, 30));
-    TintedPicture::tint(*outlets.reward, lighter(primary, 20));
+    if (tints.icon)
+        TintedPicture::tint(*outlets.icon, *tints.icon);
+    if (tints.reward)
+        TintedPicture::tint(*outlets.reward, *tints.reward);
     auto cover = graphics::ImageRenderer(scratchView.frame().size, device::Device::current().facts().screenScale)
                      .image([&](graphics::GraphicsContext& context) { scratchView.render(context); });
     scratchView.setHidden(true);
     if (!cover)
         return;
     Ruvo::scratchCardImage.set(cover);
+    if (!storeAsScratchImg)
+        return;
     const auto png = cover->pngData();
     if (!png.empty()) {
         auto& store = store::DefaultsStore::standard();
