@@ -9,6 +9,7 @@
 #include "core/models/RuvoOfferTypeCode.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
+#include "core/widgets/WalletStrip.h"
 #include "games/RuvoGamesListVC.h"
 #include "offers/OfferDeeplink.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
@@ -119,8 +120,7 @@ void RuvoOffersVC::openOfferDeeplink(const std::string& link)
 void RuvoOffersVC::didSelectItem(ui::CollectionView& collectionView, ui::IndexPath indexPath)
 {
     collectionView.deselectItem(indexPath, true);
-    const auto* entries = jsonWalletData && jsonWalletData->wallet_data ? &*jsonWalletData->wallet_data : nullptr;
-    if (!entries || indexPath.item() < 0 || static_cast<std::size_t>(indexPath.item()) >= entries->size())
+    if (!WalletStrip::entry(jsonWalletData, indexPath.item()))
         return;
     ScreenPresenter::pushNibFromScreen<WalletTransactionVC>(navigationController(), "WalletTransactionVC", true,
         [&](WalletTransactionVC& screen) {
