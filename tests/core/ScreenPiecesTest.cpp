@@ -7,6 +7,8 @@
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
 #include "platform/device/Device.h"
+#include "platform/graphics/Image.h"
+#include "platform/json/Writer.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -99,6 +101,61 @@ TEST_F(ScreenRequestTest, ClosedScreenIsNotKeptAliveNorCalled)
     ASSERT_TRUE(test::pumpUntil([&] { return received.load(); }));
     test::pump();
     EXPECT_FALSE(called);
+}
+
+TEST_F(ScreenRequestTest, APostSendsItsBodyAsIndentedJsonAndHandsTheReplyOver)
+{
+    sandbox().script("POST", "/api/record_score/7", { 200, R"({"success":true,"message":"Saved"})" });
+    const nlohmann::json body { { "time", 12 }, { "quiz_result", nlohmann::json::array({ { { "key", 1 }, { "value", "b" } } }) },
+        { "ref", "" } };
+    auto screen = std::make_shared<Screen>();
+    ScreenRequest::post<RuvoReferralCode>(std::weak_ptr(screen), "record_score/7", body,
+        [](Screen& self, std::optional<RuvoReferralCode> reply) {
+            self.doneOn = std::this_thread::get_id();
+            self.reply = std::move(reply);
+        });
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->reply.has_value(); }));
+    EXPECT_EQ(screen->doneOn, std::this_thread::get_id()) << "handed to the main queue";
+    ASSERT_TRUE(*screen->reply);
+    EXPECT_EQ((*screen->reply)->message, "Saved");
+
+    auto request = sandbox().waitForRequest("POST", "/api/record_score/7", 1);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->body, json::Writer::pretty(body));
+    EXPECT_EQ(request->header("Content-Type"), "application/json");
+    EXPECT_EQ(request->header("X-Key"), partnerToken) << "the standard headers";
+}
+
+TEST_F(ScreenRequestTest, APostBodyTheWriterRefusesSendsNothingAndReportsNoReply)
+{
+    log::Capture console;
+    auto screen = std::make_shared<Screen>();
+    ScreenRequest::post<RuvoReferralCode>(std::weak_ptr(screen), "record_score/7?ref=R-1",
+        { { "name", std::string("\xFF\xFE") } }, [](Screen& self, std::optional<RuvoReferralCode> reply) {
+            self.reply = std::move(reply);
+        });
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->reply.has_value(); }));
+    EXPECT_FALSE(*screen->reply);
+    EXPECT_TRUE(console.contains("record_score/7: request body cannot be written as JSON"));
+    EXPECT_FALSE(console.contains("R-1"));
+    EXPECT_TRUE(sandbox().requests().empty());
+}
+
+TEST_F(ScreenRequestTest, TheConsoleLineOfAnUndecodableReplyHoldsNoQuery)
+{
+    sandbox().script("GET", "/api/v1/web_games", { 200, "<html>busy</html>" });
+    log::Capture console;
+    auto screen = std::make_shared<Screen>();
+    ScreenRequest::get<RuvoReferralCode>(std::weak_ptr(screen),
+        "v1/web_games?partner=" + std::string(partnerToken) + "&contact_number=U-77",
+        [](Screen& self, std::optional<RuvoReferralCode> reply) { self.reply = std::move(reply); });
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->reply.has_value(); }));
+    EXPECT_FALSE(*screen->reply);
+    EXPECT_TRUE(console.contains("v1/web_games: reply does not decode"));
+    for (const auto& line : console.lines()) {
+        EXPECT_EQ(line.find(partnerToken), std::string::npos) << line;
+        EXPECT_EQ(line.find("U-77"), std::string::npos) << line;
+    }
 }
 
 TEST(DisplayFlags, AbsentSwitchLeavesItsFlags)
