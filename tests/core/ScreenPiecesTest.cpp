@@ -1,16 +1,21 @@
 #include "RuvoRequestTest.h"
 
 #include "core/widgets/DisplayFlags.h"
+#include "core/widgets/HtmlLabel.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/LoaderLabel.h"
+#include "core/widgets/ScreenAlert.h"
 #include "core/models/RuvoReferralCode.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
+#include "core/widgets/TintedPicture.h"
 #include "platform/device/Device.h"
 #include "platform/graphics/Image.h"
 #include "platform/json/Writer.h"
 #include "platform/log/Log.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
 #include "support/MainLoop.h"
@@ -228,4 +233,72 @@ TEST(LoaderLabel, RecoverGivesTouchesAndTheWayBack)
     EXPECT_TRUE(loader.isHidden());
     EXPECT_TRUE(screen.isUserInteractionEnabled());
     EXPECT_FALSE(back.isHidden());
+}
+
+TEST(ScreenAlert, AlertWithOneOKPresentedAnimatedOnTheScreen)
+{
+    auto screen = std::make_shared<ui::ViewController>();
+    ScreenAlert::show(*screen, "Gift sent");
+    auto alert = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(alert) << "at once";
+    EXPECT_EQ(alert->title(), "Alert");
+    EXPECT_EQ(alert->message(), "Gift sent");
+    EXPECT_EQ(alert->actionTitles(), std::vector<std::string> { "OK" });
+    EXPECT_EQ(alert->presentedAnimated(), true);
+    ASSERT_TRUE(alert->tap("OK"));
+    EXPECT_FALSE(screen->presentedViewController());
+}
+
+TEST(HtmlLabel, OneFontOverTheWholeTextAndTheColourAndAlignmentWhenGiven)
+{
+    const auto font = graphics::Font::named("Avenir", 14);
+    const auto grey = graphics::Color::fromRGB(0x9D, 0x9D, 0x9D);
+    const char* html = R"(<p>Plain <b>bold</b> <span style="color:#FF0000">red</span></p>)";
+    {
+        SCOPED_TRACE("font only");
+        ui::Label label;
+        label.setTextAlignment(graphics::TextAlignment::Right);
+        HtmlLabel::fill(label, html, font);
+        ASSERT_TRUE(label.attributedText());
+        const auto& text = *label.attributedText();
+        EXPECT_EQ(text.text().find("Plain bold red"), 0u);
+        for (const auto& run : text.runs())
+            EXPECT_EQ(run.attributes.font, font);
+        EXPECT_EQ(text.attributesAt(text.text().find("red")).color, graphics::Color::fromRGB(0xFF, 0, 0))
+            << "the HTML's colour stays";
+        EXPECT_EQ(label.font(), font);
+        EXPECT_EQ(label.textAlignment(), graphics::TextAlignment::Right) << "the label keeps its alignment";
+    }
+    {
+        SCOPED_TRACE("with colour and alignment");
+        ui::Label label;
+        HtmlLabel::fill(label, html, font, graphics::TextAlignment::Center, grey);
+        const auto& text = *label.attributedText();
+        for (const auto& run : text.runs()) {
+            EXPECT_EQ(run.attributes.font, font);
+            EXPECT_EQ(run.attributes.color, grey);
+            EXPECT_EQ(run.attributes.alignment, graphics::TextAlignment::Center);
+        }
+        EXPECT_EQ(label.textColor(), grey);
+        EXPECT_EQ(label.textAlignment(), graphics::TextAlignment::Center);
+    }
+}
+
+TEST(TintedPicture, RedrawsThePicturesVisiblePixelsInOneColour)
+{
+    ui::ImageView mark;
+    mark.setImage(TintedPicture::markPicture());
+    ASSERT_EQ(mark.image()->size(), (graphics::Size { 24, 24 }));
+    TintedPicture::tint(mark, graphics::Color::fromRGB(0, 0x80, 0xFF));
+    EXPECT_EQ(mark.image()->pixelAt(12, 12), (graphics::Rgba { 0, 0x80, 0xFF, 0xFF }));
+    EXPECT_EQ(mark.image()->pixelAt(0, 0).alpha, 0) << "the disc's corners stay transparent";
+
+    Ruvo::RUVO_COLOR_PRIMARY.set("#FF0000");
+    TintedPicture::tintPrimary(mark);
+    EXPECT_EQ(mark.image()->pixelAt(12, 12), (graphics::Rgba { 0xFF, 0, 0, 0xFF }));
+    Ruvo::RUVO_COLOR_PRIMARY.set("");
+
+    ui::ImageView empty;
+    TintedPicture::tint(empty, graphics::Color::black());
+    EXPECT_FALSE(empty.image()) << "none stays none";
 }
