@@ -11,12 +11,12 @@
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
 #include "offers/OfferCountdown.h"
+#include "offers/OfferDeeplink.h"
 #include "offers/OfferDeeplinkRouter.h"
 #include "offers/RuvoDailyOffersDetailCell.h"
 #include "platform/device/Device.h"
 #include "platform/dispatch/Timer.h"
 #include "platform/text/Unicode.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -318,7 +318,8 @@ void RuvoDailyOffersDetailVC::acceptAction()
         return;
     const auto link = *offer->deeplink;
     auto navigation = navigationController();
-    if (!ui::Application::shared().canOpenURL(link)) {
+    // The quiz web page loads web addresses only: any other link is routed in the app.
+    if (!OfferDeeplink::isWebPage(link)) {
         OfferDeeplinkRouter::route(navigation, link, {});
         return;
     }

@@ -7,7 +7,9 @@
 #include "platform/device/Device.h"
 #include "platform/dispatch/Timer.h"
 #include "platform/dispatch/VirtualClock.h"
+#include "platform/net/URLOpenPolicy.h"
 #include "platform/text/DateFormatter.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -296,6 +298,29 @@ TEST_F(DailyOfferDetail, TheActionButtonFollowsTheOffersLink)
         }
         host.navigation->popToRootViewController(false);
     }
+}
+
+TEST_F(DailyOfferDetail, ALinkOfAnotherSchemeIsRoutedInTheAppEvenWhenTheSystemCanOpenIt)
+{
+    net::URLOpenPolicy::shared().setRegisteredSchemes({ "myapp" });
+    const struct {
+        const char* deeplink;
+        const char* pushedClass;
+    } cases[] = {
+        { "myapp://ruvo_wallet", "RuvoWalletVC" },
+        { "myapp://promo/7", nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deeplink);
+        ASSERT_TRUE(ui::Application::shared().canOpenURL(c.deeplink));
+        auto screen = openFromList(daily(5, std::string(R"("button_text":"Go","deeplink":")") + c.deeplink + "\""), 0);
+        ASSERT_TRUE(filledRow(*screen));
+        screen->acceptBtn->sendActions(ui::ControlEvent::TouchUpInside);
+        auto top = host.navigation->topViewController();
+        EXPECT_EQ(top->className(), c.pushedClass ? c.pushedClass : screen->className()) << "no blank web page";
+        host.navigation->popToRootViewController(false);
+    }
+    net::URLOpenPolicy::shared().setRegisteredSchemes({});
 }
 
 namespace {
