@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/RuvoAppInfo.h"
 #include "offers/OffersScreenFixture.h"
-#include "offers/RuvoAppInfo.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/ImageRenderer.h"
