@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sandbox/SandboxServer.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,10 @@ protected:
     static sandbox::SandboxServer& sandbox();
     // The sandbox's base URL followed by `path` ("/api/v1/web_wallet").
     static std::string url(std::string_view path);
+
+private:
+    // Whatever a test changes is put back after its fixture's TearDown.
+    ProcessState m_processState;
 };
 
 } // namespace ruvo::test
