@@ -36,9 +36,24 @@ public:
     static void get(std::weak_ptr<Screen> screen, const std::string& path,
         std::type_identity_t<Done<Model, Screen>> done, std::function<void()> received = {})
     {
+        get<Model>(
+            path,
+            [weak = std::move(screen), done = std::move(done)](std::optional<Model> reply) {
+                if (auto screen = weak.lock())
+                    done(*screen, std::move(reply));
+            },
+            std::move(received));
+    }
+
+    // The same for a reply whose effects reach beyond the screen that asked
+    // (module-wide state): `done` runs on the main queue whether or not that
+    // screen is still there.
+    template <json::Record Model>
+    static void get(const std::string& path, std::function<void(std::optional<Model> reply)> done,
+        std::function<void()> received = {})
+    {
         send(path,
-            [weak = std::move(screen), path, done = std::move(done), received = std::move(received)](
-                std::optional<std::string> body) {
+            [path, done = std::move(done), received = std::move(received)](std::optional<std::string> body) {
                 std::optional<Model> reply;
                 if (body) {
                     if (received)
@@ -48,10 +63,7 @@ public:
                     if (!reply)
                         log::debug(path + ": reply does not decode: " + error);
                 }
-                dispatch::MainQueue::async([weak, done, reply = std::move(reply)] {
-                    if (auto screen = weak.lock())
-                        done(*screen, reply);
-                });
+                dispatch::MainQueue::async([done, reply = std::move(reply)] { done(reply); });
             });
     }
 
