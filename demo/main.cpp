@@ -297,6 +297,49 @@ void walkOffersJourney()
     printScreen("Daily offer", *daily->view());
 }
 
+// Stamps page ---------------------------------------------------------------
+
+// Opens the stamps page on the host's navigation controller, prints it (the
+// rules row at the end of its table too), then taps the request button and
+// prints the share sheet it brings up.
+void printStampsPage()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window ? window->rootViewController() : nullptr);
+    if (!navigation) {
+        std::puts("Stamps: no navigation controller");
+        return;
+    }
+    ruvo::Ruvo::sharedInstance().openRuvoStampsPage(navigation);
+    auto screen = navigation->topViewController();
+    auto view = screen->view();
+    auto loader = view->find("loaderLbl");
+    auto table = view->find<ui::TableView>("stampView");
+    loop.runUntil([&] { return loader && loader->isHidden(); }, 20);
+    // The stamps' pictures.
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Stamps", *view);
+    if (!table || table->numberOfSections() < 5)
+        return;
+    table->scrollToRow({ 4, 0 }, ui::TableView::ScrollPosition::Bottom, false);
+    if (auto rules = table->cellForRow({ 4, 0 }))
+        printScreen("Stamps rules", *rules);
+
+    table->scrollToRow({ 0, 0 }, ui::TableView::ScrollPosition::Top, false);
+    auto stamps = table->cellForRow({ 0, 0 });
+    if (!stamps || !ui::tap(stamps->find("requestBtn"))) {
+        std::puts("Stamps: no request button");
+        return;
+    }
+    loop.runUntil([&] { return screen->presentedViewController() != nullptr; }, 20);
+    if (auto sheet = screen->presentedViewController())
+        printScreen("Stamp request share sheet", *sheet->view());
+    else
+        std::puts("Stamps: no share sheet");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -339,5 +382,6 @@ int main(int argc, char** argv)
     printDataGetters();
     printOffersPage();
     walkOffersJourney();
+    printStampsPage();
     return 0;
 }

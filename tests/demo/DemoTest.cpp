@@ -136,3 +136,19 @@ TEST(Demo, WalksFromTheOffersPageThroughACheckInToADailyOffer)
     EXPECT_TRUE(std::regex_search(output.all.substr(from), std::regex(R"(offerDate "Ends in: \d+d:\d\dh:\d\dm:\d\ds")")))
         << "the countdown runs\n" << output.all.substr(from);
 }
+
+TEST(Demo, PrintsTheStampsPageAndTheRequestsShareSheet)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const auto page = output.all.find("\nStamps\n");
+    ASSERT_NE(page, std::string::npos) << output.all;
+    const auto screen = output.all.substr(page);
+    for (const char* shown : { R"(topTitle "Challanges")", R"(maxCount "Daily: 1/3")", R"(maxCount "Daily: 0/0")",
+             R"(showCount "12")", R"(toptitle "Collect all four stamps")", "Stamps expire" })
+        EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+    const auto sheet = screen.find("Stamp request share sheet");
+    ASSERT_NE(sheet, std::string::npos) << screen;
+    EXPECT_NE(screen.find("https://web.ruvo.example/stamps/request/42?ref=demo-user-1", sheet), std::string::npos)
+        << screen.substr(sheet);
+}
