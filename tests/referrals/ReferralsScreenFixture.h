@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/models/RuvoAppInfo.h"
 #include "platform/graphics/Image.h"
+#include "platform/json/Decoder.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/store/DefaultsStore.h"
 #include "platform/ui/ActivityViewController.h"
@@ -56,6 +58,16 @@ protected:
     static void refuseConnections()
     {
         Ruvo::MAIN_URL.set("http://127.0.0.1:" + std::to_string(closedPort()) + "/api/");
+    }
+
+    // An app-info reply as the offers list holds it, with these offers (JSON array elements).
+    static RuvoAppInfo appInfo(const std::string& offers)
+    {
+        std::string error;
+        auto reply = json::Decoder::decode<RuvoAppInfo>(
+            R"({"success":true,"info":{"popup_data":{},"offers":[)" + offers + "]}}", &error);
+        EXPECT_TRUE(reply) << error;
+        return reply.value_or(RuvoAppInfo {});
     }
 
     static graphics::Color primary() { return graphics::Color::fromRGB(0x33, 0x66, 0xCC); }

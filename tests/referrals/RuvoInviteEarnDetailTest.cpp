@@ -22,14 +22,6 @@ protected:
                                            R"("max_reward_referrer":50,"min_reward_referee":5,"max_reward_referee":20})";
     static constexpr const char* kEventB = R"({"name":"B","reward_referee":false,"min_reward_referrer":1,"max_reward_referrer":2})";
 
-    static RuvoAppInfo appInfo(const std::string& offers)
-    {
-        std::string error;
-        auto reply = json::Decoder::decode<RuvoAppInfo>(R"({"success":true,"info":{"popup_data":{},"offers":[)" + offers + "]}}", &error);
-        EXPECT_TRUE(reply) << error;
-        return reply.value_or(RuvoAppInfo {});
-    }
-
     static std::string offer(const std::string& members)
     {
         return R"({"id":107,"offer_type_code":"invite_earn","title":"Invite","description":"Earn",)"

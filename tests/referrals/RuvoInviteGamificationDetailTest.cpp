@@ -18,15 +18,6 @@ namespace {
 
 class GamificationDetail : public test::ReferralsScreenFixture {
 protected:
-    static RuvoAppInfo appInfo(const std::string& offers)
-    {
-        std::string error;
-        auto reply = json::Decoder::decode<RuvoAppInfo>(
-            R"({"success":true,"info":{"popup_data":{},"offers":[)" + offers + "]}}", &error);
-        EXPECT_TRUE(reply) << error;
-        return reply.value_or(RuvoAppInfo {});
-    }
-
     static std::string gamified(const std::string& members)
     {
         return R"({"id":108,"offer_type_code":"invite_earn_gamification","title":"Leagues","description":"Climb")"
