@@ -5,7 +5,9 @@
 // the partner token comes from the environment variable RUVO_PARTNER_TOKEN.
 
 #include "platform/dispatch/RunLoop.h"
+#include "platform/ui/ActivityViewController.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Describe.h"
@@ -340,6 +342,123 @@ void printStampsPage()
         std::puts("Stamps: no share sheet");
 }
 
+// Referrals -----------------------------------------------------------------
+
+// Waits for the share sheet over the stack and prints its one item; then
+// closes it.
+void printShareSheet(const char* title, ruvo::ui::NavigationController& navigation)
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    std::shared_ptr<ui::ActivityViewController> sheet;
+    auto look = [&] {
+        sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(navigation.presentedViewController());
+        return sheet != nullptr;
+    };
+    // The generating alert goes when the reply comes; the sheet may follow a moment later.
+    loop.runUntil([&] { return look() || !navigation.presentedViewController(); }, 10);
+    loop.runUntil(look, 1);
+    if (!sheet || sheet->items().empty()) {
+        std::printf("%s: no share sheet\n", title);
+        return;
+    }
+    std::printf("%s: %s\n", title, sheet->items().front().value.c_str());
+    navigation.dismiss(false);
+}
+
+// The referral screens: the custom invite-and-earn screen and its share, the
+// gamified and the invite-and-earn cards of the offers list, the referral
+// history and the invite details with a channel's share, and the
+// invite-and-earn detail opened by its offer id.
+void walkReferrals()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto& sdk = ruvo::Ruvo::sharedInstance();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+    // Back to the offers list, which the earlier walk opened over the root.
+    const auto& stack = navigation->viewControllers();
+    auto list = stack.size() > 1 ? stack[1] : stack.front();
+    auto settle = [&](double seconds) { loop.runUntil([] { return false; }, seconds); };
+    // The list loads again each time it appears.
+    auto listLoader = list->view()->find("loaderLbl");
+    auto backToList = [&] {
+        navigation->popToViewController(list, false);
+        loop.runUntil([&] { return !listLoader || listLoader->isHidden(); }, 20);
+    };
+    backToList();
+    auto pushedOver = [&](const std::shared_ptr<ui::ViewController>& below) {
+        loop.runUntil([&] { return navigation->topViewController() != below; }, 10);
+        return navigation->topViewController();
+    };
+
+    sdk.openRuvoCustomInviteAndEarnVC(42, "#FF0000");
+    auto custom = pushedOver(list);
+    auto customLoader = custom->view()->find("loaderLbl");
+    auto banner = custom->view()->find<ui::ImageView>("bannerImg");
+    loop.runUntil([&] { return customLoader && customLoader->isHidden(); }, 10);
+    loop.runUntil([&] { return banner && banner->image(); }, 3);
+    printScreen("Custom invite and earn", *custom->view());
+    ui::tap(custom->view()->find("referNow"));
+    printShareSheet("Custom invite share", *navigation);
+    backToList();
+
+    auto table = list->view()->find<ui::TableView>("offerListView");
+    const int leagues = table ? cardShowing(*table, "Referral leagues") : -1;
+    if (leagues >= 0 && table->select({ leagues, 0 })) {
+        auto gamified = navigation->topViewController();
+        settle(1);
+        printScreen("Referral leagues", *gamified->view());
+        backToList();
+    } else {
+        std::puts("Referrals: no gamified offer to open");
+    }
+
+    sdk.openRuvoReferralHistoryPage(navigation);
+    auto history = navigation->topViewController();
+    auto historyLoader = history->view()->find("loaderLbl");
+    loop.runUntil([&] { return historyLoader->isHidden(); }, 10);
+    settle(1);
+    printScreen("Referral history", *history->view());
+    backToList();
+
+    sdk.openInviteDetailsPage(12);
+    auto details = pushedOver(list);
+    auto detailsLoader = details->view()->find("loaderLbl");
+    loop.runUntil([&] { return detailsLoader->isHidden(); }, 10);
+    settle(1);
+    printScreen("Invite details", *details->view());
+    auto detailsTable = details->view()->find<ui::TableView>("inviteAndEarnDetailsListView");
+    if (detailsTable && detailsTable->numberOfRows(1) > 0) {
+        detailsTable->scrollToRow({ 1, 0 }, ui::TableView::ScrollPosition::Top, false);
+        auto channels = detailsTable->cellForRow({ 1, 0 });
+        auto grid = channels ? channels->find<ui::CollectionView>("collectionView") : nullptr;
+        auto item = grid ? grid->cellForItem({ 0, 0 }) : nullptr;
+        if (item && ui::tap(item->find("title")))
+            printShareSheet("Invite details share", *navigation);
+    }
+    backToList();
+
+    const int invite = table ? cardShowing(*table, "Invite friends, earn coins") : -1;
+    if (invite >= 0 && table->select({ invite, 0 })) {
+        auto detail = navigation->topViewController();
+        settle(1);
+        printScreen("Invite and earn", *detail->view());
+        backToList();
+    } else {
+        std::puts("Referrals: no invite-and-earn offer to open");
+    }
+
+    sdk.openInviteAndEarnPage(57);
+    auto byId = pushedOver(list);
+    auto earnView = byId->view()->find("earnView");
+    loop.runUntil([&] { return earnView && !earnView->isHidden(); }, 10);
+    settle(1);
+    printScreen("Invite and earn, offer 57", *byId->view());
+    backToList();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -382,6 +501,7 @@ int main(int argc, char** argv)
     printDataGetters();
     printOffersPage();
     walkOffersJourney();
+    walkReferrals();
     printStampsPage();
     return 0;
 }

@@ -152,3 +152,30 @@ TEST(Demo, PrintsTheStampsPageAndTheRequestsShareSheet)
     EXPECT_NE(screen.find("https://web.ruvo.example/stamps/request/42?ref=demo-user-1", sheet), std::string::npos)
         << screen.substr(sheet);
 }
+
+TEST(Demo, WalksTheReferralScreensOfTheSampleData)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    // Each screen in the order the walk reaches it, and what it shows.
+    const std::pair<const char*, const char*> steps[] = {
+        { "Custom invite and earn", R"(refNum "CODE42")" },
+        { "Custom invite share", "Scratch cards and win rewards with me" },
+        { "Referral leagues", R"(descLbl "For referral 1 to 4")" },
+        { "Referral history", R"(referralCode "ASHA42")" },
+        { "Invite details", R"(shareCode " CODE42")" },
+        { "Invite details share", "Scratch cards and win rewards with me" },
+        { "Invite and earn", R"(prize "₹50 to ₹200")" },
+        { "Invite and earn, offer 57", R"(titleLbl "Sign up")" },
+    };
+    std::size_t from = output.all.find("Daily offer\n");
+    ASSERT_NE(from, std::string::npos) << output.all;
+    for (const auto& [title, shown] : steps) {
+        const auto at = output.all.find(std::string(title) + (std::string(title).ends_with("share") ? ": " : "\n"), from);
+        ASSERT_NE(at, std::string::npos) << title << "\n" << output.all;
+        EXPECT_NE(output.all.find(shown, at), std::string::npos) << title << ": " << shown << "\n" << output.all.substr(at);
+        from = at;
+    }
+    const auto custom = output.all.substr(output.all.find("Custom invite and earn\n"));
+    EXPECT_TRUE(std::regex_search(custom, std::regex("bannerImg[^\n]* image\n"))) << "the banner arrived\n" << custom;
+}

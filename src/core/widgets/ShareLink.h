@@ -22,7 +22,23 @@ class ShareLink {
 public:
     ShareLink() = delete;
 
-    static void share(const std::shared_ptr<ui::ViewController>& screen, std::int64_t offerId);
+    // When the sheet follows the generating alert's dismissal.
+    enum class Sheet {
+        AtOnce,
+        // Half a second later.
+        HalfSecondLater,
+        // In the completion of dismissing whatever the screen still presents,
+        // else at once.
+        AfterDismissal,
+    };
+
+    static void share(const std::shared_ptr<ui::ViewController>& screen, std::int64_t offerId,
+        Sheet sheet = Sheet::AtOnce);
+
+    // The user's own link, for no offer: GET get_share_link without a query
+    // and without the generating alert; the sheet at once, or the refusal.
+    // A reply that cannot be read shows nothing, with a console line.
+    static void shareWithoutProgress(const std::shared_ptr<ui::ViewController>& screen);
 };
 
 } // namespace ruvo
