@@ -1,9 +1,9 @@
 #include <ruvo/Ruvo.h>
 
+#include "core/ScreenPresenter.h"
 #include "games/RuvoGamesHistoryVC.h"
 #include "games/RuvoGamesListVC.h"
 #include "navigation/RuvoVoucherLink.h"
-#include "navigation/ScreenPresenter.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "referrals/RuvoCustomInviteAndEarnVC.h"
 #include "referrals/RuvoInviteEarnDetail.h"

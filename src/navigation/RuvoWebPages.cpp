@@ -1,6 +1,6 @@
 #include <ruvo/Ruvo.h>
 
-#include "navigation/ScreenPresenter.h"
+#include "core/ScreenPresenter.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 

@@ -1,14 +1,14 @@
 #include "offers/RuvoOffersDetailVC.h"
 
+#include "core/RuvoUtility.h"
+#include "core/models/OfferActionReply.h"
 #include "core/widgets/DisplayFlags.h"
 #include "core/widgets/HeaderPanel.h"
+#include "core/widgets/HtmlLabel.h"
 #include "core/widgets/ImageLoading.h"
-#include "core/RuvoUtility.h"
+#include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
-#include "offers/HtmlLabel.h"
-#include "offers/OfferActionReply.h"
-#include "offers/OfferAlert.h"
 #include "offers/OfferDeeplink.h"
 #include "offers/RuvoOffersDetailCell.h"
 #include "platform/device/Device.h"
@@ -125,7 +125,7 @@ void RuvoOffersDetailVC::sendCheckin()
             if (reply->success)
                 screen.refreshAppInfo();
             if (reply->message)
-                OfferAlert::show(screen, *reply->message);
+                ScreenAlert::show(screen, *reply->message);
         });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/models/RuvoAppInfo.h"
 #include "core/models/RuvoWalletModel.h"
 #include "offers/BackgroundLinkObserver.h"
-#include "offers/RuvoAppInfo.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/notify/Observation.h"
 #include "platform/ui/CollectionViewDataSource.h"

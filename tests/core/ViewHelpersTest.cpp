@@ -183,3 +183,34 @@ TEST(CornerMasking, MasksTheChosenCornersOfTheBoundsOfTheMoment)
     test::pump();
     EXPECT_EQ(view->layer().mask->frame, (graphics::Rect { 0, 0, 300, 100 }));
 }
+
+TEST(ShowOverTopViewController, AChildOfTheTopmostControllerOverItsView)
+{
+    struct Overlay : ViewController {
+        std::vector<std::shared_ptr<ViewController>> moves;
+        void didMove(const std::shared_ptr<ViewController>& parent) override { moves.push_back(parent); }
+    };
+    auto overlay = std::make_shared<Overlay>();
+    EXPECT_FALSE(showOverTopViewController(overlay)) << "no key window";
+
+    auto window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+    EXPECT_FALSE(showOverTopViewController(overlay)) << "no root";
+    EXPECT_FALSE(overlay->parent());
+
+    auto pushed = std::make_shared<ViewController>();
+    auto navigation = ui::NavigationController::withRoot(std::make_shared<ViewController>());
+    navigation->pushViewController(pushed, false);
+    window->setRootViewController(navigation);
+    ASSERT_TRUE(showOverTopViewController(overlay));
+    EXPECT_EQ(overlay->parent(), pushed);
+    EXPECT_EQ(pushed->children().back(), overlay);
+    EXPECT_EQ(overlay->view()->superview(), pushed->view());
+    EXPECT_EQ(pushed->view()->subviews().back(), overlay->view()) << "over the parent's view";
+    EXPECT_EQ(overlay->view()->frame(), pushed->view()->bounds());
+    EXPECT_EQ(overlay->moves, std::vector<std::shared_ptr<ViewController>> { pushed });
+
+    ui::Application::shared().setKeyWindow(nullptr);
+    window.reset();
+    test::pump();
+}

@@ -3,9 +3,7 @@
 #include "core/RuvoUtility.h"
 #include "offers/CheckinOfferCell.h"
 #include "offers/OffersQuizCell.h"
-#include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/graphics/TextMeasurer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -265,13 +263,7 @@ TEST_F(OffersCells, TermsOfTheLastDailyCardBuilt)
 // time the table asked.
 TEST_F(OffersCells, BannerHeightFromTheFetchedPictureNeverOnTheMainThread)
 {
-    const auto picture = graphics::ImageRenderer({ 1000, 500 }).image([](graphics::GraphicsContext& context) {
-        context.setFillColor(graphics::Color::white());
-        context.fillRect({ 0, 0, 1000, 500 });
-    });
-    sandbox().script("GET", "/images/banner.png",
-        { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .delaySeconds = 0.3 });
-    const auto address = url("/images/banner.png");
+    const auto address = servePicture("/images/banner.png", { 1000, 500 }, 0.3);
     auto screen = showing(R"({"offer_type_code":"daily_offer","show_banner":true,"image_url":")" + address + R"("})");
     auto& table = *screen->offerListView;
     EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), ui::TableView::kAutomaticDimension) << "at once, while it loads";
