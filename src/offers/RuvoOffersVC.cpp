@@ -503,9 +503,11 @@ double RuvoOffersVC::bannerRowHeight(const RuvoOffers& offer)
             if (!screen)
                 return;
             screen->m_bannerFetches.erase(address);
-            screen->m_bannerSizes[address] = image ? image->size() : graphics::Size {};
-            if (image)
-                screen->getImage = image;
+            // A failure is no size: the row asks again the next time it is built.
+            if (!image)
+                return;
+            screen->m_bannerSizes[address] = image->size();
+            screen->getImage = image;
             screen->offerListView->reloadData();
         });
     }

@@ -153,8 +153,8 @@ private:
     std::optional<BackgroundLinkObserver> m_backgroundLink;
 
     notify::Observation m_terminateObservation;
-    // Banner sizes by address once known (an empty size: no picture there),
-    // and the addresses being fetched.
+    // Banner sizes by address once a picture arrived, and the addresses
+    // being fetched.
     std::map<std::string, graphics::Size> m_bannerSizes;
     std::set<std::string> m_bannerFetches;
 };

@@ -1,4 +1,5 @@
 #include "RuvoRequestTest.h"
+#include "support/ProcessState.h"
 
 #include "core/widgets/DisplayFlags.h"
 #include "core/widgets/HtmlLabel.h"
@@ -188,6 +189,7 @@ TEST(DisplayFlags, AbsentSwitchLeavesItsFlags)
 
 TEST(StatusBarBand, ShowKeepsOneBandRecolouredOnTop)
 {
+    test::ProcessState restored;
     auto screen = std::make_shared<ui::View>(graphics::Rect { 0, 0, 375, 812 });
     auto& view = *screen;
     Ruvo::RUVO_COLOR_PRIMARY.set("#112233");
@@ -202,11 +204,11 @@ TEST(StatusBarBand, ShowKeepsOneBandRecolouredOnTop)
     EXPECT_EQ(second->backgroundColor(), graphics::Color::fromRGB(0x44, 0x55, 0x66));
     const auto facts = device::Device::current().facts();
     EXPECT_EQ(second->frame(), (graphics::Rect { 0, 0, facts.screenSize.width, facts.statusBarHeight }));
-    Ruvo::RUVO_COLOR_PRIMARY.set("");
 }
 
 TEST(HeaderPanel, BottomCornersRoundedInThePrimaryColour)
 {
+    test::ProcessState restored;
     ui::View panel;
     Ruvo::RUVO_COLOR_PRIMARY.set("FF0000");
     HeaderPanel::shape(panel);
@@ -215,7 +217,6 @@ TEST(HeaderPanel, BottomCornersRoundedInThePrimaryColour)
     EXPECT_EQ(panel.layer().maskedCorners, ui::Layer::kBottomLeft | ui::Layer::kBottomRight);
     EXPECT_TRUE(panel.clipsToBounds());
     EXPECT_EQ(panel.backgroundColor(), graphics::Color::fromRGB(0xFF, 0, 0));
-    Ruvo::RUVO_COLOR_PRIMARY.set("");
 }
 
 TEST(LoaderLabel, RecoverGivesTouchesAndTheWayBack)

@@ -9,6 +9,7 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 #include "support/MainLoop.h"
+#include "support/ProcessState.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
@@ -29,6 +30,7 @@ std::shared_ptr<ui::AlertController> presentedAlert(const ViewController& contro
 
 TEST(ShowToast, SheetInThePrimaryColourGoneAfterItsSeconds)
 {
+    test::ProcessState restored;
     dispatch::VirtualClock clock;
     Ruvo::RUVO_COLOR_PRIMARY.set("#1E88E5");
     test::WindowHost host;
@@ -49,7 +51,6 @@ TEST(ShowToast, SheetInThePrimaryColourGoneAfterItsSeconds)
     clock.advance(0.01);
     EXPECT_EQ(host.navigation->presentedViewController(), nullptr);
     EXPECT_EQ(toast->dismissedAnimated(), true);
-    Ruvo::RUVO_COLOR_PRIMARY.set("");
 }
 
 TEST(ShowToast, DismissesItselfAlsoWhenItsScreenHasGone)

@@ -279,6 +279,25 @@ TEST_F(OffersCells, BannerHeightFromTheFetchedPictureNeverOnTheMainThread)
     EXPECT_EQ(sandbox().requests().size(), requests) << "the size is kept by address";
 }
 
+TEST_F(OffersCells, BannerWhoseFetchFailedIsFetchedAgainWhenItsRowIsAsked)
+{
+    sandbox().script("GET", "/images/flaky.png", { .status = 503, .body = "busy" });
+    const auto address = url("/images/flaky.png");
+    auto screen = showing(R"({"offer_type_code":"daily_offer","show_banner":true,"image_url":")" + address + R"("})");
+    auto& table = *screen->offerListView;
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/flaky.png", 5));
+    test::pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), ui::TableView::kAutomaticDimension);
+    test::pumpUntil([] { return false; }, 0.3);
+    EXPECT_FALSE(screen->getImage);
+
+    // The picture is there now: asking for the row again fetches it.
+    servePicture("/images/flaky.png", { 1000, 500 });
+    EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), ui::TableView::kAutomaticDimension);
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->getImage != nullptr; }));
+    EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), 500 * table.frame().size.width / 1000);
+}
+
 TEST_F(OffersCells, BannerWithoutAPictureStaysAutomatic)
 {
     sandbox().script("GET", "/images/page.html", { 200, "<html></html>", { { "Content-Type", "text/html" } } });

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Geometry.h"
 #include "sandbox/SandboxServer.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,10 @@ protected:
     // Scripts GET `path` to answer, after `delaySeconds`, with a black PNG
     // picture of `size` pixels; its full address.
     static std::string servePicture(const std::string& path, graphics::Size size, double delaySeconds = 0);
+
+private:
+    // Whatever a test changes is put back after its fixture's TearDown.
+    ProcessState m_processState;
 };
 
 } // namespace ruvo::test

@@ -37,7 +37,7 @@ public:
     static void get(std::weak_ptr<Screen> screen, const std::string& path,
         std::type_identity_t<Done<Model, Screen>> done, std::function<void()> received = {})
     {
-        send("GET", path, nullptr, decoding<Model>(std::move(screen), path, std::move(done), std::move(received)));
+        send("GET", path, nullptr, decoding<Model>(path, forScreen<Model>(std::move(screen), std::move(done)), std::move(received)));
     }
 
     // The same with `body` as the request's indented JSON body. A body the
@@ -47,7 +47,17 @@ public:
     static void post(std::weak_ptr<Screen> screen, const std::string& path, const nlohmann::json& body,
         std::type_identity_t<Done<Model, Screen>> done, std::function<void()> received = {})
     {
-        send("POST", path, &body, decoding<Model>(std::move(screen), path, std::move(done), std::move(received)));
+        send("POST", path, &body, decoding<Model>(path, forScreen<Model>(std::move(screen), std::move(done)), std::move(received)));
+    }
+
+    // The same for a reply whose effects reach beyond the screen that asked
+    // (module-wide state): `done` runs on the main queue whether or not that
+    // screen is still there.
+    template <json::Record Model>
+    static void get(const std::string& path, std::function<void(std::optional<Model> reply)> done,
+        std::function<void()> received = {})
+    {
+        send("GET", path, nullptr, decoding<Model>(path, std::move(done), std::move(received)));
     }
 
 private:
@@ -56,11 +66,20 @@ private:
     using BodyHandler = std::function<void(std::optional<std::string> body)>;
 
     template <json::Record Model, class Screen>
-    static BodyHandler decoding(std::weak_ptr<Screen> screen, const std::string& path,
-        Done<Model, Screen> done, std::function<void()> received)
+    static std::function<void(std::optional<Model>)> forScreen(std::weak_ptr<Screen> screen, Done<Model, Screen> done)
     {
-        return [weak = std::move(screen), path, done = std::move(done), received = std::move(received)](
-                   std::optional<std::string> body) {
+        return [weak = std::move(screen), done = std::move(done)](std::optional<Model> reply) {
+            if (auto screen = weak.lock())
+                done(*screen, std::move(reply));
+        };
+    }
+
+    // Decodes on the session's queue; `done` runs on the main queue.
+    template <json::Record Model>
+    static BodyHandler decoding(const std::string& path, std::function<void(std::optional<Model>)> done,
+        std::function<void()> received)
+    {
+        return [path, done = std::move(done), received = std::move(received)](std::optional<std::string> body) {
             std::optional<Model> reply;
             if (body) {
                 if (received)
@@ -70,10 +89,7 @@ private:
                 if (!reply)
                     logUndecodable(path, error);
             }
-            dispatch::MainQueue::async([weak, done, reply = std::move(reply)] {
-                if (auto screen = weak.lock())
-                    done(*screen, reply);
-            });
+            dispatch::MainQueue::async([done, reply = std::move(reply)]() mutable { done(std::move(reply)); });
         };
     }
 

@@ -153,14 +153,6 @@ URLError errorFor(CURLcode code, long status, long osErrno, const char* detail)
     }
 }
 
-// libcurl writes a header line as given: a line break in a name or value
-// would end the header and start another of the sender's choosing, and a NUL
-// would cut the value short.
-bool breaksHeaderLine(std::string_view text)
-{
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
-
 // Failures found before anything reaches libcurl.
 std::optional<URLError> preflightError(const URLRequest& request)
 {

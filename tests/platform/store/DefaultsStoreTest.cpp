@@ -1,6 +1,7 @@
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/DefaultsStore.h"
+#include "support/ProcessState.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -290,6 +291,7 @@ TEST(DefaultsStore, WriteThatFailsHalfwayLeavesTheOldFile)
 
 TEST(DefaultsStore, StandardFileFollowsTheSettingThenXdgThenHome)
 {
+    ruvo::test::ProcessState restored;
     auto& settings = ruvo::settings::Settings::shared();
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const std::string savedXdg = oldXdg ? oldXdg : "";
