@@ -67,7 +67,7 @@ TEST_F(RewardsPaging, EveryCardShownAsksForNothingMore)
     dragToEnd(*screen);
     test::pump();
     EXPECT_TRUE(screen->loaderLbl->isHidden());
-    EXPECT_TRUE(sandbox().requests().empty());
+    EXPECT_TRUE(targetsOf(kFurtherPage).empty()) << "the wallet's pictures may still arrive";
 }
 
 TEST_F(RewardsPaging, TheNextPageIsAppendedInReplyOrder)
