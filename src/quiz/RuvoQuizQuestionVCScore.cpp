@@ -1,0 +1,65 @@
+// The question screen's score: sending the answers and handling the reply.
+
+#include "quiz/RuvoQuizQuestionVC.h"
+
+#include "core/MessageAlert.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/ScreenRequest.h"
+#include "navigation/ScreenPresenter.h"
+#include "offers/OfferActionReply.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "quiz/RuvoQuizCongratualtionsViewController.h"
+
+namespace ruvo {
+
+void RuvoQuizQuestionVC::recordQuizScore()
+{
+    if (m_sendingScore)
+        return;
+    m_sendingScore = true;
+    const std::string path = (isUnlockMode() ? "record_quiz_score/" : "record_score/") + std::to_string(getQuizId);
+    const nlohmann::json body { { "time", seconds }, { "quiz_result", getUserAnswers }, { "ref", ref } };
+    ScreenRequest::post<OfferActionReply>(std::weak_ptr(self()), path, body,
+        [](RuvoQuizQuestionVC& screen, std::optional<OfferActionReply> reply) {
+            screen.handleScoreReply(std::move(reply));
+        });
+}
+
+void RuvoQuizQuestionVC::handleScoreReply(std::optional<OfferActionReply> reply)
+{
+    m_sendingScore = false;
+    if (reply && reply->success) {
+        showQuizResult();
+        return;
+    }
+    // Refused, unreadable or lost: the user stays on the last question and may send again.
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    if (reply && reply->message)
+        presentMessageAlert(shared_from_this(), *reply->message);
+}
+
+void RuvoQuizQuestionVC::showQuizResult()
+{
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    if (quizQuestionList.timerType == 2)
+        countCorrectBonus += seconds;
+    else
+        countCorrectBonus = seconds;
+    auto navigation = navigationController();
+    if (!navigation)
+        return;
+    if (isUnlockMode()) {
+        if (navigation->topViewController().get() == this)
+            navigation->popViewController(true);
+        return;
+    }
+    ScreenPresenter::pushNibFromScreen<RuvoQuizCongratualtionsViewController>(navigation,
+        "RuvoQuizCongratualtionsViewController", true, [this](RuvoQuizCongratualtionsViewController& result) {
+            result.getCorrectScore = countCorrectScore;
+            result.getCorrectBonus = countCorrectBonus;
+            result.checkScreen = "Normal";
+        });
+}
+
+} // namespace ruvo
