@@ -173,7 +173,7 @@ TEST_F(QuizQuestionScreen, ARightTapScoresOnceAndMarksItsRow)
     for (int row : { 0, 2, 3 })
         EXPECT_TRUE(unmarked(*screen, row)) << row;
     EXPECT_FALSE(screen->questionView->indexPathForSelectedRow()) << "deselected";
-    ASSERT_TRUE(test::pumpUntil([&] { return !requests("GET", "/images/Rite.png").empty(); }));
+    ASSERT_TRUE(test::pumpUntil([&] { return cell(*screen, 1)->optionImg->image() != nullptr; }));
     EXPECT_EQ(cell(*screen, 1)->optionImg->imageAddress(), url("/images/Rite.png"));
     EXPECT_EQ(cell(*screen, 1)->optionImg->contentMode(), ui::ImageView::ContentMode::ScaleToFill);
 

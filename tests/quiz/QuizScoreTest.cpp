@@ -20,7 +20,7 @@ protected:
         next(screen);
         ASSERT_TRUE(tap(screen, 2));
         ASSERT_EQ(screen.submitBtn->currentTitle(), "SUBMIT");
-        next(screen);
+        screen.submitBtn->sendActions(ui::ControlEvent::TouchUpInside);
     }
 
     static nlohmann::json body(const sandbox::RecordedRequest& request) { return nlohmann::json::parse(request.body); }
@@ -150,7 +150,7 @@ TEST_F(QuizScore, ALostOrUnreadableReplyEndsTheLoadingQuietly)
         ASSERT_TRUE(tap(*screen, 0));
         c.script();
         log::Capture console;
-        next(*screen);
+        screen->submitBtn->sendActions(ui::ControlEvent::TouchUpInside);
         ASSERT_FALSE(screen->loaderLbl->isHidden());
         ASSERT_TRUE(loaded(*screen));
         test::pump();
