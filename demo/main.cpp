@@ -320,8 +320,10 @@ void playQuiz()
         std::puts("Quiz: no question to play");
         return;
     }
-    // The clock's first ticks.
-    loop.runUntil([] { return false; }, 0.5);
+    // The clock's first tick.
+    auto clock = view->find<ui::Label>("timerTxt");
+    const auto unset = clock ? clock->text() : "";
+    loop.runUntil([&] { return !clock || clock->text() != unset; }, 2);
     printScreen("Quiz question", *view);
 
     std::string answered;

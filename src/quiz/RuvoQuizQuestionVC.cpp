@@ -138,15 +138,18 @@ void RuvoQuizQuestionVC::viewWillAppear(bool)
     HeaderPanel::paint(*bgView);
     submitBtn->setBackgroundColor(primaryColor());
     checkModelData = "no";
-    checkTimer = "yes";
-    // A question answered before the screen was covered stays answered.
-    if (!m_setUp)
+    // The clock starts once, and a question answered before the screen was
+    // covered stays answered.
+    if (!m_setUp) {
+        checkTimer = "yes";
         checkForListviewClick = "yes";
+    }
     m_setUp = true;
     checkListViewScroll = "no";
     innerCircle->layer().borderWidth = 7;
     innerCircle->layer().borderColor = primaryColor();
     questionView->registerCell(kAnswerCell, kAnswerCell);
+    resumeClock();
 
     if (!Reachability::isConnectedToNetwork()) {
         LoaderLabel::stopLoading(*view(), *loaderLbl);
@@ -155,6 +158,12 @@ void RuvoQuizQuestionVC::viewWillAppear(bool)
     }
     LoaderLabel::startLoading(*view(), *loaderLbl);
     loadQuizQuestions();
+}
+
+void RuvoQuizQuestionVC::viewWillDisappear(bool)
+{
+    stopTimers();
+    ++m_disappearances;
 }
 
 // Loading ---------------------------------------------------------------------
@@ -266,6 +275,13 @@ std::shared_ptr<ui::TableViewCell> RuvoQuizQuestionVC::cellForRow(ui::TableView&
     auto cell = tableView.dequeue<RuvoQuizAnswerCell>(kAnswerCell, indexPath);
     if (!cell)
         return cell;
+    // The first option built starts the clock, for either kind; no later build restarts it.
+    if (checkTimer == "yes") {
+        checkTimer = "no";
+        // A length of 0 or less: no clock.
+        if (timediff > 0)
+            getTimeDiff();
+    }
     const auto* question = quizQuestionList.questionAt(getTableIndex);
     const bool hasOption = question && indexPath.row < static_cast<int>(question->optionsList.size());
     const auto* option = hasOption ? &question->optionsList[static_cast<std::size_t>(indexPath.row)] : nullptr;
@@ -365,14 +381,26 @@ void RuvoQuizQuestionVC::enableSubmit()
 
 void RuvoQuizQuestionVC::nextAction(ui::Button&)
 {
-    // One score request at a time, and nothing to move on from without a question.
-    if (m_sendingScore || !quizQuestionList.questionAt(getTableIndex))
+    // One score request at a time, nothing after the quiz ended, and
+    // nothing to move on from without a question.
+    if (m_sendingScore || m_ended || !quizQuestionList.questionAt(getTableIndex))
         return;
     if (isLastQuestion()) {
         LoaderLabel::startLoading(*view(), *loaderLbl);
         recordQuizScore();
         return;
     }
+    // The next question's clock, at its full length; a waiting quiz keeps waiting.
+    if (isPerQuestionClock() && m_clock == Clock::Running) {
+        stopTimers();
+        timeUpImg->setHidden(true);
+        timerTxt->setHidden(false);
+        timerMin->setHidden(false);
+        countCorrectBonus += seconds;
+        seconds = originalSeconds;
+        startPlayTimer();
+    }
+    m_questionClosed = false;
     checkListViewScroll = "no";
     checkForListviewClick = "yes";
     ++getTableIndex;

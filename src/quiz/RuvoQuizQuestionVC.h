@@ -123,6 +123,28 @@ public:
     // Whether the quiz unlocks a scratch card.
     bool isUnlockMode() const;
 
+    // The clock (RuvoQuizQuestionVCClock.cpp): one for the whole quiz, or one
+    // per question when the quiz's timer type is 2, of its quiz_timer seconds.
+    // It starts once, from the first option built, and runs only while the
+    // screen is shown; a screen shown again goes on where its clock stood.
+
+    // The start check: with a clock's length left before the quiz ends, the
+    // clock starts; otherwise timerTxt shows the time left until the end,
+    // checked again every second until the end has passed. No clock when
+    // the end does not read.
+    void getTimeDiff();
+    // The play timer, every 0.1 s, from seconds and milliseconds as they are.
+    void startPlayTimer();
+    // One tick of the play timer.
+    void timerIsRunning(dispatch::Timer& timer);
+    // The clock's labels: "00:02:05" in timerTxt for the whole quiz, "05s"
+    // in secondsTimer for a question.
+    void showClock();
+    // The wait display: "" below one second, else "01:02:03", whole days dropped.
+    static std::string convertTimeWithMiliseconds(std::int64_t milliseconds);
+    // Stops both timers.
+    void stopTimers();
+
     // Table: one section of the question's options under a clear 20-point header.
     int numberOfSections(ui::TableView& tableView) override;
     int numberOfRows(ui::TableView& tableView, int section) override;
@@ -136,6 +158,7 @@ protected:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
 private:
     std::shared_ptr<RuvoQuizQuestionVC> self();
@@ -155,11 +178,29 @@ private:
     void enableSubmit();
 
     void handleScoreReply(std::optional<OfferActionReply> reply);
+    // Pushes the result screen over this one.
+    void pushResult(const std::string& checkScreen, std::int64_t bonus);
+
+    bool isPerQuestionClock() const;
+    // A screen shown again: a started clock goes on, a waiting one checks
+    // again, a question closed by its clock moves on 2 s later.
+    void resumeClock();
+    void runOut();
+    // displayNextQuestion in 2 s, for the question on screen only.
+    void scheduleAdvance();
 
     // A score request is on its way.
     bool m_sendingScore = false;
     // The first appearance's set-up has run.
     bool m_setUp = false;
+    // An accepted score or a whole-quiz run-out ended the quiz.
+    bool m_ended = false;
+    enum class Clock { None, Waiting, Running };
+    Clock m_clock = Clock::None;
+    // A per-question clock ran out on the question on screen.
+    bool m_questionClosed = false;
+    // Counts disappearances: an advance scheduled before one does nothing.
+    std::uint64_t m_disappearances = 0;
 };
 
 } // namespace ruvo

@@ -29,6 +29,11 @@ void RuvoQuizQuestionVC::recordQuizScore()
 void RuvoQuizQuestionVC::handleScoreReply(std::optional<OfferActionReply> reply)
 {
     m_sendingScore = false;
+    // The quiz ended meanwhile (its clock ran out): nothing more to show.
+    if (m_ended) {
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        return;
+    }
     if (reply && reply->success) {
         showQuizResult();
         return;
@@ -42,7 +47,8 @@ void RuvoQuizQuestionVC::handleScoreReply(std::optional<OfferActionReply> reply)
 void RuvoQuizQuestionVC::showQuizResult()
 {
     LoaderLabel::stopLoading(*view(), *loaderLbl);
-    if (quizQuestionList.timerType == 2)
+    m_ended = true;
+    if (isPerQuestionClock())
         countCorrectBonus += seconds;
     else
         countCorrectBonus = seconds;
@@ -54,11 +60,16 @@ void RuvoQuizQuestionVC::showQuizResult()
             navigation->popViewController(true);
         return;
     }
-    ScreenPresenter::pushNibFromScreen<RuvoQuizCongratualtionsViewController>(navigation,
-        "RuvoQuizCongratualtionsViewController", true, [this](RuvoQuizCongratualtionsViewController& result) {
+    pushResult("Normal", countCorrectBonus);
+}
+
+void RuvoQuizQuestionVC::pushResult(const std::string& checkScreen, std::int64_t bonus)
+{
+    ScreenPresenter::pushNibFromScreen<RuvoQuizCongratualtionsViewController>(navigationController(),
+        "RuvoQuizCongratualtionsViewController", true, [&](RuvoQuizCongratualtionsViewController& result) {
             result.getCorrectScore = countCorrectScore;
-            result.getCorrectBonus = countCorrectBonus;
-            result.checkScreen = "Normal";
+            result.getCorrectBonus = bonus;
+            result.checkScreen = checkScreen;
         });
 }
 

@@ -142,7 +142,7 @@ TEST(Demo, PlaysTheSampleQuizToItsResult)
     ASSERT_NE(question, std::string::npos) << output.all;
     const auto played = output.all.substr(question);
     for (const char* shown : { R"(questionCount "Question 1/3")", R"(questionTxt "Which planet is known as the Red Planet?")",
-             R"(serialnum "A")", R"(answer "Venus")" })
+             R"(serialnum "A")", R"(answer "Venus")", R"(timerTxt "00:05:00")" })
         EXPECT_NE(played.find(shown), std::string::npos) << shown << "\n" << played;
     EXPECT_NE(played.find("Quiz answered with the first option: Question 1/3, Question 2/3, Question 3/3\n"),
         std::string::npos) << played;
