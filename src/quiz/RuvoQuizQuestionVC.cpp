@@ -417,6 +417,12 @@ void RuvoQuizQuestionVC::slideInQuestion()
     questionView->reloadData();
 }
 
+void RuvoQuizQuestionVC::popIfOnTop(ui::NavigationController& navigation)
+{
+    if (navigation.topViewController().get() == this)
+        navigation.popViewController(true);
+}
+
 void RuvoQuizQuestionVC::displayNextQuestion()
 {
     nextAction(*submitBtn);
@@ -452,8 +458,7 @@ void RuvoQuizQuestionVC::exitQuiz()
     if (!navigation)
         return;
     if (isUnlockMode()) {
-        if (navigation->topViewController().get() == this)
-            navigation->popViewController(true);
+        popIfOnTop(*navigation);
         return;
     }
     const auto& stack = navigation->viewControllers();

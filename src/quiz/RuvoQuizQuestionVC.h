@@ -19,6 +19,7 @@ namespace ruvo::ui {
 class Button;
 class ImageView;
 class Label;
+class NavigationController;
 class TableView;
 }
 
@@ -178,8 +179,12 @@ private:
     void enableSubmit();
 
     void handleScoreReply(std::optional<OfferActionReply> reply);
-    // Pushes the result screen over this one.
-    void pushResult(const std::string& checkScreen, std::int64_t bonus);
+    // The quiz is over: the result pushed over this screen, or in unlock
+    // mode this screen popped.
+    void endQuiz(const std::string& checkScreen, std::int64_t bonus);
+    // Pops this screen, animated, only when it is the top one: a pop never
+    // takes away a screen above it.
+    void popIfOnTop(ui::NavigationController& navigation);
 
     bool isPerQuestionClock() const;
     // A screen shown again: a started clock goes on, a waiting one checks

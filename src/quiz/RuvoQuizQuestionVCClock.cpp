@@ -9,7 +9,6 @@
 #include "platform/text/Unicode.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
 
 #include <cstdio>
 
@@ -148,18 +147,10 @@ void RuvoQuizQuestionVC::runOut()
         timerMin->setHidden(false);
         if (m_ended)
             return;
-        // The quiz ends here; a score reply still on its way only ends the loading.
-        m_ended = true;
+        // The quiz ends here, without a score; a score reply still on its
+        // way only ends the loading.
         m_clock = Clock::None;
-        auto navigation = navigationController();
-        if (!navigation)
-            return;
-        if (isUnlockMode()) {
-            if (navigation->topViewController().get() == this)
-                navigation->popViewController(true);
-            return;
-        }
-        pushResult("Timer", seconds);
+        endQuiz("Timer", seconds);
         return;
     }
 

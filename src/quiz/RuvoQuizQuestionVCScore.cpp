@@ -47,25 +47,24 @@ void RuvoQuizQuestionVC::handleScoreReply(std::optional<OfferActionReply> reply)
 void RuvoQuizQuestionVC::showQuizResult()
 {
     LoaderLabel::stopLoading(*view(), *loaderLbl);
-    m_ended = true;
     if (isPerQuestionClock())
         countCorrectBonus += seconds;
     else
         countCorrectBonus = seconds;
+    endQuiz("Normal", countCorrectBonus);
+}
+
+void RuvoQuizQuestionVC::endQuiz(const std::string& checkScreen, std::int64_t bonus)
+{
+    m_ended = true;
     auto navigation = navigationController();
     if (!navigation)
         return;
     if (isUnlockMode()) {
-        if (navigation->topViewController().get() == this)
-            navigation->popViewController(true);
+        popIfOnTop(*navigation);
         return;
     }
-    pushResult("Normal", countCorrectBonus);
-}
-
-void RuvoQuizQuestionVC::pushResult(const std::string& checkScreen, std::int64_t bonus)
-{
-    ScreenPresenter::pushNibFromScreen<RuvoQuizCongratualtionsViewController>(navigationController(),
+    ScreenPresenter::pushNibFromScreen<RuvoQuizCongratualtionsViewController>(navigation,
         "RuvoQuizCongratualtionsViewController", true, [&](RuvoQuizCongratualtionsViewController& result) {
             result.getCorrectScore = countCorrectScore;
             result.getCorrectBonus = bonus;
