@@ -1,5 +1,6 @@
 #include "quiz/RuvoQuizQuestionVC.h"
 
+#include "core/DefaultPicture.h"
 #include "core/MessageAlert.h"
 #include "core/RuvoUtility.h"
 #include "core/widgets/HeaderPanel.h"
@@ -10,7 +11,6 @@
 #include "core/widgets/StatusBarBand.h"
 #include "platform/device/Device.h"
 #include "platform/dispatch/MainQueue.h"
-#include "platform/settings/Settings.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -355,13 +355,13 @@ void RuvoQuizQuestionVC::markOption(std::int64_t row, Mark mark)
 
 void RuvoQuizQuestionVC::loadRiteImage(RuvoQuizAnswerCell& cell)
 {
-    loadImage(cell.optionImg, settings::Settings::shared().string("image_host") + "Rite.png",
+    loadImage(cell.optionImg, DefaultPicture::address("Rite.png"),
         ui::ImageView::ContentMode::ScaleToFill);
 }
 
 void RuvoQuizQuestionVC::loadWrongImage(RuvoQuizAnswerCell& cell)
 {
-    loadImage(cell.optionImg, settings::Settings::shared().string("image_host") + "Wrong.png",
+    loadImage(cell.optionImg, DefaultPicture::address("Wrong.png"),
         ui::ImageView::ContentMode::ScaleToFill);
 }
 
@@ -417,10 +417,13 @@ void RuvoQuizQuestionVC::slideInQuestion()
     questionView->reloadData();
 }
 
-void RuvoQuizQuestionVC::popIfOnTop(ui::NavigationController& navigation)
+bool RuvoQuizQuestionVC::leaveUnlockQuiz(ui::NavigationController& navigation)
 {
+    if (!isUnlockMode())
+        return false;
     if (navigation.topViewController().get() == this)
         navigation.popViewController(true);
+    return true;
 }
 
 void RuvoQuizQuestionVC::displayNextQuestion()
@@ -455,12 +458,8 @@ void RuvoQuizQuestionVC::showExitAlert()
 void RuvoQuizQuestionVC::exitQuiz()
 {
     auto navigation = navigationController();
-    if (!navigation)
+    if (!navigation || leaveUnlockQuiz(*navigation))
         return;
-    if (isUnlockMode()) {
-        popIfOnTop(*navigation);
-        return;
-    }
     const auto& stack = navigation->viewControllers();
     for (const auto& controller : stack) {
         if (dynamic_cast<RuvoQuizListViewController*>(controller.get())) {

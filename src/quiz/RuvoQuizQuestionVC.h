@@ -182,9 +182,10 @@ private:
     // The quiz is over: the result pushed over this screen, or in unlock
     // mode this screen popped.
     void endQuiz(const std::string& checkScreen, std::int64_t bonus);
-    // Pops this screen, animated, only when it is the top one: a pop never
-    // takes away a screen above it.
-    void popIfOnTop(ui::NavigationController& navigation);
+    // An unlock quiz leaves by popping this screen, animated, and only when
+    // it is the top one: a pop never takes away a screen above it. False in
+    // normal mode, where the caller leaves its own way.
+    bool leaveUnlockQuiz(ui::NavigationController& navigation);
 
     bool isPerQuestionClock() const;
     // A screen shown again: a started clock goes on, a waiting one checks

@@ -58,12 +58,8 @@ void RuvoQuizQuestionVC::endQuiz(const std::string& checkScreen, std::int64_t bo
 {
     m_ended = true;
     auto navigation = navigationController();
-    if (!navigation)
+    if (!navigation || leaveUnlockQuiz(*navigation))
         return;
-    if (isUnlockMode()) {
-        popIfOnTop(*navigation);
-        return;
-    }
     ScreenPresenter::pushNibFromScreen<RuvoQuizCongratualtionsViewController>(navigation,
         "RuvoQuizCongratualtionsViewController", true, [&](RuvoQuizCongratualtionsViewController& result) {
             result.getCorrectScore = countCorrectScore;
