@@ -459,6 +459,58 @@ void walkReferrals()
     backToList();
 }
 
+// Quiz ----------------------------------------------------------------------
+
+// Plays the sample quiz as a user would: opens the question screen, prints its
+// first question, answers every question with its first option, sends the
+// answers and prints the result screen.
+void playQuiz()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = window ? std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController()) : nullptr;
+    if (!navigation) {
+        std::puts("Quiz: no navigation controller to open it on");
+        return;
+    }
+    ruvo::Ruvo::sharedInstance().openRuvoQuizQuestionsPage(navigation);
+    auto quiz = navigation->topViewController();
+    auto view = quiz->view();
+    auto loader = view->find("loaderLbl");
+    auto table = view->find<ui::TableView>("questionView");
+    auto submit = view->find<ui::Button>("submitBtn");
+    auto count = view->find<ui::Label>("questionCount");
+    loop.runUntil([&] { return loader->isHidden(); }, 30);
+    if (!table || table->numberOfSections() == 0) {
+        std::puts("Quiz: no question to play");
+        return;
+    }
+    // The clock's first tick.
+    auto clock = view->find<ui::Label>("timerTxt");
+    const auto unset = clock ? clock->text() : "";
+    loop.runUntil([&] { return !clock || clock->text() != unset; }, 2);
+    printScreen("Quiz question", *view);
+
+    std::string answered;
+    // One question at a time, until the result covers the quiz.
+    for (int question = 0; question < 100 && navigation->topViewController() == quiz; ++question) {
+        const auto before = count->text();
+        if (table->numberOfRows(0) > 0 && table->select({ 0, 0 }))
+            answered += (answered.empty() ? "" : ", ") + before;
+        ui::tap(submit);
+        loop.runUntil([&] { return count->text() != before || navigation->topViewController() != quiz; }, 30);
+        // The slide of the next question.
+        loop.runUntil([] { return false; }, 0.1);
+    }
+    std::printf("Quiz answered with the first option: %s\n", answered.c_str());
+    if (navigation->topViewController() == quiz) {
+        std::puts("Quiz: no result screen");
+        return;
+    }
+    printScreen("Quiz result", *navigation->topViewController()->view());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -501,6 +553,7 @@ int main(int argc, char** argv)
     printDataGetters();
     printOffersPage();
     walkOffersJourney();
+    playQuiz();
     walkReferrals();
     printStampsPage();
     return 0;

@@ -1,6 +1,8 @@
 #include "quiz/QuizScreens.h"
 
 #include "platform/ui/ScreenRegistry.h"
+#include "quiz/RuvoQuizAnswerCell.h"
+#include "quiz/RuvoQuizCongratualtionsViewController.h"
 #include "quiz/RuvoQuizLeaderboardImgCell.h"
 #include "quiz/RuvoQuizHistoryViewController.h"
 #include "quiz/RuvoQuizListViewController.h"
@@ -18,6 +20,8 @@ void registerQuizScreens()
     registry.registerController<RuvoQuizHistoryViewController>("RuvoQuizHistoryViewController");
     registry.registerController<RuvoQuizQuestionVC>("RuvoQuizQuestionVC");
     registry.registerController<RuvoQuizWebVC>("RuvoQuizWebVC");
+    registry.registerController<RuvoQuizCongratualtionsViewController>("RuvoQuizCongratualtionsViewController");
+    registry.registerView<RuvoQuizAnswerCell>("RuvoQuizAnswerCell");
     registry.registerView<RuvoQuizLeaderboardImgCell>("RuvoQuizLeaderboardImgCell");
 }
 

@@ -179,3 +179,22 @@ TEST(Demo, WalksTheReferralScreensOfTheSampleData)
     const auto custom = output.all.substr(output.all.find("Custom invite and earn\n"));
     EXPECT_TRUE(std::regex_search(custom, std::regex("bannerImg[^\n]* image\n"))) << "the banner arrived\n" << custom;
 }
+
+TEST(Demo, PlaysTheSampleQuizToItsResult)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const auto question = output.all.find("Quiz question\n");
+    ASSERT_NE(question, std::string::npos) << output.all;
+    const auto played = output.all.substr(question);
+    for (const char* shown : { R"(questionCount "Question 1/3")", R"(questionTxt "Which planet is known as the Red Planet?")",
+             R"(serialnum "A")", R"(answer "Venus")", R"(timerTxt "00:05:00")" })
+        EXPECT_NE(played.find(shown), std::string::npos) << shown << "\n" << played;
+    EXPECT_NE(played.find("Quiz answered with the first option: Question 1/3, Question 2/3, Question 3/3\n"),
+        std::string::npos) << played;
+    const auto result = played.find("Quiz result\n");
+    ASSERT_NE(result, std::string::npos) << played;
+    // Only question 2's first option is right.
+    for (const char* shown : { R"(score "Quiz Score 1000")", R"(titleTxt "Congrats on completing the Quiz!")" })
+        EXPECT_NE(played.find(shown, result), std::string::npos) << shown << "\n" << played;
+}

@@ -40,18 +40,18 @@ public:
     template<Record T>
     static std::optional<T> decode(std::string_view body, std::string* error = nullptr)
     {
-        nlohmann::json value;
-        try {
-            value = nlohmann::json::parse(body);
-        } catch (const nlohmann::json::parse_error& parseError) {
-            // Only the position: the library's message quotes the reply,
-            // which may carry tokens, and errors go to the console.
+        auto value = parse(body, error);
+        if (!value) {
             if (error)
-                *error = "reply is not JSON (error at byte " + std::to_string(parseError.byte) + ")";
+                *error = "reply is " + *error;
             return std::nullopt;
         }
-        return decodeValue<T>(value, error);
+        return decodeValue<T>(*value, error);
     }
+
+    // Any JSON value, a bare number or string included. Nothing when the text
+    // is no JSON; `error` then says where ("not JSON (error at byte 7)").
+    static std::optional<nlohmann::json> parse(std::string_view text, std::string* error = nullptr);
 
     // A record inside a reply read as plain JSON.
     template<Record T>
