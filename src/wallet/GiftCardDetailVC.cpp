@@ -110,6 +110,8 @@ void GiftCardDetailVC::viewDidLoad()
     StatusBarBand::add(*view());
     for (const char* cell : { "GiftCardDetailCell", "GiftCardConditionCell" })
         cardDetailView->registerCell(cell, cell);
+    // Everything it shows is here already.
+    cardDetailView->reloadData();
 }
 
 const GiftCardData* GiftCardDetailVC::cardAt(std::int64_t index) const

@@ -136,8 +136,9 @@ TEST_F(GiftCards, BalanceComesFromTheTextOrTheWallet)
         scriptCatalogue(catalogue(kBook));
         auto screen = openList(c.given);
         ASSERT_TRUE(settled(*screen));
-        if (c.asksWallet)
+        if (c.asksWallet) {
             ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonWalletData.has_value(); }));
+        }
         test::pump();
         EXPECT_EQ(screen->mainBalance, c.mainBalance);
         EXPECT_EQ(screen->balance->text(), c.shown);
@@ -268,10 +269,13 @@ TEST_F(GiftCards, PurchaseRepliesCloseThePopupOnlyOnSuccess)
         fill(*screen, "Asha", "asha@example.com");
         screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
         ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10));
-        // The in-flight guard lifts with the reply.
+        // The reply has been handled once the pop-up closed or, while it stays
+        // open, the in-flight guard let a second buy through.
         ASSERT_TRUE(test::pumpUntil([&] {
+            if (screen->buyGiftCard->isHidden())
+                return true;
             screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
-            return requestsTo("/api/buy_gift_cards") == 2 || screen->buyGiftCard->isHidden();
+            return requestsTo("/api/buy_gift_cards") == 2;
         }));
         EXPECT_EQ(screen->buyGiftCard->isHidden(), c.closes);
         EXPECT_EQ(screen->transparent->isHidden(), c.closes);

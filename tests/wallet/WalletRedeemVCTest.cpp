@@ -301,8 +301,9 @@ TEST_F(RedeemScreen, TheAccountNeverReachesTheConsole)
     ASSERT_TRUE(test::pumpUntil([] { return requestsTo("/api/transfer_requests") == 2; }));
     ASSERT_TRUE(waited(*screen));
     for (const auto& line : console.lines())
-        for (const char* secret : { "998877665544", "SECR0012345", "Hidden Holder", "hidden@upi" })
+        for (const char* secret : { "998877665544", "SECR0012345", "Hidden Holder", "hidden@upi" }) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        }
 }
 
 TEST_F(RedeemScreen, ReturnMovesThroughTheBankFormThenClosesTheKeyboard)

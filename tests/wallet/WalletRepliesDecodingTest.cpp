@@ -23,8 +23,9 @@ TEST(WalletReplies, TransactionsDecodeStrictly)
         { R"({"success":true,"is_redeemable":true,"all_logs":[null]})", false },
         { R"([])", false },
     };
-    for (const auto& [body, decodes] : cases)
+    for (const auto& [body, decodes] : cases) {
         EXPECT_EQ(Decoder::decode<WalletTransactionModel>(body).has_value(), decodes) << body;
+    }
 
     auto reply = Decoder::decode<WalletTransactionModel>(
         R"({"success":true,"is_redeemable":true,"all_logs":[{"value":250,"is_earned":"true","credit_reference":"CR1",)"
@@ -48,8 +49,9 @@ TEST(WalletReplies, TransferReplyNeedsABooleanSuccess)
         { R"({"success":true,"message":5})", false },
         { R"("ok")", false },
     };
-    for (const auto& [body, decodes] : cases)
+    for (const auto& [body, decodes] : cases) {
         EXPECT_EQ(Decoder::decode<WalletRedeemModel>(body).has_value(), decodes) << body;
+    }
 }
 
 TEST(WalletReplies, TheGiftCardCatalogueDecodesWholeOrNotAtAll)
@@ -76,8 +78,9 @@ TEST(WalletReplies, TheGiftCardCatalogueDecodesWholeOrNotAtAll)
     for (const auto& c : cases) {
         auto reply = Decoder::decode<GiftCardModel>(c.body);
         ASSERT_EQ(reply.has_value(), c.decodes) << c.body;
-        if (reply)
+        if (reply) {
             EXPECT_EQ(reply->gift_cards ? static_cast<int>(reply->gift_cards->size()) : -1, c.cards) << c.body;
+        }
     }
     auto priced = Decoder::decode<GiftCardModel>(
         R"({"success":true,"gift_cards":[{"is_active":false,"value":"500","currency_req":null,"sku":"BK-500"}]})");
