@@ -511,6 +511,82 @@ void playQuiz()
     printScreen("Quiz result", *navigation->topViewController()->view());
 }
 
+
+// Wallet -------------------------------------------------------------------
+
+// Opens the wallet page over the offers, prints it, then the transactions of
+// its first card once the logs are there, the redemption screen of the cash
+// card with its prefilled form, and the gift cards of the first card's
+// currency: the list, the pop-up of the first card and its detail with the
+// terms opened.
+void walkWallet()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+    ruvo::Ruvo::sharedInstance().openRuvoWalletPage(navigation);
+    auto wallet = navigation->topViewController();
+    auto walletView = wallet->view();
+    auto loader = walletView->find("loaderLbl");
+    loop.runUntil([&] { return loader->isHidden(); }, 30);
+    // The currency icons.
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Wallet page", *walletView);
+
+    auto table = walletView->find<ui::TableView>("walletListView");
+    auto first = table ? table->cellForRow({ 0, 0 }) : nullptr;
+    if (!first || !ui::tap(first->find("transactions"))) {
+        std::puts("Wallet: no card to list the transactions of");
+        return;
+    }
+    auto transactions = navigation->topViewController();
+    auto rows = transactions->view()->find<ui::TableView>("transactionsListView");
+    loop.runUntil([&] { return rows && rows->numberOfSections() > 0 && rows->numberOfRows(0) > 0; }, 30);
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Transactions", *transactions->view());
+    ui::tap(transactions->view()->find("backBtn"));
+
+    const int cash = cardShowing(*table, "Send your cash to your bank account");
+    auto cashCell = cash >= 0 ? table->cellForRow({ cash, 0 }) : nullptr;
+    if (!cashCell || !ui::tap(cashCell->find("redeem"))) {
+        std::puts("Wallet: no cash card to redeem");
+        return;
+    }
+    printScreen("Redemption", *navigation->topViewController()->view());
+    navigation->popToViewController(wallet, false);
+
+    // The first card is the active currency's: its redeem opens the gift cards.
+    if (!ui::tap(table->cellForRow({ 0, 0 })->find("redeem"))) {
+        std::puts("Wallet: no gift cards to redeem for");
+        return;
+    }
+    auto gifts = navigation->topViewController();
+    auto giftsView = gifts->view();
+    auto giftsLoader = giftsView->find("loaderLbl");
+    loop.runUntil([&] { return giftsLoader->isHidden(); }, 30);
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Gift cards", *giftsView);
+
+    auto cards = giftsView->find<ui::TableView>("giftCardListView");
+    auto affordable = cards && cards->numberOfRows(0) > 0 ? cards->cellForRow({ 0, 0 }) : nullptr;
+    if (!affordable || !ui::tap(affordable->find("currency"))) {
+        std::puts("Wallet: no gift card to buy");
+        return;
+    }
+    printScreen("Gift card pop-up", *giftsView->find("buyGiftCard"));
+    ui::tap(giftsView->find("transparent"));
+
+    cards->select({ 0, 0 });
+    auto detail = navigation->topViewController();
+    auto detailTable = detail->view()->find<ui::TableView>("cardDetailView");
+    auto cardCell = detailTable ? detailTable->cellForRow({ 0, 0 }) : nullptr;
+    if (cardCell)
+        ui::tap(cardCell->find("downBtn"));
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Gift card detail", *detail->view());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -553,6 +629,7 @@ int main(int argc, char** argv)
     printDataGetters();
     printOffersPage();
     walkOffersJourney();
+    walkWallet();
     playQuiz();
     walkReferrals();
     printStampsPage();

@@ -198,3 +198,29 @@ TEST(Demo, PlaysTheSampleQuizToItsResult)
     for (const char* shown : { R"(score "Quiz Score 1000")", R"(titleTxt "Congrats on completing the Quiz!")" })
         EXPECT_NE(played.find(shown, result), std::string::npos) << shown << "\n" << played;
 }
+
+TEST(Demo, PrintsTheWalletItsTransactionsTheCashRedemptionAndTheGiftCards)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const std::pair<const char*, std::vector<const char*>> steps[] = {
+        { "Wallet page", { "[RuvoWalletVC]", R"(balance "250 Coins")", "\"\u20B9" "500\"",
+                             R"(referralTitle "Total Coins Earned from Referrals")" } },
+        { "Transactions", { "[WalletTransactionVC]", R"(balance "250 Coins")", "\"+ \u20B9" "250\"",
+                              R"(dateLbl "05 March 2024, 3:07 PM")" } },
+        { "Redemption", { "[WalletRedeemVC]", R"("50100012345678")", R"("HDFC0001234")",
+                            "\"\u20B9" "500 will be transferred into above mentioned bank account\"" } },
+        { "Gift cards", { "[GiftCardVC]", R"(balance "250 Coins")", R"(name "Book store voucher")",
+                            R"(currencyBal "200")" } },
+        { "Gift card pop-up", { R"(requiredBalance "200 Coins")", "\"\u20B9" "100\"" } },
+        { "Gift card detail", { "[GiftCardDetailVC]", R"(validity "Valid for 6 months")", "GiftCardConditionCell" } },
+    };
+    std::size_t from = 0;
+    for (const auto& [title, shown] : steps) {
+        const auto at = output.all.find(std::string(title) + "\n", from);
+        ASSERT_NE(at, std::string::npos) << title << "\n" << output.all;
+        for (const char* text : shown)
+            EXPECT_NE(output.all.find(text, at), std::string::npos) << title << ": " << text << "\n" << output.all;
+        from = at + 1;
+    }
+}
