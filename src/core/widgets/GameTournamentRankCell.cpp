@@ -1,18 +1,10 @@
 #include "core/widgets/GameTournamentRankCell.h"
 
+#include "core/RuvoUtility.h"
 #include "core/models/RuvoTournamentPrize.h"
 #include "platform/ui/Label.h"
 
 namespace ruvo {
-
-namespace {
-
-std::string decimal(const std::optional<std::int64_t>& figure)
-{
-    return figure ? std::to_string(*figure) : std::string();
-}
-
-} // namespace
 
 void GameTournamentRankCell::awakeFromNib()
 {
@@ -26,10 +18,10 @@ void GameTournamentRankCell::awakeFromNib()
 void GameTournamentRankCell::fill(const RuvoTournamentPrize& band)
 {
     if (band.from_rank == band.to_rank)
-        rank->setText("Rank: " + decimal(band.from_rank));
+        rank->setText("Rank: " + RuvoUtility::decimal(band.from_rank));
     else
-        rank->setText("Rank: " + decimal(band.from_rank) + " to " + decimal(band.to_rank));
-    prizeWon->setText(decimal(band.prize) + " " + band.prize_type.value_or(""));
+        rank->setText("Rank: " + RuvoUtility::decimal(band.from_rank) + " to " + RuvoUtility::decimal(band.to_rank));
+    prizeWon->setText(RuvoUtility::decimal(band.prize) + " " + band.prize_type.value_or(""));
 }
 
 } // namespace ruvo

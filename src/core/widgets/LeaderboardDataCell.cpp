@@ -8,15 +8,6 @@
 
 namespace ruvo {
 
-namespace {
-
-std::string decimal(const std::optional<std::int64_t>& figure)
-{
-    return figure ? std::to_string(*figure) : std::string();
-}
-
-} // namespace
-
 void LeaderboardDataCell::awakeFromNib()
 {
     bgView = add("bgView", { 0, 0, 390, 44 });
@@ -35,10 +26,10 @@ void LeaderboardDataCell::layoutSubviews()
 
 void LeaderboardDataCell::fill(const RuvoLeaderboard* entry, bool ownEntry)
 {
-    rank->setText(entry ? decimal(entry->rank) : "");
+    rank->setText(entry ? RuvoUtility::decimal(entry->rank) : "");
     player->setText(entry ? entry->name.value_or("") : "");
-    score->setText(entry ? decimal(entry->score) : "");
-    prize->setText(entry ? decimal(entry->prize) + " " + entry->prize_type.value_or("") : "");
+    score->setText(entry ? RuvoUtility::decimal(entry->score) : "");
+    prize->setText(entry ? RuvoUtility::decimal(entry->prize) + " " + entry->prize_type.value_or("") : "");
 
     const auto text = ownEntry ? graphics::Color::white() : RuvoUtility::colorFromHex("#323232");
     for (const auto& label : { rank, player, score, prize })
