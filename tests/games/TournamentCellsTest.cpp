@@ -8,7 +8,9 @@
 #include "core/widgets/TrailingTextCell.h"
 #include "games/LiveHistoryCell.h"
 #include "platform/ui/Label.h"
+#include "platform/dispatch/VirtualClock.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "support/ProcessState.h"
 
 #include <ruvo/Ruvo.h>
 
@@ -18,7 +20,7 @@ using namespace ruvo;
 
 namespace {
 
-// Cells made as the screens make them, from the registry; the theme colour restored after each test.
+// Cells made as the screens make them, from the registry, under a theme colour.
 class TournamentCells : public ::testing::Test {
 protected:
     void SetUp() override
@@ -26,7 +28,6 @@ protected:
         Ruvo::sharedInstance();
         Ruvo::RUVO_COLOR_PRIMARY.set("#3366CC");
     }
-    void TearDown() override { Ruvo::RUVO_COLOR_PRIMARY.set(""); }
 
     template <class Cell>
     static std::shared_ptr<Cell> make(const char* name)
@@ -35,6 +36,9 @@ protected:
         EXPECT_TRUE(cell) << name;
         return cell;
     }
+
+private:
+    test::ProcessState m_processState;
 };
 
 } // namespace
@@ -140,4 +144,40 @@ TEST_F(TournamentCells, WinTextsJoinedByTwoSpaces)
     cell->fill(RuvoWinText { .success = true, .texts = std::vector<std::string> { "C" } });
     EXPECT_EQ(cell->winText->text(), "C");
     EXPECT_FALSE(cell->winText->isHidden());
+}
+
+TEST_F(TournamentCells, TheMarqueeSlidesTheWinTextOffToTheLeftAndStartsOverWhenTakenOff)
+{
+    dispatch::VirtualClock clock;
+    auto cell = make<TrailingTextCell>("TrailingTextCell");
+    cell->winText->setFrame({ 0, 10, 300, 24 });
+    ASSERT_EQ(cell->winText->center().x, 150);
+    cell->autoScroll();
+    const ui::Animation slide { { 0, 10, 300, 24 }, { -300, 10, 300, 24 }, 12, 1,
+        ui::Animation::kRepeat | ui::Animation::kCurveLinear };
+    EXPECT_EQ(cell->winText->animations(), std::vector { slide }) << "centre x 150 to -150, y as it was";
+    clock.advance(3600);
+    EXPECT_EQ(cell->winText->animations(), std::vector { slide }) << "it repeats";
+
+    cell->winText->removeAllAnimations();
+    EXPECT_EQ(cell->winText->animations(), std::vector { slide }) << "the completion starts it over";
+
+    // The running marquee does not keep its cell.
+    std::weak_ptr<TrailingTextCell> weak = cell;
+    auto label = cell->winText;
+    cell.reset();
+    EXPECT_TRUE(weak.expired());
+    label->removeAllAnimations();
+    EXPECT_TRUE(label->animations().empty());
+}
+
+TEST_F(TournamentCells, TheMarqueeWithAnimationsOffMovesOnceAndStops)
+{
+    auto cell = make<TrailingTextCell>("TrailingTextCell");
+    cell->winText->setFrame({ 0, 10, 300, 24 });
+    ui::View::setAnimationsEnabled(false);
+    cell->autoScroll();
+    ui::View::setAnimationsEnabled(true);
+    EXPECT_EQ(cell->winText->center(), (graphics::Point { -150, 22 }));
+    EXPECT_TRUE(cell->winText->animations().empty());
 }

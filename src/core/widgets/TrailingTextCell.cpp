@@ -29,6 +29,29 @@ void TrailingTextCell::fill(const std::optional<RuvoWinText>& winTexts)
     winText->setText(joined);
 }
 
+void TrailingTextCell::autoScroll()
+{
+    // The blocks hold the cell weakly: the label keeps its animation, and the
+    // cell keeps the label.
+    std::weak_ptr<TrailingTextCell> weak = std::static_pointer_cast<TrailingTextCell>(shared_from_this());
+    const auto start = winText->center();
+    ui::View::animate(
+        12, 1, ui::Animation::kRepeat | ui::Animation::kCurveLinear,
+        [weak] {
+            if (auto cell = weak.lock())
+                cell->winText->setCenter({ -0.5 * cell->winText->bounds().width(), cell->winText->center().y });
+        },
+        [weak, start](bool finished) {
+            // A repeating slide ends only when it is taken off; one that ended
+            // at once (animations off) would restart forever.
+            auto cell = weak.lock();
+            if (!cell || finished)
+                return;
+            cell->winText->setCenter(start);
+            cell->autoScroll();
+        });
+}
+
 void TrailingTextCell::layoutSubviews()
 {
     bgView->setFrame(bounds());
