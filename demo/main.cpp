@@ -587,6 +587,35 @@ void walkWallet()
     printScreen("Gift card detail", *detail->view());
 }
 
+// Games history -------------------------------------------------------------
+
+// Opens the games history of the prize type "Coins" on the demo's window,
+// prints it, then taps the rank of its first live tournament and prints the
+// leaderboard overlay that opens.
+void printGamesHistory()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+    ruvo::Ruvo::sharedInstance().openRuvoGameHistoryPage(navigation, "Coins");
+    auto view = navigation->topViewController()->view();
+    auto loader = view->find("loaderLbl");
+    loop.runUntil([&] { return loader->isHidden(); }, 20);
+    // The thumbnails follow.
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Games history", *view);
+
+    auto table = view->find<ui::TableView>("historyListView");
+    constexpr int liveRows = 1;
+    auto firstLive = table && table->numberOfRows(liveRows) > 0 ? table->cellForRow({ liveRows, 0 }) : nullptr;
+    if (!firstLive || !ui::tap(firstLive->find("yourRank"))) {
+        std::puts("Games history: no live tournament to open");
+        return;
+    }
+    printScreen("Games history leaderboard", *view->find("leaderboardView"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -629,6 +658,7 @@ int main(int argc, char** argv)
     printDataGetters();
     printOffersPage();
     walkOffersJourney();
+    printGamesHistory();
     walkWallet();
     playQuiz();
     walkReferrals();

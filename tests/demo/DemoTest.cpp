@@ -224,3 +224,24 @@ TEST(Demo, PrintsTheWalletItsTransactionsTheCashRedemptionAndTheGiftCards)
         from = at + 1;
     }
 }
+
+TEST(Demo, PrintsTheGamesHistoryAndALeaderboard)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const auto history = output.all.find("Games history\n");
+    ASSERT_NE(history, std::string::npos) << output.all;
+    const auto overlay = output.all.find("Games history leaderboard\n", history);
+    ASSERT_NE(overlay, std::string::npos) << output.all;
+    const auto list = output.all.substr(history, overlay - history);
+    for (const char* shown : { R"(gameTitle "Fruit Slash Sprint")", R"(gameTitle "Block Stack Blitz")",
+             R"(gameTitle "Fruit Slash Weekly")", R"(yourRank "#3")", R"(tokens "150")", "LiveTitleCell",
+             "CompletedTitleCell" })
+        EXPECT_NE(list.find(shown), std::string::npos) << shown << "\n" << list;
+    EXPECT_EQ(list.find("no image"), std::string::npos) << "the thumbnails arrived\n" << list;
+    const auto board = output.all.substr(overlay);
+    // The user's own entry first, then the server's rows.
+    for (const char* shown : { R"(player "Asha")", R"(player "Rohan")", R"(prize "2000 Coins")", "shareButton" })
+        EXPECT_NE(board.find(shown), std::string::npos) << shown << "\n" << board;
+    EXPECT_LT(board.find(R"(player "Asha")"), board.find(R"(player "Rohan")")) << board;
+}
