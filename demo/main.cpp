@@ -9,6 +9,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Describe.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
@@ -210,9 +211,12 @@ void printOffersPage()
     auto view = screen->view();
     auto loader = view->find("loaderLbl");
     auto strip = view->find<ui::CollectionView>("walletData");
-    // The app info first (or its failure), then the wallet behind it and the cards' pictures.
+    auto level = view->find<ui::ImageView>("levelImg");
+    // The app info first (or its failure), then the wallet behind it, the
+    // header's level picture and the cards' pictures.
     loop.runUntil([&] { return loader->isHidden(); }, 20);
     loop.runUntil([&] { return strip && !strip->visibleCells().empty(); }, 3);
+    loop.runUntil([&] { return level && level->image(); }, 3);
     loop.runUntil([] { return false; }, 1);
     std::puts("Offers page");
     std::fputs(ui::describe(*view).c_str(), stdout);

@@ -28,35 +28,52 @@ bool fail(std::string* error, std::string text)
     return false;
 }
 
+// The JSON of a file, or nothing (and why in `error`) when it is missing, not
+// JSON or nested deeper than SampleData::kMaxDepth.
+std::optional<nlohmann::json> readJson(const std::filesystem::path& path, std::string* error)
+{
+    auto text = readFile(path);
+    if (!text) {
+        fail(error, "cannot read " + path.string());
+        return std::nullopt;
+    }
+    bool tooDeep = false;
+    auto json = nlohmann::json::parse(*text, [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
+        tooDeep = tooDeep || (opens && depth >= SampleData::kMaxDepth);
+        return !tooDeep;
+    }, false);
+    if (tooDeep) {
+        fail(error, path.string() + " is nested more than " + std::to_string(SampleData::kMaxDepth) + " levels deep");
+        return std::nullopt;
+    }
+    if (json.is_discarded()) {
+        fail(error, path.string() + " is not JSON");
+        return std::nullopt;
+    }
+    return json;
+}
+
+bool isPng(std::string_view bytes)
+{
+    return bytes.starts_with("\x89PNG\r\n\x1a\n");
+}
+
 } // namespace
 
 std::optional<SampleData> SampleData::load(const std::string& folder, std::string* error)
 {
     auto manifestPath = std::filesystem::path(folder) / "routes.json";
-    auto manifestText = readFile(manifestPath);
-    if (!manifestText) {
-        fail(error, "cannot read " + manifestPath.string());
+    auto manifest = readJson(manifestPath, error);
+    if (!manifest)
         return std::nullopt;
-    }
-    auto manifest = nlohmann::json::parse(*manifestText, nullptr, false);
-    if (!manifest.is_object()) {
+    if (!manifest->is_object()) {
         fail(error, manifestPath.string() + " is not a JSON object");
         return std::nullopt;
     }
 
-    auto readReply = [&](const std::string& file) -> std::optional<nlohmann::json> {
-        auto filePath = std::filesystem::path(folder) / file;
-        auto body = readFile(filePath);
-        auto reply = nlohmann::json::parse(body.value_or(""), nullptr, false);
-        if (!body || reply.is_discarded()) {
-            fail(error, filePath.string() + " is missing or not JSON");
-            return std::nullopt;
-        }
-        return reply;
-    };
-
     SampleData data;
-    for (const auto& [key, value] : manifest.items()) {
+    for (const auto& [key, value] : manifest->items()) {
         const auto steps = value.is_array() ? value : nlohmann::json::array({ value });
         if (steps.empty() || key.find(' ') == std::string::npos) {
             fail(error, "routes.json: \"" + key + "\" must be \"METHOD /path\" naming a file or a sequence");
@@ -70,7 +87,7 @@ std::optional<SampleData> SampleData::load(const std::string& folder, std::strin
                 fail(error, "routes.json: \"" + key + "\": a step is a file, or {\"patch\": file} after one");
                 return std::nullopt;
             }
-            auto reply = readReply(isPatch ? step["patch"].get<std::string>() : step.get<std::string>());
+            auto reply = readJson(std::filesystem::path(folder) / (isPatch ? step["patch"].get<std::string>() : step.get<std::string>()), error);
             if (!reply)
                 return std::nullopt;
             if (isPatch) {
@@ -90,6 +107,18 @@ std::optional<SampleData> SampleData::load(const std::string& folder, std::strin
             data.m_exact.emplace(key, std::move(route));
     }
     std::stable_sort(data.m_prefixes.begin(), data.m_prefixes.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+
+    std::error_code noFolder;
+    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder) / "images", noFolder)) {
+        if (entry.path().extension() != ".png")
+            continue;
+        auto bytes = readFile(entry.path());
+        if (!bytes || !isPng(*bytes)) {
+            fail(error, entry.path().string() + " is not a PNG picture");
+            return std::nullopt;
+        }
+        data.m_pictures.emplace(entry.path().filename().string(), std::move(*bytes));
+    }
     return data;
 }
 
@@ -103,6 +132,15 @@ const SampleData::Route* SampleData::route(std::string_view method, std::string_
             return &route;
     }
     return nullptr;
+}
+
+const std::string* SampleData::picture(std::string_view path) const
+{
+    constexpr std::string_view folder = "/images/";
+    if (!path.starts_with(folder))
+        return nullptr;
+    auto it = m_pictures.find(path.substr(folder.size()));
+    return it == m_pictures.end() ? nullptr : &it->second;
 }
 
 } // namespace ruvo::sandbox

@@ -17,6 +17,9 @@ namespace ruvo::sandbox {
 // each, in order, the last one staying: a step is a reply file, or
 // {"patch": file} for the step before it changed by that JSON Patch (a
 // server's state after an action, without copying the whole reply).
+//
+// The PNG files of the folder's images/ are the pictures served under
+// /images/, by file name.
 class SampleData {
 public:
     struct Route {
@@ -25,16 +28,23 @@ public:
         std::vector<std::string> replies;
     };
 
-    // Reads and checks every reply file: each must hold JSON, and each patch
-    // must apply.
+    // Reads and checks every reply file: each must hold JSON nested at most
+    // kMaxDepth deep, and each patch must apply; every picture must be a PNG.
     static std::optional<SampleData> load(const std::string& folder, std::string* error);
 
     const Route* route(std::string_view method, std::string_view path) const;
+    // The PNG bytes of a path "/images/NAME", if there is such a picture.
+    const std::string* picture(std::string_view path) const;
+
+    // Deeper replies are refused: copying and writing JSON recurse once per
+    // level, and no real reply comes near this.
+    static constexpr int kMaxDepth = 512;
 
 private:
     std::map<std::string, Route, std::less<>> m_exact;
     // Longest prefix first.
     std::vector<std::pair<std::string, Route>> m_prefixes;
+    std::map<std::string, std::string, std::less<>> m_pictures;
 };
 
 } // namespace ruvo::sandbox

@@ -36,6 +36,15 @@ std::string errorBody(const std::string& message)
     return nlohmann::json { { "success", false }, { "message", message } }.dump();
 }
 
+constexpr std::string_view basePlaceholder = "{{base}}";
+
+std::string replacingBase(std::string body, const std::string& base)
+{
+    for (auto at = body.find(basePlaceholder); at != std::string::npos; at = body.find(basePlaceholder, at + base.size()))
+        body.replace(at, basePlaceholder.size(), base);
+    return body;
+}
+
 } // namespace
 
 struct SandboxServer::Impl {
@@ -46,6 +55,8 @@ struct SandboxServer::Impl {
     std::unique_ptr<httplib::Server> server;
     std::thread listener;
     int port = 0;
+    // Set before the listener starts, read by its workers.
+    std::string baseURL;
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
@@ -101,7 +112,8 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
             else
                 response.headers.emplace(name, value);
         }
-        response.set_content(reply->body, contentType.c_str());
+        const bool picture = contentType.starts_with("image/");
+        response.set_content(picture ? reply->body : replacingBase(reply->body, baseURL), contentType.c_str());
         return;
     }
 
@@ -111,7 +123,12 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
     }
 
     if (const auto* body = sampleReply(request)) {
-        response.set_content(*body, "application/json");
+        response.set_content(replacingBase(*body, baseURL), "application/json");
+        return;
+    }
+
+    if (const auto* picture = request.method == "GET" && sampleData ? sampleData->picture(request.path) : nullptr) {
+        response.set_content(*picture, "image/png");
         return;
     }
 
@@ -245,6 +262,7 @@ bool SandboxServer::start(std::string* error)
         impl.server.reset();
         return fail("cannot listen on 127.0.0.1:" + std::to_string(options.port));
     }
+    impl.baseURL = baseURL();
     impl.listener = std::thread([&server] { server.listen_after_bind(); });
     // The library's stop() only ends a loop that already runs: a stop() right
     // after start() would otherwise leave the listener running for ever.

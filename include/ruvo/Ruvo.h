@@ -297,7 +297,12 @@ public:
     // nothing is sent and onComplete(false) runs at once on the caller's
     // thread. Otherwise onComplete runs exactly once on the URL session's
     // completion queue, never on the main thread. An empty onComplete is
-    // the same as the form without one.
+    // the same as the form without one. A text that cannot be sent (not
+    // UTF-8; in a user id or segment id, which go into headers, a line break
+    // or NUL) is refused before anything is stored: one console line naming
+    // the operation, nothing sent, onComplete(false) at once. The same holds
+    // for setSegmentId, setPackage, initSDK's partner token and the page
+    // openers' segmentId, which then open nothing.
 
     // Events: POST v1/track_ruvo_event {"key", "value"}. The JSON forms send
     // the value's compact JSON text as the "value" string; a value that cannot

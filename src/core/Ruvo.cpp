@@ -1,5 +1,6 @@
 #include <ruvo/Ruvo.h>
 
+#include "core/RuvoFacadeRequest.h"
 #include "core/RuvoMessageTable.h"
 #include "core/ScreenRegistration.h"
 #include "platform/log/Log.h"
@@ -89,7 +90,7 @@ void Ruvo::setThemeColor(const std::string& colorPrimary, const std::string& col
 
 void Ruvo::initializeSDK(const std::string& partnerToken, std::int64_t environment)
 {
-    if (partnerToken.empty())
+    if (partnerToken.empty() || !RuvoFacadeRequest::accepts("initSDK", { { partnerToken, true } }))
         return;
     RUVO_PARTNER_TOKEN.set(partnerToken);
     if (environment == RUVO_ENVIRONMENT_PRODUCTION) {
@@ -114,7 +115,7 @@ std::string Ruvo::getReferralCode() const
 
 void Ruvo::setSegmentId(const std::string& segementId)
 {
-    SEGMENT_ID.set(segementId);
+    RuvoFacadeRequest::storeSegmentId("setSegmentId", segementId);
 }
 
 std::string Ruvo::getSegmentId() const
@@ -124,6 +125,8 @@ std::string Ruvo::getSegmentId() const
 
 void Ruvo::setPackage(const std::string& packageName)
 {
+    if (!RuvoFacadeRequest::accepts("setPackage", { { packageName, true } }))
+        return;
     PACKAGE_NAME.set(packageName);
 }
 

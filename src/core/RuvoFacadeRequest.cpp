@@ -2,6 +2,8 @@
 
 #include "platform/json/Writer.h"
 #include "platform/log/Log.h"
+#include "platform/net/HeaderFields.h"
+#include "platform/text/Unicode.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,6 +19,28 @@ bool RuvoFacadeRequest::connected(const Completion& onComplete)
     if (onComplete)
         onComplete(false);
     return false;
+}
+
+bool RuvoFacadeRequest::accepts(std::string_view operation, std::initializer_list<HostText> texts,
+    const Completion& onComplete)
+{
+    for (const auto& text : texts) {
+        if (!text::Unicode::isValidUTF8(text.value) || (text.header && net::breaksHeaderLine(text.value))) {
+            log::debug(std::string(operation) + ": refused a text that is not UTF-8 or cannot be sent as a header");
+            if (onComplete)
+                onComplete(false);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool RuvoFacadeRequest::storeSegmentId(std::string_view operation, const std::string& segmentId)
+{
+    if (!accepts(operation, { { segmentId, true } }))
+        return false;
+    Ruvo::SEGMENT_ID.set(segmentId);
+    return true;
 }
 
 RuvoNetworkCalls::Reply RuvoFacadeRequest::reply(Handler withoutCompletion, CompletionHandler withCompletion,

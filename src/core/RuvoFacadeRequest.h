@@ -6,8 +6,10 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace ruvo {
 
@@ -26,6 +28,23 @@ public:
     // False when the network cannot be reached, after onComplete(false) on
     // the caller's thread; the caller then sends nothing.
     static bool connected(const Completion& onComplete);
+
+    // A text the host hands over. Every one ends up in JSON (request bodies,
+    // the app data, the store) and must be UTF-8; one that is also sent as a
+    // header (a user id, segment id, package name, partner token) must hold
+    // no line break or NUL, or every request built afterwards would fail.
+    struct HostText {
+        std::string_view value;
+        bool header = false;
+    };
+    // False when one of `texts` cannot be sent, after a console line naming
+    // the operation (never the value) and onComplete(false) on the caller's
+    // thread; the caller then stores and sends nothing.
+    static bool accepts(std::string_view operation, std::initializer_list<HostText> texts,
+        const Completion& onComplete = {});
+    // Stores SEGMENT_ID, unless `segmentId` cannot be sent as a header: then
+    // false, after the console line of accepts(), and nothing is stored.
+    static bool storeSegmentId(std::string_view operation, const std::string& segmentId);
     // `withCompletion` bound to onComplete; `withoutCompletion` when onComplete is empty.
     static RuvoNetworkCalls::Reply reply(Handler withoutCompletion, CompletionHandler withCompletion,
         const Completion& onComplete);

@@ -6,7 +6,9 @@
 namespace ruvo {
 
 // The forms without a completion are the completion forms with an empty one:
-// silent offline, reply dropped.
+// silent offline, reply dropped. An id, token or segment that cannot be sent
+// is refused before anything is stored: a stored one would fail every
+// request built afterwards, also after a relaunch.
 
 void Ruvo::setUser(const std::string& externalUserId)
 {
@@ -15,7 +17,7 @@ void Ruvo::setUser(const std::string& externalUserId)
 
 void Ruvo::setUser(const std::string& externalUserId, Completion onComplete)
 {
-    if (externalUserId.empty())
+    if (externalUserId.empty() || !RuvoFacadeRequest::accepts("setUser", { { externalUserId, true } }, onComplete))
         return;
     RUVO_EXTERNAL_USER_ID.set(externalUserId);
     saveUserIdLocally(externalUserId);
@@ -29,12 +31,16 @@ void Ruvo::setUser(const std::string& externalUserId, const std::string& segment
 
 void Ruvo::setUser(const std::string& externalUserId, const std::string& segmentId, Completion onComplete)
 {
+    if (!RuvoFacadeRequest::accepts("setUser", { { segmentId, true }, { externalUserId, true } }, onComplete))
+        return;
     SEGMENT_ID.set(segmentId);
     setUser(externalUserId, std::move(onComplete));
 }
 
 void Ruvo::saveUserIdLocally(const std::string& externalUserId)
 {
+    if (!RuvoFacadeRequest::accepts("saveUserIdLocally", { { externalUserId, true } }))
+        return;
     store::DefaultsStore::standard().setString("ext_userid", externalUserId);
 }
 
@@ -45,7 +51,7 @@ void Ruvo::setUserToken(const std::string& userToken)
 
 void Ruvo::setUserToken(const std::string& userToken, Completion onComplete)
 {
-    if (userToken.empty())
+    if (userToken.empty() || !RuvoFacadeRequest::accepts("setUserToken", { { userToken } }, onComplete))
         return;
     RUVO_USER_TOKEN.set(userToken);
     RuvoFacadeRequest::sendEvent("set_token", userToken, onComplete);
@@ -58,6 +64,8 @@ void Ruvo::setUserToken(const std::string& userToken, const std::string& segment
 
 void Ruvo::setUserToken(const std::string& userToken, const std::string& segmentId, Completion onComplete)
 {
+    if (!RuvoFacadeRequest::accepts("setUserToken", { { segmentId, true }, { userToken } }, onComplete))
+        return;
     SEGMENT_ID.set(segmentId);
     setUserToken(userToken, std::move(onComplete));
 }

@@ -17,6 +17,9 @@ void Ruvo::loginUser(const std::string& externalUserId, const std::string& userN
 {
     if (externalUserId.empty() && userName.empty())
         return;
+    // The pair is stored by the reply, and the id goes into X-EXT-UID.
+    if (!RuvoFacadeRequest::accepts("loginUser", { { externalUserId, true }, { userName } }, onComplete))
+        return;
 
     // The last successful login needs no request. An id stored without a
     // name is no complete login: it is sent again.

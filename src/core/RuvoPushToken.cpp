@@ -7,11 +7,24 @@
 
 #include <ruvo/Ruvo.h>
 
+#include <set>
+
 namespace ruvo {
 
 namespace {
 
 constexpr const char* fcmTokenKey = "Ruvo_Fcm_Token";
+
+// The tokens whose request is under way: the same token handed over again
+// before its reply is not sent twice. A reply stores its token before the
+// token leaves the set, and a call looks at both under the set's lock, so
+// it sees the token in one or the other.
+Guarded<std::set<std::string>> tokensInFlight;
+
+void landed(const std::string& token)
+{
+    tokensInFlight.modify([&](std::set<std::string>& tokens) { return tokens.erase(token); });
+}
 
 // The token is kept only once the server took it, so that a token whose
 // request failed (offline included) is sent again by the next call.
@@ -44,6 +57,7 @@ void sendFcmTokenRequest(const std::string& token)
     auto body = json::Writer::pretty({ { "firebase_token", token } });
     if (!body) {
         log::debug("push token cannot be written as JSON");
+        landed(token);
         return;
     }
     request.setBody(std::move(*body));
@@ -51,6 +65,7 @@ void sendFcmTokenRequest(const std::string& token)
         .dataTask(std::move(request),
             [token](std::optional<std::string> data, std::optional<net::URLResponse>, std::optional<net::URLError> error) {
                 handleFcmTokenReply(token, std::move(data), std::move(error));
+                landed(token);
             })
         ->resume();
 }
@@ -61,9 +76,11 @@ void Ruvo::sendFcmTokenToServer(const std::string& fcmToken)
 {
     if (fcmToken.empty())
         return;
-    if (store::DefaultsStore::standard().string(fcmTokenKey) == fcmToken)
-        return;
-    sendFcmTokenRequest(fcmToken);
+    const bool send = tokensInFlight.modify([&](std::set<std::string>& tokens) {
+        return store::DefaultsStore::standard().string(fcmTokenKey) != fcmToken && tokens.insert(fcmToken).second;
+    });
+    if (send)
+        sendFcmTokenRequest(fcmToken);
 }
 
 } // namespace ruvo

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ruvo::ui {
 class ViewController;
@@ -39,6 +40,25 @@ public:
     // (the text percent-encoded) that names no host, so that a task of it
     // fails with URLError::badURL and nothing is sent.
     static net::URL requestURL(std::string_view address);
+    // The address up to its query: what a console line may show of a request
+    // (queries carry the partner token and user ids).
+    static std::string withoutQuery(std::string_view address);
+
+    // One item of a query: its name as it stands, its value as text.
+    struct QueryItem {
+        std::string name;
+        std::string value;
+    };
+    // `path` ("v1/web_games"), "?" and the items in order as name=value
+    // joined by "&", each value percent-encoded as a query value ("+" as %2B,
+    // "&" as %26, a blank as %20); the path and the names as they are. For
+    // ScreenRequest, or after Ruvo::MAIN_URL for makeRequest.
+    static std::string pathWithQuery(std::string_view path, const std::vector<QueryItem>& items);
+    // "partner": the partner token.
+    static QueryItem partnerItem();
+    // "contact_number": the external user id as X-EXT-UID sends it
+    // (reloadExternalUserId).
+    static QueryItem contactNumberItem();
 
     struct HeaderOptions {
         // makeRequest sends X-EXT-UID, after reloading the stored user id;

@@ -5,6 +5,8 @@
 #include "platform/device/Device.h"
 #include "platform/dispatch/Clock.h"
 #include "platform/json/Writer.h"
+#include "platform/log/Log.h"
+#include "platform/net/HeaderFields.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/DefaultsStore.h"
 #include "platform/text/DateFormatter.h"
@@ -94,10 +96,19 @@ std::optional<std::string> RuvoUtility::packageName()
 std::string RuvoUtility::reloadExternalUserId()
 {
     return Ruvo::RUVO_EXTERNAL_USER_ID.modify([](std::string& id) {
-        if (id.empty()) {
-            if (auto stored = store::DefaultsStore::standard().string("ext_userid"))
-                id = *stored;
+        if (!id.empty())
+            return id;
+        auto& store = store::DefaultsStore::standard();
+        const auto stored = store.string("ext_userid");
+        if (!stored)
+            return id;
+        // One stored before ids were checked would fail every request, for good.
+        if (net::breaksHeaderLine(*stored)) {
+            log::debug("dropped a stored user id that cannot be sent as a header");
+            store.remove("ext_userid");
+            return id;
         }
+        id = *stored;
         return id;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/log/Log.h"
+#include "platform/net/URL.h"
 
 #include <ruvo/Ruvo.h>
 
@@ -24,9 +25,32 @@ net::URL RuvoUtility::requestURL(std::string_view address)
 {
     if (auto url = net::URL::parse(address))
         return *url;
-    log::debug("request address is not a URL: " + std::string(address));
+    log::debug("request address is not a URL: " + withoutQuery(address));
     // "./" keeps the reference non-empty and its first segment free of a scheme.
     return *net::URL::parse("./" + net::URL::encodeComponent(address));
+}
+
+std::string RuvoUtility::withoutQuery(std::string_view address)
+{
+    return std::string(address.substr(0, address.find('?')));
+}
+
+std::string RuvoUtility::pathWithQuery(std::string_view path, const std::vector<QueryItem>& items)
+{
+    std::string text(path);
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i == 0 ? "?" : "&") + items[i].name + "=" + net::URL::encodeComponent(items[i].value);
+    return text;
+}
+
+RuvoUtility::QueryItem RuvoUtility::partnerItem()
+{
+    return { "partner", Ruvo::RUVO_PARTNER_TOKEN.get() };
+}
+
+RuvoUtility::QueryItem RuvoUtility::contactNumberItem()
+{
+    return { "contact_number", reloadExternalUserId() };
 }
 
 void RuvoUtility::addStandardHeaders(net::URLRequest& request, const HeaderOptions& options)

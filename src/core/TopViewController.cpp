@@ -1,12 +1,27 @@
 #include "core/TopViewController.h"
 
+#include "platform/ui/Application.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 
 namespace ruvo {
 
 std::shared_ptr<ui::ViewController> findTopViewController(const std::shared_ptr<ui::ViewController>& controller)
 {
     return controller ? controller->topmostViewController() : nullptr;
+}
+
+bool showOverTopViewController(const std::shared_ptr<ui::ViewController>& overlay)
+{
+    auto window = ui::Application::shared().keyWindow();
+    auto top = findTopViewController(window ? window->rootViewController() : nullptr);
+    if (!top || !overlay)
+        return false;
+    top->addChild(overlay);
+    overlay->view()->setFrame(top->view()->bounds());
+    top->view()->addSubview(overlay->view());
+    overlay->didMove(top);
+    return true;
 }
 
 } // namespace ruvo

@@ -1,13 +1,15 @@
 #include "navigation/RuvoNotificationScratchView.h"
 
-#include "core/widgets/ImageLoading.h"
-#include "core/widgets/OfflineAlert.h"
-#include "core/MessageAlert.h"
+#include "core/DefaultPicture.h"
 #include "core/RuvoNetworkCalls.h"
 #include "core/RuvoUtility.h"
-#include "core/widgets/ScratchCard.h"
 #include "core/TopViewController.h"
-#include "navigation/ScratchCoverTemplate.h"
+#include "core/models/ScratchClaimReply.h"
+#include "core/widgets/ImageLoading.h"
+#include "core/widgets/OfflineAlert.h"
+#include "core/widgets/ScratchCard.h"
+#include "core/widgets/ScratchCoverTemplate.h"
+#include "core/widgets/ScreenAlert.h"
 #include "platform/device/Device.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/graphics/GraphicsContext.h"
@@ -15,8 +17,6 @@
 #include "platform/json/Members.h"
 #include "platform/net/URL.h"
 #include "platform/notify/NotificationCenter.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -34,37 +34,6 @@ namespace ruvo {
 namespace {
 
 constexpr int kClaimThreshold = 20;
-
-// What a claim reply leads to. Anything but a revealed reward or a voucher
-// gives the touches back: a failed transport, an empty or unreadable reply,
-// a refusal without a message, an offer not marked scratched.
-struct ClaimOutcome {
-    enum class Kind { TouchesBack, Reveal, Voucher, ServerMessage };
-    Kind kind = Kind::TouchesBack;
-    nlohmann::json userOffer {};
-    std::string message {};
-};
-
-ClaimOutcome readClaimReply(bool arrived, const std::string& data)
-{
-    using Kind = ClaimOutcome::Kind;
-    if (!arrived || data.empty())
-        return {};
-    const auto reply = nlohmann::json::parse(data, nullptr, false);
-    const bool* success = json::booleanMember(reply, "success");
-    if (!success)
-        return {};
-    if (!*success) {
-        const auto* message = json::stringMember(reply, "message");
-        return message ? ClaimOutcome { Kind::ServerMessage, {}, *message } : ClaimOutcome {};
-    }
-    const auto* userOffer = json::objectMember(reply, "user_offer");
-    const bool* scratched = userOffer ? json::booleanMember(*userOffer, "is_scratched") : nullptr;
-    if (!scratched || !*scratched)
-        return {};
-    const auto* rewardType = json::stringMember(*userOffer, "reward_type");
-    return { rewardType && *rewardType == "Vouchers" ? Kind::Voucher : Kind::Reveal, *userOffer };
-}
 
 std::shared_ptr<const graphics::Image> smiley(graphics::Size size)
 {
@@ -133,7 +102,7 @@ void RuvoNotificationScratchView::viewDidLoad()
                 screen->methodOfScratchNotification();
         });
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
-    ScratchCoverTemplate::render({ scratchView, scratchImg, rewardImg });
+    ScratchCoverTemplate::render({ scratchView, scratchImg, rewardImg }, ScratchCoverTemplate::lightenedPrimary(), true);
     scratchCard->scratchDelegate = self;
 
     for (const std::shared_ptr<ui::View>& hidden : std::initializer_list<std::shared_ptr<ui::View>> {
@@ -166,7 +135,7 @@ void RuvoNotificationScratchView::viewDidLoad()
         smileyCheck = "yes";
     } else {
         smileyCheck = "no";
-        loadImage(scratchrewardImg, settings::Settings::shared().string("image_host") + "Reward.png", fit);
+        loadImage(scratchrewardImg, DefaultPicture::reward(), fit);
     }
 }
 
@@ -203,24 +172,21 @@ void RuvoNotificationScratchView::reportScratch()
         Ruvo::MAIN_URL.get() + "scratch_user_offer/" + net::URL::encodeComponent(refValue), nlohmann::json::object(),
         "PUT", [weakSelf](bool arrived, std::string data) {
             // Read on the session's queue; the view changes on the main queue.
-            dispatch::MainQueue::async([weakSelf, outcome = readClaimReply(arrived, data)] {
+            dispatch::MainQueue::async([weakSelf, reply = ScratchClaimReply::read(arrived, data)] {
                 auto self = weakSelf.lock();
                 if (!self)
                     return;
-                switch (outcome.kind) {
-                case ClaimOutcome::Kind::Reveal:
+                using Outcome = ScratchClaimReply::Outcome;
+                if (reply.outcome == Outcome::Reward) {
                     self->scratchPercentage = "0";
-                    self->showScratchedReward(outcome.userOffer);
-                    break;
-                case ClaimOutcome::Kind::Voucher:
-                    self->showVoucherOverlay(outcome.userOffer);
-                    break;
-                case ClaimOutcome::Kind::ServerMessage:
-                    self->showServerMessage(outcome.message);
-                    break;
-                case ClaimOutcome::Kind::TouchesBack:
+                    self->showScratchedReward(reply.userOffer);
+                } else if (reply.outcome == Outcome::Voucher) {
+                    self->showVoucherOverlay(reply.userOffer);
+                } else if (reply.outcome == Outcome::Refused && reply.message) {
+                    self->showServerMessage(*reply.message);
+                } else {
+                    // Anything else gives the touches back: Close works, and the card can be claimed again.
                     self->view()->setUserInteractionEnabled(true);
-                    break;
                 }
             });
         });
@@ -246,25 +212,18 @@ void RuvoNotificationScratchView::showScratchedReward(const nlohmann::json& user
 void RuvoNotificationScratchView::showVoucherOverlay(const nlohmann::json& userOffer)
 {
     removeView();
-    auto window = ui::Application::shared().keyWindow();
-    auto top = findTopViewController(window ? window->rootViewController() : nullptr);
-    if (!top)
-        return;
     auto voucher = ui::ScreenRegistry::shared().makeController<RuvoRewardVoucherVC>("RuvoRewardVoucherVC");
     if (!voucher)
         return;
     voucher->getVoucherDetail = userOffer;
     voucher->navigationInfo = "No";
-    top->addChild(voucher);
-    voucher->view()->setFrame(top->view()->bounds());
-    top->view()->addSubview(voucher->view());
-    voucher->didMove(top);
+    showOverTopViewController(voucher);
 }
 
 void RuvoNotificationScratchView::showServerMessage(const std::string& message)
 {
     view()->setUserInteractionEnabled(true);
-    presentMessageAlert(shared_from_this(), message);
+    ScreenAlert::show(*this, message);
 }
 
 void RuvoNotificationScratchView::seeMoreAction()

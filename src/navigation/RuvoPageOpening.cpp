@@ -1,9 +1,10 @@
 #include <ruvo/Ruvo.h>
 
+#include "core/RuvoFacadeRequest.h"
+#include "core/ScreenPresenter.h"
 #include "games/RuvoGamesHistoryVC.h"
 #include "games/RuvoGamesListVC.h"
 #include "navigation/RuvoVoucherLink.h"
-#include "navigation/ScreenPresenter.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "referrals/RuvoCustomInviteAndEarnVC.h"
 #include "referrals/RuvoInviteEarnDetail.h"
@@ -23,7 +24,8 @@ void Ruvo::openRuvoOffersPage(const NavigationControllerRef& navigationControlle
 
 void Ruvo::openRuvoOffersPage(const NavigationControllerRef& navigationController, const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openRuvoOffersPage(navigationController);
 }
 
@@ -34,7 +36,8 @@ void Ruvo::openRuvoRewardsPage(const NavigationControllerRef& navigationControll
 
 void Ruvo::openRuvoRewardsPage(const NavigationControllerRef& navigationController, const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openRuvoRewardsPage(navigationController);
 }
 
@@ -45,7 +48,8 @@ void Ruvo::openRuvoWalletPage(const NavigationControllerRef& navigationControlle
 
 void Ruvo::openRuvoWalletPage(const NavigationControllerRef& navigationController, const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openRuvoWalletPage(navigationController);
 }
 
@@ -56,7 +60,8 @@ void Ruvo::openRuvoTransactionsPage(const NavigationControllerRef& navigationCon
 
 void Ruvo::openRuvoTransactionsPage(const NavigationControllerRef& navigationController, const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openRuvoTransactionsPage(navigationController);
 }
 
@@ -67,7 +72,8 @@ void Ruvo::openRuvoStampsPage(const NavigationControllerRef& navigationControlle
 
 void Ruvo::openRuvoStampsPage(const NavigationControllerRef& navigationController, const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openRuvoStampsPage(navigationController);
 }
 
@@ -78,7 +84,8 @@ void Ruvo::openRuvoGiftCardsPage(const NavigationControllerRef& navigationContro
 
 void Ruvo::openRuvoGiftCardsPage(const NavigationControllerRef& navigationController, const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openRuvoGiftCardsPage(navigationController);
 }
 
@@ -90,7 +97,8 @@ void Ruvo::openRuvoReferralHistoryPage(const NavigationControllerRef& navigation
 void Ruvo::openRuvoReferralHistoryPage(const NavigationControllerRef& navigationController,
     const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openRuvoReferralHistoryPage(navigationController);
 }
 
@@ -103,7 +111,8 @@ void Ruvo::openRuvoGamesListPage(const NavigationControllerRef& navigationContro
 void Ruvo::openRuvoGamesListPage(const NavigationControllerRef& navigationController, const std::string& title,
     const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openRuvoGamesListPage(navigationController, title);
 }
 
@@ -120,7 +129,8 @@ void Ruvo::openRuvoGameDetailsPage(const NavigationControllerRef& navigationCont
 void Ruvo::openRuvoGameDetailsPage(const NavigationControllerRef& navigationController, std::int64_t gameId,
     const std::string& userName, const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openRuvoGameDetailsPage(navigationController, gameId, userName);
 }
 
@@ -133,7 +143,8 @@ void Ruvo::openRuvoGameHistoryPage(const NavigationControllerRef& navigationCont
 void Ruvo::openRuvoGameHistoryPage(const NavigationControllerRef& navigationController, const std::string& prizeType,
     const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openRuvoGameHistoryPage(navigationController, prizeType);
 }
 
@@ -194,7 +205,8 @@ void Ruvo::openOffersPage()
 
 void Ruvo::openOffersPage(const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openOffersPage();
 }
 
@@ -205,7 +217,8 @@ void Ruvo::openRewardsPage()
 
 void Ruvo::openRewardsPage(const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openRewardsPage();
 }
 
@@ -216,7 +229,8 @@ void Ruvo::openWalletPage()
 
 void Ruvo::openWalletPage(const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openWalletPage();
 }
 

@@ -1,11 +1,11 @@
 #include <ruvo/Ruvo.h>
 
 #include "core/RuvoUtility.h"
+#include "core/ScreenPresenter.h"
 #include "navigation/RuvoNotificationAlertView.h"
 #include "navigation/RuvoNotificationScratchView.h"
 #include "navigation/RuvoRewardPopupData.h"
 #include "navigation/RuvoScratchPopupVC.h"
-#include "navigation/ScreenPresenter.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Decoder.h"
 #include "platform/json/Members.h"

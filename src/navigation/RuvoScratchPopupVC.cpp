@@ -1,8 +1,8 @@
 #include "navigation/RuvoScratchPopupVC.h"
 
 #include "core/RuvoUtility.h"
-#include "navigation/ScratchCoverTemplate.h"
-#include "navigation/ScreenPresenter.h"
+#include "core/ScreenPresenter.h"
+#include "core/widgets/ScratchCoverTemplate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -51,7 +51,7 @@ void RuvoScratchPopupVC::viewDidLoad()
     layer.masksToBounds = true;
     titleLbl->setText(titleValue);
     descriptionLbl->setText(bodyValue);
-    ScratchCoverTemplate::render({ scratchView, scratchIcon, rewardImg });
+    ScratchCoverTemplate::render({ scratchView, scratchIcon, rewardImg }, ScratchCoverTemplate::lightenedPrimary(), true);
     scratchImg->setImage(Ruvo::scratchCardImage.get());
 }
 

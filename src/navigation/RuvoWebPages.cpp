@@ -1,6 +1,7 @@
 #include <ruvo/Ruvo.h>
 
-#include "navigation/ScreenPresenter.h"
+#include "core/RuvoFacadeRequest.h"
+#include "core/ScreenPresenter.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 
@@ -71,13 +72,15 @@ void Ruvo::openWebOffersPage(const NavigationControllerRef& navigationController
 
 void Ruvo::openWebOffersPage(const std::string& segmentId)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openWebOffersPage();
 }
 
 void Ruvo::openWebOffersPage(const std::string& segmentId, const NavigationControllerRef& navigationController)
 {
-    SEGMENT_ID.set(segmentId);
+    if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
+        return;
     openWebOffersPage(navigationController);
 }
 

@@ -1,16 +1,12 @@
 #include "navigation/WebViewController.h"
 
+#include "core/RuvoUtility.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
-#include "core/RuvoUtility.h"
-#include "platform/json/Members.h"
 #include "platform/log/Log.h"
-#include "platform/net/Ascii.h"
-#include "platform/ui/ActivityViewController.h"
+#include "platform/net/URLRequest.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "platform/web/ScriptMessage.h"
 #include "platform/web/WebView.h"
 
 #include <ruvo/Ruvo.h>
@@ -18,32 +14,6 @@
 namespace ruvo {
 
 namespace {
-
-constexpr const char* kHandlerName = "handleMessage";
-
-// Makes the page as wide as the screen and keeps it from zooming.
-constexpr const char* kViewportScript
-    = "var meta = document.createElement('meta');meta.name = 'viewport';meta.content = 'width=device-width, "
-      "initial-scale=1.0, maximum- scale=1.0, user-scalable=no';var head = "
-      "document.getElementsByTagName('head')[0];head.appendChild(meta);";
-
-int defaultPort(const std::string& scheme)
-{
-    if (scheme == "https")
-        return 443;
-    if (scheme == "http")
-        return 80;
-    return 0;
-}
-
-bool sameOrigin(const web::FrameInfo::Origin& a, const web::FrameInfo::Origin& b)
-{
-    auto port = [](const web::FrameInfo::Origin& origin) {
-        return origin.port != 0 ? origin.port : defaultPort(net::lowercased(origin.scheme));
-    };
-    return net::equalsIgnoringCase(a.scheme, b.scheme) && net::equalsIgnoringCase(a.host, b.host)
-        && port(a) == port(b);
-}
 
 // The text as the body of a single-quoted script string: nothing in it can end
 // the string or the line, so the page receives exactly this text and a quote
@@ -92,25 +62,22 @@ void WebViewController::viewDidLoad()
 
     auto self = std::static_pointer_cast<WebViewController>(shared_from_this());
     webViewAbove11->setNavigationDelegate(self);
+    m_bridge.setPage(url);
     if (url) {
-        m_pageOrigin = web::FrameInfo::Origin { url->scheme(), url->host(), url->port().value_or(0) };
         webViewAbove11->load(net::URLRequest(*url, net::URLRequest::defaultTimeout));
     } else {
         log::debug("web page: no page to open");
         hideLabel();
     }
 
-    auto content = webViewAbove11->configuration().userContentController();
-    content->addUserScript({ kViewportScript, web::UserScript::InjectionTime::AtDocumentEnd, true });
-    content->addScriptMessageHandler(self, kHandlerName);
+    WebPageBridge::install(*webViewAbove11, self);
 }
 
 void WebViewController::didFinishNavigation(web::WebView& webView, const web::Navigation&)
 {
     // The settings carry the partner and user tokens: a page the user followed
     // to another site, or a page not sent over TLS, gets nothing.
-    const auto origin = webView.mainFrame().origin;
-    if (m_pageOrigin && net::equalsIgnoringCase(m_pageOrigin->scheme, "https") && sameOrigin(origin, *m_pageOrigin))
+    if (m_bridge.trusts(webView.mainFrame()))
         handOverSettings();
     hideLabel();
 }
@@ -147,43 +114,8 @@ void WebViewController::hideLabel()
 
 void WebViewController::didReceiveScriptMessage(web::UserContentController&, const web::ScriptMessage& message)
 {
-    // Only the page the screen opened may steer it: not an embedded frame, not another site.
-    if (message.name != kHandlerName || !message.frame.isMainFrame || !m_pageOrigin
-        || !sameOrigin(message.frame.origin, *m_pageOrigin))
-        return;
-    if (!message.body.is_object())
-        return;
-    const auto* action = json::stringMember(message.body, "action");
-    if (!action)
-        return;
-
-    auto navigation = navigationController();
-    if (*action == "go-back") {
-        if (webViewAbove11->canGoBack())
-            webViewAbove11->goBack();
-        else if (navigation)
-            navigation->popViewController(true);
-    } else if (*action == "quiz-list") {
-        if (navigation)
-            Ruvo::sharedInstance().openRuvoQuizListPage(navigation);
-    } else if (*action == "quiz-details") {
-        if (navigation)
-            Ruvo::sharedInstance().openRuvoQuizViewController(navigation);
-    } else if (*action == "share") {
-        share(message.body);
-    }
-}
-
-void WebViewController::share(const nlohmann::json& body)
-{
-    const auto* text = json::stringMember(body, "message");
-    if (!json::stringMember(body, "share_url") || !text || !json::stringMember(body, "share_from"))
-        return;
-    using Item = ui::ActivityViewController::Item;
-    auto sheet = std::make_shared<ui::ActivityViewController>(
-        std::vector<Item> { Item::text(*text), net::URL::parse(*text) ? Item::url(*text) : Item::absent() });
-    sheet->setPopoverSourceView(view());
-    present(sheet, true);
+    if (auto action = m_bridge.action(message))
+        WebPageBridge::perform(*action, message, *this, *webViewAbove11);
 }
 
 } // namespace ruvo

@@ -1,13 +1,9 @@
 #pragma once
 
+#include "core/widgets/WebPageBridge.h"
 #include "platform/ui/ViewController.h"
-#include "platform/web/FrameInfo.h"
 #include "platform/web/NavigationDelegate.h"
 #include "platform/web/ScriptMessageHandler.h"
-
-#include <nlohmann/json_fwd.hpp>
-
-#include <optional>
 
 namespace ruvo::ui {
 class Label;
@@ -22,9 +18,9 @@ namespace ruvo {
 // LABEL_TEXT on its loading label, both read when the view loads) in a web
 // view that is the screen's root view. After each finished navigation the
 // page gets the web-page settings through handleSDKMessage('…'), and it talks
-// back through the script handler "handleMessage". The settings hold the
-// partner and user tokens, so only pages of the opened page's https origin
-// get them, and only that origin's main frame is obeyed.
+// back through the page bridge (WebPageBridge). The settings hold the partner
+// and user tokens, so only pages of the opened page's https origin get them,
+// as only that origin's main frame is obeyed.
 class WebViewController : public ui::ViewController, public web::NavigationDelegate, public web::ScriptMessageHandler {
 public:
     std::shared_ptr<web::WebView> webViewAbove11;
@@ -43,10 +39,8 @@ private:
 
     void handOverSettings();
     void hideLabel();
-    void share(const nlohmann::json& body);
 
-    // The origin of the page the screen opened; none when it opened none.
-    std::optional<web::FrameInfo::Origin> m_pageOrigin;
+    WebPageBridge m_bridge;
 };
 
 } // namespace ruvo

@@ -1,10 +1,10 @@
 #include "offers/CheckinCollectionViewCell.h"
 
-#include "core/widgets/ImageLoading.h"
+#include "core/DefaultPicture.h"
 #include "core/RuvoUtility.h"
+#include "core/models/RuvoOffers.h"
+#include "core/widgets/ImageLoading.h"
 #include "offers/CheckinDays.h"
-#include "offers/RuvoOffers.h"
-#include "platform/settings/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -75,8 +75,7 @@ void CheckinCollectionViewCell::configure(const RuvoOffers& offer, int row)
         checkBox->setHidden(true);
         circleBox->setHidden(true);
         if (checkedIn) {
-            loadImage(checkinImg, settings::Settings::shared().string("image_host") + "Won.png",
-                ui::ImageView::ContentMode::ScaleToFill);
+            loadImage(checkinImg, DefaultPicture::address("Won.png"), ui::ImageView::ContentMode::ScaleToFill);
             checkintitle->setText("WON");
         } else if (offer.currency_icon_url) {
             loadImage(checkinImg, *offer.currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);

@@ -1,6 +1,6 @@
 #include "offers/CheckinDays.h"
 
-#include "offers/RuvoOffers.h"
+#include "core/models/RuvoOffers.h"
 
 #include <algorithm>
 #include <charconv>

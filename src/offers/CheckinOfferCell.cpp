@@ -1,5 +1,6 @@
 #include "offers/CheckinOfferCell.h"
 
+#include "core/widgets/TintedPicture.h"
 #include "offers/CheckinCollectionViewCell.h"
 #include "offers/CheckinDays.h"
 #include "offers/OfferCardStyle.h"
@@ -14,7 +15,7 @@ namespace ruvo {
 void CheckinOfferCell::awakeFromNib()
 {
     checkInImg = add<ui::ImageView>("checkInImg", { 16, 12, 24, 24 });
-    checkInImg->setImage(OfferCardStyle::markPicture());
+    checkInImg->setImage(TintedPicture::markPicture());
     checkinTitle = add<ui::Label>("checkinTitle", { 48, 12, 311, 24 });
     checkinDesc = add<ui::Label>("checkinDesc", { 16, 40, 343, 40 });
     checkinDesc->setNumberOfLines(0);
@@ -37,7 +38,7 @@ void CheckinOfferCell::awakeFromNib()
     checkinView->setDelegate(self);
     checkinView->registerCell("CheckinCollectionViewCell", "CheckinCollectionViewCell");
     OfferCardStyle::styleCaption(*checkinBtn);
-    OfferCardStyle::tint(*checkInImg);
+    TintedPicture::tintPrimary(*checkInImg);
 }
 
 void CheckinOfferCell::configure(const RuvoAppInfo& appInfo, int index)

@@ -1,11 +1,9 @@
 #include "offers/OfferCardStyle.h"
 
-#include "core/widgets/ImageLoading.h"
 #include "core/RuvoUtility.h"
-#include "offers/HtmlLabel.h"
-#include "offers/RuvoOffers.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/ImageRenderer.h"
+#include "core/models/RuvoOffers.h"
+#include "core/widgets/HtmlLabel.h"
+#include "core/widgets/ImageLoading.h"
 #include "platform/text/Unicode.h"
 #include "platform/ui/Label.h"
 
@@ -13,36 +11,11 @@
 
 namespace ruvo {
 
-namespace {
-
-graphics::Color primaryColor()
-{
-    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
-}
-
-} // namespace
-
-std::shared_ptr<const graphics::Image> OfferCardStyle::markPicture()
-{
-    constexpr double kSide = 24;
-    static const auto picture = graphics::ImageRenderer({ kSide, kSide }).image([](graphics::GraphicsContext& context) {
-        context.setFillColor(graphics::Color::black());
-        context.fillRoundedRect({ 0, 0, kSide, kSide }, kSide / 2, graphics::kAllCorners);
-    });
-    return picture;
-}
-
-void OfferCardStyle::tint(ui::ImageView& mark)
-{
-    if (const auto& picture = mark.image())
-        mark.setImage(graphics::tinted(*picture, primaryColor()));
-}
-
 void OfferCardStyle::styleCaption(ui::Label& caption)
 {
     caption.layer().cornerRadius = 5;
     caption.setClipsToBounds(true);
-    caption.setBackgroundColor(primaryColor());
+    caption.setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
 }
 
 void OfferCardStyle::fillTexts(ui::Label& title, ui::Label& description, const RuvoOffers& offer)

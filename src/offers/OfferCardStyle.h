@@ -3,9 +3,6 @@
 #include <memory>
 #include <string>
 
-namespace ruvo::graphics {
-class Image;
-}
 namespace ruvo::ui {
 class ImageView;
 class Label;
@@ -15,17 +12,13 @@ namespace ruvo {
 
 struct RuvoOffers;
 
-// What the offer cards share: their texts, currency line, caption labels
-// drawn as buttons and tinted type marks. The primary colour is
-// RUVO_COLOR_PRIMARY as it is at each call.
+// What the offer cards share: their texts, currency line and caption labels
+// drawn as buttons. The primary colour is RUVO_COLOR_PRIMARY as it is at
+// each call.
 class OfferCardStyle {
 public:
     OfferCardStyle() = delete;
 
-    // The picture a type mark or icon starts with, until tinted.
-    static std::shared_ptr<const graphics::Image> markPicture();
-    // The mark's picture redrawn in the primary colour; none stays none.
-    static void tint(ui::ImageView& mark);
     // A label drawn as a button: corner radius 5, clipped, primary colour.
     static void styleCaption(ui::Label& caption);
 

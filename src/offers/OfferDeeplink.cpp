@@ -1,7 +1,7 @@
 #include "offers/OfferDeeplink.h"
 
+#include "core/ScreenPresenter.h"
 #include "navigation/RuvoVoucherLink.h"
-#include "navigation/ScreenPresenter.h"
 #include "offers/OfferDeeplinkRouter.h"
 #include "platform/net/URL.h"
 #include "platform/ui/Application.h"
@@ -11,14 +11,19 @@ namespace ruvo {
 void OfferDeeplink::open(const std::shared_ptr<ui::NavigationController>& navigationController,
     const std::string& link, const std::string& levelData, const std::shared_ptr<const graphics::Image>& levelImgData)
 {
-    const auto url = net::URL::parse(link);
-    if (url && (url->scheme() == "http" || url->scheme() == "https") && ui::Application::shared().canOpenURL(link)) {
+    if (isWebPage(link)) {
         ScreenPresenter::pushNibFromScreen<RuvoVoucherLink>(navigationController, "RuvoVoucherLink", true,
             [&link](RuvoVoucherLink& screen) { screen.urlToOpen = link; });
         return;
     }
     OfferDeeplinkRouter::route(navigationController, link,
         { .animated = false, .levelData = levelData, .levelImgData = levelImgData });
+}
+
+bool OfferDeeplink::isWebPage(const std::string& link)
+{
+    const auto url = net::URL::parse(link);
+    return url && (url->scheme() == "http" || url->scheme() == "https") && ui::Application::shared().canOpenURL(link);
 }
 
 } // namespace ruvo

@@ -27,6 +27,10 @@ public:
     // on to the rewards screen.
     static void open(const std::shared_ptr<ui::NavigationController>& navigationController, const std::string& link,
         const std::string& levelData, const std::shared_ptr<const graphics::Image>& levelImgData);
+
+    // An http or https address the system can open: what the offer screens
+    // show in a web page rather than route in the app.
+    static bool isWebPage(const std::string& link);
 };
 
 } // namespace ruvo

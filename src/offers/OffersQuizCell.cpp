@@ -1,5 +1,6 @@
 #include "offers/OffersQuizCell.h"
 
+#include "core/widgets/TintedPicture.h"
 #include "offers/OfferCardStyle.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -10,7 +11,7 @@ void OffersQuizCell::awakeFromNib()
 {
     auto mark = [this](const char* name, graphics::Rect frame) {
         auto view = add<ui::ImageView>(name, frame);
-        view->setImage(OfferCardStyle::markPicture());
+        view->setImage(TintedPicture::markPicture());
         return view;
     };
     // The type marks share the top-left corner: one look shows one of them.

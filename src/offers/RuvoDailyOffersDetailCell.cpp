@@ -1,6 +1,6 @@
 #include "offers/RuvoDailyOffersDetailCell.h"
 
-#include "offers/OfferCardStyle.h"
+#include "core/widgets/TintedPicture.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -37,8 +37,8 @@ void RuvoDailyOffersDetailCell::awakeFromNib()
         m_dateRow->addArrangedSubview(view);
 
     for (const auto& icon : { offerImg, timeUpImg }) {
-        icon->setImage(OfferCardStyle::markPicture());
-        OfferCardStyle::tint(*icon);
+        icon->setImage(TintedPicture::markPicture());
+        TintedPicture::tintPrimary(*icon);
     }
 }
 

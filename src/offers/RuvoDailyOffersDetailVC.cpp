@@ -1,22 +1,22 @@
 #include "offers/RuvoDailyOffersDetailVC.h"
 
+#include "core/RuvoUtility.h"
+#include "core/models/RuvoOfferTypeCode.h"
 #include "core/widgets/HeaderPanel.h"
+#include "core/widgets/HtmlLabel.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
-#include "core/RuvoUtility.h"
+#include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
-#include "offers/HtmlLabel.h"
-#include "offers/OfferAlert.h"
 #include "offers/OfferCountdown.h"
+#include "offers/OfferDeeplink.h"
 #include "offers/OfferDeeplinkRouter.h"
 #include "offers/RuvoDailyOffersDetailCell.h"
-#include "offers/RuvoOfferTypeCode.h"
 #include "platform/device/Device.h"
 #include "platform/dispatch/Timer.h"
 #include "platform/text/Unicode.h"
-#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -218,7 +218,7 @@ void RuvoDailyOffersDetailVC::handleChallengeDetails(DailyOfferDetailModel reply
     if (jsonData->success)
         offerDetailView->reloadData();
     else if (jsonData->message)
-        OfferAlert::show(*this, *jsonData->message);
+        ScreenAlert::show(*this, *jsonData->message);
 }
 
 void RuvoDailyOffersDetailVC::acceptTermAction()
@@ -246,7 +246,7 @@ void RuvoDailyOffersDetailVC::handleAcceptTerms(const OfferActionReply& reply)
         termConditionView->setHidden(true);
         offerDetailView->reloadData();
     } else if (reply.message) {
-        OfferAlert::show(*this, *reply.message);
+        ScreenAlert::show(*this, *reply.message);
     }
 }
 
@@ -318,7 +318,8 @@ void RuvoDailyOffersDetailVC::acceptAction()
         return;
     const auto link = *offer->deeplink;
     auto navigation = navigationController();
-    if (!ui::Application::shared().canOpenURL(link)) {
+    // The quiz web page loads web addresses only: any other link is routed in the app.
+    if (!OfferDeeplink::isWebPage(link)) {
         OfferDeeplinkRouter::route(navigation, link, {});
         return;
     }

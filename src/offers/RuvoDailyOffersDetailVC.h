@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/models/OfferActionReply.h"
+#include "core/models/RuvoAppInfo.h"
 #include "offers/DailyOfferDetailModel.h"
-#include "offers/OfferActionReply.h"
-#include "offers/RuvoAppInfo.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"

@@ -1,9 +1,9 @@
 #include "offers/RuvoOffersDetailCell.h"
 
 #include "core/RuvoUtility.h"
+#include "core/widgets/TintedPicture.h"
 #include "offers/CheckinCollectionViewCell.h"
 #include "offers/CheckinDays.h"
-#include "offers/OfferCardStyle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/FlowLayout.h"
@@ -24,7 +24,7 @@ void RuvoOffersDetailCell::awakeFromNib()
     imgHeight = ui::LayoutConstraint::height(mainImg, 160);
     mainImg->addConstraint(imgHeight);
     checkInImg = add<ui::ImageView>("checkInImg", { 0, 0, 24, 24 });
-    checkInImg->setImage(OfferCardStyle::markPicture());
+    checkInImg->setImage(TintedPicture::markPicture());
     checkInImg->setContentMode(ui::ImageView::ContentMode::Center);
     auto text = [this](std::string name) {
         auto label = add<ui::Label>(std::move(name));
@@ -50,7 +50,7 @@ void RuvoOffersDetailCell::awakeFromNib()
     checkinView->setDelegate(self);
     checkinView->registerCell("CheckinCollectionViewCell", "CheckinCollectionViewCell");
     checkinBtn->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
-    OfferCardStyle::tint(*checkInImg);
+    TintedPicture::tintPrimary(*checkInImg);
 }
 
 void RuvoOffersDetailCell::configure(const RuvoAppInfo& appInfo, std::int64_t index)

@@ -1,14 +1,14 @@
 #include "offers/RuvoOffersDetailVC.h"
 
+#include "core/RuvoUtility.h"
+#include "core/models/OfferActionReply.h"
 #include "core/widgets/DisplayFlags.h"
 #include "core/widgets/HeaderPanel.h"
+#include "core/widgets/HtmlLabel.h"
 #include "core/widgets/ImageLoading.h"
-#include "core/RuvoUtility.h"
+#include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
-#include "offers/HtmlLabel.h"
-#include "offers/OfferActionReply.h"
-#include "offers/OfferAlert.h"
 #include "offers/OfferDeeplink.h"
 #include "offers/RuvoOffersDetailCell.h"
 #include "platform/device/Device.h"
@@ -117,26 +117,29 @@ void RuvoOffersDetailVC::checkinAction(ui::Button&)
 
 void RuvoOffersDetailVC::sendCheckin()
 {
-    auto self = std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this());
-    ScreenRequest::get<OfferActionReply>(std::weak_ptr(self), "checkin",
-        [](RuvoOffersDetailVC& screen, std::optional<OfferActionReply> reply) {
-            if (!reply)
-                return;
-            if (reply->success)
-                screen.refreshAppInfo();
-            if (reply->message)
-                OfferAlert::show(screen, *reply->message);
-        });
+    std::weak_ptr weak = std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this());
+    ScreenRequest::get<OfferActionReply>("checkin", [weak](std::optional<OfferActionReply> reply) {
+        if (!reply)
+            return;
+        if (reply->success)
+            refreshAppInfo(weak);
+        auto screen = weak.lock();
+        if (screen && reply->message)
+            ScreenAlert::show(*screen, *reply->message);
+    });
 }
 
-void RuvoOffersDetailVC::refreshAppInfo()
+void RuvoOffersDetailVC::refreshAppInfo(std::weak_ptr<RuvoOffersDetailVC> screen)
 {
-    auto self = std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this());
-    ScreenRequest::get<RuvoAppInfo>(std::weak_ptr(self), "v7/ruvo_app_info",
-        [](RuvoOffersDetailVC& screen, std::optional<RuvoAppInfo> reply) {
-            if (reply)
-                screen.applyRefresh(std::move(*reply));
-        });
+    ScreenRequest::get<RuvoAppInfo>("v7/ruvo_app_info", [screen](std::optional<RuvoAppInfo> reply) {
+        if (!reply)
+            return;
+        const auto& info = reply->info;
+        DisplayFlags::fill(info.offers_show_currency_name, info.offers_show_currency_list,
+            info.show_action_button_in_rewards);
+        if (auto live = screen.lock())
+            live->applyRefresh(std::move(*reply));
+    });
 }
 
 void RuvoOffersDetailVC::applyRefresh(RuvoAppInfo reply)
@@ -155,8 +158,6 @@ void RuvoOffersDetailVC::applyRefresh(RuvoAppInfo reply)
         }
     }
     jsonData = std::move(reply);
-    const auto& info = jsonData->info;
-    DisplayFlags::fill(info.offers_show_currency_name, info.offers_show_currency_list, info.show_action_button_in_rewards);
     view()->setUserInteractionEnabled(true);
     offerDetailView->reloadData();
 }

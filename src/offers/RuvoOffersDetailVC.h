@@ -1,6 +1,6 @@
 #pragma once
 
-#include "offers/RuvoAppInfo.h"
+#include "core/models/RuvoAppInfo.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -58,7 +58,9 @@ protected:
 
 private:
     void sendCheckin();
-    void refreshAppInfo();
+    // The refresh after a check-in fills the module-wide display flags also
+    // when the screen was closed meanwhile; only a live screen shows it.
+    static void refreshAppInfo(std::weak_ptr<RuvoOffersDetailVC> screen);
     void applyRefresh(RuvoAppInfo reply);
 };
 

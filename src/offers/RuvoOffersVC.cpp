@@ -1,18 +1,19 @@
 #include "offers/RuvoOffersVC.h"
 
+#include "core/models/RuvoOfferTypeCode.h"
 #include "core/widgets/DisplayFlags.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
-#include "core/widgets/ReferralWalletCell.h"
+#include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
+#include "core/widgets/TintedPicture.h"
+#include "core/widgets/WalletStrip.h"
 #include "offers/CheckinOfferCell.h"
-#include "offers/OfferAlert.h"
 #include "offers/OfferCardStyle.h"
 #include "offers/OffersQuizCell.h"
-#include "offers/RuvoOfferTypeCode.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/graphics/Image.h"
 #include "platform/log/Log.h"
@@ -139,9 +140,7 @@ void RuvoOffersVC::viewWillAppear(bool)
              loaderLbl, scratchView, userLevel, levelImg, offerListView, rewardView, backBtn, noDataView })
         hidden->setHidden(true);
     HeaderPanel::shape(*bgView);
-    rewardView->layer().borderWidth = 2;
-    rewardView->layer().borderColor = graphics::Color::white();
-    rewardView->setClipsToBounds(true);
+    WalletStrip::frame(*rewardView);
     for (const char* cell : { "OffersQuizCell", "DailyOffersCell", "CheckinOfferCell", "RuvoQuizLeaderboardImgCell" })
         offerListView->registerCell(cell, cell);
     walletData->registerCell("ReferralWalletCell", "ReferralWalletCell");
@@ -184,7 +183,7 @@ void RuvoOffersVC::handleAppInfoReply(std::optional<RuvoAppInfo> reply)
     // held from an earlier reply stay.
     if (reply->message) {
         LoaderLabel::stopLoading(*view(), *loaderLbl);
-        OfferAlert::show(*this, *reply->message);
+        ScreenAlert::show(*this, *reply->message);
     } else {
         recover();
     }
@@ -241,7 +240,7 @@ void RuvoOffersVC::handleWalletReply(std::optional<RuvoWalletModel> reply)
     if (jsonWalletData->success)
         walletData->reloadData();
     else if (jsonWalletData->message)
-        OfferAlert::show(*this, *jsonWalletData->message);
+        ScreenAlert::show(*this, *jsonWalletData->message);
 }
 
 double RuvoOffersVC::labelHeight(const std::string& text, const graphics::Font& font, double width)
@@ -402,7 +401,7 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersVC::quizCard(ui::TableView& tableVi
         if (!caption.empty())
             cell->playBtn->setText(caption);
     }
-    OfferCardStyle::tint(*own);
+    TintedPicture::tintPrimary(*own);
 
     if (look == Look::GamifiedReferral) {
         if (offer.current_level_icon_url) {
@@ -504,9 +503,11 @@ double RuvoOffersVC::bannerRowHeight(const RuvoOffers& offer)
             if (!screen)
                 return;
             screen->m_bannerFetches.erase(address);
-            screen->m_bannerSizes[address] = image ? image->size() : graphics::Size {};
-            if (image)
-                screen->getImage = image;
+            // A failure is no size: the row asks again the next time it is built.
+            if (!image)
+                return;
+            screen->m_bannerSizes[address] = image->size();
+            screen->getImage = image;
             screen->offerListView->reloadData();
         });
     }
@@ -517,49 +518,18 @@ double RuvoOffersVC::bannerRowHeight(const RuvoOffers& offer)
 
 int RuvoOffersVC::numberOfItems(ui::CollectionView&, int)
 {
-    if (!DisplayFlags::offersShowCurrencyList || !jsonWalletData || !jsonWalletData->wallet_data)
-        return 0;
-    return static_cast<int>(jsonWalletData->wallet_data->size());
+    return WalletStrip::numberOfItems(jsonWalletData, DisplayFlags::offersShowCurrencyList);
 }
-
-namespace {
-
-const RuvoWalletData* walletEntry(const std::optional<RuvoWalletModel>& wallet, int index)
-{
-    if (!wallet || !wallet->wallet_data || index < 0 || index >= static_cast<int>(wallet->wallet_data->size()))
-        return nullptr;
-    return &(*wallet->wallet_data)[static_cast<std::size_t>(index)];
-}
-
-std::string balanceText(const RuvoWalletData* entry)
-{
-    return std::to_string(entry ? entry->balance.value_or(0) : 0);
-}
-
-} // namespace
 
 std::shared_ptr<ui::CollectionViewCell> RuvoOffersVC::cellForItem(ui::CollectionView& collectionView,
     ui::IndexPath indexPath)
 {
-    auto cell = collectionView.dequeue<ReferralWalletCell>("ReferralWalletCell", indexPath);
-    const auto* entry = walletEntry(jsonWalletData, indexPath.item());
-    if (!cell || !entry)
-        return cell;
-    cell->balance->setText(balanceText(entry));
-    cell->rewardType->setHidden(!DisplayFlags::offersShowCurrencyName);
-    if (DisplayFlags::offersShowCurrencyName)
-        cell->rewardType->setText(entry->reward_type.value_or(""));
-    if (entry->reward_icon)
-        loadImage(cell->rewardIcon, *entry->reward_icon, ui::ImageView::ContentMode::ScaleToFill);
-    return cell;
+    return WalletStrip::cellForItem(collectionView, indexPath, jsonWalletData);
 }
 
 std::optional<graphics::Size> RuvoOffersVC::sizeForItem(ui::CollectionView&, ui::IndexPath indexPath)
 {
-    ui::Label label;
-    label.setText(balanceText(walletEntry(jsonWalletData, indexPath.item())));
-    label.sizeToFit();
-    return graphics::Size { label.frame().size.width + 60, 60 };
+    return WalletStrip::sizeForItem(jsonWalletData, indexPath);
 }
 
 } // namespace ruvo

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/models/RuvoAppInfo.h"
 #include "core/models/RuvoWalletModel.h"
 #include "offers/BackgroundLinkObserver.h"
-#include "offers/RuvoAppInfo.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/notify/Observation.h"
 #include "platform/ui/CollectionViewDataSource.h"
@@ -153,8 +153,8 @@ private:
     std::optional<BackgroundLinkObserver> m_backgroundLink;
 
     notify::Observation m_terminateObservation;
-    // Banner sizes by address once known (an empty size: no picture there),
-    // and the addresses being fetched.
+    // Banner sizes by address once a picture arrived, and the addresses
+    // being fetched.
     std::map<std::string, graphics::Size> m_bannerSizes;
     std::set<std::string> m_bannerFetches;
 };

@@ -4,14 +4,15 @@
 #include "offers/RuvoOffersVC.h"
 
 #include "core/RuvoUtility.h"
+#include "core/ScreenPresenter.h"
+#include "core/models/OfferActionReply.h"
+#include "core/models/RuvoOfferTypeCode.h"
+#include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
+#include "core/widgets/WalletStrip.h"
 #include "games/RuvoGamesListVC.h"
-#include "navigation/ScreenPresenter.h"
-#include "offers/OfferActionReply.h"
-#include "offers/OfferAlert.h"
 #include "offers/OfferDeeplink.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
-#include "offers/RuvoOfferTypeCode.h"
 #include "offers/RuvoOffersDetailVC.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
@@ -119,8 +120,7 @@ void RuvoOffersVC::openOfferDeeplink(const std::string& link)
 void RuvoOffersVC::didSelectItem(ui::CollectionView& collectionView, ui::IndexPath indexPath)
 {
     collectionView.deselectItem(indexPath, true);
-    const auto* entries = jsonWalletData && jsonWalletData->wallet_data ? &*jsonWalletData->wallet_data : nullptr;
-    if (!entries || indexPath.item() < 0 || static_cast<std::size_t>(indexPath.item()) >= entries->size())
+    if (!WalletStrip::entry(jsonWalletData, indexPath.item()))
         return;
     ScreenPresenter::pushNibFromScreen<WalletTransactionVC>(navigationController(), "WalletTransactionVC", true,
         [&](WalletTransactionVC& screen) {
@@ -165,7 +165,7 @@ void RuvoOffersVC::handleCheckinReply(const OfferActionReply& reply)
     if (reply.success)
         loadAppInfo();
     else if (reply.message)
-        OfferAlert::show(*this, *reply.message);
+        ScreenAlert::show(*this, *reply.message);
 }
 
 void RuvoOffersVC::backgroundNotification(const notify::Notification& notification)

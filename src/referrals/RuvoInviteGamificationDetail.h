@@ -1,6 +1,6 @@
 #pragma once
 
-#include "offers/RuvoAppInfo.h"
+#include "core/models/RuvoAppInfo.h"
 #include "platform/ui/ViewController.h"
 
 #include <cstdint>

@@ -1,7 +1,5 @@
 #include "core/widgets/ImageLoading.h"
-#include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "support/MainLoop.h"
 #include "support/Fetch.h"
 #include "support/SandboxTest.h"
@@ -15,23 +13,8 @@ using Mode = ui::ImageView::ContentMode;
 
 namespace {
 
-// PNG bytes of a picture of that many pixels a side.
-std::string png(int side)
-{
-    auto image = graphics::ImageRenderer({ static_cast<double>(side), static_cast<double>(side) }).image([&](graphics::GraphicsContext& context) {
-        context.setFillColor(graphics::Color::fromRGB(255, 136, 0));
-        context.fillRect({ 0, 0, static_cast<double>(side), static_cast<double>(side) });
-    });
-    return image->pngData();
-}
-
 class ImageLoading : public test::SandboxTest {
 protected:
-    void servePicture(const std::string& path, int side, double delaySeconds = 0)
-    {
-        sandbox().script("GET", path, { .status = 200, .body = png(side), .headers = { { "Content-Type", "image/png" } }, .delaySeconds = delaySeconds });
-    }
-
     // Lets every reply arrive and every main-queue step run.
     static void settle(double seconds) { test::pumpUntil([] { return false; }, seconds); }
 
@@ -42,7 +25,7 @@ protected:
 
 TEST_F(ImageLoading, SetsTheDownloadedImageOnTheMainQueue)
 {
-    servePicture("/images/reward.png", 4);
+    servePicture("/images/reward.png", { 4, 4 });
     loadImage(view, url("/images/reward.png"), Mode::ScaleAspectFit);
 
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/reward.png", 10));
@@ -59,7 +42,7 @@ TEST_F(ImageLoading, SetsTheDownloadedImageOnTheMainQueue)
 
 TEST_F(ImageLoading, AnErrorPageClearsTheImageAFailedTransferKeepsIt)
 {
-    servePicture("/images/first.png", 2);
+    servePicture("/images/first.png", { 2, 2 });
     loadImage(view, url("/images/first.png"), Mode::ScaleToFill);
     ASSERT_TRUE(test::pumpUntil([this] { return view->image() != nullptr; }));
 
@@ -83,8 +66,8 @@ TEST_F(ImageLoading, AnErrorPageClearsTheImageAFailedTransferKeepsIt)
 TEST_F(ImageLoading, TheLastRequestedAddressWins)
 {
     // The first download finishes last, as a reused cell's earlier row would.
-    servePicture("/images/earlier-row.png", 2, 0.5);
-    servePicture("/images/this-row.png", 3);
+    servePicture("/images/earlier-row.png", { 2, 2 }, 0.5);
+    servePicture("/images/this-row.png", { 3, 3 });
     loadImage(view, url("/images/earlier-row.png"), Mode::ScaleToFill);
     loadImage(view, url("/images/this-row.png"), Mode::ScaleAspectFit);
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/earlier-row.png", 10));
@@ -95,7 +78,7 @@ TEST_F(ImageLoading, TheLastRequestedAddressWins)
     EXPECT_EQ(view->imageAddress(), url("/images/this-row.png"));
 
     // A row without a picture: the earlier download is dropped and nothing is asked for.
-    servePicture("/images/slow.png", 5, 0.3);
+    servePicture("/images/slow.png", { 5, 5 }, 0.3);
     sandbox().clearRequests();
     loadImage(view, url("/images/slow.png"), Mode::Center);
     loadImage(view, "", Mode::Center);
@@ -109,7 +92,7 @@ TEST_F(ImageLoading, TheLastRequestedAddressWins)
 
 TEST_F(ImageLoading, ADownloadKeepsNoViewAlive)
 {
-    servePicture("/images/late.png", 2, 0.3);
+    servePicture("/images/late.png", { 2, 2 }, 0.3);
     std::weak_ptr<ui::ImageView> watch = view;
     loadImage(view, url("/images/late.png"), Mode::ScaleToFill);
     view.reset();
@@ -120,7 +103,7 @@ TEST_F(ImageLoading, ADownloadKeepsNoViewAlive)
 
 TEST_F(ImageLoading, FetchHandsTheDecodedPictureOrNullToTheMainQueue)
 {
-    servePicture("/images/banner.png", 6);
+    servePicture("/images/banner.png", { 6, 6 });
     sandbox().script("GET", "/images/page.html", { .status = 200, .body = "<html></html>", .headers = { { "Content-Type", "text/html" } } });
     struct Case {
         std::string address;

@@ -1,3 +1,5 @@
+#include "support/ProcessState.h"
+
 #include <ruvo/Ruvo.h>
 
 #include <gtest/gtest.h>
@@ -30,6 +32,7 @@ TEST(RuvoConcurrency, TwoThreadsReachingTheSharedInstanceFirstGetOneObject)
 
 TEST(RuvoConcurrency, StaticsSurviveManyThreadsSettingAndReading)
 {
+    ruvo::test::ProcessState restored(Ruvo::sharedInstance());
     constexpr int threads = 8;
     constexpr int rounds = 2000;
     std::atomic<int> torn = 0;

@@ -1,6 +1,7 @@
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/DefaultsStore.h"
+#include "support/ProcessState.h"
 #include "support/Subprocess.h"
 #include "support/TempFolder.h"
 
@@ -24,6 +25,7 @@ using namespace ruvo;
 // not built for the sanitizer).
 TEST(RuvoIdentityConcurrency, IdentityCallsOnManyThreadsWhileRepliesStoreTheirResults)
 {
+    test::ProcessState restored;
     const std::string key = "Zx8Kq2Wm4Rt6Yp1Ln3Vb5Hc7Jd9Fg0Sa";
     const std::string iv = "Mn4Bv6Cx8Za1Sd3F";
     auto& settings = settings::Settings::shared();

@@ -1,5 +1,6 @@
 #include "RuvoFacadeTest.h"
 
+#include "platform/log/Log.h"
 #include "platform/store/DefaultsStore.h"
 
 #include <ruvo/Ruvo.h>
@@ -236,4 +237,95 @@ TEST_F(Identity, BeforeStartUpTheIdIsKeptAndTheAnswerIsFalse)
     EXPECT_EQ(Ruvo::RUVO_EXTERNAL_USER_ID.get(), "early");
     EXPECT_EQ(storedUserId(), "early");
     EXPECT_TRUE(sandbox().requests().empty());
+}
+
+// A value that cannot be sent, once stored, would fail every request built
+// afterwards (a line break in a header), or make the store's writer throw
+// (text that is not UTF-8): it is refused where the host hands it over.
+TEST_F(Identity, ValuesThatCannotBeSentAreRefusedBeforeAnythingIsStored)
+{
+    const std::string lineBreak = "u\n1";
+    const std::string notUTF8 = "u\xff";
+    const std::string nul("s\0x", 3);
+    struct Case {
+        const char* operation;
+        std::function<void(Completion)> call;
+        bool completes;
+        std::string value; // what must not reach the console
+    };
+    const Case cases[] = {
+        { "setUser", [&](Completion done) { ruvo().setUser(lineBreak, done); }, true, lineBreak },
+        { "setUser", [&](Completion done) { ruvo().setUser(notUTF8, done); }, true, notUTF8 },
+        { "setUser", [&](Completion done) { ruvo().setUser("u1", "seg\r2", done); }, true, "seg\r2" },
+        { "setUser", [&](Completion done) { ruvo().setUser("", nul, done); }, true, nul },
+        { "setUser", [&](Completion) { ruvo().setUser(lineBreak, "s1"); }, false, lineBreak },
+        { "saveUserIdLocally", [&](Completion) { ruvo().saveUserIdLocally(lineBreak); }, false, lineBreak },
+        { "saveUserIdLocally", [&](Completion) { ruvo().saveUserIdLocally(notUTF8); }, false, notUTF8 },
+        { "setUserToken", [&](Completion done) { ruvo().setUserToken(notUTF8, done); }, true, notUTF8 },
+        { "setUserToken", [&](Completion done) { ruvo().setUserToken("t1", "s\n", done); }, true, "s\n" },
+        { "setNewUser", [&](Completion done) { ruvo().setNewUser(lineBreak, done); }, true, lineBreak },
+        { "setNewUser", [&](Completion done) { ruvo().setNewUser(notUTF8, done); }, true, notUTF8 },
+        { "setNewUser", [&](Completion) { ruvo().setNewUser(lineBreak); }, false, lineBreak },
+        { "setNewUser", [&](Completion done) { ruvo().setNewUser("u1", nul, done); }, true, nul },
+        { "setNewUserToken", [&](Completion done) { ruvo().setNewUserToken(notUTF8, "s1", done); }, true, notUTF8 },
+        { "sendSetNewUserData",
+            [&](Completion done) { ruvo().perform("sendSetNewUserDataWithExternalUserId:onComplete:", { notUTF8, done }); },
+            true, notUTF8 },
+        { "loginUser", [&](Completion done) { ruvo().loginUser(lineBreak, "Asha", done); }, true, lineBreak },
+        { "loginUser", [&](Completion done) { ruvo().loginUser("u1", notUTF8, done); }, true, notUTF8 },
+        { "setSegmentId", [&](Completion) { ruvo().setSegmentId("seg\n"); }, false, "seg\n" },
+        { "setPackage", [&](Completion) { ruvo().setPackage("com.example\r\nX-Injected: 1"); }, false,
+            "com.example\r\nX-Injected: 1" },
+        { "initSDK", [&](Completion) { ruvo().initSDK("pt\n2", Ruvo::RUVO_ENVIRONMENT_PRODUCTION); }, false, "pt\n2" },
+    };
+    Ruvo::RUVO_EXTERNAL_USER_ID.set("kept-id");
+    Ruvo::RUVO_USER_TOKEN.set("kept-token");
+    Ruvo::PACKAGE_NAME.set("com.example.kept");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation + (": " + testing::PrintToString(c.value)));
+        log::Capture console;
+        if (c.completes) {
+            auto outcome = complete(c.call);
+            EXPECT_EQ(outcome.calls, 1);
+            EXPECT_FALSE(outcome.success);
+            EXPECT_TRUE(outcome.beforeReturn);
+        } else {
+            EXPECT_EQ(callsOf(c.call), 0);
+        }
+        EXPECT_TRUE(console.contains(std::string(c.operation) + ": refused"));
+        for (const auto& line : console.lines())
+            EXPECT_EQ(line.find(c.value), std::string::npos) << line;
+
+        EXPECT_EQ(Ruvo::RUVO_EXTERNAL_USER_ID.get(), "kept-id");
+        EXPECT_EQ(Ruvo::RUVO_USER_TOKEN.get(), "kept-token");
+        EXPECT_EQ(Ruvo::SEGMENT_ID.get(), "seg-0");
+        EXPECT_EQ(Ruvo::PACKAGE_NAME.get(), "com.example.kept");
+        EXPECT_EQ(Ruvo::RUVO_PARTNER_TOKEN.get(), partnerToken);
+        EXPECT_EQ(Ruvo::ENVIRONMENT.get(), "STAGE");
+        EXPECT_EQ(storedUserId(), "earlier");
+        EXPECT_FALSE(store::DefaultsStore::standard().string("Ruvo_User_Id"));
+    }
+    EXPECT_TRUE(sandbox().requests().empty());
+
+    // A token goes into no header: a line break in it is sent.
+    auto outcome = complete([](Completion done) { ruvo().setUserToken("tok\n2", done); });
+    EXPECT_TRUE(outcome.success);
+    EXPECT_EQ(Ruvo::RUVO_USER_TOKEN.get(), "tok\n2");
+}
+
+TEST_F(Identity, AStoredIdThatCannotBeAHeaderIsDroppedWhenReadBack)
+{
+    Ruvo::RUVO_EXTERNAL_USER_ID.set("");
+    store::DefaultsStore::standard().setString("ext_userid", "u\n1");
+    log::Capture console;
+    auto outcome = completeWithText([](TextCompletion done) {
+        ruvo().getReferrerDetails([done](bool success, std::vector<std::string>) { done(success, ""); });
+    });
+    EXPECT_EQ(outcome.calls, 1);
+    auto request = received("GET", "/api/referrer_details");
+    ASSERT_TRUE(request) << "the request is sent, without the stored id";
+    EXPECT_EQ(request->request.header("X-EXT-UID"), "");
+    EXPECT_EQ(Ruvo::RUVO_EXTERNAL_USER_ID.get(), "");
+    EXPECT_FALSE(storedUserId());
+    EXPECT_TRUE(console.contains("dropped a stored user id"));
 }

@@ -8,6 +8,7 @@
 
 #include <ruvo/Ruvo.h>
 
+#include <algorithm>
 #include <thread>
 
 using namespace ruvo;
@@ -238,6 +239,27 @@ TEST_F(PushToken, ATokenIsKeptOnlyOnceTheServerTookIt)
     EXPECT_EQ(request->request.body, "{\n  \"firebase_token\": \"A\"\n}");
     EXPECT_EQ(request->request.header("X-Key"), partnerToken);
     EXPECT_EQ(request->appData["is_internal"], false);
+}
+
+TEST_F(PushToken, ATokenHandedOverAgainBeforeItsReplyIsNotSentTwice)
+{
+    sandbox().script("POST", "/api/set_firebase_token",
+        { .status = 200, .body = R"({"success":false})", .delaySeconds = 0.5 });
+    log::Capture console;
+    for (const char* token : { "A", "A", "B", "A" })
+        Ruvo::sharedInstance().sendFcmTokenToServer(token);
+    ASSERT_TRUE(test::pumpUntil([&] {
+        return std::ranges::count_if(console.lines(), [](const std::string& line) {
+            return line.starts_with("push token reply");
+        }) == 2;
+    }, 10));
+    settleSessionQueue();
+    EXPECT_EQ(countOf("POST", "/api/set_firebase_token"), 2u) << "A and B once each";
+    EXPECT_FALSE(stored());
+
+    // Refused, so no longer under way: the next call sends it again.
+    send("A");
+    EXPECT_EQ(countOf("POST", "/api/set_firebase_token"), 3u);
 }
 
 TEST_F(PushToken, AFailedTokenIsSentAgain)

@@ -1,6 +1,7 @@
 #include "core/RuvoMessageTable.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
+#include "support/ProcessState.h"
 
 #include <ruvo/Ruvo.h>
 
@@ -71,6 +72,7 @@ TEST(RuvoMessageTable, SpelledOutNamesAreReachableAndInternalStepsAreNot)
 
 TEST(RuvoMessageTable, StartUpByNameSetsWhatTheTypedCallSets)
 {
+    ruvo::test::ProcessState restored;
     auto& ruvo = Ruvo::sharedInstance();
     ruvo::settings::Settings::shared().set("staging_api_url", "https://stage.example.test/api/");
     ruvo.setBaseStageRuvoDomain("");
@@ -91,6 +93,7 @@ TEST(RuvoMessageTable, StartUpByNameSetsWhatTheTypedCallSets)
 
 TEST(RuvoMessageTable, ResultsComeBackAsValues)
 {
+    ruvo::test::ProcessState restored;
     auto& ruvo = Ruvo::sharedInstance();
     ASSERT_TRUE(ruvo.perform("setSegmentIdWithSegementId:", { "seg-7" }));
     auto segment = ruvo.perform("getSegmentId");
@@ -112,6 +115,7 @@ TEST(RuvoMessageTable, ResultsComeBackAsValues)
 
 TEST(RuvoMessageTable, ArgumentsThatDoNotFitAreRefusedWithoutEffect)
 {
+    ruvo::test::ProcessState restored;
     auto& ruvo = Ruvo::sharedInstance();
     ruvo.setPackage("before");
     struct Case {

@@ -2,6 +2,7 @@
 #include "core/RuvoUtility.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/DefaultsStore.h"
+#include "support/ProcessState.h"
 #include "support/Subprocess.h"
 #include "support/TempFolder.h"
 
@@ -24,6 +25,7 @@ using namespace ruvo;
 // built for the sanitizer), and checks every app-data header it gets.
 TEST(RuvoNetworkCallsConcurrency, RequestsBuiltOnManyThreadsWhileTheConfigurationChanges)
 {
+    test::ProcessState restored;
     const std::string key = "k4Jq9ZrT2mWx7Lb1Nc8Vd3Fg6Hs0Pa5Y";
     const std::string iv = "Qe2Ru7Ty1Ui6Op3A";
     settings::Settings::shared().set("app_data_key", key);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "support/ProcessState.h"
 #include "support/SandboxTest.h"
 #include "support/TempFolder.h"
+
+#include <ruvo/Ruvo.h>
 
 #include <nlohmann/json.hpp>
 
@@ -46,6 +49,8 @@ protected:
     std::string m_vendorIdentifier;
 
 private:
+    // The facade's own members too (its public IP, its listener).
+    ProcessState m_facadeState { Ruvo::sharedInstance() };
     std::unique_ptr<TempFolder> m_store;
 };
 

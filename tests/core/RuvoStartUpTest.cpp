@@ -1,5 +1,6 @@
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
+#include "support/ProcessState.h"
 
 #include <ruvo/Ruvo.h>
 
@@ -28,6 +29,9 @@ protected:
     }
 
     Ruvo& m_ruvo = Ruvo::sharedInstance();
+
+private:
+    ruvo::test::ProcessState m_processState;
 };
 
 } // namespace

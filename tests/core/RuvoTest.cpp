@@ -1,3 +1,5 @@
+#include "support/ProcessState.h"
+
 #include <ruvo/Ruvo.h>
 
 #include <gtest/gtest.h>
@@ -86,6 +88,7 @@ TEST(RuvoConfiguration, VersionAndEnvironmentValues)
 
 TEST(RuvoConfiguration, SettersStoreTheirArgumentUnchanged)
 {
+    ruvo::test::ProcessState restored;
     auto& ruvo = Ruvo::sharedInstance();
     ruvo.setReferralCode(" ref 1 ");
     ruvo.setSegmentId("seg-9");
@@ -110,6 +113,7 @@ TEST(RuvoConfiguration, SettersStoreTheirArgumentUnchanged)
 
 TEST(RuvoConfiguration, EmptyBankDetailsArePresentAndEmpty)
 {
+    ruvo::test::ProcessState restored;
     Ruvo::sharedInstance().setBankDetails("", "", "");
     EXPECT_EQ(Ruvo::acctnumber.get(), std::optional<std::string>(""));
     EXPECT_EQ(Ruvo::ifscNum.get(), std::optional<std::string>(""));

@@ -1,4 +1,6 @@
+#include "core/Countdown.h"
 #include "core/RuvoUtility.h"
+#include "core/ServerTime.h"
 #include "core/TimeAgoText.h"
 #include "platform/device/Device.h"
 #include "platform/dispatch/VirtualClock.h"
@@ -6,6 +8,7 @@
 #include <gtest/gtest.h>
 
 using namespace ruvo;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -22,6 +25,13 @@ protected:
     }
     void TearDown() override { device::Device::current().reset(); }
 };
+
+text::Date read(const char* timestamp)
+{
+    const auto date = ServerTime::read(timestamp);
+    EXPECT_TRUE(date) << timestamp;
+    return date.value_or(text::Date {});
+}
 
 } // namespace
 
@@ -81,6 +91,77 @@ TEST_F(DeviceDates, TimeAgoTextInTheLargestUnitThatFits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
-        EXPECT_EQ(timeAgoText(now - c.ago), c.expected);
+        EXPECT_EQ(timeAgoText(text::toDate(now - c.ago)), c.expected);
     }
+}
+
+TEST_F(DeviceDates, ServerTimeEveryYearAServerWritesIsItsOwnDate)
+{
+    const struct {
+        const char* timestamp;
+        const char* utc;
+    } cases[] = {
+        { "2024-05-31T18:30:00.000+0000", "31 May 2024 18:30:00.000" },
+        { "2024-06-01T00:00:05.250+05:30", "31 May 2024 18:30:05.250" },
+        // "Never ends", and the dates before and after a 64-bit nanosecond clock's range.
+        { "9999-12-31T23:59:59.000+0000", "31 Dec 9999 23:59:59.000" },
+        { "2300-01-01T00:00:00.000+0000", "01 Jan 2300 00:00:00.000" },
+        { "1600-02-29T12:00:00.000Z", "29 Feb 1600 12:00:00.000" },
+        { "0001-01-01T00:00:00.000+0000", "01 Jan 0001 00:00:00.000" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.timestamp);
+        EXPECT_EQ(ServerTime::display(c.timestamp, "UTC", "dd MMM yyyy HH:mm:ss.SSS"), c.utc);
+    }
+    EXPECT_LT(read("0001-01-01T00:00:00.000+0000"), read("2024-05-31T18:30:00.000+0000"));
+    EXPECT_LT(read("2024-05-31T18:30:00.000+0000"), read("9999-12-31T23:59:59.000+0000"));
+}
+
+TEST_F(DeviceDates, CountdownEachUnitFromWhereTheLargerOnesLeftOffNeverNegative)
+{
+    const auto target = read("2024-05-31T18:30:00.000+0000");
+    const struct {
+        const char* what;
+        dispatch::Duration before;
+        Countdown expected;
+    } cases[] = {
+        { "days to seconds", std::chrono::hours(24 * 2 + 3) + 4min + 5s, { 2, 3, 4, 5, false } },
+        { "more than 99 days", std::chrono::hours(24 * 100 + 1) + 2min + 3s, { 100, 1, 2, 3, false } },
+        { "a second and a bit", 1400ms, { 0, 0, 0, 1, false } },
+        { "one second", 1s, { 0, 0, 0, 1, false } },
+        { "under a second", 999ms, { 0, 0, 0, 0, true } },
+        { "at the target", 0s, { 0, 0, 0, 0, true } },
+        { "ten seconds past", -10s, { 0, 0, 0, 0, true } },
+        { "two days past", -std::chrono::hours(50), { 0, 0, 0, 0, true } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto left = Countdown::until(target, dispatch::TimePoint(target.time_since_epoch()) - c.before);
+        EXPECT_EQ(left.days, c.expected.days);
+        EXPECT_EQ(left.hours, c.expected.hours);
+        EXPECT_EQ(left.minutes, c.expected.minutes);
+        EXPECT_EQ(left.seconds, c.expected.seconds);
+        EXPECT_EQ(left.ended, c.expected.ended);
+    }
+}
+
+TEST_F(DeviceDates, CountdownATargetInTheYear9999IsMillionsOfDaysAway)
+{
+    const auto now = dispatch::TimePoint(read("2024-01-01T00:00:00.000+0000").time_since_epoch());
+    const auto left = Countdown::until(read("9999-12-31T23:59:59.000+0000"), now);
+    EXPECT_FALSE(left.ended);
+    EXPECT_EQ(left.days, 2913173);
+    EXPECT_EQ(left.hours, 23);
+    EXPECT_EQ(left.minutes, 59);
+    EXPECT_EQ(left.seconds, 59);
+}
+
+TEST_F(DeviceDates, CountdownDaysAreTheDevicesCalendarDays)
+{
+    // New York moved its clocks forward on 2024-03-10: that day had 23 hours.
+    device::Device::current().update([](device::DeviceFacts& facts) { facts.timeZoneIdentifier = "America/New_York"; });
+    const auto now = dispatch::TimePoint(read("2024-03-09T12:00:00.000-05:00").time_since_epoch());
+    const auto left = Countdown::until(read("2024-03-10T13:00:00.000-04:00"), now);
+    EXPECT_EQ(left.days, 1);
+    EXPECT_EQ(left.hours, 1);
 }

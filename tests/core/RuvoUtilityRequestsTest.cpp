@@ -2,6 +2,7 @@
 
 #include "core/RuvoUtility.h"
 #include "platform/device/Device.h"
+#include "platform/log/Log.h"
 #include "platform/net/HeaderBlockCapture.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/DefaultsStore.h"
@@ -234,4 +235,37 @@ TEST_F(MakeRequest, OpensslDecryptsTheAppDataHeader)
     EXPECT_EQ(appData["device_id"], m_vendorIdentifier);
     EXPECT_EQ(appData["ext_user_id"], "user-\xE2\x82\xAC-1");
     EXPECT_EQ(appData["is_internal"], false);
+}
+
+TEST_F(MakeRequest, QueryValuesAreEncodedOneByOneAndTheUserIsReloadedFromTheStore)
+{
+    Ruvo::RUVO_EXTERNAL_USER_ID.set("");
+    store::DefaultsStore::standard().setString("ext_userid", "+91 98");
+    const auto path = RuvoUtility::pathWithQuery("v1/web_games",
+        { RuvoUtility::partnerItem(), { "game_id", "-3" }, { "user_name", "A&B C" }, RuvoUtility::contactNumberItem() });
+    EXPECT_EQ(path,
+        std::string("v1/web_games?partner=") + partnerToken + "&game_id=-3&user_name=A%26B%20C&contact_number=%2B91%2098");
+    EXPECT_EQ(Ruvo::RUVO_EXTERNAL_USER_ID.get(), "+91 98") << "kept, as makeRequest keeps it";
+
+    auto outcome = test::fetch(RuvoUtility::makeRequest("GET", Ruvo::MAIN_URL.get() + path));
+    ASSERT_FALSE(outcome.result.error);
+    auto received = sandbox().waitForRequest("GET", "/api/v1/web_games", 5);
+    ASSERT_TRUE(received);
+    EXPECT_EQ(received->target, "/api/" + path) << "sent as built";
+    EXPECT_EQ(received->header("X-EXT-UID"), "+91 98");
+
+    EXPECT_EQ(RuvoUtility::pathWithQuery("get_share_link", { { "offer_id", "0" }, { "user_name", "" } }),
+        "get_share_link?offer_id=0&user_name=");
+    EXPECT_EQ(RuvoUtility::pathWithQuery("get_bonanza", {}), "get_bonanza");
+}
+
+TEST_F(MakeRequest, AnAddressThatIsNoURLIsLoggedWithoutItsQuery)
+{
+    log::Capture console;
+    RuvoUtility::requestURL(std::string("https://bad domain/api/v1/web_games?partner=") + partnerToken + "&contact_number=U 7");
+    EXPECT_TRUE(console.contains("request address is not a URL: https://bad domain/api/v1/web_games"));
+    for (const auto& line : console.lines()) {
+        EXPECT_EQ(line.find(partnerToken), std::string::npos) << line;
+        EXPECT_EQ(line.find("contact_number"), std::string::npos) << line;
+    }
 }

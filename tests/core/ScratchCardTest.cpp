@@ -7,6 +7,7 @@
 #include "platform/store/DefaultsStore.h"
 #include "platform/ui/Touch.h"
 #include "support/MainLoop.h"
+#include "support/ProcessState.h"
 #include "support/TempFolder.h"
 
 #include <ruvo/Ruvo.h>
@@ -63,6 +64,7 @@ protected:
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();
 
 private:
+    test::ProcessState m_processState;
     test::TempFolder m_folder;
 };
 

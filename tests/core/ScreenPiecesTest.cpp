@@ -1,14 +1,22 @@
 #include "RuvoRequestTest.h"
+#include "support/ProcessState.h"
 
 #include "core/widgets/DisplayFlags.h"
+#include "core/widgets/HtmlLabel.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/LoaderLabel.h"
+#include "core/widgets/ScreenAlert.h"
 #include "core/models/RuvoReferralCode.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
+#include "core/widgets/TintedPicture.h"
 #include "platform/device/Device.h"
+#include "platform/graphics/Image.h"
+#include "platform/json/Writer.h"
 #include "platform/log/Log.h"
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ViewController.h"
 #include "support/MainLoop.h"
@@ -101,6 +109,61 @@ TEST_F(ScreenRequestTest, ClosedScreenIsNotKeptAliveNorCalled)
     EXPECT_FALSE(called);
 }
 
+TEST_F(ScreenRequestTest, APostSendsItsBodyAsIndentedJsonAndHandsTheReplyOver)
+{
+    sandbox().script("POST", "/api/record_score/7", { 200, R"({"success":true,"message":"Saved"})" });
+    const nlohmann::json body { { "time", 12 }, { "quiz_result", nlohmann::json::array({ { { "key", 1 }, { "value", "b" } } }) },
+        { "ref", "" } };
+    auto screen = std::make_shared<Screen>();
+    ScreenRequest::post<RuvoReferralCode>(std::weak_ptr(screen), "record_score/7", body,
+        [](Screen& self, std::optional<RuvoReferralCode> reply) {
+            self.doneOn = std::this_thread::get_id();
+            self.reply = std::move(reply);
+        });
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->reply.has_value(); }));
+    EXPECT_EQ(screen->doneOn, std::this_thread::get_id()) << "handed to the main queue";
+    ASSERT_TRUE(*screen->reply);
+    EXPECT_EQ((*screen->reply)->message, "Saved");
+
+    auto request = sandbox().waitForRequest("POST", "/api/record_score/7", 1);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->body, json::Writer::pretty(body));
+    EXPECT_EQ(request->header("Content-Type"), "application/json");
+    EXPECT_EQ(request->header("X-Key"), partnerToken) << "the standard headers";
+}
+
+TEST_F(ScreenRequestTest, APostBodyTheWriterRefusesSendsNothingAndReportsNoReply)
+{
+    log::Capture console;
+    auto screen = std::make_shared<Screen>();
+    ScreenRequest::post<RuvoReferralCode>(std::weak_ptr(screen), "record_score/7?ref=R-1",
+        { { "name", std::string("\xFF\xFE") } }, [](Screen& self, std::optional<RuvoReferralCode> reply) {
+            self.reply = std::move(reply);
+        });
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->reply.has_value(); }));
+    EXPECT_FALSE(*screen->reply);
+    EXPECT_TRUE(console.contains("record_score/7: request body cannot be written as JSON"));
+    EXPECT_FALSE(console.contains("R-1"));
+    EXPECT_TRUE(sandbox().requests().empty());
+}
+
+TEST_F(ScreenRequestTest, TheConsoleLineOfAnUndecodableReplyHoldsNoQuery)
+{
+    sandbox().script("GET", "/api/v1/web_games", { 200, "<html>busy</html>" });
+    log::Capture console;
+    auto screen = std::make_shared<Screen>();
+    ScreenRequest::get<RuvoReferralCode>(std::weak_ptr(screen),
+        "v1/web_games?partner=" + std::string(partnerToken) + "&contact_number=U-77",
+        [](Screen& self, std::optional<RuvoReferralCode> reply) { self.reply = std::move(reply); });
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->reply.has_value(); }));
+    EXPECT_FALSE(*screen->reply);
+    EXPECT_TRUE(console.contains("v1/web_games: reply does not decode"));
+    for (const auto& line : console.lines()) {
+        EXPECT_EQ(line.find(partnerToken), std::string::npos) << line;
+        EXPECT_EQ(line.find("U-77"), std::string::npos) << line;
+    }
+}
+
 TEST(DisplayFlags, AbsentSwitchLeavesItsFlags)
 {
     struct Case {
@@ -126,6 +189,7 @@ TEST(DisplayFlags, AbsentSwitchLeavesItsFlags)
 
 TEST(StatusBarBand, ShowKeepsOneBandRecolouredOnTop)
 {
+    test::ProcessState restored;
     auto screen = std::make_shared<ui::View>(graphics::Rect { 0, 0, 375, 812 });
     auto& view = *screen;
     Ruvo::RUVO_COLOR_PRIMARY.set("#112233");
@@ -140,11 +204,11 @@ TEST(StatusBarBand, ShowKeepsOneBandRecolouredOnTop)
     EXPECT_EQ(second->backgroundColor(), graphics::Color::fromRGB(0x44, 0x55, 0x66));
     const auto facts = device::Device::current().facts();
     EXPECT_EQ(second->frame(), (graphics::Rect { 0, 0, facts.screenSize.width, facts.statusBarHeight }));
-    Ruvo::RUVO_COLOR_PRIMARY.set("");
 }
 
 TEST(HeaderPanel, BottomCornersRoundedInThePrimaryColour)
 {
+    test::ProcessState restored;
     ui::View panel;
     Ruvo::RUVO_COLOR_PRIMARY.set("FF0000");
     HeaderPanel::shape(panel);
@@ -153,7 +217,6 @@ TEST(HeaderPanel, BottomCornersRoundedInThePrimaryColour)
     EXPECT_EQ(panel.layer().maskedCorners, ui::Layer::kBottomLeft | ui::Layer::kBottomRight);
     EXPECT_TRUE(panel.clipsToBounds());
     EXPECT_EQ(panel.backgroundColor(), graphics::Color::fromRGB(0xFF, 0, 0));
-    Ruvo::RUVO_COLOR_PRIMARY.set("");
 }
 
 TEST(LoaderLabel, RecoverGivesTouchesAndTheWayBack)
@@ -171,4 +234,72 @@ TEST(LoaderLabel, RecoverGivesTouchesAndTheWayBack)
     EXPECT_TRUE(loader.isHidden());
     EXPECT_TRUE(screen.isUserInteractionEnabled());
     EXPECT_FALSE(back.isHidden());
+}
+
+TEST(ScreenAlert, AlertWithOneOKPresentedAnimatedOnTheScreen)
+{
+    auto screen = std::make_shared<ui::ViewController>();
+    ScreenAlert::show(*screen, "Gift sent");
+    auto alert = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(alert) << "at once";
+    EXPECT_EQ(alert->title(), "Alert");
+    EXPECT_EQ(alert->message(), "Gift sent");
+    EXPECT_EQ(alert->actionTitles(), std::vector<std::string> { "OK" });
+    EXPECT_EQ(alert->presentedAnimated(), true);
+    ASSERT_TRUE(alert->tap("OK"));
+    EXPECT_FALSE(screen->presentedViewController());
+}
+
+TEST(HtmlLabel, OneFontOverTheWholeTextAndTheColourAndAlignmentWhenGiven)
+{
+    const auto font = graphics::Font::named("Avenir", 14);
+    const auto grey = graphics::Color::fromRGB(0x9D, 0x9D, 0x9D);
+    const char* html = R"(<p>Plain <b>bold</b> <span style="color:#FF0000">red</span></p>)";
+    {
+        SCOPED_TRACE("font only");
+        ui::Label label;
+        label.setTextAlignment(graphics::TextAlignment::Right);
+        HtmlLabel::fill(label, html, font);
+        ASSERT_TRUE(label.attributedText());
+        const auto& text = *label.attributedText();
+        EXPECT_EQ(text.text().find("Plain bold red"), 0u);
+        for (const auto& run : text.runs())
+            EXPECT_EQ(run.attributes.font, font);
+        EXPECT_EQ(text.attributesAt(text.text().find("red")).color, graphics::Color::fromRGB(0xFF, 0, 0))
+            << "the HTML's colour stays";
+        EXPECT_EQ(label.font(), font);
+        EXPECT_EQ(label.textAlignment(), graphics::TextAlignment::Right) << "the label keeps its alignment";
+    }
+    {
+        SCOPED_TRACE("with colour and alignment");
+        ui::Label label;
+        HtmlLabel::fill(label, html, font, graphics::TextAlignment::Center, grey);
+        const auto& text = *label.attributedText();
+        for (const auto& run : text.runs()) {
+            EXPECT_EQ(run.attributes.font, font);
+            EXPECT_EQ(run.attributes.color, grey);
+            EXPECT_EQ(run.attributes.alignment, graphics::TextAlignment::Center);
+        }
+        EXPECT_EQ(label.textColor(), grey);
+        EXPECT_EQ(label.textAlignment(), graphics::TextAlignment::Center);
+    }
+}
+
+TEST(TintedPicture, RedrawsThePicturesVisiblePixelsInOneColour)
+{
+    ui::ImageView mark;
+    mark.setImage(TintedPicture::markPicture());
+    ASSERT_EQ(mark.image()->size(), (graphics::Size { 24, 24 }));
+    TintedPicture::tint(mark, graphics::Color::fromRGB(0, 0x80, 0xFF));
+    EXPECT_EQ(mark.image()->pixelAt(12, 12), (graphics::Rgba { 0, 0x80, 0xFF, 0xFF }));
+    EXPECT_EQ(mark.image()->pixelAt(0, 0).alpha, 0) << "the disc's corners stay transparent";
+
+    Ruvo::RUVO_COLOR_PRIMARY.set("#FF0000");
+    TintedPicture::tintPrimary(mark);
+    EXPECT_EQ(mark.image()->pixelAt(12, 12), (graphics::Rgba { 0xFF, 0, 0, 0xFF }));
+    Ruvo::RUVO_COLOR_PRIMARY.set("");
+
+    ui::ImageView empty;
+    TintedPicture::tint(empty, graphics::Color::black());
+    EXPECT_FALSE(empty.image()) << "none stays none";
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/TabBarController.h"
 #include "platform/ui/Window.h"
 #include "support/MainLoop.h"
+#include "support/ProcessState.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
@@ -29,6 +30,7 @@ std::shared_ptr<ui::AlertController> presentedAlert(const ViewController& contro
 
 TEST(ShowToast, SheetInThePrimaryColourGoneAfterItsSeconds)
 {
+    test::ProcessState restored;
     dispatch::VirtualClock clock;
     Ruvo::RUVO_COLOR_PRIMARY.set("#1E88E5");
     test::WindowHost host;
@@ -49,7 +51,6 @@ TEST(ShowToast, SheetInThePrimaryColourGoneAfterItsSeconds)
     clock.advance(0.01);
     EXPECT_EQ(host.navigation->presentedViewController(), nullptr);
     EXPECT_EQ(toast->dismissedAnimated(), true);
-    Ruvo::RUVO_COLOR_PRIMARY.set("");
 }
 
 TEST(ShowToast, DismissesItselfAlsoWhenItsScreenHasGone)
@@ -182,4 +183,35 @@ TEST(CornerMasking, MasksTheChosenCornersOfTheBoundsOfTheMoment)
     view->setFrame({ 20, 30, 50, 50 });
     test::pump();
     EXPECT_EQ(view->layer().mask->frame, (graphics::Rect { 0, 0, 300, 100 }));
+}
+
+TEST(ShowOverTopViewController, AChildOfTheTopmostControllerOverItsView)
+{
+    struct Overlay : ViewController {
+        std::vector<std::shared_ptr<ViewController>> moves;
+        void didMove(const std::shared_ptr<ViewController>& parent) override { moves.push_back(parent); }
+    };
+    auto overlay = std::make_shared<Overlay>();
+    EXPECT_FALSE(showOverTopViewController(overlay)) << "no key window";
+
+    auto window = std::make_shared<ui::Window>();
+    window->makeKeyAndVisible();
+    EXPECT_FALSE(showOverTopViewController(overlay)) << "no root";
+    EXPECT_FALSE(overlay->parent());
+
+    auto pushed = std::make_shared<ViewController>();
+    auto navigation = ui::NavigationController::withRoot(std::make_shared<ViewController>());
+    navigation->pushViewController(pushed, false);
+    window->setRootViewController(navigation);
+    ASSERT_TRUE(showOverTopViewController(overlay));
+    EXPECT_EQ(overlay->parent(), pushed);
+    EXPECT_EQ(pushed->children().back(), overlay);
+    EXPECT_EQ(overlay->view()->superview(), pushed->view());
+    EXPECT_EQ(pushed->view()->subviews().back(), overlay->view()) << "over the parent's view";
+    EXPECT_EQ(overlay->view()->frame(), pushed->view()->bounds());
+    EXPECT_EQ(overlay->moves, std::vector<std::shared_ptr<ViewController>> { pushed });
+
+    ui::Application::shared().setKeyWindow(nullptr);
+    window.reset();
+    test::pump();
 }

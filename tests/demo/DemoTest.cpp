@@ -108,6 +108,9 @@ TEST(Demo, PrintsTheOffersPageOfTheSampleData)
              R"(quizTitle "Friday quiz")", R"(playBtn "PLAY")", R"(balance "250")", "RuvoQuizLeaderboardImgCell" })
         EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
     EXPECT_EQ(screen.find("Coffee stamp card"), std::string::npos) << "stamp campaigns stay off the list";
+    // The sandbox serves the pictures the sample replies name.
+    for (const char* picture : { "levelImg", "rewardIcon", "checkInImg", "currencyImg", "quizMainImg" })
+        EXPECT_TRUE(std::regex_search(screen, std::regex(std::string(picture) + " image\n"))) << picture << "\n" << screen;
     EXPECT_TRUE(std::regex_search(screen, std::regex("loaderLbl[^\n]* hidden\n"))) << "the loader is gone";
 }
 

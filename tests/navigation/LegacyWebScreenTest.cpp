@@ -10,6 +10,7 @@
 #include "platform/web/LegacyWebView.h"
 #include "platform/web/ScriptMessageHandler.h"
 #include "support/MainLoop.h"
+#include "support/ProcessState.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
@@ -39,6 +40,9 @@ protected:
         host.navigation->pushViewController(screen, true);
         return screen;
     }
+
+private:
+    test::ProcessState m_processState { Ruvo::sharedInstance() };
 };
 
 } // namespace

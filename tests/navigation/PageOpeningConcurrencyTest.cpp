@@ -1,5 +1,6 @@
 #include "platform/ui/NavigationController.h"
 #include "support/MainLoop.h"
+#include "support/ProcessState.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
@@ -16,6 +17,7 @@ using namespace ruvo;
 // threads: the segment is stored there, the push happens on the main thread.
 TEST(PageOpeningConcurrency, StoryboardFormsFromWorkerThreadsPushOnTheMainThread)
 {
+    test::ProcessState restored(Ruvo::sharedInstance());
     auto& ruvo = Ruvo::sharedInstance();
     test::WindowHost host;
     constexpr int kThreads = 4;

@@ -6,6 +6,7 @@
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
 #include "support/MainLoop.h"
+#include "support/ProcessState.h"
 #include "support/SandboxTest.h"
 #include "support/TempFolder.h"
 #include "support/WindowHost.h"
@@ -70,6 +71,8 @@ protected:
     }
 
 private:
+    // The facade's own members too (the listener, the notification reply).
+    ProcessState m_facadeState { Ruvo::sharedInstance() };
     std::unique_ptr<TempFolder> m_store;
 };
 

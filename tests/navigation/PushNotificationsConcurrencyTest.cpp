@@ -2,6 +2,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Window.h"
 #include "support/MainLoop.h"
+#include "support/ProcessState.h"
 #include "support/Subprocess.h"
 #include "support/TempFolder.h"
 
@@ -22,6 +23,7 @@ using namespace ruvo;
 // the thread sanitizer.
 TEST(PushNotificationsConcurrency, ForegroundPayloadsFromManyThreads)
 {
+    test::ProcessState restored(Ruvo::sharedInstance());
     test::Subprocess server({ RUVO_SANDBOX_EXECUTABLE, "--port", "0", "--data", RUVO_SANDBOX_DATA_DIR },
         { "TSAN_OPTIONS=report_bugs=0" });
     auto address = server.readLine(20);

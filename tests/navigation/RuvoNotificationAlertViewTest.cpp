@@ -1,7 +1,7 @@
 #include "PushFixture.h"
 
+#include "core/ScreenPresenter.h"
 #include "navigation/RuvoNotificationAlertView.h"
-#include "navigation/ScreenPresenter.h"
 #include "platform/dispatch/VirtualClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

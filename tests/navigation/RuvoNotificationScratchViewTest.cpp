@@ -1,8 +1,8 @@
 #include "PushFixture.h"
 
+#include "core/ScreenPresenter.h"
 #include "core/widgets/ScratchCard.h"
 #include "navigation/RuvoNotificationScratchView.h"
-#include "navigation/ScreenPresenter.h"
 #include "platform/graphics/Image.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/settings/Settings.h"
@@ -157,6 +157,22 @@ TEST_F(ScratchView, TheRewardTextAndPictureFollowTheRewardType)
         EXPECT_FALSE(view->scratchrewardPoint->isHidden());
         EXPECT_EQ(view->scratchPercentage, "3");
     }
+}
+
+TEST_F(ScratchView, TheDefaultPictureLiesUnderTheImageHostWithOrWithoutItsSlash)
+{
+    auto& settings = settings::Settings::shared();
+    const auto kept = settings.string("image_host");
+    settings.set("image_host", url("/images"));
+    {
+        test::WindowHost host;
+        auto view = show(host, [](RuvoNotificationScratchView& v) { v.rewardImgValue = std::nullopt; });
+        ASSERT_TRUE(view);
+        test::pump();
+        EXPECT_EQ(view->scratchrewardImg->imageAddress(), url("/images/Reward.png"));
+        EXPECT_TRUE(sandbox().waitForRequest("GET", "/images/Reward.png", 5));
+    }
+    settings.set("image_host", kept);
 }
 
 TEST_F(ScratchView, OnlyALiftedFingerOnItsOwnCardAtAFifthOrMoreClaims)
@@ -349,6 +365,7 @@ TEST_F(ScratchView, EveryOtherOutcomeGivesTheTouchesBack)
             ASSERT_TRUE(alert);
             EXPECT_EQ(alert->title(), "Alert");
             EXPECT_EQ(alert->message(), c.message);
+            EXPECT_EQ(alert->actionTitles(), std::vector<std::string> { "OK" });
             ASSERT_TRUE(alert->tap(alert->actionTitles().front()));
             ASSERT_TRUE(claimsAt(view, 50)) << "the card can be claimed again";
             EXPECT_TRUE(sandbox().waitForRequest(

@@ -14,6 +14,7 @@
 #include "referrals/RuvoInviteEarnDetail.h"
 #include "referrals/RuvoInviteEarnDetailsVC.h"
 #include "support/MainLoop.h"
+#include "support/ProcessState.h"
 #include "support/WindowHost.h"
 #include "tournament/RuvoGameDetailVC.h"
 #include "wallet/WalletTransactionVC.h"
@@ -23,6 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace ruvo;
@@ -54,6 +57,9 @@ protected:
         auto top = host.navigation->topViewController();
         return top == host.root ? "nothing" : top->className();
     }
+
+private:
+    test::ProcessState m_processState { Ruvo::sharedInstance() };
 };
 
 // An opener called both ways a host can: the typed operation and its message name.
@@ -421,4 +427,27 @@ TEST_F(PageOpening, ASecondListenerReplacesTheFirst)
     EXPECT_EQ(ruvo().delegate.get(), second);
     EXPECT_EQ(first.use_count(), 1) << "the first listener is let go";
     ruvo().setSDKClosedListener(nullptr);
+}
+
+// A segment id goes into every request's X-User-Segment: one that cannot be a
+// header would fail them all, so the opener refuses it and opens nothing.
+TEST_F(PageOpening, ASegmentThatCannotBeSentAsAHeaderOpensNothing)
+{
+    const std::string segment = "seg\r\nX-Injected: 1";
+    const std::pair<const char*, std::function<void(const NavigationRef&)>> openers[] = {
+        { "openRuvoOffersPage", [&](const NavigationRef& n) { ruvo().openRuvoOffersPage(n, segment); } },
+        { "openRuvoGamesListPage", [&](const NavigationRef& n) { ruvo().openRuvoGamesListPage(n, "Games", segment); } },
+        { "openWalletPage", [&](const NavigationRef&) { ruvo().openWalletPage(segment); } },
+        { "openWebOffersPage", [&](const NavigationRef& n) { ruvo().openWebOffersPage(segment, n); } },
+    };
+    test::WindowHost host;
+    for (const auto& [operation, open] : openers) {
+        SCOPED_TRACE(operation);
+        log::Capture console;
+        open(host.navigation);
+        test::pump();
+        EXPECT_EQ(host.navigation->viewControllers().size(), 1u);
+        EXPECT_EQ(Ruvo::SEGMENT_ID.get(), "before");
+        EXPECT_TRUE(console.contains(std::string(operation) + ": refused"));
+    }
 }

@@ -1,8 +1,8 @@
 #include "PushFixture.h"
 
+#include "core/ScreenPresenter.h"
+#include "core/widgets/ScratchCoverTemplate.h"
 #include "navigation/RuvoScratchPopupVC.h"
-#include "navigation/ScratchCoverTemplate.h"
-#include "navigation/ScreenPresenter.h"
 #include "platform/device/Device.h"
 #include "platform/graphics/Image.h"
 #include "platform/ui/Button.h"

@@ -5,6 +5,7 @@
 #include "platform/store/DefaultsStore.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/WebView.h"
+#include "support/ProcessState.h"
 #include "support/TempFolder.h"
 #include "support/WindowHost.h"
 
@@ -53,6 +54,7 @@ protected:
     }
 
 private:
+    ProcessState m_processState { Ruvo::sharedInstance() };
     std::unique_ptr<TempFolder> m_store;
 };
 

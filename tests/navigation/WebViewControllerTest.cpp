@@ -337,6 +337,20 @@ TEST_F(WebScreen, TheBridgeObeysOnlyWellFormedMessagesOfThePagesMainFrame)
     }
 }
 
+TEST_F(WebScreen, APageOpenedOverPlainHttpIsNotObeyed)
+{
+    Ruvo::PAGE_TO_OPEN.set(std::string("http://") + kWebHost + "/rewards");
+    ruvo().openStoryboard();
+    auto plain = topWebScreen(*host);
+    ASSERT_TRUE(plain && plain != screen);
+    plain->webViewAbove11->finishNavigation();
+    for (const char* action : { "go-back", "quiz-list", "quiz-details" }) {
+        SCOPED_TRACE(action);
+        EXPECT_TRUE(plain->webViewAbove11->postScriptMessage("handleMessage", { { "action", action } }));
+        EXPECT_EQ(host->navigation->topViewController(), plain);
+    }
+}
+
 TEST_F(WebScreen, OutsideANavigationControllerTheQuizActionsAndGoBackDoNothing)
 {
     auto lone = ui::ScreenRegistry::shared().makeController<WebViewController>("WebViewController");

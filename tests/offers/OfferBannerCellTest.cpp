@@ -35,7 +35,7 @@ const CellKind kinds[] = {
 
 TEST_F(BannerCells, TheBannerKeepsTheImagesAspectRatioAtItsWidth)
 {
-    const auto banner = serveImage("/images/banner.png", { 600, 300 });
+    const auto banner = servePicture("/images/banner.png", { 600, 300 });
     sandbox().script("GET", "/images/missing.png", { .status = 404, .body = "{}" });
     const struct {
         std::string address;
@@ -70,11 +70,8 @@ TEST_F(BannerCells, TheBannerKeepsTheImagesAspectRatioAtItsWidth)
 TEST_F(BannerCells, AReusedCellIgnoresTheBannerOfItsEarlierRow)
 {
     // The earlier row's banner arrives after the later row's.
-    const auto early = url("/images/early.png");
-    auto image = graphics::ImageRenderer({ 600, 600 }).image([](graphics::GraphicsContext&) { });
-    sandbox().script("GET", "/images/early.png",
-        { .status = 200, .body = image->pngData(), .headers = { { "Content-Type", "image/png" } }, .delaySeconds = 0.5 });
-    const auto late = serveImage("/images/late.png", { 600, 300 });
+    const auto early = servePicture("/images/early.png", { 600, 600 }, 0.5);
+    const auto late = servePicture("/images/late.png", { 600, 300 });
     Ruvo::sharedInstance();
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.className);

@@ -46,9 +46,9 @@ TEST_F(OfferCountdownTest, CountsDownToTheTargetAndEndsBelowOneSecond)
         { 0s, "00d:00h:00m:00s", true },
         { std::chrono::hours(24 * 2 + 3) + 4min + 5s, "02d:03h:04m:05s", false },
         { std::chrono::hours(24 * 100 + 1) + 2min + 3s, "100d:01h:02m:03s", false },
-        // Past the target: over at once, never a negative count that runs on.
-        { -10s, "00d:00h:00m:-10s", true },
-        { -std::chrono::hours(50), "-2d:-2h:00m:00s", true },
+        // Past the target: over at once, never a negative count.
+        { -10s, "00d:00h:00m:00s", true },
+        { -std::chrono::hours(50), "00d:00h:00m:00s", true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -57,6 +57,14 @@ TEST_F(OfferCountdownTest, CountsDownToTheTargetAndEndsBelowOneSecond)
         EXPECT_EQ(remaining->text, c.text);
         EXPECT_EQ(remaining->ended, c.ended);
     }
+}
+
+TEST_F(OfferCountdownTest, ANeverEndingOfferShowsItsLongDayField)
+{
+    const auto remaining = OfferCountdown::until("9999-12-31T23:59:59.000+0000", target());
+    ASSERT_TRUE(remaining);
+    EXPECT_EQ(remaining->text, "2913022d:05h:29m:59s");
+    EXPECT_FALSE(remaining->ended);
 }
 
 TEST_F(OfferCountdownTest, ReadsTheServersTimestampWhateverTheDevicesCalendar)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/models/RuvoAppInfo.h"
 #include "offers/OffersScreenFixture.h"
-#include "offers/RuvoAppInfo.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/ImageRenderer.h"
@@ -43,17 +43,6 @@ protected:
         auto reply = decoded(result.data.value_or(""));
         reply.dropStampCampaigns();
         return reply;
-    }
-
-    // A PNG of that size served by the sandbox at `path`; its full address.
-    static std::string serveImage(const std::string& path, graphics::Size size)
-    {
-        auto image = graphics::ImageRenderer(size).image([&](graphics::GraphicsContext& context) {
-            context.setFillColor(graphics::Color::black());
-            context.fillRect({ {}, size });
-        });
-        sandbox().script("GET", path, { .status = 200, .body = image->pngData(), .headers = { { "Content-Type", "image/png" } } });
-        return url(path);
     }
 
     // The alert presented over the host's stack, once there is one.

@@ -3,9 +3,7 @@
 #include "core/RuvoUtility.h"
 #include "offers/CheckinOfferCell.h"
 #include "offers/OffersQuizCell.h"
-#include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/graphics/TextMeasurer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -265,13 +263,7 @@ TEST_F(OffersCells, TermsOfTheLastDailyCardBuilt)
 // time the table asked.
 TEST_F(OffersCells, BannerHeightFromTheFetchedPictureNeverOnTheMainThread)
 {
-    const auto picture = graphics::ImageRenderer({ 1000, 500 }).image([](graphics::GraphicsContext& context) {
-        context.setFillColor(graphics::Color::white());
-        context.fillRect({ 0, 0, 1000, 500 });
-    });
-    sandbox().script("GET", "/images/banner.png",
-        { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .delaySeconds = 0.3 });
-    const auto address = url("/images/banner.png");
+    const auto address = servePicture("/images/banner.png", { 1000, 500 }, 0.3);
     auto screen = showing(R"({"offer_type_code":"daily_offer","show_banner":true,"image_url":")" + address + R"("})");
     auto& table = *screen->offerListView;
     EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), ui::TableView::kAutomaticDimension) << "at once, while it loads";
@@ -285,6 +277,25 @@ TEST_F(OffersCells, BannerHeightFromTheFetchedPictureNeverOnTheMainThread)
     EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), 187.5);
     test::pumpUntil([] { return false; }, 0.3);
     EXPECT_EQ(sandbox().requests().size(), requests) << "the size is kept by address";
+}
+
+TEST_F(OffersCells, BannerWhoseFetchFailedIsFetchedAgainWhenItsRowIsAsked)
+{
+    sandbox().script("GET", "/images/flaky.png", { .status = 503, .body = "busy" });
+    const auto address = url("/images/flaky.png");
+    auto screen = showing(R"({"offer_type_code":"daily_offer","show_banner":true,"image_url":")" + address + R"("})");
+    auto& table = *screen->offerListView;
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/flaky.png", 5));
+    test::pumpUntil([] { return false; }, 0.3);
+    EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), ui::TableView::kAutomaticDimension);
+    test::pumpUntil([] { return false; }, 0.3);
+    EXPECT_FALSE(screen->getImage);
+
+    // The picture is there now: asking for the row again fetches it.
+    servePicture("/images/flaky.png", { 1000, 500 });
+    EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), ui::TableView::kAutomaticDimension);
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->getImage != nullptr; }));
+    EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), 500 * table.frame().size.width / 1000);
 }
 
 TEST_F(OffersCells, BannerWithoutAPictureStaysAutomatic)

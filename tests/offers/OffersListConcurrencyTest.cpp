@@ -8,6 +8,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
 #include "support/MainLoop.h"
+#include "support/ProcessState.h"
 #include "support/Subprocess.h"
 #include "support/TempFolder.h"
 #include "support/WindowHost.h"
@@ -26,6 +27,7 @@ using namespace ruvo;
 // (its HTTP library is not built for the sanitizer).
 TEST(OffersListConcurrency, ScreensComeAndGoWhileTheirRepliesArrive)
 {
+    test::ProcessState restored;
     test::Subprocess server({ RUVO_SANDBOX_EXECUTABLE, "--port", "0", "--data", RUVO_SANDBOX_DATA_DIR },
         { "TSAN_OPTIONS=report_bugs=0" });
     auto address = server.readLine(20);

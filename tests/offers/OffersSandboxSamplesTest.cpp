@@ -1,6 +1,6 @@
 #include "offers/DailyOfferDetailModel.h"
-#include "offers/RuvoAppInfo.h"
-#include "offers/RuvoOfferTypeCode.h"
+#include "core/models/RuvoAppInfo.h"
+#include "core/models/RuvoOfferTypeCode.h"
 #include "platform/net/URLSession.h"
 #include "support/SandboxTest.h"
 

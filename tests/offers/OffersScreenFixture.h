@@ -10,6 +10,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "support/MainLoop.h"
+#include "support/ProcessState.h"
 #include "support/SandboxTest.h"
 #include "support/TempFolder.h"
 #include "support/WindowHost.h"
@@ -101,6 +102,8 @@ protected:
     WindowHost host;
 
 private:
+    // The facade's own members too (the listener, the notification reply).
+    ProcessState m_facadeState { Ruvo::sharedInstance() };
     std::unique_ptr<TempFolder> m_store;
 };
 

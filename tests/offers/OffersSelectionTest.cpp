@@ -270,12 +270,13 @@ TEST_F(OffersSelection, CheckInButtonChecksInThenReloadsWithoutAMessage)
     };
     const Case cases[] = {
         { R"({"success":true,"message":"You have checked in for today"})", true, nullptr },
-        // A reply of another shape counts as none.
-        { R"({"success":true,"message":5})", false, nullptr },
+        // The Boolean "success" decides; a message that is not text is none.
+        { R"({"success":true,"message":5})", true, nullptr },
         { R"({"success":false,"message":"You have already checked in today"})", false,
             "You have already checked in today" },
         { R"({"success":false,"message":5})", false, nullptr },
         { R"({"success":false})", false, nullptr },
+        // A reply of another shape counts as none.
         { R"({"success":"true","message":"text"})", false, nullptr },
         { R"([true])", false, nullptr },
         { "checked in", false, nullptr },

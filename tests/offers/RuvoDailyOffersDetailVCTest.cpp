@@ -4,9 +4,12 @@
 
 #include "offers/RuvoDailyOffersDetailCell.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
+#include "platform/device/Device.h"
 #include "platform/dispatch/Timer.h"
 #include "platform/dispatch/VirtualClock.h"
+#include "platform/net/URLOpenPolicy.h"
 #include "platform/text/DateFormatter.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -297,6 +300,29 @@ TEST_F(DailyOfferDetail, TheActionButtonFollowsTheOffersLink)
     }
 }
 
+TEST_F(DailyOfferDetail, ALinkOfAnotherSchemeIsRoutedInTheAppEvenWhenTheSystemCanOpenIt)
+{
+    net::URLOpenPolicy::shared().setRegisteredSchemes({ "myapp" });
+    const struct {
+        const char* deeplink;
+        const char* pushedClass;
+    } cases[] = {
+        { "myapp://ruvo_wallet", "RuvoWalletVC" },
+        { "myapp://promo/7", nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deeplink);
+        ASSERT_TRUE(ui::Application::shared().canOpenURL(c.deeplink));
+        auto screen = openFromList(daily(5, std::string(R"("button_text":"Go","deeplink":")") + c.deeplink + "\""), 0);
+        ASSERT_TRUE(filledRow(*screen));
+        screen->acceptBtn->sendActions(ui::ControlEvent::TouchUpInside);
+        auto top = host.navigation->topViewController();
+        EXPECT_EQ(top->className(), c.pushedClass ? c.pushedClass : screen->className()) << "no blank web page";
+        host.navigation->popToRootViewController(false);
+    }
+    net::URLOpenPolicy::shared().setRegisteredSchemes({});
+}
+
 namespace {
 
 // The countdown on the virtual clock, `before` ahead of the offer's end
@@ -370,6 +396,23 @@ TEST_F(DailyOfferCountdown, TheFirstTickShowsWhatIsLeft)
         EXPECT_EQ(screen->bottomView->isHidden(), c.ended || std::string(c.members).find("button_text") == std::string::npos);
         host.navigation->popToRootViewController(false);
     }
+}
+
+TEST_F(DailyOfferCountdown, AnOfferThatNeverEndsKeepsCountingAndItsBar)
+{
+    struct DeviceReset {
+        ~DeviceReset() { device::Device::current().reset(); }
+    } restore;
+    device::Device::current().update([](device::DeviceFacts& facts) { facts.timeZoneIdentifier = "UTC"; });
+    dispatch::VirtualClock clock(end());
+    auto screen = openFromList(daily(5, R"("is_live":true,"ends_at":"9999-12-31T23:59:59.000+0000","button_text":"Go")"), 0);
+    auto cell = filledRow(*screen);
+    ASSERT_TRUE(cell);
+    clock.advance(0.6);
+    EXPECT_EQ(cell->offerDate->text(), "Ends in: 2913022d:05h:29m:58s");
+    EXPECT_FALSE(screen->bottomView->isHidden());
+    ASSERT_TRUE(screen->timerStart);
+    EXPECT_TRUE(screen->timerStart->isValid());
 }
 
 TEST_F(DailyOfferCountdown, OneTimerPerScreenStoppedWhenTheScreenDisappears)

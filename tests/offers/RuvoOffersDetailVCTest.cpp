@@ -92,6 +92,7 @@ TEST_F(OffersDetail, TheCheckInReplyDecidesBetweenAlertAndRefresh)
     } cases[] = {
         { R"({"success":false,"message":"Already checked in today"})", "Already checked in today", false },
         { R"({"success":true})", nullptr, true },
+        { R"({"success":true,"message":{"text":"Done"}})", nullptr, true },
         { R"({"success":false})", nullptr, false },
         { "not json", nullptr, false },
     };
@@ -150,6 +151,33 @@ TEST_F(OffersDetail, TheRefreshFillsTheFlagsFromTheRewardsActionButton)
         EXPECT_EQ(DisplayFlags::rewardsShowCurrencyList, c.currencyList);
         host.navigation->popToRootViewController(false);
     }
+}
+
+TEST_F(OffersDetail, AScreenClosedBeforeItsCheckInReplyStillRefreshesTheDisplayFlags)
+{
+    sandbox().script("GET", "/api/checkin",
+        { .status = 200, .body = R"({"success":true,"message":"Checked in"})", .delaySeconds = 0.5 });
+    sandbox().script("GET", "/api/v7/ruvo_app_info",
+        { .status = 200,
+            .body = appInfo(checkin(R"("checked_in":true)"),
+                R"("show_wallet":false,"show_action_button_in_rewards":true,"offers_show_currency_name":true,"offers_show_currency_list":true)") });
+    std::weak_ptr<RuvoOffersDetailVC> closed;
+    {
+        auto screen = open(decoded(appInfo(checkin(R"("checked_in":false)"))), 0);
+        row(*screen)->checkinBtn->sendActions(ui::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/checkin", 5));
+        host.navigation->popViewController(false);
+        closed = screen;
+    }
+    ASSERT_TRUE(test::pumpUntil([&] { return closed.expired(); })) << "the screen is gone before the reply";
+
+    ASSERT_TRUE(test::pumpUntil([] { return DisplayFlags::rewardsWalletEnabled; }))
+        << "the refresh's flags, the wallet one from the rewards' action button";
+    EXPECT_TRUE(DisplayFlags::offersShowCurrencyName);
+    EXPECT_TRUE(DisplayFlags::offersShowCurrencyList);
+    EXPECT_TRUE(DisplayFlags::rewardsShowCurrencyList);
+    EXPECT_EQ(requestCount("/api/v7/ruvo_app_info"), 1u);
+    EXPECT_FALSE(host.navigation->presentedViewController()) << "no alert for a closed screen";
 }
 
 TEST_F(OffersDetail, AfterTheRefreshTheRowShowsTheSameOffer)

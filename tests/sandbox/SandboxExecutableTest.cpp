@@ -22,9 +22,13 @@ TEST(SandboxExecutable, PrintsItsAddressAndServesTheSampleData)
     ASSERT_FALSE(appInfo.error) << appInfo.error->text();
     EXPECT_EQ(appInfo.response->statusCode(), 200);
     std::ifstream file(std::string(RUVO_SANDBOX_DATA_DIR) + "/api/v7/ruvo_app_info.json");
-    std::stringstream sample;
-    sample << file.rdbuf();
-    EXPECT_EQ(nlohmann::json::parse(*appInfo.data), nlohmann::json::parse(sample.str()));
+    std::stringstream read;
+    read << file.rdbuf();
+    // With its own address in the sample's addresses.
+    auto sample = read.str();
+    for (auto at = sample.find("{{base}}"); at != std::string::npos; at = sample.find("{{base}}"))
+        sample.replace(at, 8, *address);
+    EXPECT_EQ(nlohmann::json::parse(*appInfo.data), nlohmann::json::parse(sample));
 
     auto unknown = test::fetch(test::requestFor(*address + "/api/unknown")).result;
     EXPECT_EQ(unknown.response->statusCode(), 404);

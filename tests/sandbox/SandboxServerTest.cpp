@@ -2,13 +2,16 @@
 
 #include "platform/crypto/Aes256Cbc.h"
 #include "platform/crypto/Base64.h"
+#include "platform/graphics/Image.h"
 #include "platform/settings/Settings.h"
 #include "support/SandboxTest.h"
 #include "support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 using namespace ruvo;
@@ -18,12 +21,10 @@ using test::requestFor;
 
 namespace {
 
-nlohmann::json sampleFile(const std::string& relativePath)
+// A JSON text of `depth` arrays, one inside the other.
+std::string nestedArrays(std::size_t depth)
 {
-    std::ifstream file(std::string(RUVO_SANDBOX_DATA_DIR) + "/" + relativePath);
-    std::stringstream text;
-    text << file.rdbuf();
-    return nlohmann::json::parse(text.str());
+    return std::string(depth, '[') + std::string(depth, ']');
 }
 
 std::string encryptedAppData(std::string_view plain)
@@ -39,6 +40,18 @@ std::string encryptedAppData(std::string_view plain)
 
 class SandboxServerTest : public test::SandboxTest {
 protected:
+    // A sample reply as the sandbox serves it: its own address for "{{base}}".
+    static nlohmann::json sampleFile(const std::string& relativePath)
+    {
+        std::ifstream file(std::string(RUVO_SANDBOX_DATA_DIR) + "/" + relativePath);
+        std::stringstream read;
+        read << file.rdbuf();
+        auto text = read.str();
+        for (auto at = text.find("{{base}}"); at != std::string::npos; at = text.find("{{base}}"))
+            text.replace(at, 8, url(""));
+        return nlohmann::json::parse(text);
+    }
+
     net::TransferResult get(const std::string& target, std::vector<net::HeaderField> headers = {})
     {
         auto request = requestFor(url(target));
@@ -125,6 +138,35 @@ TEST_F(SandboxServerTest, UnscriptedRequestsGetTheSampleReplyOfTheirEndpoint)
         EXPECT_EQ(result.response->value("Content-Type"), "application/json");
         EXPECT_EQ(nlohmann::json::parse(*result.data), sampleFile(c.file));
     }
+}
+
+TEST_F(SandboxServerTest, ServesTheSamplePicturesAndPutsItsAddressIntoReplies)
+{
+    auto coin = get("/images/coin.png");
+    EXPECT_EQ(coin.response->statusCode(), 200);
+    EXPECT_EQ(coin.response->value("Content-Type"), "image/png");
+    auto picture = graphics::Image::decode(coin.data.value_or(""));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixelWidth(), 64);
+    for (const char* missing : { "/images/none.png", "/images/../routes.json", "/images/" })
+        EXPECT_EQ(get(missing).response->statusCode(), 404) << missing;
+
+    // Every picture the sample replies name is served.
+    const auto appInfo = *get("/api/v7/ruvo_app_info").data;
+    EXPECT_EQ(appInfo.find("{{base}}"), std::string::npos);
+    const std::regex address(url("/images/") + R"(([a-z_]+\.png))");
+    int pictures = 0;
+    for (std::sregex_iterator it(appInfo.begin(), appInfo.end(), address), end; it != end; ++it, ++pictures) {
+        SCOPED_TRACE((*it)[0].str());
+        EXPECT_TRUE(graphics::Image::decode(get("/images/" + (*it)[1].str()).data.value_or("")));
+    }
+    EXPECT_GT(pictures, 10);
+
+    // Scripted replies too, but never a picture's bytes.
+    sandbox().script("GET", "/api/script", { .status = 200, .body = R"({"a":"{{base}}/x","b":"{{base}}"})" });
+    sandbox().script("GET", "/images/raw.png", { .status = 200, .body = "{{base}}", .headers = { { "Content-Type", "image/png" } } });
+    EXPECT_EQ(get("/api/script").data, R"({"a":")" + url("/x") + R"(","b":")" + url("") + R"("})");
+    EXPECT_EQ(get("/images/raw.png").data, "{{base}}");
 }
 
 TEST_F(SandboxServerTest, UnknownEndpointsGet404WithAJSONBody)
@@ -251,12 +293,17 @@ TEST(SandboxServer, StartFailsOnBadDataOrKeys)
         std::ofstream(badSequences[i] / "a.json") << R"({ "n": 1 })";
         std::ofstream(badSequences[i] / "p.json") << R"([ { "op": "test", "path": "/n", "value": 2 } ])";
     }
+    test::TempFolder notAPicture;
+    std::ofstream(notAPicture / "routes.json") << "{}";
+    std::filesystem::create_directory(notAPicture / "images");
+    std::ofstream(notAPicture / "images" / "coin.png") << "GIF89a";
     const Case cases[] = {
         { { .dataFolder = "/nonexistent/ruvo" }, "routes.json" },
         { { .dataFolder = {}, .port = 0, .appDataKey = "short", .appDataIv = "abcdef9876543210" }, "app-data key" },
         { { .dataFolder = badSequences[0].path() }, "naming a file or a sequence" },
         { { .dataFolder = badSequences[1].path() }, "after one" },
         { { .dataFolder = badSequences[2].path() }, "p.json does not apply" },
+        { { .dataFolder = notAPicture.path() }, "coin.png is not a PNG picture" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.options.dataFolder);
@@ -264,5 +311,38 @@ TEST(SandboxServer, StartFailsOnBadDataOrKeys)
         std::string error;
         EXPECT_FALSE(server.start(&error));
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    }
+}
+
+// A reply file nested 200,000 levels deep used to crash the start-up: the
+// sample loader copied and wrote it one stack frame per level.
+TEST(SandboxServer, RefusesADataFileNestedTooDeepToServe)
+{
+    struct Case {
+        const char* name;
+        std::string routes;
+        std::string reply;
+        bool starts;
+    };
+    const std::size_t limit = 512;
+    const Case cases[] = {
+        { "a reply 200,000 deep", R"({ "GET /a": "a.json" })", nestedArrays(200000), false },
+        { "routes.json 200,000 deep", R"({ "GET /a": )" + nestedArrays(200000) + "}", "{}", false },
+        { "a reply one level too deep", R"({ "GET /a": "a.json" })", nestedArrays(limit + 1), false },
+        { "a reply at the limit", R"({ "GET /a": "a.json" })", nestedArrays(limit), true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        test::TempFolder data;
+        std::ofstream(data / "routes.json") << c.routes;
+        std::ofstream(data / "a.json") << c.reply;
+        sandbox::SandboxServer server({ .dataFolder = data.path() });
+        std::string error;
+        EXPECT_EQ(server.start(&error), c.starts);
+        if (c.starts) {
+            EXPECT_EQ(fetch(requestFor(server.baseURL() + "/a")).result.data, c.reply);
+        } else {
+            EXPECT_NE(error.find("is nested more than " + std::to_string(limit) + " levels deep"), std::string::npos) << error;
+        }
     }
 }

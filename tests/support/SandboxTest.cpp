@@ -1,5 +1,8 @@
 #include "support/SandboxTest.h"
 
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/settings/Settings.h"
 
 #include <nlohmann/json.hpp>
@@ -74,6 +77,17 @@ sandbox::SandboxServer& SandboxTest::sandbox()
 std::string SandboxTest::url(std::string_view path)
 {
     return current()->baseURL() + std::string(path);
+}
+
+std::string SandboxTest::servePicture(const std::string& path, graphics::Size size, double delaySeconds)
+{
+    auto picture = graphics::ImageRenderer(size).image([&](graphics::GraphicsContext& context) {
+        context.setFillColor(graphics::Color::black());
+        context.fillRect({ {}, size });
+    });
+    current()->script("GET", path,
+        { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .delaySeconds = delaySeconds });
+    return url(path);
 }
 
 } // namespace ruvo::test

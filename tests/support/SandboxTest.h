@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/graphics/Geometry.h"
 #include "sandbox/SandboxServer.h"
+#include "support/ProcessState.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +28,13 @@ protected:
     static sandbox::SandboxServer& sandbox();
     // The sandbox's base URL followed by `path` ("/api/v1/web_wallet").
     static std::string url(std::string_view path);
+    // Scripts GET `path` to answer, after `delaySeconds`, with a black PNG
+    // picture of `size` pixels; its full address.
+    static std::string servePicture(const std::string& path, graphics::Size size, double delaySeconds = 0);
+
+private:
+    // Whatever a test changes is put back after its fixture's TearDown.
+    ProcessState m_processState;
 };
 
 } // namespace ruvo::test

@@ -14,9 +14,12 @@ namespace ruvo::sandbox {
 // The rewards server on loopback. A request is answered, in this order, by a
 // reply a test scripted for its method and target (path with query) or method
 // and path; by the plain-text IP echo (GET /ip); by the sample data's reply for
-// its endpoint (the next of its sequence); else by 404 with a JSON body. Every request is logged. When the
-// sandbox knows the app-data key and IV, a non-empty X-App-Data header that
-// does not decrypt to a JSON object is answered with 400.
+// its endpoint (the next of its sequence); by a sample picture (GET
+// /images/NAME.png); else by 404 with a JSON body. In every reply but a
+// picture, "{{base}}" stands for baseURL(), so that sample addresses point at
+// whichever port the server has. Every request is logged. When the sandbox
+// knows the app-data key and IV, a non-empty X-App-Data header that does not
+// decrypt to a JSON object is answered with 400.
 class SandboxServer {
 public:
     struct Options {

@@ -2,7 +2,8 @@
 
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Decoder.h"
-#include "platform/log/Log.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <functional>
 #include <memory>
@@ -13,14 +14,14 @@
 
 namespace ruvo {
 
-// How a screen loads its content: GET Ruvo::MAIN_URL followed by `path`
-// (RuvoUtility::makeRequest: the standard headers, no body) on the shared
-// session; the reply is decoded into `Model` on the session's queue, and
-// `done` runs on the main queue with the model, or with nothing when no
-// reply came (a transport error, no data) or it did not decode (the error
-// goes to the console). The screen is held weakly: a screen closed meanwhile
-// is not kept alive, and `done` does not run for it. The status code is not
-// examined. Any thread.
+// How a screen loads its content and posts its actions: GET or POST
+// Ruvo::MAIN_URL followed by `path` (RuvoUtility::makeRequest: the standard
+// headers) on the shared session; the reply is decoded into `Model` on the
+// session's queue, and `done` runs on the main queue with the model, or with
+// nothing when no reply came (a transport error, no data) or it did not
+// decode (the error goes to the console, the path without its query). The
+// screen is held weakly: a screen closed meanwhile is not kept alive, and
+// `done` does not run for it. The status code is not examined. Any thread.
 class ScreenRequest {
 public:
     ScreenRequest() = delete;
@@ -36,29 +37,64 @@ public:
     static void get(std::weak_ptr<Screen> screen, const std::string& path,
         std::type_identity_t<Done<Model, Screen>> done, std::function<void()> received = {})
     {
-        send(path,
-            [weak = std::move(screen), path, done = std::move(done), received = std::move(received)](
-                std::optional<std::string> body) {
-                std::optional<Model> reply;
-                if (body) {
-                    if (received)
-                        received();
-                    std::string error;
-                    reply = json::Decoder::decode<Model>(*body, &error);
-                    if (!reply)
-                        log::debug(path + ": reply does not decode: " + error);
-                }
-                dispatch::MainQueue::async([weak, done, reply = std::move(reply)] {
-                    if (auto screen = weak.lock())
-                        done(*screen, reply);
-                });
-            });
+        send("GET", path, nullptr, decoding<Model>(path, forScreen<Model>(std::move(screen), std::move(done)), std::move(received)));
+    }
+
+    // The same with `body` as the request's indented JSON body. A body the
+    // JSON writer refuses (a text that is not UTF-8) sends nothing: a console
+    // line, and `done` with no reply.
+    template <json::Record Model, class Screen>
+    static void post(std::weak_ptr<Screen> screen, const std::string& path, const nlohmann::json& body,
+        std::type_identity_t<Done<Model, Screen>> done, std::function<void()> received = {})
+    {
+        send("POST", path, &body, decoding<Model>(path, forScreen<Model>(std::move(screen), std::move(done)), std::move(received)));
+    }
+
+    // The same for a reply whose effects reach beyond the screen that asked
+    // (module-wide state): `done` runs on the main queue whether or not that
+    // screen is still there.
+    template <json::Record Model>
+    static void get(const std::string& path, std::function<void(std::optional<Model> reply)> done,
+        std::function<void()> received = {})
+    {
+        send("GET", path, nullptr, decoding<Model>(path, std::move(done), std::move(received)));
     }
 
 private:
-    // Starts the GET; `body` runs on the session's queue with the reply's
-    // body, or with nothing after a transport error or without data.
-    static void send(const std::string& path, std::function<void(std::optional<std::string> body)> body);
+    // Runs on the session's queue with the reply's body, or with nothing
+    // after a transport error, without data, or when nothing was sent.
+    using BodyHandler = std::function<void(std::optional<std::string> body)>;
+
+    template <json::Record Model, class Screen>
+    static std::function<void(std::optional<Model>)> forScreen(std::weak_ptr<Screen> screen, Done<Model, Screen> done)
+    {
+        return [weak = std::move(screen), done = std::move(done)](std::optional<Model> reply) {
+            if (auto screen = weak.lock())
+                done(*screen, std::move(reply));
+        };
+    }
+
+    // Decodes on the session's queue; `done` runs on the main queue.
+    template <json::Record Model>
+    static BodyHandler decoding(const std::string& path, std::function<void(std::optional<Model>)> done,
+        std::function<void()> received)
+    {
+        return [path, done = std::move(done), received = std::move(received)](std::optional<std::string> body) {
+            std::optional<Model> reply;
+            if (body) {
+                if (received)
+                    received();
+                std::string error;
+                reply = json::Decoder::decode<Model>(*body, &error);
+                if (!reply)
+                    logUndecodable(path, error);
+            }
+            dispatch::MainQueue::async([done, reply = std::move(reply)]() mutable { done(std::move(reply)); });
+        };
+    }
+
+    static void send(const char* method, const std::string& path, const nlohmann::json* body, BodyHandler handler);
+    static void logUndecodable(const std::string& path, const std::string& error);
 };
 
 } // namespace ruvo

@@ -2,7 +2,9 @@
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace ruvo::crypto {
 
@@ -49,6 +51,14 @@ std::optional<Bytes> Base64::decode(std::string_view text)
         return std::nullopt;
     bytes.resize(static_cast<std::size_t>(written) - padding);
     return bytes;
+}
+
+std::optional<Bytes> Base64::decodeIgnoringUnknownCharacters(std::string_view text)
+{
+    std::string known;
+    known.reserve(text.size());
+    std::copy_if(text.begin(), text.end(), std::back_inserter(known), [](char c) { return inAlphabet(c) || c == '='; });
+    return decode(known);
 }
 
 } // namespace ruvo::crypto

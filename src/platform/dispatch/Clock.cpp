@@ -2,13 +2,17 @@
 
 #include "platform/dispatch/RunLoop.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ruvo::dispatch {
 
 Duration seconds(double value)
 {
-    return Duration(std::llround(value * 1e9));
+    if (std::isnan(value))
+        return Duration::zero();
+    const double limit = toSeconds(maxDelay);
+    return Duration(std::llround(std::clamp(value, -limit, limit) * 1e9));
 }
 
 double toSeconds(Duration duration)

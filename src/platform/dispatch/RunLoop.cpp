@@ -2,6 +2,7 @@
 
 #include "platform/dispatch/Timer.h"
 
+#include <algorithm>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -9,9 +10,22 @@ namespace ruvo::dispatch {
 
 namespace {
 
-// Upper bound for one wait, so that a stop() or a new task is never missed for long
-// even if a notification raced with the wait.
-constexpr auto kMaxWait = std::chrono::milliseconds(50);
+// How many turns one runUntilIdle() takes at most.
+constexpr int kMaxIdleTurns = 100;
+
+// How often runUntil() asks its condition while nothing is posted: another
+// thread may make it hold without posting to the loop.
+constexpr auto kConditionPoll = std::chrono::milliseconds(50);
+
+DueTime steadyNow()
+{
+    return std::chrono::time_point_cast<Duration>(std::chrono::steady_clock::now());
+}
+
+TimePoint systemNow()
+{
+    return std::chrono::time_point_cast<Duration>(std::chrono::system_clock::now());
+}
 
 } // namespace
 
@@ -19,6 +33,11 @@ RunLoop& RunLoop::main()
 {
     static RunLoop* loop = new RunLoop; // never destroyed: background threads may post during exit
     return *loop;
+}
+
+RunLoop::RunLoop()
+    : m_wallAtSteadyZero(systemNow().time_since_epoch() - steadyNow().time_since_epoch())
+{
 }
 
 bool RunLoop::isMainThread()
@@ -39,17 +58,17 @@ void RunLoop::asyncAfter(Duration delay, Task fn)
 {
     {
         std::lock_guard lock(m_mutex);
-        schedule(nowLocked() + std::max(delay, Duration::zero()), Delayed { std::move(fn), nullptr });
+        schedule(dueNowLocked() + std::clamp(delay, Duration::zero(), maxDelay), Delayed { std::move(fn), nullptr });
     }
     m_wake.notify_all();
 }
 
-void RunLoop::schedule(TimePoint due, Delayed entry)
+void RunLoop::schedule(DueTime due, Delayed entry)
 {
     m_delayed.emplace(DueKey { due, m_sequence++ }, std::move(entry));
 }
 
-void RunLoop::scheduleTimer(const std::shared_ptr<Timer>& timer, TimePoint due)
+void RunLoop::scheduleTimer(const std::shared_ptr<Timer>& timer, DueTime due)
 {
     {
         std::lock_guard lock(m_mutex);
@@ -64,20 +83,47 @@ TimePoint RunLoop::now() const
     return nowLocked();
 }
 
+void RunLoop::setWallClockOffset(Duration offset)
+{
+    std::lock_guard lock(m_mutex);
+    m_wallClockOffset = offset;
+}
+
 TimePoint RunLoop::nowLocked() const
 {
     if (m_virtualNow)
         return *m_virtualNow;
-    return std::chrono::time_point_cast<Duration>(std::chrono::system_clock::now());
+    return systemNow() + m_wallClockOffset;
 }
 
-std::optional<RunLoop::Delayed> RunLoop::takeDue(TimePoint upTo, TimePoint* due)
+DueTime RunLoop::dueNow() const
+{
+    std::lock_guard lock(m_mutex);
+    return dueNowLocked();
+}
+
+DueTime RunLoop::dueNowLocked() const
+{
+    if (m_virtualNow)
+        return onSteadyLine(*m_virtualNow);
+    return steadyNow();
+}
+
+DueTime RunLoop::onSteadyLine(TimePoint wallTime) const
+{
+    return DueTime(wallTime.time_since_epoch() - m_wallAtSteadyZero);
+}
+
+TimePoint RunLoop::onWallLine(DueTime due) const
+{
+    return TimePoint(due.time_since_epoch() + m_wallAtSteadyZero);
+}
+
+std::optional<RunLoop::Delayed> RunLoop::takeDue(DueTime upTo)
 {
     if (m_delayed.empty() || m_delayed.begin()->first.first > upTo)
         return std::nullopt;
     auto node = m_delayed.extract(m_delayed.begin());
-    if (due)
-        *due = node.key().first;
     return std::move(node.mapped());
 }
 
@@ -89,15 +135,14 @@ void RunLoop::runDelayed(Delayed entry)
         entry.task();
 }
 
-bool RunLoop::runReadyTurn()
+bool RunLoop::runReadyTurn(DueTime upTo)
 {
     std::deque<Task> ready;
     std::deque<Delayed> due;
     {
         std::lock_guard lock(m_mutex);
         ready.swap(m_ready);
-        const auto current = nowLocked();
-        while (auto entry = takeDue(current, nullptr))
+        while (auto entry = takeDue(upTo))
             due.push_back(std::move(*entry));
     }
     if (ready.empty() && due.empty())
@@ -111,33 +156,39 @@ bool RunLoop::runReadyTurn()
 
 void RunLoop::runUntilIdle()
 {
-    while (runReadyTurn()) { }
+    const auto upTo = dueNow();
+    for (int turn = 0; turn < kMaxIdleTurns && runReadyTurn(upTo); ++turn) { }
 }
 
-void RunLoop::waitForWork(std::unique_lock<std::mutex>& lock, std::optional<TimePoint> realDeadline)
+// Sleeps until a task is posted, stop() is called, the first delayed task is
+// due (on the real clock; virtual time moves only by advance()) or `wakeBy`
+// passes.
+void RunLoop::waitForWork(std::unique_lock<std::mutex>& lock, std::optional<DueTime> wakeBy)
 {
     if (!m_ready.empty() || m_stopped)
         return;
-    auto wakeAt = std::chrono::time_point_cast<Duration>(std::chrono::system_clock::now()) + kMaxWait;
+    std::optional<DueTime> wakeAt = wakeBy;
     if (!m_virtualNow && !m_delayed.empty())
-        wakeAt = std::min(wakeAt, m_delayed.begin()->first.first);
-    if (realDeadline)
-        wakeAt = std::min(wakeAt, *realDeadline);
-    m_wake.wait_until(lock, wakeAt);
+        wakeAt = std::min(wakeAt.value_or(DueTime::max()), m_delayed.begin()->first.first);
+    if (wakeAt)
+        m_wake.wait_until(lock, *wakeAt);
+    else
+        m_wake.wait(lock);
 }
 
 bool RunLoop::runUntil(const std::function<bool()>& done, double limitSeconds)
 {
-    const auto deadline = std::chrono::time_point_cast<Duration>(std::chrono::system_clock::now()) + seconds(limitSeconds);
+    const auto deadline = steadyNow() + seconds(limitSeconds);
     while (true) {
         if (done())
             return true;
-        if (runReadyTurn())
+        if (runReadyTurn(dueNow()))
             continue;
-        if (std::chrono::system_clock::now() >= deadline)
+        const auto now = steadyNow();
+        if (now >= deadline)
             return done();
         std::unique_lock lock(m_mutex);
-        waitForWork(lock, deadline);
+        waitForWork(lock, std::min<DueTime>(deadline, now + kConditionPoll));
     }
 }
 
@@ -190,15 +241,15 @@ void RunLoop::advance(Duration by)
         std::lock_guard lock(m_mutex);
         if (!m_virtualNow)
             return;
-        target = *m_virtualNow + std::max(by, Duration::zero());
+        target = *m_virtualNow + std::clamp(by, Duration::zero(), maxDelay);
     }
     while (true) {
         runUntilIdle();
         std::lock_guard lock(m_mutex);
-        if (!m_virtualNow || m_delayed.empty() || m_delayed.begin()->first.first > target)
+        if (!m_virtualNow || m_delayed.empty() || m_delayed.begin()->first.first > onSteadyLine(target))
             break;
         // Move the clock to the next due time; the next turn runs everything due then.
-        m_virtualNow = std::max(*m_virtualNow, m_delayed.begin()->first.first);
+        m_virtualNow = std::max(*m_virtualNow, onWallLine(m_delayed.begin()->first.first));
     }
     {
         std::lock_guard lock(m_mutex);

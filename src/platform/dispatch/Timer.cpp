@@ -2,6 +2,8 @@
 
 #include "platform/dispatch/RunLoop.h"
 
+#include <algorithm>
+
 namespace ruvo::dispatch {
 
 namespace {
@@ -12,7 +14,7 @@ constexpr Duration kMinimumInterval = std::chrono::microseconds(100);
 } // namespace
 
 Timer::Timer(Duration interval, bool repeats, Callback callback)
-    : m_interval(std::max(interval, kMinimumInterval))
+    : m_interval(std::clamp(interval, kMinimumInterval, maxDelay))
     , m_repeats(repeats)
     , m_callback(std::move(callback))
 {
@@ -22,7 +24,7 @@ std::shared_ptr<Timer> Timer::scheduled(double intervalSeconds, bool repeats, Ca
 {
     auto timer = std::make_shared<Timer>(seconds(intervalSeconds), repeats, std::move(callback));
     auto& loop = RunLoop::main();
-    timer->m_start = loop.now();
+    timer->m_start = loop.dueNow();
     loop.scheduleTimer(timer, timer->dueTime(1));
     return timer;
 }
@@ -65,7 +67,7 @@ void Timer::fireFromRunLoop()
     auto& loop = RunLoop::main();
     auto tick = m_nextTick + 1;
     if (!loop.usesVirtualClock()) {
-        const auto behind = (loop.now() - m_start) / m_interval + 1;
+        const auto behind = (loop.dueNow() - m_start) / m_interval + 1;
         tick = std::max<std::int64_t>(tick, behind);
     }
     m_nextTick = tick;

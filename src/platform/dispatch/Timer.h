@@ -47,13 +47,13 @@ private:
     friend class RunLoop;
     void fireFromRunLoop();
     void runCallback();
-    TimePoint dueTime(std::int64_t tick) const { return m_start + m_interval * tick; }
+    DueTime dueTime(std::int64_t tick) const { return m_start + m_interval * tick; }
 
     Duration m_interval;
     bool m_repeats;
     Callback m_callback;
     std::atomic<bool> m_valid { true };
-    TimePoint m_start {};
+    DueTime m_start {};
     std::int64_t m_nextTick = 1;
 };
 

@@ -16,6 +16,8 @@ struct Color {
     static Color black() { return { 0, 0, 0, 1 }; }
     static Color clear() { return { 0, 0, 0, 0 }; }
     static Color gray() { return { 0.5, 0.5, 0.5, 1 }; }
+    // White at one third, the toolkit's shadow colour.
+    static Color darkGray() { return { 1.0 / 3, 1.0 / 3, 1.0 / 3, 1 }; }
 
     Color withAlpha(double value) const { return { red, green, blue, value }; }
     // "#RRGGBB", or "#RRGGBBAA" when not opaque.

@@ -124,6 +124,24 @@ public:
         field(key, m_target.*member, false);
     }
 
+    // Absent, null or a value of another type leaves the member empty, and
+    // the reply does not fail for it: for a member that its reader uses only
+    // when it has the declared type.
+    template<class M, class C>
+    void skippable(std::string_view key, std::optional<M> C::*member)
+    {
+        static_assert(std::is_base_of_v<C, T>);
+        if (m_decoder.failed())
+            return;
+        auto it = m_object.find(key);
+        if (it == m_object.end())
+            return;
+        Decoder scratch;
+        std::optional<M> value;
+        if (scratch.read(it->second, value))
+            m_target.*member = std::move(value);
+    }
+
 private:
     friend class Decoder;
 

@@ -13,4 +13,9 @@ std::string headerValue(const HeaderFields& fields, std::string_view name)
     return {};
 }
 
+bool breaksHeaderLine(std::string_view text)
+{
+    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
+}
+
 } // namespace ruvo::net

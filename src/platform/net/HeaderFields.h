@@ -14,4 +14,9 @@ using HeaderFields = std::vector<HeaderField>;
 // The first value under `name` (compared without case), or "".
 std::string headerValue(const HeaderFields& fields, std::string_view name);
 
+// A header line is written as given: a line break in a name or value would
+// end the header and start another of the sender's choosing, and a NUL would
+// cut the value short. Such text cannot be sent as a header.
+bool breaksHeaderLine(std::string_view text);
+
 } // namespace ruvo::net

@@ -164,15 +164,35 @@ std::optional<URL> URL::parse(std::string_view text)
 std::string URL::encodeComponent(std::string_view text)
 {
     static constexpr char digits[] = "0123456789ABCDEF";
+    // A bare "." or ".." segment would move the request up the path.
+    const bool dotSegment = text == "." || text == "..";
     std::string result;
     result.reserve(text.size());
     for (unsigned char c : text) {
-        if (isUnreserved(c)) {
+        if (isUnreserved(c) && !dotSegment) {
             result += static_cast<char>(c);
         } else {
             result += '%';
             result += digits[c >> 4];
             result += digits[c & 0xF];
+        }
+    }
+    return result;
+}
+
+std::string URL::encodeQueryAllowed(std::string_view text)
+{
+    static constexpr char digits[] = "0123456789ABCDEF";
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text) {
+        if (isQueryChar(c)) {
+            result += c;
+        } else {
+            const auto byte = static_cast<unsigned char>(c);
+            result += '%';
+            result += digits[byte >> 4];
+            result += digits[byte & 0xF];
         }
     }
     return result;

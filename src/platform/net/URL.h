@@ -21,8 +21,14 @@ public:
     static std::optional<URL> parse(std::string_view text);
 
     // Percent-encodes one path segment or one query value: only the unreserved
-    // characters (letters, digits, "-", ".", "_", "~") stay as they are.
+    // characters (letters, digits, "-", ".", "_", "~") stay as they are, except
+    // in a whole "." or "..", which is encoded too.
     static std::string encodeComponent(std::string_view text);
+    // Percent-encodes a whole address that is not yet a URL: every byte that a
+    // query may not hold (a blank, "%", "#", a non-ASCII byte ...) becomes %XX;
+    // letters, digits and "-._~!$&'()*+,;=:@/?" stay, so the address keeps its
+    // structure. An existing escape is encoded again: encode the text once.
+    static std::string encodeQueryAllowed(std::string_view text);
     static std::string decodeComponent(std::string_view text);
 
     const std::string& absoluteString() const { return m_text; }

@@ -9,7 +9,9 @@
 namespace ruvo::net {
 
 // What to send: URL, method, headers in the order they were added, body and
-// time-out.
+// time-out. The time-out is how long the transfer may go without moving any
+// data, not counting time it waits for a connection; zero or less means the
+// default, and any other is at least a millisecond.
 class URLRequest {
 public:
     // The session keeps no response cache, so both policies fetch from the

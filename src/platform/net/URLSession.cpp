@@ -1,5 +1,6 @@
 #include "platform/net/URLSession.h"
 
+#include "platform/dispatch/Clock.h"
 #include "platform/net/Ascii.h"
 #include "platform/net/HeaderBlockCapture.h"
 #include "platform/net/NetworkReachability.h"
@@ -7,15 +8,19 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <thread>
 #include <unordered_map>
 
 namespace ruvo::net {
 
 namespace {
+
+using SteadyClock = std::chrono::steady_clock;
 
 // State of one transfer on the worker thread.
 struct Transfer {
@@ -26,6 +31,17 @@ struct Transfer {
     HeaderFields responseHeaders;
     char errorText[CURL_ERROR_SIZE] {};
 
+    // The scheme, host and port it is sent to: each has a few connections,
+    // and a transfer waits its turn before its idle clock starts.
+    std::string host;
+    bool active = false;
+    // Moving no data for this long ends the transfer.
+    dispatch::Duration idleLimit {};
+    SteadyClock::time_point idleDeadline {};
+    curl_off_t uploaded = 0;
+
+    void restartIdleClock() { idleDeadline = SteadyClock::now() + idleLimit; }
+
     ~Transfer()
     {
         curl_slist_free_all(headers);
@@ -33,10 +49,36 @@ struct Transfer {
     }
 };
 
+// A time-out of zero or less means the default one; any other is at least a
+// millisecond.
+dispatch::Duration idleLimitOf(double timeoutSeconds)
+{
+    if (!(timeoutSeconds > 0))
+        timeoutSeconds = URLRequest::defaultTimeout;
+    return std::max<dispatch::Duration>(dispatch::seconds(timeoutSeconds), std::chrono::milliseconds(1));
+}
+
+std::string hostOf(const URL& url)
+{
+    return url.scheme() + "://" + url.host() + ":" + std::to_string(url.port().value_or(url.scheme() == "https" ? 443 : 80));
+}
+
 size_t writeBody(char* data, size_t size, size_t count, void* user)
 {
-    static_cast<Transfer*>(user)->body.append(data, size * count);
+    auto& transfer = *static_cast<Transfer*>(user);
+    transfer.body.append(data, size * count);
+    transfer.restartIdleClock();
     return size * count;
+}
+
+int progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded)
+{
+    auto& transfer = *static_cast<Transfer*>(user);
+    if (uploaded > transfer.uploaded) {
+        transfer.uploaded = uploaded;
+        transfer.restartIdleClock();
+    }
+    return 0;
 }
 
 std::string_view trimmed(std::string_view text)
@@ -52,6 +94,7 @@ std::string_view trimmed(std::string_view text)
 size_t writeHeader(char* data, size_t size, size_t count, void* user)
 {
     auto& transfer = *static_cast<Transfer*>(user);
+    transfer.restartIdleClock();
     std::string_view line(data, size * count);
     // Each reply of a redirect chain (and an interim 100) starts afresh.
     if (line.starts_with("HTTP/"))
@@ -68,7 +111,7 @@ int recordHeaderBlock(CURL*, curl_infotype type, char* data, size_t size, void*)
     return 0;
 }
 
-URLError errorFor(CURLcode code, long osErrno, const char* detail)
+URLError errorFor(CURLcode code, long status, long osErrno, const char* detail)
 {
     std::string text = *detail ? detail : curl_easy_strerror(code);
     switch (code) {
@@ -81,6 +124,11 @@ URLError errorFor(CURLcode code, long osErrno, const char* detail)
     case CURLE_COULDNT_RESOLVE_HOST:
         return { URLError::cannotFindHost, text };
     case CURLE_UNSUPPORTED_PROTOCOL:
+        // Only http and https are ever asked for: without a reply read, the
+        // server answered with something that is not HTTP (HTTP/0.9, junk);
+        // after one, a redirect named another scheme.
+        if (status == 0)
+            return { URLError::badServerResponse, text };
         return { URLError::unsupportedURL, text };
     case CURLE_URL_MALFORMAT:
         return { URLError::badURL, text };
@@ -103,14 +151,6 @@ URLError errorFor(CURLcode code, long osErrno, const char* detail)
     default:
         return { URLError::unknown, text };
     }
-}
-
-// libcurl writes a header line as given: a line break in a name or value
-// would end the header and start another of the sender's choosing, and a NUL
-// would cut the value short.
-bool breaksHeaderLine(std::string_view text)
-{
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
 // Failures found before anything reaches libcurl.
@@ -158,7 +198,15 @@ void configure(Transfer& transfer)
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, URLSession::maxRedirects);
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutInterval() * 1000));
+    // The path goes out as built: libcurl would otherwise fold "." and ".."
+    // segments and send the request to another endpoint.
+    curl_easy_setopt(easy, CURLOPT_PATH_AS_IS, 1L);
+    // A transfer that ends while its name is still being looked up leaves the
+    // lookup to finish on its own, instead of waiting for it here.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, progress);
+    curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // An extra bundle: the system's roots stay trusted through the CA path.
@@ -201,14 +249,14 @@ void configure(Transfer& transfer)
 
 TransferResult resultOf(Transfer& transfer, CURLcode code)
 {
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     if (code != CURLE_OK) {
         long osErrno = 0;
         curl_easy_getinfo(transfer.easy, CURLINFO_OS_ERRNO, &osErrno);
-        return { .data = {}, .response = {}, .error = errorFor(code, osErrno, transfer.errorText) };
+        return { .data = {}, .response = {}, .error = errorFor(code, status, osErrno, transfer.errorText) };
     }
-    long status = 0;
     char* effectiveURL = nullptr;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
     curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &effectiveURL);
     return {
         .data = std::move(transfer.body),
@@ -229,10 +277,17 @@ struct URLSession::Worker {
 
     // Touched by the worker thread only.
     std::unordered_map<URLSessionDataTask*, std::unique_ptr<Transfer>> transfers;
+    // Per host: the transfers waiting for a connection, in order, and how
+    // many run.
+    std::unordered_map<std::string, std::deque<Transfer*>> waiting;
+    std::unordered_map<std::string, long> running;
 
     void run();
     void takeCommands();
     void add(const std::shared_ptr<URLSessionDataTask>& task);
+    void startWaiting(const std::string& host);
+    void endIdleTransfers();
+    int pollMilliseconds() const;
     void finish(URLSessionDataTask* task, TransferResult result);
 };
 
@@ -240,8 +295,8 @@ void URLSession::Worker::run()
 {
     while (true) {
         takeCommands();
-        int running = 0;
-        curl_multi_perform(multi, &running);
+        int stillRunning = 0;
+        curl_multi_perform(multi, &stillRunning);
         int left = 0;
         while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
             if (message->msg != CURLMSG_DONE)
@@ -251,7 +306,8 @@ void URLSession::Worker::run()
             curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
             finish(transfer->task.get(), resultOf(*transfer, code));
         }
-        curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+        endIdleTransfers();
+        curl_multi_poll(multi, nullptr, 0, pollMilliseconds(), nullptr);
     }
 }
 
@@ -281,15 +337,70 @@ void URLSession::Worker::add(const std::shared_ptr<URLSessionDataTask>& task)
         return;
     }
     configure(*transfer);
-    curl_multi_add_handle(multi, transfer->easy);
+    transfer->host = hostOf(task->request().url());
+    transfer->idleLimit = idleLimitOf(task->request().timeoutInterval());
+    waiting[transfer->host].push_back(transfer.get());
+    const auto host = transfer->host;
     transfers.emplace(task.get(), std::move(transfer));
+    startWaiting(host);
+}
+
+void URLSession::Worker::startWaiting(const std::string& host)
+{
+    auto queue = waiting.find(host);
+    if (queue == waiting.end())
+        return;
+    while (!queue->second.empty() && running[host] < maxConnectionsPerHost) {
+        Transfer& transfer = *queue->second.front();
+        queue->second.pop_front();
+        transfer.active = true;
+        transfer.restartIdleClock();
+        ++running[host];
+        curl_multi_add_handle(multi, transfer.easy);
+    }
+    if (queue->second.empty())
+        waiting.erase(queue);
+}
+
+void URLSession::Worker::endIdleTransfers()
+{
+    const auto now = SteadyClock::now();
+    std::vector<URLSessionDataTask*> idle;
+    for (const auto& [task, transfer] : transfers) {
+        if (transfer->active && transfer->idleDeadline <= now)
+            idle.push_back(task);
+    }
+    for (auto* task : idle)
+        finish(task, { .data = {}, .response = {}, .error = URLError(URLError::timedOut, "The request timed out.") });
+}
+
+// Until the first idle deadline, at most a second.
+int URLSession::Worker::pollMilliseconds() const
+{
+    auto wait = std::chrono::milliseconds(1000);
+    const auto now = SteadyClock::now();
+    for (const auto& [task, transfer] : transfers) {
+        if (transfer->active)
+            wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(transfer->idleDeadline - now));
+    }
+    return static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
 }
 
 void URLSession::Worker::finish(URLSessionDataTask* task, TransferResult result)
 {
     auto entry = transfers.extract(task);
-    curl_multi_remove_handle(multi, entry.mapped()->easy);
-    auto owner = std::move(entry.mapped()->task);
+    Transfer& transfer = *entry.mapped();
+    if (transfer.active) {
+        curl_multi_remove_handle(multi, transfer.easy);
+        if (--running[transfer.host] == 0)
+            running.erase(transfer.host);
+        startWaiting(transfer.host);
+    } else if (auto queue = waiting.find(transfer.host); queue != waiting.end()) {
+        std::erase(queue->second, &transfer);
+        if (queue->second.empty())
+            waiting.erase(queue);
+    }
+    auto owner = std::move(transfer.task);
     entry.mapped().reset();
     owner->complete(std::move(result));
 }
@@ -332,7 +443,12 @@ TransferResult URLSession::synchronousGET(const URL& url, double timeoutSeconds)
         true));
     task->resume();
     std::unique_lock lock(waiter->mutex);
-    waiter->done.wait(lock, [&] { return waiter->result.has_value(); });
+    // The request's time-out is an idle one; the caller's wait has a hard limit.
+    if (!waiter->done.wait_for(lock, idleLimitOf(timeoutSeconds), [&] { return waiter->result.has_value(); })) {
+        lock.unlock();
+        task->cancel();
+        return { .data = {}, .response = {}, .error = URLError(URLError::timedOut, "The request timed out.") };
+    }
     return std::move(*waiter->result);
 }
 

@@ -9,7 +9,8 @@
 namespace ruvo::net {
 
 // The process-wide HTTP session: transfers run on one worker thread (libcurl's
-// multi interface, connections kept alive and reused, at most a few per host)
+// multi interface, connections kept alive and reused, at most a few per host,
+// the other transfers to that host queued in order)
 // and completions run on the session's own serial queue, never on the main
 // thread. Only http and https are spoken, redirects included; TLS is always
 // verified, against the system's roots and the CA file of the setting
@@ -26,8 +27,8 @@ public:
     std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request, URLSessionDataTask::Completion completion);
 
     // A GET that blocks the calling thread until it ends, at the latest after
-    // `timeoutSeconds`. Its result bypasses the completion queue, so it may be
-    // called from a completion too.
+    // `timeoutSeconds` in all (then timed out). Its result bypasses the
+    // completion queue, so it may be called from a completion too.
     TransferResult synchronousGET(const URL& url, double timeoutSeconds);
 
     bool isCompletionQueueCurrent() const { return m_completionQueue.isCurrent(); }

@@ -64,4 +64,16 @@ double Settings::number(const std::string& key, double fallback) const
     return it != m_values->end() && it->is_number() ? it->get<double>() : fallback;
 }
 
+nlohmann::json Settings::values() const
+{
+    std::lock_guard lock(m_mutex);
+    return *m_values;
+}
+
+void Settings::setValues(const nlohmann::json& values)
+{
+    std::lock_guard lock(m_mutex);
+    *m_values = values.is_object() ? values : nlohmann::json::object();
+}
+
 } // namespace ruvo::settings

@@ -24,6 +24,11 @@ public:
     std::string string(const std::string& key, const std::string& fallback = {}) const;
     double number(const std::string& key, double fallback) const;
 
+    // Every setting as one JSON object, and every setting replaced by such an
+    // object (a test puts back what it found).
+    nlohmann::json values() const;
+    void setValues(const nlohmann::json& values);
+
 private:
     Settings();
 

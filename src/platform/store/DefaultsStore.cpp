@@ -11,9 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <pwd.h>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -47,6 +45,22 @@ bool writeAll(int descriptor, const std::string& text)
     return true;
 }
 
+// False, with errno set, when the read fails.
+bool readAll(int descriptor, std::string& text)
+{
+    char buffer[65536];
+    while (true) {
+        ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return false;
+        if (count == 0)
+            return true;
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+}
+
 std::string systemError(const char* what)
 {
     return std::string(what) + ": " + std::strerror(errno);
@@ -78,7 +92,7 @@ DefaultsStore::DefaultsStore(std::filesystem::path file)
     : m_file(std::move(file))
     , m_values(std::make_unique<nlohmann::json>(nlohmann::json::object()))
 {
-    load();
+    m_loaded = load();
 }
 
 DefaultsStore::~DefaultsStore() = default;
@@ -89,7 +103,7 @@ void DefaultsStore::reopen(std::filesystem::path file)
     m_file = std::move(file);
     *m_values = nlohmann::json::object();
     m_unsaved = false;
-    load();
+    m_loaded = load();
 }
 
 std::filesystem::path DefaultsStore::file() const
@@ -137,29 +151,34 @@ std::optional<crypto::Bytes> DefaultsStore::data(std::string_view key) const
     return crypto::Base64::decode(encoded->get_ref<const std::string&>());
 }
 
-void DefaultsStore::setString(std::string_view key, std::string value)
+bool DefaultsStore::setString(std::string_view key, std::string value)
 {
-    set(key, std::move(value));
+    return set(key, std::move(value));
 }
 
-void DefaultsStore::setBool(std::string_view key, bool value)
+bool DefaultsStore::setBool(std::string_view key, bool value)
 {
-    set(key, value);
+    return set(key, value);
 }
 
-void DefaultsStore::setInteger(std::string_view key, std::int64_t value)
+bool DefaultsStore::setInteger(std::string_view key, std::int64_t value)
 {
-    set(key, value);
+    return set(key, value);
 }
 
-void DefaultsStore::setData(std::string_view key, crypto::ByteView value)
+bool DefaultsStore::setData(std::string_view key, crypto::ByteView value)
 {
-    set(key, { { dataMember, crypto::Base64::encode(value) } });
+    return set(key, { { dataMember, crypto::Base64::encode(value) } });
 }
 
 void DefaultsStore::remove(std::string_view key)
 {
     std::lock_guard lock(m_mutex);
+    if (!m_loaded) {
+        (*m_values)[std::string(key)] = nullptr;
+        save();
+        return;
+    }
     auto it = m_values->find(key);
     if (it == m_values->end())
         return;
@@ -173,50 +192,92 @@ bool DefaultsStore::synchronize()
     return !m_unsaved || save();
 }
 
-void DefaultsStore::set(std::string_view key, nlohmann::json value)
+bool DefaultsStore::set(std::string_view key, nlohmann::json value)
 {
     std::lock_guard lock(m_mutex);
+    // The file could never be written again with such a value in it.
+    nlohmann::json name = std::string(key);
+    try {
+        name.dump();
+        value.dump();
+    } catch (const nlohmann::json::exception&) {
+        log::debug("defaults store: refused a value for " + name.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace)
+            + ": text that is not UTF-8 cannot be written");
+        return false;
+    }
     (*m_values)[std::string(key)] = std::move(value);
     save();
+    return true;
 }
 
-void DefaultsStore::load()
+// Reads the file into the store: true when it was read (or is absent, or did
+// not parse and was set aside); false, leaving it where it is, when it cannot
+// be read for now.
+bool DefaultsStore::load()
 {
-    std::error_code error;
-    if (!std::filesystem::exists(m_file, error) && !error)
-        return;
-
-    std::string problem;
-    std::ifstream stream(m_file, std::ios::binary);
-    if (!stream) {
-        problem = "cannot be read";
+    std::string text;
+    int descriptor = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return true;
+    std::string failure;
+    if (descriptor < 0) {
+        failure = systemError("open");
     } else {
-        std::ostringstream text;
-        text << stream.rdbuf();
-        auto values = nlohmann::json::parse(text.str(), nullptr, false);
-        if (values.is_object()) {
-            *m_values = std::move(values);
-            return;
-        }
-        problem = values.is_discarded() ? "is not JSON" : "is not a JSON object";
+        if (!readAll(descriptor, text))
+            failure = systemError("read");
+        ::close(descriptor);
+    }
+    if (!failure.empty()) {
+        log::debug("defaults store: cannot read " + m_file.string() + " for now (" + failure
+            + "); keeping changes in memory until it can be read");
+        return false;
     }
 
+    auto values = nlohmann::json::parse(text, nullptr, false);
+    if (values.is_object()) {
+        *m_values = std::move(values);
+        return true;
+    }
+    const std::string problem = values.is_discarded() ? "is not JSON" : "is not a JSON object";
     auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     auto aside = m_file;
     aside += ".corrupt-" + std::to_string(stamp);
+    std::error_code error;
     std::filesystem::rename(m_file, aside, error);
     log::debug("defaults store: " + m_file.string() + " " + problem + "; "
         + (error ? "could not set it aside (" + error.message() + ")" : "set aside as " + aside.filename().string())
         + ", starting empty");
+    return true;
+}
+
+// Reads the file that could not be read before and lays the changes made
+// since over what it holds.
+bool DefaultsStore::catchUp()
+{
+    auto changes = std::move(*m_values);
+    *m_values = nlohmann::json::object();
+    if (!load()) {
+        *m_values = std::move(changes);
+        return false;
+    }
+    for (auto& [key, value] : changes.items()) {
+        if (value.is_null())
+            m_values->erase(key);
+        else
+            (*m_values)[key] = std::move(value);
+    }
+    m_loaded = true;
+    return true;
 }
 
 bool DefaultsStore::save()
 {
     m_unsaved = true;
+    // Writing before the file was read would drop what it holds.
+    if (!m_loaded && !catchUp())
+        return false;
     const std::string text = m_values->dump();
     auto folder = m_file.parent_path();
-    auto temporary = m_file;
-    temporary += ".tmp";
 
     std::error_code folderError;
     if (!folder.empty() && !std::filesystem::exists(folder, folderError)) {
@@ -226,8 +287,10 @@ bool DefaultsStore::save()
             std::filesystem::permissions(folder, std::filesystem::perms::owner_all, folderError);
     }
 
+    // A name of its own, so that two writers never share one temporary file.
+    std::string temporary = m_file.string() + ".tmp-XXXXXX";
     std::string failure;
-    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0) {
         failure = systemError("open");
     } else {
@@ -242,7 +305,8 @@ bool DefaultsStore::save()
     }
     if (!failure.empty()) {
         log::debug("defaults store: cannot write " + m_file.string() + " (" + failure + ")");
-        ::unlink(temporary.c_str());
+        if (descriptor >= 0)
+            ::unlink(temporary.c_str());
         return false;
     }
 

@@ -13,7 +13,7 @@ namespace {
 
 // Seconds, minutes and hours are elapsed time; days and weeks follow the
 // calendar in its zone.
-std::optional<dispatch::Duration> fixedLength(Calendar::Unit unit)
+std::optional<std::chrono::milliseconds> fixedLength(Calendar::Unit unit)
 {
     switch (unit) {
     case Calendar::Unit::second:
@@ -27,14 +27,14 @@ std::optional<dispatch::Duration> fixedLength(Calendar::Unit unit)
     }
 }
 
-std::unique_ptr<icu::Calendar> makeCalendar(const std::string& identifier, const std::string& zone, dispatch::TimePoint time)
+std::unique_ptr<icu::Calendar> makeCalendar(const std::string& identifier, const std::string& zone, Date date)
 {
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
         icuSupport::zone(zone).release(), icuSupport::locale("en_US_POSIX", identifier), status));
     if (U_FAILURE(status))
         return nullptr;
-    calendar->setTime(icuSupport::toUDate(time), status);
+    calendar->setTime(icuSupport::toUDate(date), status);
     return U_SUCCESS(status) ? std::move(calendar) : nullptr;
 }
 
@@ -53,7 +53,7 @@ Calendar::Calendar(std::string identifier, std::string zone)
 {
 }
 
-std::int64_t Calendar::difference(dispatch::TimePoint from, dispatch::TimePoint to, Unit unit) const
+std::int64_t Calendar::difference(Date from, Date to, Unit unit) const
 {
     if (auto length = fixedLength(unit))
         return (to - from) / *length;
@@ -66,21 +66,17 @@ std::int64_t Calendar::difference(dispatch::TimePoint from, dispatch::TimePoint 
     return U_SUCCESS(status) ? steps : 0;
 }
 
-dispatch::TimePoint Calendar::adding(dispatch::TimePoint time, Unit unit, int amount) const
+Date Calendar::adding(Date date, Unit unit, int amount) const
 {
     if (auto length = fixedLength(unit))
-        return time + *length * amount;
-    auto calendar = makeCalendar(m_identifier, m_zone, time);
+        return date + *length * amount;
+    auto calendar = makeCalendar(m_identifier, m_zone, date);
     if (!calendar)
-        return time;
+        return date;
     UErrorCode status = U_ZERO_ERROR;
     calendar->add(unit == Unit::day ? UCAL_DATE : UCAL_WEEK_OF_YEAR, amount, status);
     UDate moved = calendar->getTime(status);
-    if (U_FAILURE(status))
-        return time;
-    // ICU keeps milliseconds; the finer part of the time carries over.
-    auto below = time - std::chrono::floor<std::chrono::milliseconds>(time);
-    return icuSupport::fromUDate(moved) + below;
+    return U_SUCCESS(status) ? icuSupport::fromUDate(moved) : date;
 }
 
 } // namespace ruvo::text

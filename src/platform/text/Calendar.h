@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dispatch/Clock.h"
+#include "platform/text/Date.h"
 
 #include <cstdint>
 #include <string>
@@ -20,8 +20,8 @@ public:
 
     // Whole units from `from` to `to`, counted toward zero; negative when
     // `to` is earlier.
-    std::int64_t difference(dispatch::TimePoint from, dispatch::TimePoint to, Unit unit) const;
-    dispatch::TimePoint adding(dispatch::TimePoint time, Unit unit, int amount) const;
+    std::int64_t difference(Date from, Date to, Unit unit) const;
+    Date adding(Date date, Unit unit, int amount) const;
 
 private:
     std::string m_identifier;

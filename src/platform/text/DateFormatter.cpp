@@ -49,7 +49,7 @@ void DateFormatter::setCalendar(std::string calendar)
     m_calendar = std::move(calendar);
 }
 
-std::optional<dispatch::TimePoint> DateFormatter::parse(std::string_view text) const
+std::optional<Date> DateFormatter::parse(std::string_view text) const
 {
     auto format = makeFormat(m_pattern, m_zone, m_locale, m_calendar);
     if (!format)
@@ -62,14 +62,19 @@ std::optional<dispatch::TimePoint> DateFormatter::parse(std::string_view text) c
     return icuSupport::fromUDate(date);
 }
 
-std::string DateFormatter::format(dispatch::TimePoint time) const
+std::string DateFormatter::format(Date date) const
 {
     auto format = makeFormat(m_pattern, m_zone, m_locale, m_calendar);
     if (!format)
         return {};
     icu::UnicodeString text;
-    format->format(icuSupport::toUDate(time), text);
+    format->format(icuSupport::toUDate(date), text);
     return icuSupport::utf8(text);
+}
+
+std::string DateFormatter::format(dispatch::TimePoint time) const
+{
+    return format(toDate(time));
 }
 
 } // namespace ruvo::text

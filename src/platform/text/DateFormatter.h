@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/dispatch/Clock.h"
+#include "platform/text/Date.h"
 
 #include <optional>
 #include <string>
@@ -24,7 +25,9 @@ public:
     void setLocale(std::string locale);
     void setCalendar(std::string calendar);
 
-    std::optional<dispatch::TimePoint> parse(std::string_view text) const;
+    // Any date of the years 1 to 9999, and beyond.
+    std::optional<Date> parse(std::string_view text) const;
+    std::string format(Date date) const;
     std::string format(dispatch::TimePoint time) const;
 
 private:

@@ -29,17 +29,16 @@ icu::Locale locale(const std::string& id, const std::string& calendar)
     return result;
 }
 
-double toUDate(dispatch::TimePoint time)
+double toUDate(Date date)
 {
-    // Whole milliseconds, rounded down, as a formatter shows them.
-    auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch());
-    return static_cast<double>(milliseconds.count());
+    return static_cast<double>(date.time_since_epoch().count());
 }
 
-dispatch::TimePoint fromUDate(double milliseconds)
+Date fromUDate(double milliseconds)
 {
-    return dispatch::TimePoint(std::chrono::duration_cast<dispatch::Duration>(
-        std::chrono::milliseconds(std::llround(milliseconds))));
+    // ICU keeps its dates within about 5.8 million years of 1970: far inside
+    // 64-bit milliseconds.
+    return Date(std::chrono::milliseconds(std::llround(milliseconds)));
 }
 
 icu::UnicodeString unicode(std::string_view utf8)

@@ -2,7 +2,7 @@
 
 // ICU glue shared by the text services' sources; not for other headers.
 
-#include "platform/dispatch/Clock.h"
+#include "platform/text/Date.h"
 
 #include <unicode/locid.h>
 #include <unicode/timezone.h>
@@ -20,8 +20,8 @@ std::unique_ptr<icu::TimeZone> knownZone(std::string_view id);
 std::unique_ptr<icu::TimeZone> zone(std::string_view id);
 icu::Locale locale(const std::string& id, const std::string& calendar);
 
-double toUDate(dispatch::TimePoint time);
-dispatch::TimePoint fromUDate(double milliseconds);
+double toUDate(Date date);
+Date fromUDate(double milliseconds);
 
 icu::UnicodeString unicode(std::string_view utf8);
 std::string utf8(const icu::UnicodeString& text);

@@ -101,6 +101,9 @@ void Button::describeProperties(std::vector<std::string>& out) const
         out.push_back("color=" + m_titleLabel->textColor().hex());
     if (image(state()))
         out.push_back("image");
+    if (const auto& insets = m_titleEdgeInsets; insets != graphics::EdgeInsets {})
+        out.push_back("titleInsets=" + shortNumber(insets.top) + "," + shortNumber(insets.left) + ","
+            + shortNumber(insets.bottom) + "," + shortNumber(insets.right));
 }
 
 } // namespace ruvo::ui

@@ -30,6 +30,10 @@ public:
     std::shared_ptr<const graphics::Image> backgroundImage(ControlState state) const;
 
     const std::shared_ptr<Label>& titleLabel() const { return m_titleLabel; }
+    // The title's margins within the button: recorded, they change neither the
+    // natural size nor what is drawn.
+    graphics::EdgeInsets titleEdgeInsets() const { return m_titleEdgeInsets; }
+    void setTitleEdgeInsets(graphics::EdgeInsets insets) { m_titleEdgeInsets = insets; }
 
     graphics::Size intrinsicContentSize() const override;
     void describeProperties(std::vector<std::string>& out) const override;
@@ -46,6 +50,7 @@ private:
     std::map<ControlState, std::shared_ptr<const graphics::Image>> m_images;
     std::map<ControlState, std::shared_ptr<const graphics::Image>> m_backgroundImages;
     std::shared_ptr<Label> m_titleLabel;
+    graphics::EdgeInsets m_titleEdgeInsets;
 };
 
 } // namespace ruvo::ui

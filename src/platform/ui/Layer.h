@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ruvo::graphics {
 class Image;
@@ -21,6 +22,9 @@ struct Layer {
     static constexpr unsigned kBottomLeft = 4;
     static constexpr unsigned kBottomRight = 8;
     static constexpr unsigned kAllCorners = 15;
+
+    // The edge a push transition brings the new content in from.
+    enum class PushDirection { FromRight, FromLeft, FromTop, FromBottom };
 
     // A shape mask: a rounded rectangle that rounds only the chosen corners.
     struct Mask {
@@ -42,6 +46,9 @@ struct Layer {
     std::optional<Mask> mask {};
     // What the view's last display pass drew.
     std::shared_ptr<const graphics::Image> contents {};
+    // The push transitions added to the layer, oldest first: a record that
+    // nothing animates.
+    std::vector<PushDirection> pushTransitions {};
 };
 
 } // namespace ruvo::ui

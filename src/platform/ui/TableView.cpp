@@ -1,6 +1,7 @@
 #include "platform/ui/TableView.h"
 
 #include "platform/log/Log.h"
+#include "platform/ui/Describe.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -312,6 +313,13 @@ void TableView::didDeselect(IndexPath indexPath)
 {
     if (auto delegate = this->delegate())
         delegate->didDeselectRow(*this, indexPath);
+}
+
+void TableView::describeProperties(std::vector<std::string>& out) const
+{
+    ListView::describeProperties(out);
+    if (m_separatorColor)
+        out.push_back("separator=" + m_separatorColor->hex());
 }
 
 void TableView::layoutSubviews()

@@ -47,6 +47,10 @@ public:
     void setTableHeaderView(std::shared_ptr<View> view);
     const std::shared_ptr<View>& tableFooterView() const { return m_tableFooterView; }
     void setTableFooterView(std::shared_ptr<View> view);
+    // The lines between rows; none set: the toolkit's default. Recorded only:
+    // the headless table draws no separators.
+    const std::optional<graphics::Color>& separatorColor() const { return m_separatorColor; }
+    void setSeparatorColor(std::optional<graphics::Color> color) { m_separatorColor = color; }
 
     // A cell from the pool, else a new one; null (logged) for an identifier
     // nobody registered.
@@ -74,6 +78,8 @@ public:
     // Scrolls, within the content, so that the row is at the top, middle or
     // bottom; None scrolls the least that shows the whole row.
     void scrollToRow(IndexPath indexPath, ScrollPosition position, bool animated);
+
+    void describeProperties(std::vector<std::string>& out) const override;
 
     // Deselects in code: the delegate hears nothing.
     void deselectRow(IndexPath indexPath, bool animated);
@@ -114,6 +120,7 @@ private:
     double m_sectionFooterHeight = 0;
     std::shared_ptr<View> m_tableHeaderView;
     std::shared_ptr<View> m_tableFooterView;
+    std::optional<graphics::Color> m_separatorColor;
 
     std::vector<Section> m_sections;
     std::map<IndexPath, double> m_measured;

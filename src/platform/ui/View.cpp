@@ -13,6 +13,7 @@
 #include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ruvo::ui {
 
@@ -27,6 +28,24 @@ std::weak_ptr<View>& responderSlot()
     return responder;
 }
 
+bool& animationsEnabledFlag()
+{
+    static bool enabled = true;
+    return enabled;
+}
+
+// The animation block that runs now, if any.
+struct AnimationBlock {
+    Animation parameters;
+    std::shared_ptr<AnimationGroup> group;
+};
+
+AnimationBlock*& currentBlock()
+{
+    static AnimationBlock* block = nullptr;
+    return block;
+}
+
 template <class T>
 void eraseOne(std::vector<std::shared_ptr<T>>& list, const T* item)
 {
@@ -36,6 +55,21 @@ void eraseOne(std::vector<std::shared_ptr<T>>& list, const T* item)
 }
 
 } // namespace
+
+// The animations one block recorded, which end together.
+struct AnimationGroup {
+    std::function<void(bool)> completion;
+    std::vector<std::weak_ptr<View>> views;
+    bool finished = true;
+    bool ended = false;
+
+    void end()
+    {
+        ended = true;
+        if (auto done = std::exchange(completion, {}))
+            done(finished);
+    }
+};
 
 View::View(graphics::Rect frame)
     : m_frame(frame)
@@ -51,10 +85,108 @@ std::string View::className() const
 
 void View::setFrame(graphics::Rect frame)
 {
+    recordAnimation(m_frame, frame);
     auto resized = frame.size != m_frame.size;
     m_frame = frame;
     if (resized)
         setNeedsLayout();
+}
+
+graphics::Point View::center() const
+{
+    return { m_frame.x() + m_frame.width() / 2, m_frame.y() + m_frame.height() / 2 };
+}
+
+void View::setCenter(graphics::Point center)
+{
+    setFrame({ { center.x - m_frame.width() / 2, center.y - m_frame.height() / 2 }, m_frame.size });
+}
+
+void View::animate(double duration, double delay, unsigned options, const std::function<void()>& animations,
+    std::function<void(bool)> completion)
+{
+    auto group = std::make_shared<AnimationGroup>();
+    group->completion = std::move(completion);
+    AnimationBlock block { { .fromFrame = {}, .toFrame = {}, .duration = duration, .delay = delay, .options = options }, group };
+    {
+        struct Restore {
+            AnimationBlock* outer;
+            ~Restore() { currentBlock() = outer; }
+        } restore { std::exchange(currentBlock(), &block) };
+        if (animations)
+            animations();
+    }
+    if (group->views.empty())
+        group->end();
+    else if (!(options & Animation::kRepeat))
+        dispatch::MainQueue::asyncAfter(delay + duration, [group] { endAnimations(group); });
+}
+
+void View::setAnimationsEnabled(bool enabled)
+{
+    animationsEnabledFlag() = enabled;
+}
+
+bool View::areAnimationsEnabled()
+{
+    return animationsEnabledFlag();
+}
+
+std::vector<Animation> View::animations() const
+{
+    std::vector<Animation> out;
+    for (const auto& running : m_animations)
+        out.push_back(running.animation);
+    return out;
+}
+
+void View::removeAllAnimations()
+{
+    for (auto& running : std::exchange(m_animations, {})) {
+        auto& group = *running.group;
+        group.finished = false;
+        const bool held = std::any_of(group.views.begin(), group.views.end(), [&](const auto& weak) {
+            auto view = weak.lock();
+            return view && view->holdsAnimation(group);
+        });
+        if (!group.ended && !held)
+            group.end();
+    }
+}
+
+void View::recordAnimation(graphics::Rect from, graphics::Rect to)
+{
+    auto* block = currentBlock();
+    if (!block || !animationsEnabledFlag())
+        return;
+    // Set again in the same block: one animation, to the last value.
+    for (auto& running : m_animations) {
+        if (running.group == block->group) {
+            running.animation.toFrame = to;
+            return;
+        }
+    }
+    auto animation = block->parameters;
+    animation.fromFrame = from;
+    animation.toFrame = to;
+    m_animations.push_back({ animation, block->group });
+    block->group->views.push_back(weak_from_this());
+}
+
+bool View::holdsAnimation(const AnimationGroup& group) const
+{
+    return std::any_of(m_animations.begin(), m_animations.end(), [&](const auto& running) { return running.group.get() == &group; });
+}
+
+void View::endAnimations(const std::shared_ptr<AnimationGroup>& group)
+{
+    if (group->ended)
+        return;
+    for (const auto& weak : group->views) {
+        if (auto view = weak.lock())
+            std::erase_if(view->m_animations, [&](const auto& running) { return running.group == group; });
+    }
+    group->end();
 }
 
 void View::setBoundsOrigin(graphics::Point origin)

@@ -2,8 +2,10 @@
 
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/ui/Animation.h"
 #include "platform/ui/Layer.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +17,7 @@ class GraphicsContext;
 
 namespace ruvo::ui {
 
+struct AnimationGroup;
 class GestureRecognizer;
 class LayoutConstraint;
 class ViewController;
@@ -43,6 +46,9 @@ public:
     // The view's own coordinates: the origin is the scroll offset, the size the frame's.
     graphics::Rect bounds() const { return { m_boundsOrigin, m_frame.size }; }
     void setBoundsOrigin(graphics::Point origin);
+    // The frame's centre; setting it moves the frame.
+    graphics::Point center() const;
+    void setCenter(graphics::Point center);
 
     const std::optional<graphics::Color>& backgroundColor() const { return m_backgroundColor; }
     void setBackgroundColor(std::optional<graphics::Color> color) { m_backgroundColor = color; }
@@ -131,6 +137,23 @@ public:
     // drawn.
     void render(graphics::GraphicsContext& context) const;
 
+    // Animations. The block runs at once, so the views take their end values,
+    // as the toolkit's model does; nothing is drawn in between. While
+    // animations are enabled, each view whose frame the block set records an
+    // Animation from its frame before to its frame after. The completion runs
+    // once, when the block's animations have ended: on the main queue after
+    // delay + duration (finished), or when they are removed (not finished); a
+    // repeating animation ends only by removal. With animations disabled, or
+    // when the block sets no frame, the completion runs at once, finished.
+    static void animate(double duration, double delay, unsigned options, const std::function<void()>& animations,
+        std::function<void(bool finished)> completion = {});
+    // A process-wide switch (main thread only): off, changes apply without
+    // animation. Tests that turn it off turn it on again.
+    static void setAnimationsEnabled(bool enabled);
+    static bool areAnimationsEnabled();
+    std::vector<Animation> animations() const;
+    void removeAllAnimations();
+
     // The natural size of the content; a negative dimension means none.
     virtual graphics::Size intrinsicContentSize() const { return { -1, -1 }; }
     // Tells the superview that the natural size changed, so that it lays out again.
@@ -178,6 +201,13 @@ protected:
 
 private:
     friend class ViewController;
+    struct RunningAnimation {
+        Animation animation;
+        std::shared_ptr<AnimationGroup> group;
+    };
+    void recordAnimation(graphics::Rect from, graphics::Rect to);
+    bool holdsAnimation(const AnimationGroup& group) const;
+    static void endAnimations(const std::shared_ptr<AnimationGroup>& group);
     void scheduleUpdate();
     void renderLayer(graphics::GraphicsContext& context) const;
     void attach(const std::shared_ptr<View>& view, std::size_t index);
@@ -198,6 +228,7 @@ private:
     std::weak_ptr<ViewController> m_controller;
     std::vector<std::shared_ptr<LayoutConstraint>> m_constraints;
     std::vector<std::shared_ptr<GestureRecognizer>> m_gestureRecognizers;
+    std::vector<RunningAnimation> m_animations;
     bool m_needsLayout = false;
     bool m_needsDisplay = false;
     bool m_updateScheduled = false;

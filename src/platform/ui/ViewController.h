@@ -25,6 +25,12 @@ class ViewController : public std::enable_shared_from_this<ViewController> {
 public:
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
     enum class InterfaceStyle { Unspecified, Light, Dark };
+    // Interface orientations as a bit set, with the toolkit's values.
+    static constexpr unsigned kOrientationPortrait = 1u << 1;
+    static constexpr unsigned kOrientationLandscapeRight = 1u << 3;
+    static constexpr unsigned kOrientationLandscapeLeft = 1u << 4;
+    static constexpr unsigned kOrientationLandscape = kOrientationLandscapeLeft | kOrientationLandscapeRight;
+    static constexpr unsigned kOrientationAllButUpsideDown = kOrientationPortrait | kOrientationLandscape;
 
     ViewController() = default;
     virtual ~ViewController();
@@ -46,6 +52,9 @@ public:
     void setTitle(std::string title) { m_title = std::move(title); }
     InterfaceStyle overrideUserInterfaceStyle() const { return m_interfaceStyle; }
     void setOverrideUserInterfaceStyle(InterfaceStyle style) { m_interfaceStyle = style; }
+    // The orientations the screen may be shown in, asked whenever the system
+    // needs them; a phone's default.
+    virtual unsigned supportedInterfaceOrientations() const { return kOrientationAllButUpsideDown; }
 
     // Appearance, as containers drive it; a controller only appears inside a visible window.
     Appearance appearance() const { return m_appearance; }

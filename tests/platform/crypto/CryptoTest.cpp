@@ -133,3 +133,22 @@ TEST(Base64, RejectsMalformedText)
     for (const char* bad : { "Zm9", "Zm9v\n", " Zm9v", "Zm9vYg=", "Zm=v", "Zm9v====", "Z===", "====", "Zm-v", "Zm_v", "Zm9vYmFy\r\n" })
         EXPECT_FALSE(Base64::decode(bad)) << bad;
 }
+
+TEST(Base64, LenientDecodingSkipsCharactersOutsideTheAlphabet)
+{
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        { "Zm9v\nYmFy\r\n", "foobar" },
+        { " Zm9 vYg= =\t", "foob" },
+        { "Zm9v-YmE_=*", "fooba" },
+        { "\xc3\xa9Zm9v", "foo" },
+        { "", "" },
+        // What remains must still be whole padded quanta.
+        { "Zm9\n", std::nullopt },
+        { "Zm=v", std::nullopt },
+        { "Zg==Zg==", std::nullopt },
+    };
+    for (const auto& [text, plain] : cases) {
+        auto decoded = Base64::decodeIgnoringUnknownCharacters(text);
+        EXPECT_EQ(decoded ? std::optional(asText(*decoded)) : std::nullopt, plain) << text;
+    }
+}

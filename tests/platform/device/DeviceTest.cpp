@@ -39,6 +39,7 @@ TEST(Device, DefaultsAndInjectedFacts)
     EXPECT_EQ(facts.advertisingIdentifier, "00000000-0000-0000-0000-000000000000");
     EXPECT_EQ(facts.localeIdentifier, "en_US_POSIX");
     EXPECT_EQ(facts.interfaceIdiom, InterfaceIdiom::phone);
+    EXPECT_EQ(static_cast<int>(facts.orientation), 0) << "unknown, in the toolkit's numbering";
     EXPECT_TRUE(std::regex_match(facts.osVersion, std::regex("[0-9]+\\.[0-9]+\\.[0-9]+"))) << facts.osVersion;
     EXPECT_FALSE(facts.timeZoneIdentifier.empty());
     EXPECT_FALSE(facts.bundleIdentifier);
@@ -51,14 +52,17 @@ TEST(Device, DefaultsAndInjectedFacts)
         f.timeZoneIdentifier = "Asia/Kolkata";
         f.bundleIdentifier = "com.example.host";
         f.networkInterfaces = injected;
+        f.orientation = DeviceOrientation::landscapeLeft;
     });
     EXPECT_EQ(device.facts().timeZoneIdentifier, "Asia/Kolkata");
+    EXPECT_EQ(static_cast<int>(device.facts().orientation), 3);
     EXPECT_EQ(device.facts().bundleIdentifier, "com.example.host");
     EXPECT_EQ(device.networkInterfaces(), injected);
 
     device.reset();
     EXPECT_EQ(device.facts().timeZoneIdentifier, facts.timeZoneIdentifier);
     EXPECT_FALSE(device.facts().networkInterfaces);
+    EXPECT_EQ(device.facts().orientation, DeviceOrientation::unknown);
 }
 
 TEST(Device, MachineInterfacesNameTheFirstWiredOrWirelessOneEn0)

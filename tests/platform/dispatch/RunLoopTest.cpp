@@ -1,11 +1,17 @@
 #include "platform/dispatch/MainQueue.h"
 #include "platform/dispatch/RunLoop.h"
 #include "platform/dispatch/SerialQueue.h"
+#include "platform/dispatch/Timer.h"
 #include "platform/dispatch/VirtualClock.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <cmath>
+#include <limits>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -98,4 +104,111 @@ TEST(SerialQueue, RunsTasksInOrderOffTheMainThread)
     for (int i = 0; i < 100; ++i)
         EXPECT_EQ(order[i], i);
     EXPECT_TRUE(offMain);
+}
+
+TEST(Clock, SecondsSaturateAtACentury)
+{
+    const std::pair<double, Duration> cases[] = {
+        { 1.5, std::chrono::milliseconds(1500) },
+        { -0.25, std::chrono::milliseconds(-250) },
+        { 9e9, maxDelay },
+        { static_cast<double>(std::numeric_limits<std::int64_t>::max()), maxDelay },
+        { std::numeric_limits<double>::infinity(), maxDelay },
+        { -1e300, -maxDelay },
+        { std::nan(""), Duration::zero() },
+    };
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(seconds(value), expected) << value;
+}
+
+TEST(MainQueue, HugeDelaysMeanNotInThisSession)
+{
+    auto ran = std::make_shared<int>(0);
+    auto count = [ran] { ++*ran; };
+    {
+        VirtualClock clock;
+        // A toast duration of 9,000,000,000,000 ms, and more.
+        MainQueue::asyncAfter(9e9, count);
+        MainQueue::asyncAfter(static_cast<double>(std::numeric_limits<std::int64_t>::max()), count);
+        RunLoop::main().asyncAfter(Duration::max(), count);
+        auto timer = Timer::scheduled(1e300, true, [ran](Timer&) { ++*ran; });
+        clock.advance(10 * 365 * 24 * 3600.0);
+        EXPECT_EQ(*ran, 0);
+        timer->invalidate();
+    }
+    MainQueue::asyncAfter(9e9, count);
+    RunLoop::main().runUntilIdle();
+    EXPECT_EQ(*ran, 0);
+}
+
+namespace {
+
+// Posts itself again each time it runs, up to a ceiling.
+struct Reposting {
+    std::shared_ptr<int> runs = std::make_shared<int>(0);
+    std::shared_ptr<bool> going = std::make_shared<bool>(true);
+    static constexpr int ceiling = 100000;
+
+    void operator()() const
+    {
+        if (*going && ++*runs < ceiling)
+            MainQueue::async(*this);
+    }
+};
+
+} // namespace
+
+TEST(RunLoop, RunUntilIdleReturnsWhileATaskKeepsPostingItself)
+{
+    Reposting task;
+    bool otherRan = false;
+    MainQueue::async(task);
+    MainQueue::async([&] { otherRan = true; });
+    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(otherRan);
+    EXPECT_GT(*task.runs, 1);
+    EXPECT_LT(*task.runs, Reposting::ceiling) << "runUntilIdle kept the host's loop";
+
+    // The next call goes on with it.
+    const int before = *task.runs;
+    RunLoop::main().runUntilIdle();
+    EXPECT_GT(*task.runs, before);
+    *task.going = false;
+    RunLoop::main().runUntilIdle();
+}
+
+TEST(RunLoop, IdleRunSleepsUntilTheNextTaskIsDue)
+{
+    rusage before {};
+    ASSERT_EQ(getrusage(RUSAGE_THREAD, &before), 0);
+    const auto start = std::chrono::steady_clock::now();
+    MainQueue::asyncAfter(0.6, [] { RunLoop::main().stop(); });
+    RunLoop::main().run();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(600));
+    rusage after {};
+    ASSERT_EQ(getrusage(RUSAGE_THREAD, &after), 0);
+    // One sleep, not a wake-up every few milliseconds.
+    EXPECT_LE(after.ru_nvcsw - before.ru_nvcsw, 3);
+}
+
+// Dates follow the wall clock; delays and timers do not: setting the device's
+// clock back neither freezes them nor does setting it on fire them at once.
+TEST(RunLoop, DueTimesKeepToTheSteadyClockWhenTheWallClockSteps)
+{
+    auto& loop = RunLoop::main();
+    for (auto step : { std::chrono::hours(-1), std::chrono::hours(1) }) {
+        SCOPED_TRACE(step.count());
+        auto delayedRan = std::make_shared<bool>(false);
+        auto ticks = std::make_shared<int>(0);
+        const auto before = loop.now();
+        MainQueue::asyncAfter(1.0, [delayedRan] { *delayedRan = true; });
+        auto timer = Timer::scheduled(0.1, true, [ticks](Timer&) { ++*ticks; });
+
+        loop.setWallClockOffset(step);
+        EXPECT_NEAR(toSeconds(loop.now() - before), toSeconds(step), 60);
+        EXPECT_FALSE(loop.runUntil([&] { return *delayedRan; }, 0.3));
+        EXPECT_TRUE(loop.runUntil([&] { return *delayedRan && *ticks >= 3; }, 5));
+        timer->invalidate();
+        loop.setWallClockOffset(Duration::zero());
+    }
 }

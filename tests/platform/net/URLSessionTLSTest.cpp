@@ -1,4 +1,5 @@
 #include "support/Fetch.h"
+#include "support/ProcessState.h"
 
 #include "platform/settings/Settings.h"
 #include "sandbox/SandboxServer.h"
@@ -36,7 +37,6 @@ protected:
 
     void TearDown() override
     {
-        settings::Settings::shared().set("ca_file", "");
         m_server.reset();
         std::filesystem::remove_all(m_folder);
     }
@@ -47,6 +47,9 @@ protected:
     std::string m_certificate;
     std::string m_key;
     std::unique_ptr<sandbox::SandboxServer> m_server;
+
+private:
+    test::ProcessState m_processState;
 };
 
 } // namespace

@@ -94,10 +94,30 @@ TEST(URL, EncodesOneComponent)
         { "a/b?c#d%e&f=g+h", "a%2Fb%3Fc%23d%25e%26f%3Dg%2Bh" },
         { "caf\xc3\xa9", "caf%C3%A9" },
         { "tab\there", "tab%09here" },
+        { ".", "%2E" },
+        { "..", "%2E%2E" },
+        { "...", "..." },
+        { "a.b", "a.b" },
     };
     for (const auto& [text, encoded] : cases) {
         EXPECT_EQ(URL::encodeComponent(text), encoded) << text;
         EXPECT_EQ(URL::decodeComponent(encoded), text) << encoded;
+    }
+}
+
+TEST(URL, EncodesAWholeAddressKeepingWhatAQueryMayHold)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "https://x.example/-._~!$&'()*+,;=:@/?AZaz09?", "https://x.example/-._~!$&'()*+,;=:@/?AZaz09?" },
+        { "https://x.example/r/AB 12?u=\xc3\xa4&n=50%", "https://x.example/r/AB%2012?u=%C3%A4&n=50%25" },
+        { "a#b", "a%23b" },
+        { "%41", "%2541" },
+        { "[x]{y}|\\^`\"<>", "%5Bx%5D%7By%7D%7C%5C%5E%60%22%3C%3E" },
+        { "tab\there\n", "tab%09here%0A" },
+    };
+    for (const auto& [text, encoded] : cases) {
+        EXPECT_EQ(URL::encodeQueryAllowed(text), encoded) << text;
+        EXPECT_TRUE(URL::parse(encoded)) << encoded;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/DefaultsStore.h"
+#include "support/ProcessState.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -34,6 +37,27 @@ std::vector<std::filesystem::path> filesIn(const std::filesystem::path& folder)
     std::sort(files.begin(), files.end());
     return files;
 }
+
+// While it lives, the process cannot open another file: its open-file limit
+// is lowered to the descriptors already in use.
+class OutOfDescriptors {
+public:
+    OutOfDescriptors()
+    {
+        ::getrlimit(RLIMIT_NOFILE, &m_saved);
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        ::close(lowestFree);
+        rlimit limit = m_saved;
+        limit.rlim_cur = static_cast<rlim_t>(lowestFree);
+        ::setrlimit(RLIMIT_NOFILE, &limit);
+    }
+    ~OutOfDescriptors() { ::setrlimit(RLIMIT_NOFILE, &m_saved); }
+    OutOfDescriptors(const OutOfDescriptors&) = delete;
+    OutOfDescriptors& operator=(const OutOfDescriptors&) = delete;
+
+private:
+    rlimit m_saved {};
+};
 
 } // namespace
 
@@ -106,6 +130,74 @@ TEST(DefaultsStore, CorruptFileIsSetAsideLoggedAndTheStoreStartsEmpty)
         store.setString("ext_userid", "fresh");
         EXPECT_EQ(DefaultsStore(file).string("ext_userid"), "fresh");
     }
+}
+
+TEST(DefaultsStore, FileThatCannotBeOpenedForNowIsLeftAndReadAtTheNextWrite)
+{
+    TempFolder folder;
+    const auto file = folder / "defaults.json";
+    {
+        DefaultsStore store(file);
+        store.setString("vendor_id", "V-1");
+        store.setString("ext_userid", "u-1");
+        store.setBool("referral_sent", true);
+    }
+
+    ruvo::log::Capture console;
+    std::optional<DefaultsStore> store;
+    {
+        OutOfDescriptors limit;
+        store.emplace(file);
+        // Changes made meanwhile are kept in memory.
+        EXPECT_TRUE(store->setString("ext_userid", "u-2"));
+        store->remove("referral_sent");
+        EXPECT_FALSE(store->synchronize());
+    }
+    EXPECT_TRUE(console.contains("cannot read")) << testing::PrintToString(console.lines());
+    EXPECT_EQ(filesIn(folder.path()), std::vector<std::filesystem::path> { "defaults.json" });
+    EXPECT_EQ(store->string("ext_userid"), "u-2");
+    EXPECT_FALSE(store->boolean("referral_sent"));
+
+    // The next write reads the file and lays the changes over it.
+    EXPECT_TRUE(store->setInteger("count", 3));
+    EXPECT_EQ(store->string("vendor_id"), "V-1");
+    DefaultsStore reopened(file);
+    EXPECT_EQ(reopened.string("vendor_id"), "V-1");
+    EXPECT_EQ(reopened.string("ext_userid"), "u-2");
+    EXPECT_FALSE(reopened.boolean("referral_sent"));
+    EXPECT_EQ(reopened.integer("count"), 3);
+}
+
+TEST(DefaultsStore, RefusesWhatItCannotWriteAndKeepsWorking)
+{
+    TempFolder folder;
+    const auto file = folder / "defaults.json";
+    DefaultsStore store(file);
+    store.setString("ext_userid", "u-1");
+
+    const std::pair<std::string, std::string> refused[] = {
+        { "ext_userid", "u\xff\xfe-2" },
+        { "ext_userid", "caf\xc3" },
+        { "user\xc3(", "value-7" },
+    };
+    for (const auto& [key, value] : refused) {
+        SCOPED_TRACE(key + " " + value);
+        ruvo::log::Capture console;
+        bool taken = true;
+        EXPECT_NO_THROW(taken = store.setString(key, value));
+        EXPECT_FALSE(taken);
+        ASSERT_EQ(console.lines().size(), 1u);
+        EXPECT_NE(console.lines()[0].find("refused"), std::string::npos) << console.lines()[0];
+        EXPECT_EQ(console.lines()[0].find(value), std::string::npos) << "the value reached the console";
+        EXPECT_FALSE(store.string(key) == value);
+    }
+    EXPECT_EQ(store.string("ext_userid"), "u-1");
+    // Later writes go through.
+    EXPECT_TRUE(store.setBool("referral_sent", true));
+    EXPECT_TRUE(store.synchronize());
+    DefaultsStore reopened(file);
+    EXPECT_EQ(reopened.string("ext_userid"), "u-1");
+    EXPECT_TRUE(reopened.boolean("referral_sent"));
 }
 
 TEST(DefaultsStore, UnwritableFolderIsLoggedAndSynchronizeRetries)
@@ -199,6 +291,7 @@ TEST(DefaultsStore, WriteThatFailsHalfwayLeavesTheOldFile)
 
 TEST(DefaultsStore, StandardFileFollowsTheSettingThenXdgThenHome)
 {
+    ruvo::test::ProcessState restored;
     auto& settings = ruvo::settings::Settings::shared();
     const char* oldXdg = std::getenv("XDG_DATA_HOME");
     const std::string savedXdg = oldXdg ? oldXdg : "";

@@ -9,14 +9,14 @@ using Unit = text::Calendar::Unit;
 
 namespace {
 
-dispatch::TimePoint utc(const char* text)
+text::Date utc(const char* text)
 {
     text::DateFormatter parser("yyyy-MM-dd'T'HH:mm:ssZZZZ");
     parser.setLocale("en_US_POSIX");
     parser.setCalendar("gregorian");
     auto time = parser.parse(text);
     EXPECT_TRUE(time) << text;
-    return time.value_or(dispatch::TimePoint {});
+    return time.value_or(text::Date {});
 }
 
 } // namespace
@@ -60,4 +60,15 @@ TEST(Calendar, DaysFollowTheZoneAcrossADaylightSavingChange)
     EXPECT_EQ(newYork.difference(before, after, Unit::hour), 23);
     EXPECT_EQ(Calendar("gregorian", "UTC").difference(before, after, Unit::day), 0);
     EXPECT_EQ(newYork.adding(after, Unit::minute, -60), utc("2024-03-10T11:00:00-04:00"));
+}
+
+TEST(Calendar, CountsAndMovesDatesUpToTheYear9999)
+{
+    Calendar calendar("gregorian", "UTC");
+    const auto from = utc("2024-01-01T00:00:00Z");
+    const auto end = utc("9999-12-31T23:59:59Z");
+    EXPECT_EQ(calendar.difference(from, end, Unit::day), 2913173);
+    EXPECT_EQ(calendar.difference(from, end, Unit::second), 251698233599);
+    EXPECT_EQ(calendar.adding(from, Unit::day, 2913173), utc("9999-12-31T00:00:00Z"));
+    EXPECT_EQ(calendar.adding(end, Unit::hour, -24), utc("9999-12-30T23:59:59Z"));
 }

@@ -101,3 +101,25 @@ TEST(DateFormatter, NowFollowsTheVirtualClock)
     clock.advance(90061);
     EXPECT_EQ(plain.format(dispatch::now()), "2024-01-02 01:01:01");
 }
+
+TEST(DateFormatter, DatesOfTheYears1To9999AreTheirOwn)
+{
+    auto server = formatter(serverPattern, "UTC");
+    auto shown = formatter("dd MMM yyyy HH:mm:ss.SSS", "UTC");
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        { "9999-12-31T23:59:59.999Z", "31 Dec 9999 23:59:59.999" },
+        { "2300-01-01T00:00:00.000+05:30", "31 Dec 2299 18:30:00.000" },
+        { "1600-02-29T12:00:00.000Z", "29 Feb 1600 12:00:00.000" },
+        { "0001-01-01T00:00:00.000Z", "01 Jan 0001 00:00:00.000" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto date = server.parse(c.text);
+        ASSERT_TRUE(date);
+        EXPECT_EQ(shown.format(*date), c.shown);
+    }
+    EXPECT_EQ(server.parse("9999-12-31T23:59:59.999Z")->time_since_epoch().count(), 253402300799999);
+}

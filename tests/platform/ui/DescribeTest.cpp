@@ -4,6 +4,8 @@
 #include "platform/ui/Describe.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/ViewController.h"
 #include "platform/ui/Window.h"
@@ -70,4 +72,31 @@ TEST(Describe, PresentedAlertShowsOverTheScreen)
         "    View [ViewController]\n"
         "    NavigationBar\n"
         "  View [AlertController] title=\"Alert\" message=\"Text has been copied.\" [OK]\n");
+}
+
+TEST(Describe, SeparatorColourAccessoryAndTitleInsetsOnceSet)
+{
+    auto root = std::make_shared<ui::View>();
+    auto list = root->add<ui::TableView>("quizView");
+    auto row = root->add<ui::TableViewCell>("historyRow");
+    auto back = root->add<ui::Button>("backBtn");
+    back->setTitle("Quiz");
+    EXPECT_EQ(describe(*root),
+        "View\n"
+        "  TableView quizView\n"
+        "  TableViewCell historyRow\n"
+        "  Button backBtn \"Quiz\"\n");
+
+    list->setSeparatorColor(graphics::Color::darkGray());
+    row->setAccessoryType(ui::TableViewCell::AccessoryType::DisclosureIndicator);
+    auto insets = back->titleEdgeInsets();
+    insets.left = 5;
+    back->setTitleEdgeInsets(insets);
+    EXPECT_EQ(describe(*root),
+        "View\n"
+        "  TableView quizView separator=#555555\n"
+        "  TableViewCell historyRow disclosure\n"
+        "  Button backBtn \"Quiz\" titleInsets=0,5,0,0\n");
+    list->setSeparatorColor(graphics::Color::clear());
+    EXPECT_NE(describe(*root).find("separator=#00000000"), std::string::npos);
 }

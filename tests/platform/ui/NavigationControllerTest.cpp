@@ -199,3 +199,10 @@ TEST(TabBarController, TopmostWalksTabsMoreAndPresentations)
     EXPECT_EQ(host.window->topmostViewController(), modal);
     EXPECT_EQ(std::make_shared<ui::NavigationController>()->topmostViewController(), nullptr) << "an empty navigation controller leads nowhere";
 }
+
+TEST(ViewController, OrientationsAreTheToolkitsMaskAllButUpsideDownByDefault)
+{
+    EXPECT_EQ(std::make_shared<ui::ViewController>()->supportedInterfaceOrientations(), 26U);
+    EXPECT_EQ(ui::ViewController::kOrientationPortrait, 2U);
+    EXPECT_EQ(ui::ViewController::kOrientationLandscape, 24U);
+}

@@ -8,7 +8,8 @@
 namespace ruvo {
 
 // The reply of the offer actions GET checkin and GET accept_tnc/{offer id}:
-// whether the server did it, and a message for the user.
+// whether the server did it, and a message for the user. A message that is
+// not text is none: the reply still counts.
 struct OfferActionReply {
     bool success = false;
     std::optional<std::string> message;
@@ -16,7 +17,7 @@ struct OfferActionReply {
     static void fields(json::Fields<OfferActionReply>& f)
     {
         f.required("success", &OfferActionReply::success);
-        f.optional("message", &OfferActionReply::message);
+        f.skippable("message", &OfferActionReply::message);
     }
 };
 

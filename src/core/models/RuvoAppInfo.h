@@ -1,7 +1,7 @@
 #pragma once
 
-#include "offers/RuvoAppInfoData.h"
-#include "offers/RuvoOfferTypeCode.h"
+#include "core/models/RuvoAppInfoData.h"
+#include "core/models/RuvoOfferTypeCode.h"
 #include "platform/json/Decoder.h"
 
 #include <vector>

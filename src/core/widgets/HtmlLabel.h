@@ -17,9 +17,12 @@ class HtmlLabel {
 public:
     HtmlLabel() = delete;
 
-    // Without an alignment the label keeps its own.
+    // Without an alignment the label keeps its own; without a colour the
+    // text keeps the colours the HTML gives it. A given alignment or colour
+    // covers the whole text and becomes the label's own too.
     static void fill(ui::Label& label, std::string_view html, const graphics::Font& font,
-        std::optional<graphics::TextAlignment> alignment = std::nullopt);
+        std::optional<graphics::TextAlignment> alignment = std::nullopt,
+        std::optional<graphics::Color> color = std::nullopt);
 };
 
 } // namespace ruvo

@@ -1,10 +1,10 @@
-#include "offers/OfferAlert.h"
+#include "core/widgets/ScreenAlert.h"
 
 #include "platform/ui/AlertController.h"
 
 namespace ruvo {
 
-void OfferAlert::show(ui::ViewController& screen, const std::string& message)
+void ScreenAlert::show(ui::ViewController& screen, const std::string& message)
 {
     auto alert = std::make_shared<ui::AlertController>("Alert", message, ui::AlertController::Style::Alert);
     alert->addAction(ui::AlertAction("OK", ui::AlertAction::Style::Default));

@@ -1,7 +1,8 @@
-#include "navigation/ScratchCoverTemplate.h"
+#include "core/widgets/ScratchCoverTemplate.h"
 
 #include "core/LighterColor.h"
 #include "core/RuvoUtility.h"
+#include "core/widgets/TintedPicture.h"
 #include "platform/device/Device.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
@@ -25,12 +26,6 @@ std::shared_ptr<const graphics::Image> shape(graphics::Size size, double cornerR
         });
 }
 
-void tint(ui::ImageView& view, const graphics::Color& color)
-{
-    if (auto image = view.image())
-        view.setImage(graphics::tinted(*image, color, false));
-}
-
 } // namespace
 
 ScratchCoverTemplate::Outlets ScratchCoverTemplate::add(ui::View& parent, graphics::Point origin, const char* iconName)
@@ -47,19 +42,28 @@ ScratchCoverTemplate::Outlets ScratchCoverTemplate::add(ui::View& parent, graphi
     return outlets;
 }
 
-void ScratchCoverTemplate::render(const Outlets& outlets)
+ScratchCoverTemplate::Tints ScratchCoverTemplate::lightenedPrimary()
 {
     const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    return { lighter(primary, 30), lighter(primary, 20) };
+}
+
+void ScratchCoverTemplate::render(const Outlets& outlets, const Tints& tints, bool storeAsScratchImg)
+{
     auto& scratchView = *outlets.scratchView;
     scratchView.setHidden(false);
-    tint(*outlets.icon, lighter(primary, 30));
-    tint(*outlets.reward, lighter(primary, 20));
+    if (tints.icon)
+        TintedPicture::tint(*outlets.icon, *tints.icon);
+    if (tints.reward)
+        TintedPicture::tint(*outlets.reward, *tints.reward);
     auto cover = graphics::ImageRenderer(scratchView.frame().size, device::Device::current().facts().screenScale)
                      .image([&](graphics::GraphicsContext& context) { scratchView.render(context); });
     scratchView.setHidden(true);
     if (!cover)
         return;
     Ruvo::scratchCardImage.set(cover);
+    if (!storeAsScratchImg)
+        return;
     const auto png = cover->pngData();
     if (!png.empty()) {
         auto& store = store::DefaultsStore::standard();

@@ -1,4 +1,4 @@
-#include "navigation/ScreenPresenter.h"
+#include "core/ScreenPresenter.h"
 
 #include "core/ScreenRegistration.h"
 #include "platform/dispatch/MainQueue.h"

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/models/RuvoCurrency.h"
-#include "offers/RuvoOfferEvent.h"
-#include "offers/RuvoOfferMilestones.h"
-#include "offers/RuvoOfferPrizes.h"
+#include "core/models/RuvoOfferEvent.h"
+#include "core/models/RuvoOfferMilestones.h"
+#include "core/models/RuvoOfferPrizes.h"
 #include "platform/json/Decoder.h"
 
 #include <cstdint>

@@ -1,0 +1,27 @@
+#include "core/models/ScratchClaimReply.h"
+
+#include "platform/json/Members.h"
+
+namespace ruvo {
+
+ScratchClaimReply ScratchClaimReply::read(bool arrived, const std::string& data)
+{
+    if (!arrived || data.empty())
+        return {};
+    const auto reply = nlohmann::json::parse(data, nullptr, false);
+    const bool* success = json::booleanMember(reply, "success");
+    if (!success)
+        return {};
+    if (!*success) {
+        const auto* message = json::stringMember(reply, "message");
+        return { Outcome::Refused, {}, message ? std::optional(*message) : std::nullopt };
+    }
+    const auto* userOffer = json::objectMember(reply, "user_offer");
+    const bool* scratched = userOffer ? json::booleanMember(*userOffer, "is_scratched") : nullptr;
+    if (!scratched || !*scratched)
+        return { Outcome::NotScratched };
+    const auto* rewardType = json::stringMember(*userOffer, "reward_type");
+    return { rewardType && *rewardType == "Vouchers" ? Outcome::Voucher : Outcome::Reward, *userOffer };
+}
+
+} // namespace ruvo

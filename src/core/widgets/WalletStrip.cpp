@@ -1,0 +1,65 @@
+#include "core/widgets/WalletStrip.h"
+
+#include "core/widgets/DisplayFlags.h"
+#include "core/widgets/ImageLoading.h"
+#include "core/widgets/ReferralWalletCell.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Label.h"
+
+namespace ruvo {
+
+namespace {
+
+std::string balanceText(const RuvoWalletData* entry)
+{
+    return std::to_string(entry ? entry->balance.value_or(0) : 0);
+}
+
+} // namespace
+
+const RuvoWalletData* WalletStrip::entry(const std::optional<RuvoWalletModel>& wallet, int index)
+{
+    if (!wallet || !wallet->wallet_data || index < 0 || index >= static_cast<int>(wallet->wallet_data->size()))
+        return nullptr;
+    return &(*wallet->wallet_data)[static_cast<std::size_t>(index)];
+}
+
+int WalletStrip::numberOfItems(const std::optional<RuvoWalletModel>& wallet, bool listShown)
+{
+    if (!listShown || !wallet || !wallet->wallet_data)
+        return 0;
+    return static_cast<int>(wallet->wallet_data->size());
+}
+
+std::shared_ptr<ui::CollectionViewCell> WalletStrip::cellForItem(ui::CollectionView& collectionView,
+    ui::IndexPath indexPath, const std::optional<RuvoWalletModel>& wallet)
+{
+    auto cell = collectionView.dequeue<ReferralWalletCell>("ReferralWalletCell", indexPath);
+    const auto* item = entry(wallet, indexPath.item());
+    if (!cell || !item)
+        return cell;
+    cell->balance->setText(balanceText(item));
+    cell->rewardType->setHidden(!DisplayFlags::offersShowCurrencyName);
+    if (DisplayFlags::offersShowCurrencyName)
+        cell->rewardType->setText(item->reward_type.value_or(""));
+    if (item->reward_icon)
+        loadImage(cell->rewardIcon, *item->reward_icon, ui::ImageView::ContentMode::ScaleToFill);
+    return cell;
+}
+
+graphics::Size WalletStrip::sizeForItem(const std::optional<RuvoWalletModel>& wallet, ui::IndexPath indexPath)
+{
+    ui::Label label;
+    label.setText(balanceText(entry(wallet, indexPath.item())));
+    label.sizeToFit();
+    return { label.frame().size.width + 60, 60 };
+}
+
+void WalletStrip::frame(ui::View& view)
+{
+    view.layer().borderWidth = 2;
+    view.layer().borderColor = graphics::Color::white();
+    view.setClipsToBounds(true);
+}
+
+} // namespace ruvo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/models/RuvoWalletModel.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/ui/IndexPath.h"
+
+#include <memory>
+#include <optional>
+
+namespace ruvo::ui {
+class CollectionView;
+class CollectionViewCell;
+class View;
+}
+
+namespace ruvo {
+
+// The wallet strip under the greeting of the offers and rewards screens: one
+// ReferralWalletCell, registered under that name, per currency of the last
+// wallet reply. The screen keeps the reply and answers its collection view
+// through these. Main thread.
+class WalletStrip {
+public:
+    WalletStrip() = delete;
+
+    // The wallet at `index` of the reply; null when there is none there.
+    static const RuvoWalletData* entry(const std::optional<RuvoWalletModel>& wallet, int index);
+
+    // One item per wallet while `listShown` (the screen's display flag) and
+    // a reply is held.
+    static int numberOfItems(const std::optional<RuvoWalletModel>& wallet, bool listShown);
+    // The balance ("0" without one); the currency's name while
+    // DisplayFlags::offersShowCurrencyName, else hidden; the icon when the
+    // wallet has one, else the cell's as it was.
+    static std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collectionView,
+        ui::IndexPath indexPath, const std::optional<RuvoWalletModel>& wallet);
+    // As wide as the balance in a label of the default font, plus 60; 60 high.
+    static graphics::Size sizeForItem(const std::optional<RuvoWalletModel>& wallet, ui::IndexPath indexPath);
+
+    // The view around the strip: a white border of 2, clipped.
+    static void frame(ui::View& view);
+};
+
+} // namespace ruvo

@@ -1,0 +1,106 @@
+#include "core/widgets/WebPageBridge.h"
+
+#include "platform/json/Members.h"
+#include "platform/net/Ascii.h"
+#include "platform/net/URL.h"
+#include "platform/ui/ActivityViewController.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/web/ScriptMessage.h"
+#include "platform/web/WebView.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+namespace {
+
+int port(const web::FrameInfo::Origin& origin)
+{
+    if (origin.port != 0)
+        return origin.port;
+    const auto scheme = net::lowercased(origin.scheme);
+    if (scheme == "https")
+        return 443;
+    if (scheme == "http")
+        return 80;
+    return 0;
+}
+
+void share(const nlohmann::json& body, ui::ViewController& screen)
+{
+    const auto* text = json::stringMember(body, "message");
+    if (!json::stringMember(body, "share_url") || !text || !json::stringMember(body, "share_from"))
+        return;
+    using Item = ui::ActivityViewController::Item;
+    auto sheet = std::make_shared<ui::ActivityViewController>(
+        std::vector<Item> { Item::text(*text), net::URL::parse(*text) ? Item::url(*text) : Item::absent() });
+    sheet->setPopoverSourceView(screen.view());
+    screen.present(sheet, true);
+}
+
+} // namespace
+
+void WebPageBridge::install(web::WebView& webView, const std::shared_ptr<web::ScriptMessageHandler>& handler)
+{
+    auto content = webView.configuration().userContentController();
+    content->addUserScript({ kViewportScript, web::UserScript::InjectionTime::AtDocumentEnd, true });
+    content->addScriptMessageHandler(handler, kHandlerName);
+}
+
+void WebPageBridge::setPage(const std::optional<net::URL>& page)
+{
+    m_origin.reset();
+    if (page && page->scheme() == "https")
+        m_origin = web::FrameInfo::Origin { page->scheme(), page->host(), page->port().value_or(0) };
+}
+
+bool WebPageBridge::trusts(const web::FrameInfo& frame) const
+{
+    return m_origin && frame.isMainFrame && net::equalsIgnoringCase(frame.origin.scheme, m_origin->scheme)
+        && net::equalsIgnoringCase(frame.origin.host, m_origin->host) && port(frame.origin) == port(*m_origin);
+}
+
+std::optional<WebPageBridge::Action> WebPageBridge::action(const web::ScriptMessage& message) const
+{
+    if (message.name != kHandlerName || !trusts(message.frame))
+        return std::nullopt;
+    const auto* action = json::stringMember(message.body, "action");
+    if (!action)
+        return std::nullopt;
+    if (*action == "go-back")
+        return Action::GoBack;
+    if (*action == "quiz-list")
+        return Action::QuizList;
+    if (*action == "quiz-details")
+        return Action::QuizDetails;
+    if (*action == "share")
+        return Action::Share;
+    return std::nullopt;
+}
+
+void WebPageBridge::perform(Action action, const web::ScriptMessage& message, ui::ViewController& screen,
+    web::WebView& webView)
+{
+    auto navigation = screen.navigationController();
+    switch (action) {
+    case Action::GoBack:
+        if (webView.canGoBack())
+            webView.goBack();
+        else if (navigation)
+            navigation->popViewController(true);
+        break;
+    case Action::QuizList:
+        if (navigation)
+            Ruvo::sharedInstance().openRuvoQuizListPage(navigation);
+        break;
+    case Action::QuizDetails:
+        if (navigation)
+            Ruvo::sharedInstance().openRuvoQuizViewController(navigation);
+        break;
+    case Action::Share:
+        share(message.body, screen);
+        break;
+    }
+}
+
+} // namespace ruvo

@@ -1,0 +1,92 @@
+#include "core/ScreenRegistration.h"
+#include "core/widgets/DisplayFlags.h"
+#include "core/widgets/ReferralWalletCell.h"
+#include "core/widgets/WalletStrip.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/Label.h"
+
+#include <gtest/gtest.h>
+
+using namespace ruvo;
+
+namespace {
+
+std::optional<RuvoWalletModel> wallet(const char* body)
+{
+    auto reply = json::Decoder::decode<RuvoWalletModel>(body);
+    EXPECT_TRUE(reply) << body;
+    return reply;
+}
+
+const char* kTwoWallets = R"({"success":true,"wallet_data":[
+    {"balance":1234,"reward_type":"Coins","reward_icon":"not an address"},{"reward_type":"Cash"}]})";
+
+// The display flags are module-wide: each test leaves them off.
+class WalletStripTest : public ::testing::Test {
+protected:
+    void TearDown() override { DisplayFlags::fill(false, false, false); }
+};
+
+} // namespace
+
+TEST_F(WalletStripTest, OneItemPerWalletWhileTheScreensListFlagIsOn)
+{
+    const struct {
+        const char* what;
+        std::optional<RuvoWalletModel> reply;
+        bool listShown;
+        int items;
+    } cases[] = {
+        { "two wallets", wallet(kTwoWallets), true, 2 },
+        { "the list flag off", wallet(kTwoWallets), false, 0 },
+        { "no reply yet", std::nullopt, true, 0 },
+        { "no wallets in the reply", wallet(R"({"success":true})"), true, 0 },
+        { "a refused reply still lists its wallets", wallet(R"({"success":false,"wallet_data":[{}]})"), true, 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WalletStrip::numberOfItems(c.reply, c.listShown), c.items);
+    }
+    const auto reply = wallet(kTwoWallets);
+    for (int index : { -1, 2, 100 })
+        EXPECT_EQ(WalletStrip::entry(reply, index), nullptr) << index;
+    ASSERT_TRUE(WalletStrip::entry(reply, 1));
+    EXPECT_EQ(WalletStrip::entry(reply, 1)->reward_type, "Cash");
+}
+
+TEST_F(WalletStripTest, ACellShowsTheBalanceAndTheNameWhileTheNameFlagIsOn)
+{
+    registerScreens();
+    auto strip = std::make_shared<ui::CollectionView>();
+    strip->registerCell("ReferralWalletCell", "ReferralWalletCell");
+    const auto reply = wallet(kTwoWallets);
+    for (bool named : { true, false }) {
+        SCOPED_TRACE(named ? "named" : "unnamed");
+        DisplayFlags::fill(named, true, true);
+        auto first = std::dynamic_pointer_cast<ReferralWalletCell>(WalletStrip::cellForItem(*strip, { 0, 0 }, reply));
+        auto second = std::dynamic_pointer_cast<ReferralWalletCell>(WalletStrip::cellForItem(*strip, { 0, 1 }, reply));
+        ASSERT_TRUE(first && second);
+        EXPECT_EQ(first->balance->text(), "1234");
+        EXPECT_EQ(second->balance->text(), "0") << "no balance reads 0";
+        EXPECT_EQ(first->rewardType->isHidden(), !named);
+        if (named) {
+            EXPECT_EQ(first->rewardType->text(), "Coins");
+        }
+    }
+    auto beyond = std::dynamic_pointer_cast<ReferralWalletCell>(WalletStrip::cellForItem(*strip, { 0, 5 }, reply));
+    ASSERT_TRUE(beyond) << "an index of no wallet gives the cell unfilled";
+}
+
+TEST_F(WalletStripTest, AnItemIsItsBalancesWidthPlus60By60)
+{
+    auto measured = [](const char* text) {
+        ui::Label label;
+        label.setText(text);
+        label.sizeToFit();
+        return label.frame().size.width;
+    };
+    const auto reply = wallet(kTwoWallets);
+    EXPECT_EQ(WalletStrip::sizeForItem(reply, { 0, 0 }), (graphics::Size { measured("1234") + 60, 60 }));
+    EXPECT_EQ(WalletStrip::sizeForItem(reply, { 0, 1 }), (graphics::Size { measured("0") + 60, 60 }));
+    EXPECT_EQ(WalletStrip::sizeForItem(std::nullopt, { 0, 0 }), (graphics::Size { measured("0") + 60, 60 }));
+}
