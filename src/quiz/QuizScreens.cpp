@@ -3,6 +3,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "quiz/RuvoQuizBannerCell.h"
 #include "quiz/RuvoQuizHistoryDetail.h"
+#include "quiz/RuvoQuizHistoryListTableViewCell.h"
 #include "quiz/RuvoQuizHistoryViewController.h"
 #include "quiz/RuvoQuizLeaderboardButtonsCell.h"
 #include "quiz/RuvoQuizLeaderboardErrorCell.h"
@@ -37,6 +38,7 @@ void registerQuizScreens()
     registry.registerView<RuvoQuizLeaderboardButtonsCell>("RuvoQuizLeaderboardButtonsCell");
     registry.registerView<RuvoQuizWinnerCell>("RuvoQuizWinnerCell");
     registry.registerView<RuvoQuizWinnerHeadingCell>("RuvoQuizWinnerHeadingCell");
+    registry.registerView<RuvoQuizHistoryListTableViewCell>("RuvoQuizHistoryListTableViewCell");
 }
 
 } // namespace ruvo
