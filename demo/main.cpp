@@ -616,6 +616,42 @@ void printGamesHistory()
     printScreen("Games history leaderboard", *view->find("leaderboardView"));
 }
 
+// Quiz history -------------------------------------------------------------
+
+// Opens the quiz history over whatever the journey left, prints it, then
+// opens its first quiz that is not live and prints that quiz's leaderboard.
+void walkQuizHistory()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
+        ui::Application::shared().keyWindow()->rootViewController());
+    ruvo::Ruvo::sharedInstance().openRuvoQuizHistoryViewController(navigation);
+    auto history = navigation->topViewController();
+    auto historyView = history->view();
+    auto loader = historyView->find("loaderLbl");
+    loop.runUntil([&] { return loader->isHidden(); }, 20);
+    printScreen("Quiz history", *historyView);
+
+    auto table = historyView->find<ui::TableView>("quizHistoryListView");
+    int past = -1;
+    for (int row = 0; table && past < 0 && row < table->numberOfRows(0); ++row) {
+        table->scrollToRow({ 0, row }, ui::TableView::ScrollPosition::None, false);
+        auto cell = table->cellForRow({ 0, row });
+        auto mark = cell ? cell->find("liveLbl") : nullptr;
+        if (mark && mark->isHidden())
+            past = row;
+    }
+    if (past < 0 || !table->select({ 0, past })) {
+        std::puts("Quiz history: no past quiz to open");
+        return;
+    }
+    auto detail = navigation->topViewController();
+    auto detailLoader = detail->view()->find("loaderLbl");
+    loop.runUntil([&] { return detailLoader && detailLoader->isHidden(); }, 20);
+    printScreen("Quiz leaderboard", *detail->view());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -658,6 +694,7 @@ int main(int argc, char** argv)
     printDataGetters();
     printOffersPage();
     walkOffersJourney();
+    walkQuizHistory();
     printGamesHistory();
     walkWallet();
     playQuiz();

@@ -245,3 +245,19 @@ TEST(Demo, PrintsTheGamesHistoryAndALeaderboard)
         EXPECT_NE(board.find(shown), std::string::npos) << shown << "\n" << board;
     EXPECT_LT(board.find(R"(player "Asha")"), board.find(R"(player "Rohan")")) << board;
 }
+
+TEST(Demo, OpensTheQuizHistoryAndAPastQuizsLeaderboard)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const auto history = output.all.find("Quiz history\n");
+    ASSERT_NE(history, std::string::npos) << output.all;
+    const auto leaderboard = output.all.find("Quiz leaderboard\n", history);
+    ASSERT_NE(leaderboard, std::string::npos) << output.all;
+    const auto list = output.all.substr(history, leaderboard - history);
+    for (const char* shown : { R"(quizHistoryTitle "Monday Brain Teaser")", R"(liveLbl "LIVE")", R"(quizHistoryTitle "Weekly Quiz")" })
+        EXPECT_NE(list.find(shown), std::string::npos) << shown << "\n" << list;
+    const auto board = output.all.substr(leaderboard);
+    for (const char* shown : { R"(headingTitle "Weekly Quiz")", R"(firstPlace "Asha V")", R"(prize "Coins")", R"(userName "Ishaan P")" })
+        EXPECT_NE(board.find(shown), std::string::npos) << shown << "\n" << board;
+}
