@@ -652,6 +652,37 @@ void walkQuizHistory()
     printScreen("Quiz leaderboard", *detail->view());
 }
 
+
+// Bonanza ------------------------------------------------------------------
+
+// Opens the bonanza contest as a host would, once the offers journey is
+// done, and prints it with its card, prize bands, events and standing.
+void walkBonanza()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+    ruvo::Ruvo::sharedInstance().openBonanzaPage();
+    loop.runUntil([&] { return navigation->topViewController()->className() == "RuvoBonanzaVC"; }, 5);
+    auto contest = navigation->topViewController();
+    auto table = contest->view()->find<ui::TableView>("bonanzaListView");
+    if (!table || contest->className() != "RuvoBonanzaVC") {
+        std::puts("Bonanza: the contest did not open");
+        return;
+    }
+    auto loader = contest->view()->find("loaderLbl");
+    loop.runUntil([&] { return loader->isHidden(); }, 20);
+    // The banner and the currency icon follow.
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Bonanza contest", *contest->view());
+    if (table->numberOfSections() == 0)
+        return;
+    // The rows below the screen's fold.
+    table->scrollToRow({ table->numberOfSections() - 1, 0 }, ui::TableView::ScrollPosition::Bottom, false);
+    printScreen("Bonanza contest, scrolled down", *table);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -694,6 +725,7 @@ int main(int argc, char** argv)
     printDataGetters();
     printOffersPage();
     walkOffersJourney();
+    walkBonanza();
     walkQuizHistory();
     printGamesHistory();
     walkWallet();

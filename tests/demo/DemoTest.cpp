@@ -261,3 +261,17 @@ TEST(Demo, OpensTheQuizHistoryAndAPastQuizsLeaderboard)
     for (const char* shown : { R"(headingTitle "Weekly Quiz")", R"(firstPlace "Asha V")", R"(prize "Coins")", R"(userName "Ishaan P")" })
         EXPECT_NE(board.find(shown), std::string::npos) << shown << "\n" << board;
 }
+
+TEST(Demo, OpensTheBonanzaContestAfterTheOffersJourney)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const auto at = output.all.find("Bonanza contest\n", output.all.find("Daily offer\n"));
+    ASSERT_NE(at, std::string::npos) << output.all;
+    const auto screen = output.all.substr(at);
+    for (const char* shown : { R"(bonanzaTitle "Monsoon Mega Contest")", R"(leftPrize "1 to 3")",
+             R"(rightPrize "500 - 300")", R"(leftPrize "Pay a bill")", R"(rank "Your Rank #5 ")",
+             R"(score "120 pts")", "View Full Leaderboard" })
+        EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+    EXPECT_TRUE(std::regex_search(screen, std::regex("bonanzaBannerImg[^\n]* image\n"))) << "the banner arrived\n" << screen;
+}

@@ -46,6 +46,7 @@ TEST(ScreenRegistration, TheFacadeRegistersEveryNibAndSceneUnderItsClassName)
         { "RuvoGamesHistoryVC", true, true },
         { "RuvoGameDetailVC", true, true },
         { "RuvoBonanzaVC", false, true },
+        { "RuvoBonanzaLeaderBoardVC", false, true },
         { "StampsVC", true, false },
     };
     auto& registry = ui::ScreenRegistry::shared();
@@ -57,6 +58,7 @@ TEST(ScreenRegistration, TheFacadeRegistersEveryNibAndSceneUnderItsClassName)
         EXPECT_EQ(fromScene ? fromScene->className() : "none", c.scene ? c.name : "none") << c.name;
     }
     EXPECT_EQ(storyboard->segueDestination("RuvoOffersVC", "showBonanza"), "RuvoBonanzaVC");
+    EXPECT_EQ(storyboard->segueDestination("RuvoBonanzaVC", "showLeaderboard"), "RuvoBonanzaLeaderBoardVC");
 
     auto cell = registry.makeView<RuvoQuizLeaderboardImgCell>("RuvoQuizLeaderboardImgCell");
     ASSERT_TRUE(cell);

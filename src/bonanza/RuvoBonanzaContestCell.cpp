@@ -1,0 +1,108 @@
+#include "bonanza/RuvoBonanzaContestCell.h"
+
+#include "bonanza/BonanzaShadow.h"
+#include "core/widgets/TintedPicture.h"
+#include "platform/graphics/Image.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace ruvo {
+
+namespace {
+
+constexpr double kMargin = 16;
+constexpr double kGap = 8;
+// The banner's height until an image gives it a ratio.
+constexpr double kBannerHeight = 120;
+constexpr double kTitleHeight = 24;
+constexpr double kPrizesHeight = 56;
+
+} // namespace
+
+void RuvoBonanzaContestCell::awakeFromNib()
+{
+    bonanzaBannerImg = add<ui::ImageView>("bonanzaBannerImg", { kMargin, kMargin, 343, kBannerHeight });
+    bonanzaBannerImg->setContentMode(ui::ImageView::ContentMode::ScaleAspectFit);
+    bonanzaTitle = add<ui::Label>("bonanzaTitle", { kMargin, 144, 343, kTitleHeight });
+    bonanzaTitle->setFont(graphics::Font::boldSystem(18));
+    bonanzaDesc = add<ui::Label>("bonanzaDesc", { kMargin, 176, 343, 40 });
+    bonanzaDesc->setNumberOfLines(0);
+    prizeView = add("prizeView", { kMargin, 224, 343, kPrizesHeight });
+    prizeView->setBackgroundColor(graphics::Color::white());
+    prizeView->layer().cornerRadius = 5;
+    bonanzaImg = prizeView->add<ui::ImageView>("bonanzaImg", { 12, 16, 24, 24 });
+    bonanzaImg->setImage(TintedPicture::markPicture());
+    bonanzaPrize = prizeView->add<ui::Label>("bonanzaPrize", { 44, 16, 160, 24 });
+    currencyImg = prizeView->add<ui::ImageView>("currencyImg", { 212, 18, 20, 20 });
+    currencyTitle = prizeView->add<ui::Label>("currencyTitle", { 240, 16, 91, 24 });
+
+    BonanzaShadow::apply(*prizeView, 0.2, { 0, 1 }, 0.2);
+    TintedPicture::tintPrimary(*bonanzaImg);
+}
+
+void RuvoBonanzaContestCell::prepareForReuse()
+{
+    ui::TableViewCell::prepareForReuse();
+    setAspectConstraint(nullptr);
+}
+
+void RuvoBonanzaContestCell::setAspectConstraint(std::shared_ptr<ui::LayoutConstraint> constraint)
+{
+    if (m_aspectConstraint)
+        bonanzaBannerImg->removeConstraint(m_aspectConstraint);
+    m_aspectConstraint = std::move(constraint);
+    if (m_aspectConstraint)
+        bonanzaBannerImg->addConstraint(m_aspectConstraint);
+    setNeedsLayout();
+    invalidateIntrinsicContentSize();
+}
+
+void RuvoBonanzaContestCell::setBannerImage(std::shared_ptr<const graphics::Image> image)
+{
+    std::shared_ptr<ui::LayoutConstraint> ratio;
+    if (image) {
+        const auto size = image->size();
+        if (size.width > 0 && size.height > 0) {
+            ratio = ui::LayoutConstraint::aspectRatio(bonanzaBannerImg, size.width / size.height);
+            ratio->setPriority(999);
+        }
+    }
+    setAspectConstraint(std::move(ratio));
+    bonanzaBannerImg->setImage(std::move(image));
+}
+
+RuvoBonanzaContestCell::Layout RuvoBonanzaContestCell::layout() const
+{
+    const double width = std::max(0.0, bounds().width() - 2 * kMargin);
+    Layout result;
+    const double ratio = m_aspectConstraint ? m_aspectConstraint->multiplier() : 0;
+    result.banner = { kMargin, kMargin, width, ratio > 0 ? width / ratio : kBannerHeight };
+    double y = result.banner.maxY() + kGap;
+    result.title = { kMargin, y, width, kTitleHeight };
+    y = result.title.maxY() + kGap;
+    const double descriptionHeight = bonanzaDesc->sizeThatFits({ width, std::numeric_limits<double>::max() }).height;
+    result.description = { kMargin, y, width, descriptionHeight };
+    y = result.description.maxY() + kGap;
+    result.prizes = { kMargin, y, width, kPrizesHeight };
+    return result;
+}
+
+void RuvoBonanzaContestCell::layoutSubviews()
+{
+    const auto frames = layout();
+    bonanzaBannerImg->setFrame(frames.banner);
+    bonanzaTitle->setFrame(frames.title);
+    bonanzaDesc->setFrame(frames.description);
+    prizeView->setFrame(frames.prizes);
+}
+
+graphics::Size RuvoBonanzaContestCell::intrinsicContentSize() const
+{
+    return { bounds().width(), layout().prizes.maxY() + kMargin };
+}
+
+} // namespace ruvo

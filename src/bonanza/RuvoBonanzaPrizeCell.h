@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace ruvo::ui {
+class Label;
+}
+
+namespace ruvo {
+
+// A two-column row of the contest: a prize band's ranks and amounts, or an
+// event's label and points.
+class RuvoBonanzaPrizeCell : public ui::TableViewCell {
+public:
+    std::shared_ptr<ui::Label> leftPrize;
+    std::shared_ptr<ui::Label> rightPrize;
+
+    void awakeFromNib() override;
+    graphics::Size intrinsicContentSize() const override;
+};
+
+} // namespace ruvo

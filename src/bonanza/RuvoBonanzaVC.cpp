@@ -1,0 +1,347 @@
+#include "bonanza/RuvoBonanzaVC.h"
+
+#include "bonanza/BonanzaEventCell.h"
+#include "bonanza/ContestLeaderboardCell.h"
+#include "bonanza/RuvoBonanzaContestCell.h"
+#include "bonanza/RuvoBonanzaLeaderBoardVC.h"
+#include "bonanza/RuvoBonanzaPrizeCell.h"
+#include "core/widgets/HeaderPanel.h"
+#include "core/widgets/HtmlLabel.h"
+#include "core/widgets/ImageLoading.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/OfflineAlert.h"
+#include "core/widgets/ScreenAlert.h"
+#include "core/widgets/ScreenRequest.h"
+#include "core/widgets/StatusBarBand.h"
+#include "core/widgets/TintedPicture.h"
+#include "platform/device/Device.h"
+#include "platform/graphics/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/StoryboardSegue.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+namespace {
+
+enum Section { Card, Prizes, EventHeadings, Events, Standing, SectionCount };
+
+std::string decimal(const std::optional<std::int64_t>& number)
+{
+    return number ? std::to_string(*number) : "";
+}
+
+template <class T>
+const T* entry(const std::optional<std::vector<T>>& list, std::size_t index)
+{
+    return list && index < list->size() ? &(*list)[index] : nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<RuvoBonanzaVC> RuvoBonanzaVC::self()
+{
+    return std::static_pointer_cast<RuvoBonanzaVC>(shared_from_this());
+}
+
+void RuvoBonanzaVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
+    setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
+    auto root = view();
+    root->setBackgroundColor(graphics::Color::white());
+
+    bgView = root->add("bgView", { 0, 0, size.width, top + 60 });
+    backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 8, 240, 44 });
+    backBtn->setTitleColor(graphics::Color::white());
+    ruleImg = bgView->add<ui::ImageView>("ruleImg", { size.width - 44, top + 18, 24, 24 });
+    ruleImg->setImage(TintedPicture::markPicture());
+    ruleBtn = bgView->add<ui::Button>("ruleBtn", { size.width - 54, top + 8, 44, 44 });
+    bonanzaListView = root->add<ui::TableView>("bonanzaListView",
+        { 0, top + 68, size.width, size.height - top - 68 });
+    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
+    loaderLbl->setText("Loading Contest...");
+
+    // The rules over everything: a dimmed layer and the panel on it.
+    ruleView = root->add("ruleView", { {}, size });
+    ruleView->setBackgroundColor(graphics::Color(0, 0, 0, 0.5));
+    ruleViewData = root->add("ruleViewData", { 16, 160, size.width - 32, size.height - 320 });
+    ruleViewData->setBackgroundColor(graphics::Color::white());
+    ruleViewData->layer().cornerRadius = 10;
+    auto crossBtn = ruleViewData->add<ui::Button>("crossBtn", { size.width - 32 - 52, 8, 44, 44 });
+    crossBtn->setTitle("\u2715");
+    ruleLbl = ruleViewData->add<ui::Label>("ruleLbl", { 16, 56, size.width - 64, size.height - 400 });
+    ruleLbl->setNumberOfLines(0);
+
+    auto screen = self();
+    backBtn->addTarget(screen, &RuvoBonanzaVC::backAction, ui::ControlEvent::TouchUpInside);
+    ruleBtn->addTarget(screen, &RuvoBonanzaVC::ruleAction, ui::ControlEvent::TouchUpInside);
+    crossBtn->addTarget(screen, &RuvoBonanzaVC::crossAction, ui::ControlEvent::TouchUpInside);
+}
+
+void RuvoBonanzaVC::viewDidLoad()
+{
+    auto screen = self();
+    bonanzaListView->setDataSource(screen);
+    bonanzaListView->setDelegate(screen);
+}
+
+void RuvoBonanzaVC::viewWillAppear(bool)
+{
+    // The light style also covers the rules panel: headless views take the screen's.
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    prepareScreen();
+}
+
+void RuvoBonanzaVC::prepareScreen()
+{
+    for (const auto& hidden : std::initializer_list<std::shared_ptr<ui::View>> { bonanzaListView, ruleView, ruleViewData })
+        hidden->setHidden(true);
+    bonanzaListView->layer().cornerRadius = 10;
+    bonanzaListView->setClipsToBounds(true);
+    bonanzaListView->setEstimatedRowHeight(400);
+    bonanzaListView->setRowHeight(ui::TableView::kAutomaticDimension);
+    TintedPicture::tint(*ruleImg, graphics::Color::white());
+    HeaderPanel::shape(*bgView);
+    StatusBarBand::show(*view());
+    HeaderPanel::paint(*bgView);
+    for (const char* cell : { "RuvoBonanzaContestCell", "RuvoBonanzaPrizeCell", "BonanzaEventCell", "ContestLeaderboardCell" })
+        bonanzaListView->registerCell(cell, cell);
+
+    if (!Reachability::isConnectedToNetwork()) {
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        OfflineAlert::present(shared_from_this());
+        return;
+    }
+    LoaderLabel::startLoading(*view(), *loaderLbl);
+    loadBonanza();
+}
+
+void RuvoBonanzaVC::loadBonanza()
+{
+    ScreenRequest::get<RuvoBonanzaContestData>(std::weak_ptr(self()), "get_bonanza",
+        [](RuvoBonanzaVC& screen, std::optional<RuvoBonanzaContestData> reply) {
+            screen.handleBonanzaReply(std::move(reply));
+        });
+}
+
+void RuvoBonanzaVC::handleBonanzaReply(std::optional<RuvoBonanzaContestData> reply)
+{
+    // No reply, or a refusal without a message: the screen must not stay frozen.
+    if (!reply) {
+        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+        return;
+    }
+    jsonData = std::move(reply);
+    if (jsonData->success)
+        showContest();
+    else if (jsonData->message)
+        showAlert(*jsonData->message);
+    else
+        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+}
+
+void RuvoBonanzaVC::showContest()
+{
+    ruleImg->setHidden(false);
+    ruleBtn->setHidden(false);
+    backBtn->setTitle(" " + jsonData->title.value_or("Contest"));
+    bonanzaListView->setHidden(false);
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    bonanzaListView->reloadData();
+}
+
+void RuvoBonanzaVC::showAlert(const std::string& message)
+{
+    for (const auto& hidden : std::initializer_list<std::shared_ptr<ui::View>> { bonanzaListView, ruleImg, ruleBtn })
+        hidden->setHidden(true);
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    ScreenAlert::show(*this, message);
+}
+
+const RuvoBonanza* RuvoBonanzaVC::contest() const
+{
+    return jsonData && jsonData->bonanza ? &*jsonData->bonanza : nullptr;
+}
+
+// Table -------------------------------------------------------------------
+
+int RuvoBonanzaVC::numberOfSections(ui::TableView&)
+{
+    return jsonData ? SectionCount : 0;
+}
+
+int RuvoBonanzaVC::numberOfRows(ui::TableView&, int section)
+{
+    const auto* bonanza = contest();
+    switch (section) {
+    case Prizes:
+        return bonanza && bonanza->prizes ? static_cast<int>(bonanza->prizes->size()) : 0;
+    case Events:
+        return bonanza && bonanza->events ? static_cast<int>(bonanza->events->size()) : 0;
+    default:
+        return 1;
+    }
+}
+
+std::shared_ptr<ui::TableViewCell> RuvoBonanzaVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    static constexpr const char* identifiers[] = { "RuvoBonanzaContestCell", "RuvoBonanzaPrizeCell", "BonanzaEventCell",
+        "RuvoBonanzaPrizeCell", "ContestLeaderboardCell" };
+    if (indexPath.section < 0 || indexPath.section >= SectionCount)
+        return nullptr;
+    auto cell = tableView.dequeueReusableCell(identifiers[indexPath.section], indexPath);
+    if (!cell || !jsonData)
+        return cell;
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    switch (indexPath.section) {
+    case Card:
+        fillContestCard(*cell);
+        break;
+    case Prizes:
+        fillPrizeRow(*cell, row);
+        break;
+    case EventHeadings:
+        if (auto headings = std::dynamic_pointer_cast<BonanzaEventCell>(cell)) {
+            headings->eventTitle->setText(contest() ? contest()->events_title.value_or("") : "");
+            headings->eventName->setText(contest() ? contest()->score_label.value_or("") : "");
+        }
+        break;
+    case Events:
+        fillEventRow(*cell, row);
+        break;
+    default:
+        fillStandingRow(*cell);
+        break;
+    }
+    return cell;
+}
+
+void RuvoBonanzaVC::fillContestCard(ui::TableViewCell& row)
+{
+    auto* card = dynamic_cast<RuvoBonanzaContestCell*>(&row);
+    if (!card)
+        return;
+    const auto* bonanza = contest();
+    card->bonanzaTitle->setText(bonanza ? bonanza->title.value_or("") : "");
+    card->bonanzaDesc->setText(bonanza ? bonanza->description.value_or("") : "");
+    card->bonanzaPrize->setText(bonanza ? bonanza->prizes_title.value_or("") : "");
+    card->currencyTitle->setText(bonanza ? bonanza->currency_label.value_or("") : "");
+    if (!bonanza)
+        return;
+    if (bonanza->banner_url) {
+        const auto& address = *bonanza->banner_url;
+        if (const auto kept = m_banners.find(address); kept != m_banners.end()) {
+            card->setBannerImage(kept->second);
+        } else if (!m_bannerMisses.contains(address) && m_bannerFetches.insert(address).second) {
+            // Never a download on the main thread: the card keeps its own
+            // banner height until the picture is here, then the table reloads.
+            fetchImage(address, [weak = std::weak_ptr(self()), address](std::shared_ptr<const graphics::Image> image) {
+                auto screen = weak.lock();
+                if (!screen)
+                    return;
+                screen->m_bannerFetches.erase(address);
+                if (!image) {
+                    screen->m_bannerMisses.insert(address);
+                    return;
+                }
+                screen->m_banners[address] = std::move(image);
+                screen->bonanzaListView->reloadData();
+            });
+        }
+    }
+    if (bonanza->currency_icon)
+        loadImage(card->currencyImg, *bonanza->currency_icon, ui::ImageView::ContentMode::ScaleToFill);
+}
+
+void RuvoBonanzaVC::fillPrizeRow(ui::TableViewCell& row, std::size_t index)
+{
+    auto* cell = dynamic_cast<RuvoBonanzaPrizeCell*>(&row);
+    if (!cell)
+        return;
+    const auto* band = contest() ? entry(contest()->prizes, index) : nullptr;
+    cell->leftPrize->setText(band ? decimal(band->from_rank) + " to " + decimal(band->to_rank) : "");
+    cell->rightPrize->setText(band ? decimal(band->from_prize) + " - " + decimal(band->to_prize) : "");
+}
+
+void RuvoBonanzaVC::fillEventRow(ui::TableViewCell& row, std::size_t index)
+{
+    auto* cell = dynamic_cast<RuvoBonanzaPrizeCell*>(&row);
+    if (!cell)
+        return;
+    const auto* event = contest() ? entry(contest()->events, index) : nullptr;
+    cell->leftPrize->setText(event ? event->label.value_or("") : "");
+    cell->rightPrize->setText(event ? decimal(event->score) : "");
+}
+
+void RuvoBonanzaVC::fillStandingRow(ui::TableViewCell& row)
+{
+    auto* cell = dynamic_cast<ContestLeaderboardCell*>(&row);
+    if (!cell)
+        return;
+    const auto* bonanza = contest();
+    const bool standing = bonanza && bonanza->user_data;
+    cell->rank->setHidden(!standing);
+    cell->score->setHidden(!standing);
+    cell->message->setHidden(standing);
+    if (standing) {
+        const auto& user = *bonanza->user_data;
+        cell->rank->setText("Your Rank #" + std::to_string(user.rank.value_or(0)) + " ");
+        cell->score->setText(std::to_string(user.score.value_or(0)) + " " + bonanza->score_label.value_or(""));
+    }
+    cell->leaderboard->setTitle("View Full Leaderboard");
+    cell->leaderboard->addTarget(self(), &RuvoBonanzaVC::leaderboardAction, ui::ControlEvent::TouchUpInside);
+}
+
+void RuvoBonanzaVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    tableView.deselectRow(indexPath, false);
+}
+
+// Actions -----------------------------------------------------------------
+
+void RuvoBonanzaVC::ruleAction()
+{
+    ruleView->setHidden(false);
+    ruleViewData->setHidden(false);
+    const auto* bonanza = contest();
+    HtmlLabel::fill(*ruleLbl, bonanza ? bonanza->rules.value_or("") : "", graphics::Font::named("Avenir", 14),
+        graphics::TextAlignment::Justified);
+}
+
+void RuvoBonanzaVC::crossAction()
+{
+    ruleView->setHidden(true);
+    ruleViewData->setHidden(true);
+}
+
+void RuvoBonanzaVC::leaderboardAction()
+{
+    performSegue("showLeaderboard");
+}
+
+void RuvoBonanzaVC::prepare(const ui::StoryboardSegue& segue)
+{
+    if (segue.identifier != "showLeaderboard")
+        return;
+    if (auto leaderboard = std::dynamic_pointer_cast<RuvoBonanzaLeaderBoardVC>(segue.destination))
+        leaderboard->bonanzaId = contest() ? contest()->id : std::nullopt;
+}
+
+void RuvoBonanzaVC::backAction()
+{
+    if (auto listener = Ruvo::sharedInstance().delegate.get())
+        listener->onSDKClosed("Bonanza Contest");
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+} // namespace ruvo
