@@ -55,7 +55,7 @@ std::vector<RuvoQuestionOptionsListModel> QuizAnswerKey::read(std::string_view t
         return {};
     }
     std::string error;
-    auto value = json::Decoder::parse(text, &error);
+    auto value = json::parse(text, &error);
     if (!value) {
         log::debug("quiz: answer key: " + error);
         return {};

@@ -11,6 +11,7 @@
 #include "core/widgets/StatusBarBand.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/graphics/Font.h"
+#include "platform/json/Parse.h"
 #include "platform/log/Log.h"
 #include "platform/net/URL.h"
 #include "platform/notify/NotificationCenter.h"
@@ -414,7 +415,7 @@ void StampsVC::giftStamp(std::int64_t stampId)
             // Read here, on the session's queue; the screen is only touched on the main queue.
             std::optional<nlohmann::json> reply;
             if (success && !data.empty())
-                reply = nlohmann::json::parse(data, nullptr, false);
+                reply = json::parse(data).value_or(nlohmann::json::value_t::discarded);
             dispatch::MainQueue::async([weak, stampId, reply = std::move(reply)] {
                 if (auto screen = weak.lock())
                     screen->handleGiftStampReply(stampId, reply);

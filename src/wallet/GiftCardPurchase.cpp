@@ -3,6 +3,7 @@
 #include "core/RuvoNetworkCalls.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Members.h"
+#include "platform/json/Parse.h"
 #include "platform/log/Log.h"
 #include "wallet/GiftCardData.h"
 
@@ -14,11 +15,11 @@ namespace ruvo {
 
 std::optional<GiftCardPurchase::Reply> GiftCardPurchase::read(std::string_view data)
 {
-    const auto reply = nlohmann::json::parse(data, nullptr, false);
-    const auto* success = json::booleanMember(reply, "success");
+    const auto reply = json::parse(data);
+    const auto* success = reply ? json::booleanMember(*reply, "success") : nullptr;
     if (!success)
         return std::nullopt;
-    const auto* message = json::stringMember(reply, "message");
+    const auto* message = json::stringMember(*reply, "message");
     return Reply { *success, message ? std::optional(*message) : std::nullopt };
 }
 

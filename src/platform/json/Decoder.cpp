@@ -5,19 +5,6 @@
 
 namespace ruvo::json {
 
-std::optional<nlohmann::json> Decoder::parse(std::string_view text, std::string* error)
-{
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& parseError) {
-        // Only the position: the library's message quotes the text, which
-        // may carry tokens, and errors go to the console.
-        if (error)
-            *error = "not JSON (error at byte " + std::to_string(parseError.byte) + ")";
-        return std::nullopt;
-    }
-}
-
 bool Decoder::fail(std::string_view what)
 {
     if (m_failed)

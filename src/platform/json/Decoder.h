@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/json/Parse.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -40,18 +42,15 @@ public:
     template<Record T>
     static std::optional<T> decode(std::string_view body, std::string* error = nullptr)
     {
-        auto value = parse(body, error);
+        std::string why;
+        auto value = json::parse(body, &why);
         if (!value) {
             if (error)
-                *error = "reply is " + *error;
+                *error = "reply is " + why;
             return std::nullopt;
         }
         return decodeValue<T>(*value, error);
     }
-
-    // Any JSON value, a bare number or string included. Nothing when the text
-    // is no JSON; `error` then says where ("not JSON (error at byte 7)").
-    static std::optional<nlohmann::json> parse(std::string_view text, std::string* error = nullptr);
 
     // A record inside a reply read as plain JSON.
     template<Record T>

@@ -204,14 +204,3 @@ TEST(Decoder, RequiredMembersOfEveryKind)
         }
     }
 }
-
-TEST(Decoder, ParseTakesAnyValueAndTellsOnlyWhereItFailed)
-{
-    std::string error;
-    EXPECT_EQ(Decoder::parse("5", &error), nlohmann::json(5));
-    EXPECT_EQ(Decoder::parse(R"("text")", &error), nlohmann::json("text"));
-    EXPECT_EQ(Decoder::parse(" [1, {\"a\": null}] ", &error), nlohmann::json::parse(R"([1, {"a": null}])"));
-    EXPECT_EQ(error, "");
-    EXPECT_FALSE(Decoder::parse(R"(["token-secret)", &error));
-    EXPECT_EQ(error, "not JSON (error at byte 15)");
-}
