@@ -27,7 +27,7 @@ TEST(JsonParse, RefusesTextNestedDeeperThanTheLimitBeforeParsingIt)
         { "objects count as levels", std::string(600, '{') + std::string(600, '}'), "nested more than 512 levels deep" },
         { "brackets inside strings do not",
             R"({"a":")" + std::string(1000, '[') + R"(\"[[[","b":[]})", nullptr },
-        { "not JSON", "{\"token\":\"secret", "not JSON (error at byte 16)" },
+        { "not JSON", "{\"token\":\"secret", "not JSON (error at byte 17)" },
         { "empty", "", "not JSON (error at byte 1)" },
     };
     for (const auto& c : cases) {
