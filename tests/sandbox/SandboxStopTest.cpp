@@ -11,6 +11,8 @@ using ruvo::sandbox::SandboxServer;
 
 // A host that starts the sandbox and is done at once (the demo) stops it right
 // after start; a stop that loses the race with the listener hangs for ever.
+// The limit only tells a hang from a slow machine: fifty rounds of a thread
+// pool under the sanitizers on a loaded machine take tens of seconds.
 TEST(SandboxStop, StopRightAfterStartEndsTheServer)
 {
     auto rounds = std::async(std::launch::async, [] {
@@ -23,7 +25,7 @@ TEST(SandboxStop, StopRightAfterStartEndsTheServer)
         }
         return std::string();
     });
-    if (rounds.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    if (rounds.wait_for(std::chrono::seconds(120)) != std::future_status::ready) {
         std::fputs("SandboxServer::stop() did not return\n", stderr);
         std::_Exit(1);
     }
