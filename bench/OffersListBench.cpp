@@ -13,14 +13,15 @@ using namespace ruvo;
 
 namespace {
 
-// An app-info reply of 100 offers of every type the list shows, and two stamp
-// campaigns it drops; no pictures, so that nothing reaches for the network.
-std::string appInfoBytes()
+// An app-info reply of `count` offers of every type the list shows, and a
+// stamp campaign per 50 that it drops; no pictures, so that nothing reaches
+// for the network.
+std::string appInfoBytes(int count)
 {
     const char* codes[] = { "quiz", "game", "invite_earn", "invite_earn_gamification", "checkin", "daily_offer",
         "voucher", "bonanza", "spin_wheel" };
     nlohmann::json offers = nlohmann::json::array();
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < count; ++i) {
         const std::string code = codes[i % std::size(codes)];
         nlohmann::json offer { { "id", i }, { "offer_type_code", code },
             { "title", "Offer <b>" + std::to_string(i) + "</b>" },
@@ -44,16 +45,17 @@ std::string appInfoBytes()
 
 // The reply's bytes to the laid-out list: decoded, stamp campaigns dropped,
 // display flags filled, the table reloaded with every card built (the table
-// grows to its content through its height constraint).
+// grows to its content through its height constraint). The argument is the
+// number of offers: the cost must grow with it linearly.
 void appInfoToLaidOutList(benchmark::State& state)
 {
     Ruvo::sharedInstance();
-    const auto bytes = appInfoBytes();
+    const auto bytes = appInfoBytes(static_cast<int>(state.range(0)));
     auto screen = ui::ScreenRegistry::shared().makeController<RuvoOffersVC>("RuvoOffersVC");
     screen->view();
     for (const char* cell : { "OffersQuizCell", "CheckinOfferCell", "RuvoQuizLeaderboardImgCell" })
         screen->offerListView->registerCell(cell, cell);
-    for (auto _ : state) {
+    auto show = [&] {
         auto reply = json::Decoder::decode<RuvoAppInfo>(bytes);
         reply->dropStampCampaigns();
         const auto& info = reply->info;
@@ -61,17 +63,23 @@ void appInfoToLaidOutList(benchmark::State& state)
         screen->jsonData = std::move(reply);
         screen->offerListView->reloadData();
         benchmark::DoNotOptimize(screen->offerListView->visibleCells().size());
-    }
+    };
+    // The screen reloads on every appearance: measured is a reload with the
+    // cards of the last one in the reuse pool, as a single timed run of a
+    // long list would otherwise be mostly the first building of its cards.
+    show();
+    for (auto _ : state)
+        show();
     state.counters["cards"] = static_cast<double>(screen->offerListView->visibleCells().size());
 }
-BENCHMARK(appInfoToLaidOutList)->Unit(benchmark::kMillisecond);
+BENCHMARK(appInfoToLaidOutList)->Arg(100)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void appInfoBareParse(benchmark::State& state)
 {
-    const auto bytes = appInfoBytes();
+    const auto bytes = appInfoBytes(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(nlohmann::json::parse(bytes));
 }
-BENCHMARK(appInfoBareParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(appInfoBareParse)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace

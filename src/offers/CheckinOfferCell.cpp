@@ -43,14 +43,15 @@ void CheckinOfferCell::awakeFromNib()
 
 void CheckinOfferCell::configure(const RuvoAppInfo& appInfo, int index)
 {
-    jsonData = appInfo;
+    const auto* offer = appInfo.offerAt(index);
+    shownOffer = offer ? std::optional(*offer) : std::nullopt;
     checkinView->setTag(index);
     checkinView->reloadData();
 }
 
 const RuvoOffers* CheckinOfferCell::offer() const
 {
-    return jsonData ? jsonData->offerAt(checkinView->tag()) : nullptr;
+    return shownOffer ? &*shownOffer : nullptr;
 }
 
 int CheckinOfferCell::numberOfItems(ui::CollectionView&, int)

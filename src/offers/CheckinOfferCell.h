@@ -33,13 +33,14 @@ public:
     std::shared_ptr<ui::ImageView> checkInImg;
     std::shared_ptr<ui::ImageView> currencyImg;
     std::shared_ptr<ui::Label> currencyLbl;
-    // The whole app-info reply, the cell's own copy.
-    std::optional<RuvoAppInfo> jsonData;
+    // The offer the days show, the cell's own copy: one offer, not the
+    // whole reply, or a long list would copy every offer per check-in card.
+    std::optional<RuvoOffers> shownOffer;
 
     // Builds the outlets as the cell's nib would: the days' cell class
     // registered, the caption rounded in the primary colour, the icon tinted.
     void awakeFromNib() override;
-    // Keeps the reply, tags the days with the offer's index and reloads them.
+    // Keeps the offer at `index` of the reply, tags the days with the index and reloads them.
     void configure(const RuvoAppInfo& appInfo, int index);
 
     int numberOfItems(ui::CollectionView& collectionView, int section) override;
@@ -52,7 +53,7 @@ public:
     void didSelectItem(ui::CollectionView& collectionView, ui::IndexPath indexPath) override;
 
 private:
-    // The offer the days show, by the days' tag; null when there is none.
+    // The offer the days show; null when there is none.
     const RuvoOffers* offer() const;
 };
 

@@ -15,6 +15,7 @@
 #include <deque>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace ruvo::net {
 
@@ -281,8 +282,14 @@ struct URLSession::Worker {
     // many run.
     std::unordered_map<std::string, std::deque<Transfer*>> waiting;
     std::unordered_map<std::string, long> running;
+    // Handles of ended transfers, reset and handed to the next ones: setting
+    // one up afresh costs a request more than its options do.
+    std::vector<CURL*> spareHandles;
+    static constexpr std::size_t maxSpareHandles = 2 * maxConnectionsPerHost;
 
     void run();
+    CURL* takeHandle();
+    void spareHandle(CURL* easy);
     void takeCommands();
     void add(const std::shared_ptr<URLSessionDataTask>& task);
     void startWaiting(const std::string& host);
@@ -331,7 +338,7 @@ void URLSession::Worker::add(const std::shared_ptr<URLSessionDataTask>& task)
 {
     auto transfer = std::make_unique<Transfer>();
     transfer->task = task;
-    transfer->easy = curl_easy_init();
+    transfer->easy = takeHandle();
     if (!transfer->easy) {
         task->complete({ .data = {}, .response = {}, .error = URLError(URLError::unknown, "cannot create a transfer") });
         return;
@@ -374,6 +381,25 @@ void URLSession::Worker::endIdleTransfers()
         finish(task, { .data = {}, .response = {}, .error = URLError(URLError::timedOut, "The request timed out.") });
 }
 
+CURL* URLSession::Worker::takeHandle()
+{
+    if (spareHandles.empty())
+        return curl_easy_init();
+    CURL* easy = spareHandles.back();
+    spareHandles.pop_back();
+    // Options back to their defaults; the multi handle keeps the connections.
+    curl_easy_reset(easy);
+    return easy;
+}
+
+void URLSession::Worker::spareHandle(CURL* easy)
+{
+    if (spareHandles.size() < maxSpareHandles)
+        spareHandles.push_back(easy);
+    else
+        curl_easy_cleanup(easy);
+}
+
 // Until the first idle deadline, at most a second.
 int URLSession::Worker::pollMilliseconds() const
 {
@@ -400,6 +426,7 @@ void URLSession::Worker::finish(URLSessionDataTask* task, TransferResult result)
         if (queue->second.empty())
             waiting.erase(queue);
     }
+    spareHandle(std::exchange(transfer.easy, nullptr));
     auto owner = std::move(transfer.task);
     entry.mapped().reset();
     owner->complete(std::move(result));

@@ -4,7 +4,8 @@
 #include "platform/ui/ReusableCell.h"
 #include "platform/ui/ScreenRegistry.h"
 
-#include <algorithm>
+#include <set>
+#include <utility>
 
 namespace ruvo::ui {
 
@@ -39,10 +40,12 @@ std::shared_ptr<ReusableCell> CellRecycler::dequeue(const std::string& reuseIden
 std::vector<IndexPath> CellRecycler::show(const std::vector<IndexPath>& wanted, View& container,
     const std::function<std::shared_ptr<ReusableCell>(IndexPath)>& build)
 {
+    const std::set<IndexPath> kept(wanted.begin(), wanted.end());
     for (auto it = m_visible.begin(); it != m_visible.end();) {
-        if (std::find(wanted.begin(), wanted.end(), it->first) == wanted.end()) {
+        if (!kept.contains(it->first)) {
             auto cell = it->second;
             it = m_visible.erase(it);
+            m_rows.erase(cell.get());
             recycle(cell);
         } else {
             ++it;
@@ -59,6 +62,7 @@ std::vector<IndexPath> CellRecycler::show(const std::vector<IndexPath>& wanted, 
         }
         container.addSubview(cell);
         m_visible[path] = cell;
+        m_rows[cell.get()] = path;
         built.push_back(path);
     }
     return built;
@@ -67,6 +71,7 @@ std::vector<IndexPath> CellRecycler::show(const std::vector<IndexPath>& wanted, 
 void CellRecycler::recycleAll()
 {
     auto visible = std::exchange(m_visible, {});
+    m_rows.clear();
     for (const auto& [indexPath, cell] : visible)
         recycle(cell);
 }
@@ -86,11 +91,8 @@ std::shared_ptr<ReusableCell> CellRecycler::cell(IndexPath indexPath) const
 
 std::optional<IndexPath> CellRecycler::indexPath(const View& cell) const
 {
-    for (const auto& [indexPath, visible] : m_visible) {
-        if (visible.get() == &cell)
-            return indexPath;
-    }
-    return std::nullopt;
+    auto it = m_rows.find(&cell);
+    return it == m_rows.end() ? std::nullopt : std::optional(it->second);
 }
 
 std::vector<IndexPath> CellRecycler::indexPaths() const

@@ -47,6 +47,8 @@ private:
     std::map<std::string, std::string> m_classes;
     std::map<std::string, std::deque<std::shared_ptr<ReusableCell>>> m_pool;
     std::map<IndexPath, std::shared_ptr<ReusableCell>> m_visible;
+    // The same cells by address: a long list asks a cell's row once per cell.
+    std::map<const View*, IndexPath> m_rows;
 };
 
 } // namespace ruvo::ui

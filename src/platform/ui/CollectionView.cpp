@@ -82,9 +82,10 @@ void CollectionView::updatePass()
     for (auto indexPath : cells().indexPaths())
         cells().cell(indexPath)->setFrame(frames[indexPath]);
     showSelection(built);
-    auto order = cells().cells();
-    for (std::size_t i = 0; i < order.size(); ++i)
-        insertSubview(order[i], i);
+    std::vector<std::shared_ptr<View>> order;
+    for (const auto& cell : cells().cells())
+        order.push_back(cell);
+    reorderSubviews(order);
 }
 
 std::shared_ptr<CollectionViewCell> CollectionView::cellForItem(IndexPath indexPath) const

@@ -4,6 +4,7 @@
 #include "platform/ui/CollectionViewDelegate.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ruvo::ui {
 
@@ -61,6 +62,8 @@ void FlowLayout::prepare()
 {
     m_valid = true;
     m_attributes.clear();
+    m_reachedEnd.clear();
+    m_laterStart.clear();
     m_contentSize = {};
     auto view = collectionView();
     if (!view)
@@ -116,25 +119,50 @@ void FlowLayout::prepare()
         position += vertical ? inset.bottom : inset.right;
     }
     m_contentSize = vertical ? graphics::Size { size.width, position } : graphics::Size { position, size.height };
+
+    // Negative insets may put a section over the one before: hence running extremes, not the frames themselves.
+    m_reachedEnd.resize(m_attributes.size());
+    m_laterStart.resize(m_attributes.size());
+    double end = -std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < m_attributes.size(); ++i) {
+        const auto& frame = m_attributes[i].frame;
+        end = std::max(end, vertical ? frame.maxY() : frame.maxX());
+        m_reachedEnd[i] = end;
+    }
+    double start = std::numeric_limits<double>::infinity();
+    for (std::size_t i = m_attributes.size(); i-- > 0;) {
+        const auto& frame = m_attributes[i].frame;
+        start = std::min(start, vertical ? frame.y() : frame.x());
+        m_laterStart[i] = start;
+    }
 }
 
 std::vector<LayoutAttributes> FlowLayout::layoutAttributesForElements(graphics::Rect rect) const
 {
+    const bool vertical = m_scrollDirection == ScrollDirection::Vertical;
+    const double from = vertical ? rect.y() : rect.x();
+    const double to = vertical ? rect.maxY() : rect.maxX();
+    // Items before `first` end before the rectangle; those from `last` on start after it.
+    const auto first = static_cast<std::size_t>(
+        std::partition_point(m_reachedEnd.begin(), m_reachedEnd.end(), [from](double end) { return end <= from; }) - m_reachedEnd.begin());
+    const auto last = static_cast<std::size_t>(
+        std::partition_point(m_laterStart.begin(), m_laterStart.end(), [to](double start) { return start < to; }) - m_laterStart.begin());
     std::vector<LayoutAttributes> out;
-    for (const auto& attributes : m_attributes) {
-        if (attributes.frame.intersects(rect))
-            out.push_back(attributes);
+    for (auto i = first; i < last; ++i) {
+        if (m_attributes[i].frame.intersects(rect))
+            out.push_back(m_attributes[i]);
     }
     return out;
 }
 
 std::optional<LayoutAttributes> FlowLayout::layoutAttributesForItem(IndexPath indexPath) const
 {
-    for (const auto& attributes : m_attributes) {
-        if (attributes.indexPath == indexPath)
-            return attributes;
-    }
-    return std::nullopt;
+    // Kept in index path order.
+    auto found = std::lower_bound(m_attributes.begin(), m_attributes.end(), indexPath,
+        [](const LayoutAttributes& attributes, IndexPath wanted) { return attributes.indexPath < wanted; });
+    if (found == m_attributes.end() || found->indexPath != indexPath)
+        return std::nullopt;
+    return *found;
 }
 
 } // namespace ruvo::ui

@@ -68,6 +68,11 @@ private:
     ScrollDirection m_scrollDirection = ScrollDirection::Vertical;
     bool m_valid = false;
     std::vector<LayoutAttributes> m_attributes;
+    // Along the scrolling, per item: the furthest end of the items up to it,
+    // and the nearest start of the items from it on. Both only grow, so the
+    // items a rectangle meets are found by binary search.
+    std::vector<double> m_reachedEnd;
+    std::vector<double> m_laterStart;
     graphics::Size m_contentSize;
 };
 

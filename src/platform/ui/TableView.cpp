@@ -7,6 +7,7 @@
 #include "platform/ui/TableViewDelegate.h"
 
 #include <algorithm>
+#include <set>
 #include <utility>
 
 namespace ruvo::ui {
@@ -58,6 +59,7 @@ void TableView::loadModel()
     m_loadedWidth = bounds().size.width;
     m_sections.clear();
     m_measured.clear();
+    m_placed = false;
     for (auto* shown : { &m_headerViews, &m_footerViews }) {
         for (const auto& [section, view] : std::exchange(*shown, {}))
             view->removeFromSuperview();
@@ -93,18 +95,25 @@ double TableView::resolvedHeight(IndexPath indexPath) const
 
 void TableView::placeModel()
 {
-    double y = m_tableHeaderView ? m_tableHeaderView->frame().height() : 0;
-    for (std::size_t s = 0; s < m_sections.size(); ++s) {
-        auto& section = m_sections[s];
-        section.headerY = y;
-        y += section.headerHeight;
-        for (std::size_t r = 0; r < section.rows.size(); ++r) {
-            section.rows[r].y = y;
-            y += resolvedHeight({ static_cast<int>(s), static_cast<int>(r) });
+    const double top = m_tableHeaderView ? m_tableHeaderView->frame().height() : 0;
+    if (!m_placed || top != m_placedTop) {
+        double y = top;
+        for (std::size_t s = 0; s < m_sections.size(); ++s) {
+            auto& section = m_sections[s];
+            section.headerY = y;
+            y += section.headerHeight;
+            for (std::size_t r = 0; r < section.rows.size(); ++r) {
+                section.rows[r].y = y;
+                y += resolvedHeight({ static_cast<int>(s), static_cast<int>(r) });
+            }
+            section.footerY = y;
+            y += section.footerHeight;
         }
-        section.footerY = y;
-        y += section.footerHeight;
+        m_placed = true;
+        m_placedTop = top;
+        m_sectionsEnd = y;
     }
+    double y = m_sectionsEnd;
     const double width = bounds().size.width;
     if (m_tableHeaderView)
         m_tableHeaderView->setFrame({ 0, 0, width, m_tableHeaderView->frame().height() });
@@ -113,6 +122,35 @@ void TableView::placeModel()
         y += m_tableFooterView->frame().height();
     }
     setContentSize({ width, y });
+}
+
+std::pair<std::size_t, std::size_t> TableView::sectionsNear(graphics::Rect area) const
+{
+    // Sections lie top to bottom, and heights are never negative.
+    auto first = std::partition_point(m_sections.begin(), m_sections.end(),
+        [&](const Section& section) { return section.footerY + section.footerHeight <= area.y(); });
+    auto last = std::partition_point(first, m_sections.end(), [&](const Section& section) { return section.headerY < area.maxY(); });
+    return { static_cast<std::size_t>(first - m_sections.begin()), static_cast<std::size_t>(last - m_sections.begin()) };
+}
+
+std::vector<IndexPath> TableView::rowsMeeting(graphics::Rect area) const
+{
+    std::vector<IndexPath> out;
+    const auto [first, last] = sectionsNear(area);
+    for (auto s = first; s < last; ++s) {
+        const auto& rows = m_sections[s].rows;
+        // A row ends where the next one starts.
+        auto row = std::partition_point(rows.begin(), rows.end(), [&](const Row& candidate) {
+            const auto next = static_cast<std::size_t>(&candidate - rows.data()) + 1;
+            return (next < rows.size() ? rows[next].y : m_sections[s].footerY) <= area.y();
+        });
+        for (; row != rows.end() && row->y < area.maxY(); ++row) {
+            const IndexPath indexPath { static_cast<int>(s), static_cast<int>(row - rows.begin()) };
+            if (rectForRow(indexPath).intersects(area))
+                out.push_back(indexPath);
+        }
+    }
+    return out;
 }
 
 bool TableView::isUnmeasured(IndexPath indexPath) const
@@ -134,14 +172,7 @@ graphics::Rect TableView::rectForRow(IndexPath indexPath) const
 void TableView::updatePass()
 {
     placeModel();
-    const auto visible = bounds();
-    std::vector<IndexPath> wanted;
-    for (int s = 0; s < numberOfSections(); ++s) {
-        for (int r = 0; r < numberOfRows(s); ++r) {
-            if (rectForRow({ s, r }).intersects(visible))
-                wanted.push_back({ s, r });
-        }
-    }
+    auto wanted = rowsMeeting(bounds());
     // Rows of automatic height not built yet come one at a time, each measured
     // before the next: its height moves the rows below it.
     bool unmeasured = false;
@@ -165,8 +196,10 @@ void TableView::updatePass()
         const double reported = cells().cell(indexPath)->intrinsicContentSize().height;
         if (reported < 0)
             continue;
-        if (reported != resolvedHeight(indexPath))
+        if (reported != resolvedHeight(indexPath)) {
+            m_placed = false;
             requestAnotherPass();
+        }
         m_measured[indexPath] = reported;
     }
     if (unmeasured)
@@ -181,13 +214,16 @@ void TableView::showSupplementaryViews(std::map<int, std::shared_ptr<View>>& sho
     auto delegate = this->delegate();
     const auto visible = bounds();
     std::map<int, std::shared_ptr<View>> next;
-    for (int s = 0; s < numberOfSections(); ++s) {
-        const auto& section = m_sections[static_cast<std::size_t>(s)];
+    const auto [first, last] = sectionsNear(visible);
+    for (auto index = first; index < last; ++index) {
+        const int s = static_cast<int>(index);
+        const auto& section = m_sections[index];
         const graphics::Rect area(0, headers ? section.headerY : section.footerY, visible.width(),
             headers ? section.headerHeight : section.footerHeight);
         if (area.height() <= 0 || !area.intersects(visible))
             continue;
-        auto view = shown.count(s) ? shown[s] : nullptr;
+        auto kept = shown.find(s);
+        auto view = kept != shown.end() ? kept->second : nullptr;
         if (!view && delegate)
             view = headers ? delegate->viewForHeader(*this, s) : delegate->viewForFooter(*this, s);
         if (!view)
@@ -214,21 +250,26 @@ void TableView::orderSubviews()
     std::vector<std::shared_ptr<View>> order;
     if (m_tableHeaderView)
         order.push_back(m_tableHeaderView);
-    auto visible = cells().indexPaths();
-    for (int s = 0; s < numberOfSections(); ++s) {
-        if (m_headerViews.count(s))
-            order.push_back(m_headerViews[s]);
-        for (auto indexPath : visible) {
-            if (indexPath.section == s)
-                order.push_back(cells().cell(indexPath));
-        }
-        if (m_footerViews.count(s))
-            order.push_back(m_footerViews[s]);
+    const auto visible = cells().indexPaths(); // in index path order
+    std::set<int> sections;
+    for (const auto* shown : { &m_headerViews, &m_footerViews }) {
+        for (const auto& entry : *shown)
+            sections.insert(entry.first);
+    }
+    for (auto indexPath : visible)
+        sections.insert(indexPath.section);
+    auto cell = visible.begin();
+    for (int s : sections) {
+        if (auto header = m_headerViews.find(s); header != m_headerViews.end())
+            order.push_back(header->second);
+        for (; cell != visible.end() && cell->section == s; ++cell)
+            order.push_back(cells().cell(*cell));
+        if (auto footer = m_footerViews.find(s); footer != m_footerViews.end())
+            order.push_back(footer->second);
     }
     if (m_tableFooterView)
         order.push_back(m_tableFooterView);
-    for (std::size_t i = 0; i < order.size(); ++i)
-        insertSubview(order[i], i);
+    reorderSubviews(order);
 }
 
 std::shared_ptr<TableViewCell> TableView::cellForRow(IndexPath indexPath) const

@@ -22,7 +22,9 @@ class TableViewDelegate;
 // or kAutomaticRowHeightStandIn without an estimate, until its cell is built
 // and reports a height of its own (TableViewCell); that height then stays
 // until the data is reloaded. Counts and heights are asked when data is
-// reloaded and when the table's width changes.
+// reloaded and when the table's width changes; the offsets worked out from
+// them are kept until then or until a height changes, so that a pass looks
+// only at the rows on screen.
 class TableView : public ListView {
 public:
     static constexpr double kAutomaticDimension = -1;
@@ -108,7 +110,12 @@ private:
     double resolvedHeight(IndexPath indexPath) const;
     // A row of automatic height whose cell has not reported a height.
     bool isUnmeasured(IndexPath indexPath) const;
+    // Works the offsets out again when a height changed since; sets the
+    // header and footer views' frames and the content size.
     void placeModel();
+    // The sections [first, last) that may meet the area: the others lie wholly above or below it.
+    std::pair<std::size_t, std::size_t> sectionsNear(graphics::Rect area) const;
+    std::vector<IndexPath> rowsMeeting(graphics::Rect area) const;
     void showSupplementaryViews(std::map<int, std::shared_ptr<View>>& shown, bool headers);
     void orderSubviews();
 
@@ -124,6 +131,10 @@ private:
 
     std::vector<Section> m_sections;
     std::map<IndexPath, double> m_measured;
+    // The offsets in m_sections hold for this header height; where the sections end.
+    bool m_placed = false;
+    double m_placedTop = 0;
+    double m_sectionsEnd = 0;
     std::map<int, std::shared_ptr<View>> m_headerViews;
     std::map<int, std::shared_ptr<View>> m_footerViews;
     double m_loadedWidth = 0;

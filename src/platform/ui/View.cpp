@@ -13,6 +13,7 @@
 #include "platform/ui/Window.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace ruvo::ui {
@@ -211,6 +212,12 @@ void View::setAlpha(double alpha)
     m_alpha = std::clamp(alpha, 0.0, 1.0);
 }
 
+const std::vector<std::shared_ptr<View>>& View::subviews() const
+{
+    compactSubviews();
+    return m_subviews;
+}
+
 void View::addSubview(const std::shared_ptr<View>& view)
 {
     insertSubview(view, m_subviews.size());
@@ -224,18 +231,60 @@ void View::insertSubview(const std::shared_ptr<View>& view, std::size_t index)
     }
     if (view->superview().get() == this) {
         // Only the order changes: the view never leaves this superview.
-        eraseOne(m_subviews, view.get());
-        m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_subviews.size())), view);
+        compactSubviews();
+        const auto from = view->m_slot;
+        const auto to = std::min(index, m_subviews.size() - 1);
+        auto at = [this](std::size_t slot) { return m_subviews.begin() + static_cast<std::ptrdiff_t>(slot); };
+        if (from < to)
+            std::rotate(at(from), at(from + 1), at(to + 1));
+        else if (to < from)
+            std::rotate(at(to), at(from), at(from + 1));
+        renumberSubviews(std::min(from, to), std::max(from, to) + 1);
         return;
     }
     view->removeFromSuperview();
     attach(view, index);
 }
 
+void View::reorderSubviews(const std::vector<std::shared_ptr<View>>& order)
+{
+    for (const auto& view : order) {
+        if (view && view->superview().get() != this)
+            addSubview(view);
+    }
+    compactSubviews();
+    // A placed view's slot is set to the end mark until the list is numbered again.
+    constexpr auto placed = std::numeric_limits<std::size_t>::max();
+    std::vector<std::shared_ptr<View>> next;
+    next.reserve(m_subviews.size());
+    for (const auto& view : order) {
+        if (view && view->superview().get() == this && view->m_slot != placed) {
+            view->m_slot = placed;
+            next.push_back(view);
+        }
+    }
+    for (auto& view : m_subviews) {
+        if (view->m_slot != placed)
+            next.push_back(std::move(view));
+    }
+    m_subviews = std::move(next);
+    renumberSubviews(0, m_subviews.size());
+}
+
 void View::attach(const std::shared_ptr<View>& view, std::size_t index)
 {
-    m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_subviews.size())), view);
+    if (index >= m_subviews.size() - m_removedSlots) {
+        // On top: the removed slots below may stay.
+        view->m_slot = m_subviews.size();
+        m_subviews.push_back(view);
+    } else {
+        compactSubviews();
+        m_subviews.insert(m_subviews.begin() + static_cast<std::ptrdiff_t>(index), view);
+        renumberSubviews(index, m_subviews.size());
+    }
     view->m_superview = weak_from_this();
+    if (view->m_needsLayout || view->m_subtreeNeedsLayout)
+        markSubtreeForLayout();
     didAddSubview(*view);
     if (auto controller = view->viewController())
         controller->rootViewMoved();
@@ -250,10 +299,27 @@ void View::removeFromSuperview()
     auto self = shared_from_this(); // the superview may hold the only reference
     endEditing();
     parent->willRemoveSubview(*this);
-    eraseOne(parent->m_subviews, this);
+    parent->m_subviews[m_slot].reset();
+    if (++parent->m_removedSlots * 2 > parent->m_subviews.size())
+        parent->compactSubviews();
     m_superview.reset();
     if (auto controller = viewController())
         controller->rootViewMoved();
+}
+
+void View::compactSubviews() const
+{
+    if (m_removedSlots == 0)
+        return;
+    std::erase(m_subviews, nullptr);
+    m_removedSlots = 0;
+    renumberSubviews(0, m_subviews.size());
+}
+
+void View::renumberSubviews(std::size_t first, std::size_t last) const
+{
+    for (auto slot = first; slot < last; ++slot)
+        m_subviews[slot]->m_slot = slot;
 }
 
 bool View::isDescendant(const View& ancestor) const
@@ -291,7 +357,7 @@ std::shared_ptr<View> View::find(const std::string& name)
 {
     if (m_name == name)
         return shared_from_this();
-    for (const auto& subview : m_subviews) {
+    for (const auto& subview : subviews()) {
         if (auto found = subview->find(name))
             return found;
     }
@@ -352,7 +418,20 @@ void View::touchesCancelled(const std::vector<graphics::Point>& points)
 void View::setNeedsLayout()
 {
     m_needsLayout = true;
+    if (auto parent = superview())
+        parent->markSubtreeForLayout();
     scheduleUpdate();
+}
+
+void View::markSubtreeForLayout()
+{
+    // A flagged view's ancestors are flagged already. Raw at first: a view
+    // may add subviews while it is being constructed.
+    std::shared_ptr<View> parent;
+    for (View* view = this; view && !view->m_subtreeNeedsLayout; view = parent.get()) {
+        view->m_subtreeNeedsLayout = true;
+        parent = view->superview();
+    }
 }
 
 void View::layoutIfNeeded()
@@ -361,8 +440,18 @@ void View::layoutIfNeeded()
         m_needsLayout = false;
         layoutSubviews();
     }
-    auto subviews = m_subviews; // layout may add or remove views
-    for (const auto& subview : subviews)
+    if (!m_subtreeNeedsLayout)
+        return;
+    m_subtreeNeedsLayout = false;
+    // Only the subviews flagged now, held, as layout may add or remove views:
+    // a long list with one new row lays out that row, without copying the
+    // others. A subview flagged meanwhile flags this view again.
+    std::vector<std::shared_ptr<View>> flagged;
+    for (const auto& subview : subviews()) {
+        if (subview->m_needsLayout || subview->m_subtreeNeedsLayout)
+            flagged.push_back(subview);
+    }
+    for (const auto& subview : flagged)
         subview->layoutIfNeeded();
 }
 
@@ -410,7 +499,7 @@ void View::renderLayer(graphics::GraphicsContext& context) const
     if (m_layer.masksToBounds)
         context.clipToRoundedRect(local, m_layer.cornerRadius, m_layer.maskedCorners);
     renderContents(context);
-    for (const auto& subview : m_subviews) {
+    for (const auto& subview : subviews()) {
         if (subview->m_hidden || subview->m_alpha <= 0)
             continue;
         context.saveState();

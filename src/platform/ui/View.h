@@ -72,9 +72,14 @@ public:
     // Subviews. Adding puts the view on top, taking it from its old superview;
     // adding a view to itself or to one of its own subviews is refused.
     std::shared_ptr<View> superview() const { return m_superview.lock(); }
-    const std::vector<std::shared_ptr<View>>& subviews() const { return m_subviews; }
+    const std::vector<std::shared_ptr<View>>& subviews() const;
     void addSubview(const std::shared_ptr<View>& view);
     void insertSubview(const std::shared_ptr<View>& view, std::size_t index);
+    // Puts the views of `order` (each once) at the bottom, in that order,
+    // the other subviews above them in theirs; a view of `order` not yet a
+    // subview is added first. One pass over the subviews, where moving views
+    // one at a time would shift their siblings for each.
+    void reorderSubviews(const std::vector<std::shared_ptr<View>>& order);
     // Does nothing for a view without superview.
     void removeFromSuperview();
     bool isDescendant(const View& ancestor) const;
@@ -211,6 +216,12 @@ private:
     void scheduleUpdate();
     void renderLayer(graphics::GraphicsContext& context) const;
     void attach(const std::shared_ptr<View>& view, std::size_t index);
+    // Drops the slots of removed views and numbers the rest again.
+    void compactSubviews() const;
+    // Flags this view and its ancestors as holding a view that needs layout.
+    void markSubtreeForLayout();
+    // Gives the subviews in [first, last) their positions again.
+    void renumberSubviews(std::size_t first, std::size_t last) const;
 
     std::string m_name;
     graphics::Rect m_frame;
@@ -224,12 +235,21 @@ private:
     int m_tag = 0;
     Layer m_layer;
     std::weak_ptr<View> m_superview;
-    std::vector<std::shared_ptr<View>> m_subviews;
+    // A removed view leaves a null slot, dropped on the next read or once
+    // they make up half the list, so that emptying a long list (a table's
+    // reload) costs each view O(1) and not a shift of its siblings. Each view
+    // knows its slot: finding it, moving it or removing it walks no siblings.
+    mutable std::vector<std::shared_ptr<View>> m_subviews;
+    mutable std::size_t m_removedSlots = 0;
+    std::size_t m_slot = 0;
     std::weak_ptr<ViewController> m_controller;
     std::vector<std::shared_ptr<LayoutConstraint>> m_constraints;
     std::vector<std::shared_ptr<GestureRecognizer>> m_gestureRecognizers;
     std::vector<RunningAnimation> m_animations;
     bool m_needsLayout = false;
+    // Some view below needs layout: layoutIfNeeded() skips subtrees without
+    // one, so a screen that lays out its root per cell stays linear.
+    bool m_subtreeNeedsLayout = false;
     bool m_needsDisplay = false;
     bool m_updateScheduled = false;
 };

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace ruvo;
 
 namespace {
@@ -57,6 +60,42 @@ TEST(View, SubviewsInZOrder)
     EXPECT_EQ(c->superview(), nullptr);
     c.reset();
     EXPECT_TRUE(weakC.expired()) << "the superview held it";
+}
+
+// Removals leave slots behind until the list is read or they pile up; moves
+// and inserts in between must still find each view where it is. Checked
+// against a plain list after each burst of changes.
+TEST(View, SubviewOrderHoldsThroughBurstsOfChanges)
+{
+    auto root = std::make_shared<ui::View>();
+    std::vector<std::shared_ptr<ui::View>> views;
+    for (int i = 0; i < 12; ++i) {
+        views.push_back(std::make_shared<ui::View>());
+        views.back()->setName(std::to_string(i));
+    }
+    std::vector<std::string> expected;
+    std::mt19937 random(41);
+    auto pick = [&](std::size_t bound) { return static_cast<std::size_t>(random() % bound); };
+    for (int burst = 0; burst < 300; ++burst) {
+        for (auto changes = 1 + pick(6); changes > 0; --changes) {
+            const auto& view = views[pick(views.size())];
+            auto at = std::find(expected.begin(), expected.end(), view->name());
+            if (pick(3) == 0) {
+                view->removeFromSuperview();
+                if (at != expected.end())
+                    expected.erase(at);
+                continue;
+            }
+            const auto index = pick(expected.size() + 3);
+            root->insertSubview(view, index);
+            if (at != expected.end())
+                expected.erase(at);
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(std::min(index, expected.size())), view->name());
+        }
+        ASSERT_EQ(names(*root), expected) << "after burst " << burst;
+        for (const auto& subview : root->subviews())
+            ASSERT_EQ(subview->superview(), root);
+    }
 }
 
 TEST(View, RefusesToContainItself)
