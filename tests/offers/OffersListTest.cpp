@@ -11,6 +11,8 @@
 
 #include <ruvo/RuvoSDKClosedListener.h>
 
+#include <algorithm>
+
 using namespace ruvo;
 
 namespace {
@@ -231,24 +233,34 @@ TEST_F(OffersList, FailedReplyLeavesAUsableScreen)
     struct Case {
         const char* what;
         std::function<void()> script;
+        // The console line the failure leaves, once, when it leaves one.
+        const char* consoleLine;
     };
     const Case cases[] = {
-        { "no server", [] { Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/"); } },
-        { "undecodable", [] { scriptAppInfo(R"({"success":true,"info":{"offers":[]}})"); } },
-        { "error page", [] { scriptAppInfo("<html>oops</html>", 502); } },
-        { "success false, no message", [] { scriptAppInfo(R"({"success":false,"info":{"popup_data":{}}})"); } },
+        { "no server", [] { Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/"); }, nullptr },
+        { "undecodable", [] { scriptAppInfo(R"({"success":true,"info":{"offers":[]}})"); },
+            "v7/ruvo_app_info: reply does not decode" },
+        { "error page", [] { scriptAppInfo("<html>oops</html>", 502); }, "v7/ruvo_app_info: reply does not decode" },
+        { "success false, no message", [] { scriptAppInfo(R"({"success":false,"info":{"popup_data":{}}})"); },
+            nullptr },
         { "nested 200,000 deep",
             [] {
                 scriptAppInfo(R"({"success":true,"info":{"offers":[],"popup_data":)" + std::string(200000, '[')
                     + std::string(200000, ']') + "}}");
-            } },
+            },
+            "v7/ruvo_app_info: reply does not decode: reply is nested more than 512 levels deep" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Ruvo::sharedInstance().initSDK(kPartnerToken, Ruvo::RUVO_ENVIRONMENT_STAGING);
         c.script();
+        log::Capture console;
         auto fresh = open();
         ASSERT_TRUE(settled(*fresh)) << "the loader hides";
+        if (c.consoleLine)
+            EXPECT_EQ(std::ranges::count_if(console.lines(),
+                          [&](const std::string& line) { return line.find(c.consoleLine) != std::string::npos; }),
+                1);
         EXPECT_TRUE(fresh->view()->isUserInteractionEnabled());
         EXPECT_FALSE(fresh->backBtn->isHidden());
         EXPECT_TRUE(fresh->offerListView->isHidden());

@@ -44,6 +44,11 @@ std::optional<nlohmann::json> parse(std::string_view text, std::string* error)
         if (error)
             *error = "not JSON (error at byte " + std::to_string(parseError.byte) + ")";
         return std::nullopt;
+    } catch (const nlohmann::json::out_of_range&) {
+        // A number such as 1e999 is well formed, but no double holds it.
+        if (error)
+            *error = "not JSON (a number out of range)";
+        return std::nullopt;
     }
 }
 

@@ -29,6 +29,8 @@ TEST(JsonParse, RefusesTextNestedDeeperThanTheLimitBeforeParsingIt)
             R"({"a":")" + std::string(1000, '[') + R"(\"[[[","b":[]})", nullptr },
         { "not JSON", "{\"token\":\"secret", "not JSON (error at byte 17)" },
         { "empty", "", "not JSON (error at byte 1)" },
+        // Thrown as another kind of error by the parser: it used to end the process.
+        { "a number no double holds", R"({"referrer": 99999e999999999999})", "not JSON (a number out of range)" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,0 +1,27 @@
+// Server HTML (offer texts, terms, gift-card descriptions) as a label shows
+// it: read, styled and measured.
+#include "core/widgets/HtmlLabel.h"
+#include "platform/graphics/Font.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Label.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+using namespace ruvo;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    log::setSink([](std::string_view) { });
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    auto label = std::make_shared<ui::Label>();
+    label->setNumberOfLines(0);
+    HtmlLabel::fill(*label, std::string_view(reinterpret_cast<const char*>(data), size), graphics::Font::system(14));
+    (void)label->sizeThatFits({ 280, 10000 });
+    return 0;
+}
