@@ -5,7 +5,9 @@
 // the partner token comes from the environment variable RUVO_PARTNER_TOKEN.
 
 #include "platform/dispatch/RunLoop.h"
+#include "platform/ui/ActivityViewController.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Describe.h"
@@ -297,6 +299,359 @@ void walkOffersJourney()
     printScreen("Daily offer", *daily->view());
 }
 
+// Stamps page ---------------------------------------------------------------
+
+// Opens the stamps page on the host's navigation controller, prints it (the
+// rules row at the end of its table too), then taps the request button and
+// prints the share sheet it brings up.
+void printStampsPage()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window ? window->rootViewController() : nullptr);
+    if (!navigation) {
+        std::puts("Stamps: no navigation controller");
+        return;
+    }
+    ruvo::Ruvo::sharedInstance().openRuvoStampsPage(navigation);
+    auto screen = navigation->topViewController();
+    auto view = screen->view();
+    auto loader = view->find("loaderLbl");
+    auto table = view->find<ui::TableView>("stampView");
+    loop.runUntil([&] { return loader && loader->isHidden(); }, 20);
+    // The stamps' pictures.
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Stamps", *view);
+    if (!table || table->numberOfSections() < 5)
+        return;
+    table->scrollToRow({ 4, 0 }, ui::TableView::ScrollPosition::Bottom, false);
+    if (auto rules = table->cellForRow({ 4, 0 }))
+        printScreen("Stamps rules", *rules);
+
+    table->scrollToRow({ 0, 0 }, ui::TableView::ScrollPosition::Top, false);
+    auto stamps = table->cellForRow({ 0, 0 });
+    if (!stamps || !ui::tap(stamps->find("requestBtn"))) {
+        std::puts("Stamps: no request button");
+        return;
+    }
+    loop.runUntil([&] { return screen->presentedViewController() != nullptr; }, 20);
+    if (auto sheet = screen->presentedViewController())
+        printScreen("Stamp request share sheet", *sheet->view());
+    else
+        std::puts("Stamps: no share sheet");
+}
+
+// Referrals -----------------------------------------------------------------
+
+// Waits for the share sheet over the stack and prints its one item; then
+// closes it.
+void printShareSheet(const char* title, ruvo::ui::NavigationController& navigation)
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    std::shared_ptr<ui::ActivityViewController> sheet;
+    auto look = [&] {
+        sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(navigation.presentedViewController());
+        return sheet != nullptr;
+    };
+    // The generating alert goes when the reply comes; the sheet may follow a moment later.
+    loop.runUntil([&] { return look() || !navigation.presentedViewController(); }, 10);
+    loop.runUntil(look, 1);
+    if (!sheet || sheet->items().empty()) {
+        std::printf("%s: no share sheet\n", title);
+        return;
+    }
+    std::printf("%s: %s\n", title, sheet->items().front().value.c_str());
+    navigation.dismiss(false);
+}
+
+// The referral screens: the custom invite-and-earn screen and its share, the
+// gamified and the invite-and-earn cards of the offers list, the referral
+// history and the invite details with a channel's share, and the
+// invite-and-earn detail opened by its offer id.
+void walkReferrals()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto& sdk = ruvo::Ruvo::sharedInstance();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+    // Back to the offers list, which the earlier walk opened over the root.
+    const auto& stack = navigation->viewControllers();
+    auto list = stack.size() > 1 ? stack[1] : stack.front();
+    auto settle = [&](double seconds) { loop.runUntil([] { return false; }, seconds); };
+    // The list loads again each time it appears.
+    auto listLoader = list->view()->find("loaderLbl");
+    auto backToList = [&] {
+        navigation->popToViewController(list, false);
+        loop.runUntil([&] { return !listLoader || listLoader->isHidden(); }, 20);
+    };
+    backToList();
+    auto pushedOver = [&](const std::shared_ptr<ui::ViewController>& below) {
+        loop.runUntil([&] { return navigation->topViewController() != below; }, 10);
+        return navigation->topViewController();
+    };
+
+    sdk.openRuvoCustomInviteAndEarnVC(42, "#FF0000");
+    auto custom = pushedOver(list);
+    auto customLoader = custom->view()->find("loaderLbl");
+    auto banner = custom->view()->find<ui::ImageView>("bannerImg");
+    loop.runUntil([&] { return customLoader && customLoader->isHidden(); }, 10);
+    loop.runUntil([&] { return banner && banner->image(); }, 3);
+    printScreen("Custom invite and earn", *custom->view());
+    ui::tap(custom->view()->find("referNow"));
+    printShareSheet("Custom invite share", *navigation);
+    backToList();
+
+    auto table = list->view()->find<ui::TableView>("offerListView");
+    const int leagues = table ? cardShowing(*table, "Referral leagues") : -1;
+    if (leagues >= 0 && table->select({ leagues, 0 })) {
+        auto gamified = navigation->topViewController();
+        settle(1);
+        printScreen("Referral leagues", *gamified->view());
+        backToList();
+    } else {
+        std::puts("Referrals: no gamified offer to open");
+    }
+
+    sdk.openRuvoReferralHistoryPage(navigation);
+    auto history = navigation->topViewController();
+    auto historyLoader = history->view()->find("loaderLbl");
+    loop.runUntil([&] { return historyLoader->isHidden(); }, 10);
+    settle(1);
+    printScreen("Referral history", *history->view());
+    backToList();
+
+    sdk.openInviteDetailsPage(12);
+    auto details = pushedOver(list);
+    auto detailsLoader = details->view()->find("loaderLbl");
+    loop.runUntil([&] { return detailsLoader->isHidden(); }, 10);
+    settle(1);
+    printScreen("Invite details", *details->view());
+    auto detailsTable = details->view()->find<ui::TableView>("inviteAndEarnDetailsListView");
+    if (detailsTable && detailsTable->numberOfRows(1) > 0) {
+        detailsTable->scrollToRow({ 1, 0 }, ui::TableView::ScrollPosition::Top, false);
+        auto channels = detailsTable->cellForRow({ 1, 0 });
+        auto grid = channels ? channels->find<ui::CollectionView>("collectionView") : nullptr;
+        auto item = grid ? grid->cellForItem({ 0, 0 }) : nullptr;
+        if (item && ui::tap(item->find("title")))
+            printShareSheet("Invite details share", *navigation);
+    }
+    backToList();
+
+    const int invite = table ? cardShowing(*table, "Invite friends, earn coins") : -1;
+    if (invite >= 0 && table->select({ invite, 0 })) {
+        auto detail = navigation->topViewController();
+        settle(1);
+        printScreen("Invite and earn", *detail->view());
+        backToList();
+    } else {
+        std::puts("Referrals: no invite-and-earn offer to open");
+    }
+
+    sdk.openInviteAndEarnPage(57);
+    auto byId = pushedOver(list);
+    auto earnView = byId->view()->find("earnView");
+    loop.runUntil([&] { return earnView && !earnView->isHidden(); }, 10);
+    settle(1);
+    printScreen("Invite and earn, offer 57", *byId->view());
+    backToList();
+}
+
+// Quiz ----------------------------------------------------------------------
+
+// Plays the sample quiz as a user would: opens the question screen, prints its
+// first question, answers every question with its first option, sends the
+// answers and prints the result screen.
+void playQuiz()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = window ? std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController()) : nullptr;
+    if (!navigation) {
+        std::puts("Quiz: no navigation controller to open it on");
+        return;
+    }
+    ruvo::Ruvo::sharedInstance().openRuvoQuizQuestionsPage(navigation);
+    auto quiz = navigation->topViewController();
+    auto view = quiz->view();
+    auto loader = view->find("loaderLbl");
+    auto table = view->find<ui::TableView>("questionView");
+    auto submit = view->find<ui::Button>("submitBtn");
+    auto count = view->find<ui::Label>("questionCount");
+    loop.runUntil([&] { return loader->isHidden(); }, 30);
+    if (!table || table->numberOfSections() == 0) {
+        std::puts("Quiz: no question to play");
+        return;
+    }
+    // The clock's first tick.
+    auto clock = view->find<ui::Label>("timerTxt");
+    const auto unset = clock ? clock->text() : "";
+    loop.runUntil([&] { return !clock || clock->text() != unset; }, 2);
+    printScreen("Quiz question", *view);
+
+    std::string answered;
+    // One question at a time, until the result covers the quiz.
+    for (int question = 0; question < 100 && navigation->topViewController() == quiz; ++question) {
+        const auto before = count->text();
+        if (table->numberOfRows(0) > 0 && table->select({ 0, 0 }))
+            answered += (answered.empty() ? "" : ", ") + before;
+        ui::tap(submit);
+        loop.runUntil([&] { return count->text() != before || navigation->topViewController() != quiz; }, 30);
+        // The slide of the next question.
+        loop.runUntil([] { return false; }, 0.1);
+    }
+    std::printf("Quiz answered with the first option: %s\n", answered.c_str());
+    if (navigation->topViewController() == quiz) {
+        std::puts("Quiz: no result screen");
+        return;
+    }
+    printScreen("Quiz result", *navigation->topViewController()->view());
+}
+
+
+// Wallet -------------------------------------------------------------------
+
+// Opens the wallet page over the offers, prints it, then the transactions of
+// its first card once the logs are there, the redemption screen of the cash
+// card with its prefilled form, and the gift cards of the first card's
+// currency: the list, the pop-up of the first card and its detail with the
+// terms opened.
+void walkWallet()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+    ruvo::Ruvo::sharedInstance().openRuvoWalletPage(navigation);
+    auto wallet = navigation->topViewController();
+    auto walletView = wallet->view();
+    auto loader = walletView->find("loaderLbl");
+    loop.runUntil([&] { return loader->isHidden(); }, 30);
+    // The currency icons.
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Wallet page", *walletView);
+
+    auto table = walletView->find<ui::TableView>("walletListView");
+    auto first = table ? table->cellForRow({ 0, 0 }) : nullptr;
+    if (!first || !ui::tap(first->find("transactions"))) {
+        std::puts("Wallet: no card to list the transactions of");
+        return;
+    }
+    auto transactions = navigation->topViewController();
+    auto rows = transactions->view()->find<ui::TableView>("transactionsListView");
+    loop.runUntil([&] { return rows && rows->numberOfSections() > 0 && rows->numberOfRows(0) > 0; }, 30);
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Transactions", *transactions->view());
+    ui::tap(transactions->view()->find("backBtn"));
+
+    const int cash = cardShowing(*table, "Send your cash to your bank account");
+    auto cashCell = cash >= 0 ? table->cellForRow({ cash, 0 }) : nullptr;
+    if (!cashCell || !ui::tap(cashCell->find("redeem"))) {
+        std::puts("Wallet: no cash card to redeem");
+        return;
+    }
+    printScreen("Redemption", *navigation->topViewController()->view());
+    navigation->popToViewController(wallet, false);
+
+    // The first card is the active currency's: its redeem opens the gift cards.
+    if (!ui::tap(table->cellForRow({ 0, 0 })->find("redeem"))) {
+        std::puts("Wallet: no gift cards to redeem for");
+        return;
+    }
+    auto gifts = navigation->topViewController();
+    auto giftsView = gifts->view();
+    auto giftsLoader = giftsView->find("loaderLbl");
+    loop.runUntil([&] { return giftsLoader->isHidden(); }, 30);
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Gift cards", *giftsView);
+
+    auto cards = giftsView->find<ui::TableView>("giftCardListView");
+    auto affordable = cards && cards->numberOfRows(0) > 0 ? cards->cellForRow({ 0, 0 }) : nullptr;
+    if (!affordable || !ui::tap(affordable->find("currency"))) {
+        std::puts("Wallet: no gift card to buy");
+        return;
+    }
+    printScreen("Gift card pop-up", *giftsView->find("buyGiftCard"));
+    ui::tap(giftsView->find("transparent"));
+
+    cards->select({ 0, 0 });
+    auto detail = navigation->topViewController();
+    auto detailTable = detail->view()->find<ui::TableView>("cardDetailView");
+    auto cardCell = detailTable ? detailTable->cellForRow({ 0, 0 }) : nullptr;
+    if (cardCell)
+        ui::tap(cardCell->find("downBtn"));
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Gift card detail", *detail->view());
+}
+
+// Games history -------------------------------------------------------------
+
+// Opens the games history of the prize type "Coins" on the demo's window,
+// prints it, then taps the rank of its first live tournament and prints the
+// leaderboard overlay that opens.
+void printGamesHistory()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
+    ruvo::Ruvo::sharedInstance().openRuvoGameHistoryPage(navigation, "Coins");
+    auto view = navigation->topViewController()->view();
+    auto loader = view->find("loaderLbl");
+    loop.runUntil([&] { return loader->isHidden(); }, 20);
+    // The thumbnails follow.
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Games history", *view);
+
+    auto table = view->find<ui::TableView>("historyListView");
+    constexpr int liveRows = 1;
+    auto firstLive = table && table->numberOfRows(liveRows) > 0 ? table->cellForRow({ liveRows, 0 }) : nullptr;
+    if (!firstLive || !ui::tap(firstLive->find("yourRank"))) {
+        std::puts("Games history: no live tournament to open");
+        return;
+    }
+    printScreen("Games history leaderboard", *view->find("leaderboardView"));
+}
+
+// Quiz history -------------------------------------------------------------
+
+// Opens the quiz history over whatever the journey left, prints it, then
+// opens its first quiz that is not live and prints that quiz's leaderboard.
+void walkQuizHistory()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
+        ui::Application::shared().keyWindow()->rootViewController());
+    ruvo::Ruvo::sharedInstance().openRuvoQuizHistoryViewController(navigation);
+    auto history = navigation->topViewController();
+    auto historyView = history->view();
+    auto loader = historyView->find("loaderLbl");
+    loop.runUntil([&] { return loader->isHidden(); }, 20);
+    printScreen("Quiz history", *historyView);
+
+    auto table = historyView->find<ui::TableView>("quizHistoryListView");
+    int past = -1;
+    for (int row = 0; table && past < 0 && row < table->numberOfRows(0); ++row) {
+        table->scrollToRow({ 0, row }, ui::TableView::ScrollPosition::None, false);
+        auto cell = table->cellForRow({ 0, row });
+        auto mark = cell ? cell->find("liveLbl") : nullptr;
+        if (mark && mark->isHidden())
+            past = row;
+    }
+    if (past < 0 || !table->select({ 0, past })) {
+        std::puts("Quiz history: no past quiz to open");
+        return;
+    }
+    auto detail = navigation->topViewController();
+    auto detailLoader = detail->view()->find("loaderLbl");
+    loop.runUntil([&] { return detailLoader && detailLoader->isHidden(); }, 20);
+    printScreen("Quiz leaderboard", *detail->view());
+}
+
 
 // Bonanza ------------------------------------------------------------------
 
@@ -392,5 +747,11 @@ int main(int argc, char** argv)
     printOffersPage();
     walkOffersJourney();
     walkBonanza();
+    walkQuizHistory();
+    printGamesHistory();
+    walkWallet();
+    playQuiz();
+    walkReferrals();
+    printStampsPage();
     return 0;
 }

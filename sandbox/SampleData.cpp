@@ -1,5 +1,7 @@
 #include "SampleData.h"
 
+#include "platform/json/Parse.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -29,7 +31,7 @@ bool fail(std::string* error, std::string text)
 }
 
 // The JSON of a file, or nothing (and why in `error`) when it is missing, not
-// JSON or nested deeper than SampleData::kMaxDepth.
+// JSON or nested deeper than json::kMaxDepth.
 std::optional<nlohmann::json> readJson(const std::filesystem::path& path, std::string* error)
 {
     auto text = readFile(path);
@@ -37,21 +39,11 @@ std::optional<nlohmann::json> readJson(const std::filesystem::path& path, std::s
         fail(error, "cannot read " + path.string());
         return std::nullopt;
     }
-    bool tooDeep = false;
-    auto json = nlohmann::json::parse(*text, [&](int depth, nlohmann::json::parse_event_t event, const nlohmann::json&) {
-        const bool opens = event == nlohmann::json::parse_event_t::object_start || event == nlohmann::json::parse_event_t::array_start;
-        tooDeep = tooDeep || (opens && depth >= SampleData::kMaxDepth);
-        return !tooDeep;
-    }, false);
-    if (tooDeep) {
-        fail(error, path.string() + " is nested more than " + std::to_string(SampleData::kMaxDepth) + " levels deep");
-        return std::nullopt;
-    }
-    if (json.is_discarded()) {
-        fail(error, path.string() + " is not JSON");
-        return std::nullopt;
-    }
-    return json;
+    std::string why;
+    auto value = json::parse(*text, &why);
+    if (!value)
+        fail(error, path.string() + " is " + why);
+    return value;
 }
 
 bool isPng(std::string_view bytes)

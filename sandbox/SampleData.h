@@ -29,16 +29,12 @@ public:
     };
 
     // Reads and checks every reply file: each must hold JSON nested at most
-    // kMaxDepth deep, and each patch must apply; every picture must be a PNG.
+    // json::kMaxDepth deep, and each patch must apply; every picture must be a PNG.
     static std::optional<SampleData> load(const std::string& folder, std::string* error);
 
     const Route* route(std::string_view method, std::string_view path) const;
     // The PNG bytes of a path "/images/NAME", if there is such a picture.
     const std::string* picture(std::string_view path) const;
-
-    // Deeper replies are refused: copying and writing JSON recurse once per
-    // level, and no real reply comes near this.
-    static constexpr int kMaxDepth = 512;
 
 private:
     std::map<std::string, Route, std::less<>> m_exact;

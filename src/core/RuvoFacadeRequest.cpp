@@ -1,5 +1,6 @@
 #include "core/RuvoFacadeRequest.h"
 
+#include "platform/json/Parse.h"
 #include "platform/json/Writer.h"
 #include "platform/log/Log.h"
 #include "platform/net/HeaderFields.h"
@@ -53,11 +54,11 @@ RuvoNetworkCalls::Reply RuvoFacadeRequest::reply(Handler withoutCompletion, Comp
 
 std::optional<bool> RuvoFacadeRequest::successFlag(const std::string& data)
 {
-    const auto reply = nlohmann::json::parse(data, nullptr, false);
-    if (!reply.is_object())
+    const auto reply = json::parse(data);
+    if (!reply || !reply->is_object())
         return std::nullopt;
-    const auto flag = reply.find("success");
-    if (flag == reply.end() || !flag->is_boolean())
+    const auto flag = reply->find("success");
+    if (flag == reply->end() || !flag->is_boolean())
         return std::nullopt;
     return flag->get<bool>();
 }

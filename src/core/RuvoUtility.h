@@ -4,6 +4,7 @@
 #include "platform/graphics/Color.h"
 #include "platform/net/URLRequest.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -117,6 +118,8 @@ public:
     // Every "{score}", "{rank}", "{prize}" and "{prize_type}" replaced by the
     // figure in decimal (the prize type as it is); an absent figure by "".
     static std::string fillShareTemplate(std::string_view shareTemplate, const TournamentShareFigures& figures);
+    // A figure of a reply in decimal; "" when the reply left it out.
+    static std::string decimal(const std::optional<std::int64_t>& figure);
     // The value of the first query item named exactly `name`; nothing when
     // the link is no URL, or has no such item or one without "=".
     static std::optional<std::string> queryParameter(std::string_view link, std::string_view name);

@@ -14,11 +14,6 @@ void replaceAll(std::string& text, std::string_view placeholder, const std::stri
         text.replace(at, placeholder.size(), value);
 }
 
-std::string decimal(const std::optional<std::int64_t>& figure)
-{
-    return figure ? std::to_string(*figure) : std::string();
-}
-
 } // namespace
 
 graphics::AttributedString RuvoUtility::htmlAttributedText(std::string_view html)
@@ -44,6 +39,11 @@ std::string RuvoUtility::fillShareTemplate(std::string_view shareTemplate, const
     replaceAll(text, "{prize}", decimal(figures.your_prize));
     replaceAll(text, "{prize_type}", figures.your_prize_type.value_or(""));
     return text;
+}
+
+std::string RuvoUtility::decimal(const std::optional<std::int64_t>& figure)
+{
+    return figure ? std::to_string(*figure) : std::string();
 }
 
 std::optional<std::string> RuvoUtility::queryParameter(std::string_view link, std::string_view name)

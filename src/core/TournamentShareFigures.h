@@ -13,6 +13,8 @@ struct TournamentShareFigures {
     std::optional<std::int64_t> your_rank {};
     std::optional<std::int64_t> your_prize {};
     std::optional<std::string> your_prize_type {};
+
+    bool operator==(const TournamentShareFigures&) const = default;
 };
 
 } // namespace ruvo

@@ -1,6 +1,10 @@
 #include "games/GamesScreens.h"
 
 #include "core/ScreenRegistration.h"
+#include "games/CompletedHistoryCell.h"
+#include "games/CompletedTitleCell.h"
+#include "games/LiveHistoryCell.h"
+#include "games/LiveTitleCell.h"
 #include "games/RuvoGamesHistoryVC.h"
 #include "games/RuvoGamesListVC.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -13,6 +17,10 @@ void registerGamesScreens()
     auto& registry = ui::ScreenRegistry::shared();
     registry.registerController<RuvoGamesListVC>("RuvoGamesListVC");
     registry.registerController<RuvoGamesHistoryVC>("RuvoGamesHistoryVC");
+    registry.registerView<LiveTitleCell>("LiveTitleCell");
+    registry.registerView<LiveHistoryCell>("LiveHistoryCell");
+    registry.registerView<CompletedTitleCell>("CompletedTitleCell");
+    registry.registerView<CompletedHistoryCell>("CompletedHistoryCell");
     auto storyboard = registry.storyboard(kRuvoStoryboard);
     storyboard->addScene<RuvoGamesListVC>("RuvoGamesListVC");
     storyboard->addScene<RuvoGamesHistoryVC>("RuvoGamesHistoryVC");

@@ -76,15 +76,13 @@ std::optional<RuvoRewardPopupData> rewardPopupData(const nlohmann::json& payload
     const auto* text = json::stringMember(payload, "reward_popup_data");
     if (!text)
         return RuvoRewardPopupData {};
-    nlohmann::json value;
-    try {
-        value = nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& error) {
-        // The position only: the library's message quotes the payload.
-        log::debug("Couldn't parse json syntax error at byte " + std::to_string(error.byte));
+    std::string error;
+    auto value = json::parse(*text, &error);
+    if (!value) {
+        log::debug("Couldn't parse json: " + error);
         return RuvoRewardPopupData {};
     }
-    return json::Decoder::decodeValue<RuvoRewardPopupData>(value);
+    return json::Decoder::decodeValue<RuvoRewardPopupData>(*value);
 }
 
 void showScratchNotificationView(const RuvoNotificationScratch& reply, const std::string& title,

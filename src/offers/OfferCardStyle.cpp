@@ -2,7 +2,6 @@
 
 #include "core/RuvoUtility.h"
 #include "core/models/RuvoOffers.h"
-#include "core/widgets/HtmlLabel.h"
 #include "core/widgets/ImageLoading.h"
 #include "platform/text/Unicode.h"
 #include "platform/ui/Label.h"
@@ -16,13 +15,6 @@ void OfferCardStyle::styleCaption(ui::Label& caption)
     caption.layer().cornerRadius = 5;
     caption.setClipsToBounds(true);
     caption.setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
-}
-
-void OfferCardStyle::fillTexts(ui::Label& title, ui::Label& description, const RuvoOffers& offer)
-{
-    HtmlLabel::fill(title, offer.title.value_or(""), graphics::Font::boldSystem(16), graphics::TextAlignment::Center);
-    HtmlLabel::fill(description, offer.description.value_or(""), graphics::Font::named("Avenir", 14),
-        graphics::TextAlignment::Center);
 }
 
 void OfferCardStyle::fillCurrency(ui::Label& label, const std::shared_ptr<ui::ImageView>& icon, const RuvoOffers& offer)

@@ -12,7 +12,7 @@ namespace ruvo {
 
 struct RuvoOffers;
 
-// What the offer cards share: their texts, currency line and caption labels
+// What the offer cards share: their currency line and caption labels
 // drawn as buttons. The primary colour is RUVO_COLOR_PRIMARY as it is at
 // each call.
 class OfferCardStyle {
@@ -22,9 +22,6 @@ public:
     // A label drawn as a button: corner radius 5, clipped, primary colour.
     static void styleCaption(ui::Label& caption);
 
-    // The title in bold system 16 and the description in Avenir 14, both
-    // from HTML, centred; an absent text counts as empty.
-    static void fillTexts(ui::Label& title, ui::Label& description, const RuvoOffers& offer);
     // The currency's name and icon, each when the offer has it.
     static void fillCurrency(ui::Label& label, const std::shared_ptr<ui::ImageView>& icon, const RuvoOffers& offer);
     // The offer's button text upper-cased; "" when it has none.

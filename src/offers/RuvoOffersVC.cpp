@@ -5,6 +5,7 @@
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
+#include "core/widgets/OfferTexts.h"
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
@@ -351,7 +352,7 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersVC::quizCard(ui::TableView& tableVi
         return cell;
     }
 
-    OfferCardStyle::fillTexts(*cell->quizTitle, *cell->quizDesc, offer);
+    OfferTexts::fill(*cell->quizTitle, *cell->quizDesc, offer);
     if (look == Look::Quiz || look == Look::Game || look == Look::GamifiedReferral) {
         // Joined: the icon only with its currency's name.
         if (offer.currency_label)
@@ -426,7 +427,7 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersVC::checkinCard(ui::TableView& tabl
     if (!cell)
         return cell;
     cell->configure(*jsonData, indexPath.section);
-    OfferCardStyle::fillTexts(*cell->checkinTitle, *cell->checkinDesc, offer);
+    OfferTexts::fill(*cell->checkinTitle, *cell->checkinDesc, offer);
     OfferCardStyle::fillCurrency(*cell->currencyLbl, cell->currencyImg, offer);
     const auto caption = OfferCardStyle::buttonCaption(offer);
     if (offer.checked_in.value_or(false))

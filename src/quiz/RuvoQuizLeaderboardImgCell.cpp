@@ -1,6 +1,7 @@
 #include "quiz/RuvoQuizLeaderboardImgCell.h"
 
 #include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutConstraint.h"
 
 namespace ruvo {
 
@@ -9,6 +10,17 @@ void RuvoQuizLeaderboardImgCell::awakeFromNib()
     quizMainImg = add<ui::ImageView>("quizMainImg", { 16, 8, 343, 160 });
     quizMainImg->setContentMode(ui::ImageView::ContentMode::ScaleAspectFill);
     quizMainImg->setClipsToBounds(true);
+}
+
+void RuvoQuizLeaderboardImgCell::setAspectConstraint(std::shared_ptr<ui::LayoutConstraint> constraint)
+{
+    if (m_aspectConstraint)
+        quizMainImg->removeConstraint(m_aspectConstraint);
+    m_aspectConstraint = std::move(constraint);
+    if (!m_aspectConstraint)
+        return;
+    m_aspectConstraint->setPriority(999);
+    quizMainImg->addConstraint(m_aspectConstraint);
 }
 
 } // namespace ruvo

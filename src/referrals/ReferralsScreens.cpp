@@ -3,11 +3,21 @@
 #include "core/ScreenRegistration.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Storyboard.h"
+#include "referrals/InviteDetailBannerCell.h"
+#include "referrals/InviteDetailsSharingOptCell.h"
+#include "referrals/ReferralHistoryCollectionCell.h"
+#include "referrals/ReferralHistoryTableCell.h"
 #include "referrals/ReferralHistoryVC.h"
 #include "referrals/RuvoCustomInviteAndEarnVC.h"
+#include "referrals/RuvoGamificationBadgeCell.h"
+#include "referrals/RuvoGamificationCell.h"
+#include "referrals/RuvoInviteEarnDateCell.h"
+#include "referrals/RuvoInviteEarnCell.h"
 #include "referrals/RuvoInviteEarnDetail.h"
+#include "referrals/RuvoInviteEarnEventListCell.h"
 #include "referrals/RuvoInviteEarnDetailsVC.h"
 #include "referrals/RuvoInviteGamificationDetail.h"
+#include "referrals/ShareOptionsCell.h"
 
 namespace ruvo {
 
@@ -18,6 +28,16 @@ void registerReferralsScreens()
     registry.registerController<RuvoInviteGamificationDetail>("RuvoInviteGamificationDetail");
     registry.registerController<RuvoInviteEarnDetailsVC>("RuvoInviteEarnDetailsVC");
     registry.registerController<ReferralHistoryVC>("ReferralHistoryVC");
+    registry.registerView<RuvoGamificationCell>("RuvoGamificationCell");
+    registry.registerView<RuvoGamificationBadgeCell>("RuvoGamificationBadgeCell");
+    registry.registerView<RuvoInviteEarnDateCell>("RuvoInviteEarnDateCell");
+    registry.registerView<RuvoInviteEarnCell>("RuvoInviteEarnCell");
+    registry.registerView<RuvoInviteEarnEventListCell>("RuvoInviteEarnEventListCell");
+    registry.registerView<ReferralHistoryTableCell>("ReferralHistoryTableCell");
+    registry.registerView<ReferralHistoryCollectionCell>("ReferralHistoryCollectionCell");
+    registry.registerView<InviteDetailBannerCell>("InviteDetailBannerCell");
+    registry.registerView<InviteDetailsSharingOptCell>("InviteDetailsSharingOptCell");
+    registry.registerView<ShareOptionsCell>("ShareOptionsCell");
     auto storyboard = registry.storyboard(kRuvoStoryboard);
     storyboard->addScene<RuvoInviteEarnDetail>("RuvoInviteEarnDetail");
     storyboard->addScene<RuvoInviteEarnDetailsVC>("RuvoInviteEarnDetailsVC");

@@ -1,20 +1,53 @@
 #pragma once
 
 #include "core/models/RuvoAppInfo.h"
+#include "platform/ui/TableViewDataSource.h"
+#include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+
+namespace ruvo::ui {
+class Button;
+class TableView;
+}
 
 namespace ruvo {
 
-// The gamified referral-offer detail screen. Holds what its openers hand it; the screen itself is not built
-// yet.
-class RuvoInviteGamificationDetail : public ui::ViewController {
+// A gamified referral offer, opened from the offers list with the list's
+// app-info reply and the offer's index: a header row with its texts, one row
+// per prize band, and a row with the campaign's end and terms; the share
+// button hands the server's share text to the share sheet.
+class RuvoInviteGamificationDetail : public ui::ViewController,
+                                     public ui::TableViewDataSource,
+                                     public ui::TableViewDelegate {
 public:
+    std::shared_ptr<ui::TableView> gameView;
+    std::shared_ptr<ui::View> bgView;
+    std::shared_ptr<ui::Button> backBtn;
+    std::shared_ptr<ui::Button> shareBtn;
+
     // The app-info reply and the index of the offer in its info.offers.
     std::optional<RuvoAppInfo> jsonData;
     std::int64_t getindex = 0;
+
+    void backAction();
+    void shareAction();
+
+    int numberOfSections(ui::TableView& tableView) override;
+    int numberOfRows(ui::TableView& tableView, int section) override;
+    std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& tableView, ui::IndexPath indexPath) override;
+    void didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    // The offer shown; null without one at getindex.
+    const RuvoOffers* offer() const;
 };
 
 } // namespace ruvo

@@ -3,6 +3,8 @@
 #include "core/ScreenRegistration.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Storyboard.h"
+#include "rewards/RuvoRewardCell.h"
+#include "rewards/RuvoRewardUnlockedCell.h"
 #include "rewards/RuvoRewardVoucherVC.h"
 #include "rewards/RuvoRewardsVC.h"
 
@@ -13,6 +15,8 @@ void registerRewardsScreens()
     auto& registry = ui::ScreenRegistry::shared();
     registry.registerController<RuvoRewardsVC>("RuvoRewardsVC");
     registry.registerController<RuvoRewardVoucherVC>("RuvoRewardVoucherVC");
+    registry.registerView<RuvoRewardCell>("RuvoRewardCell");
+    registry.registerView<RuvoRewardUnlockedCell>("RuvoRewardUnlockedCell");
     auto storyboard = registry.storyboard(kRuvoStoryboard);
     storyboard->addScene<RuvoRewardsVC>("RuvoRewardsVC");
 }

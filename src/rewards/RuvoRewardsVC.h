@@ -1,25 +1,175 @@
 #pragma once
 
+#include "core/models/RuvoWalletModel.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/ui/CollectionViewDataSource.h"
+#include "platform/ui/CollectionViewDelegate.h"
 #include "platform/ui/ViewController.h"
+#include "rewards/RuvoRewards.h"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace ruvo::graphics {
 class Image;
 }
+namespace ruvo::ui {
+class Button;
+class CollectionView;
+class ImageView;
+class Label;
+class LayoutConstraint;
+class ScrollView;
+}
 
 namespace ruvo {
 
-// The rewards screen. Holds what its openers hand it; the screen itself is not built yet.
-class RuvoRewardsVC : public ui::ViewController {
+class ScratchCard;
+
+// The rewards screen: a header with the greeting, the opener's level, the
+// user's referral code and the wallet strip, over a grid of the user's
+// reward cards. Every appearance loads the first page again (GET
+// v4/user_offers?page=1) and then the wallet; reaching the end of the grid
+// asks for the next page (GET v3/user_offers), one request at a time.
+// Main thread.
+class RuvoRewardsVC : public ui::ViewController,
+                      public ui::CollectionViewDataSource,
+                      public ui::CollectionViewDelegate {
 public:
-    // The text of the opening screen's level label.
+    std::shared_ptr<ui::CollectionView> rewardsView;
+    std::shared_ptr<ui::CollectionView> walletData;
+    // The page: header, wallet strip and grid scroll as a whole.
+    std::shared_ptr<ui::ScrollView> scrollView;
+    std::shared_ptr<ui::View> bgView;
+    std::shared_ptr<ui::Label> userName;
+    std::shared_ptr<ui::Label> userLevel;
+    std::shared_ptr<ui::ImageView> levelImg;
+    std::shared_ptr<ui::View> walletView;
+    std::shared_ptr<ui::View> roundCornerView;
+    std::shared_ptr<ui::View> transparentView;
+    std::shared_ptr<ui::Button> seeOffers;
+    std::shared_ptr<ui::Button> seeOffersBtn;
+    std::shared_ptr<ui::View> noDataView;
+    std::shared_ptr<ui::View> themeColorView;
+    // The scratch panel.
+    std::shared_ptr<ui::View> unlockedDetail;
+    std::shared_ptr<ui::View> unlockedInnerView;
+    std::shared_ptr<ui::Label> unRefNum;
+    std::shared_ptr<ui::Label> unMessage;
+    std::shared_ptr<ui::Label> unDate;
+    std::shared_ptr<ui::ImageView> unrewardImg;
+    std::shared_ptr<ui::ImageView> unrewardSmileyImg;
+    std::shared_ptr<ui::Label> unrewardPoints;
+    std::shared_ptr<ScratchCard> scratchCard;
+    // The locked panel.
+    std::shared_ptr<ui::View> lockedDetail;
+    std::shared_ptr<ui::Label> locRefNum;
+    std::shared_ptr<ui::Label> locMessage;
+    std::shared_ptr<ui::Label> lockedTitle;
+    std::shared_ptr<ui::Label> locDate;
+    std::shared_ptr<ui::Button> takeQuiz;
+    std::shared_ptr<ui::ImageView> locScratchImg;
+    // The reward panel.
+    std::shared_ptr<ui::View> rewardDetail;
+    std::shared_ptr<ui::Label> rewardRefNum;
+    std::shared_ptr<ui::Label> rewardMessage;
+    std::shared_ptr<ui::ImageView> rewardImg;
+    std::shared_ptr<ui::ImageView> rewardSmileyImg;
+    std::shared_ptr<ui::Label> rewardPoints;
+    std::shared_ptr<ui::Label> rewardDate;
+    // Shown while a further page loads; touches stay on meanwhile.
+    std::shared_ptr<ui::Label> loaderLbl;
+    // The share strip.
+    std::shared_ptr<ui::View> whiteView;
+    std::shared_ptr<ui::Label> referralCode;
+    std::shared_ptr<ui::Button> shareIcon;
+    std::shared_ptr<ui::Button> shareBtn;
+    // The scratch-card cover's template, shown only while it is rendered.
+    std::shared_ptr<ui::ImageView> scratchImg;
+    std::shared_ptr<ui::ImageView> rewardimg;
+    std::shared_ptr<ui::View> scratchView;
+    // The grid's height; the page's scrolling content follows it.
+    std::shared_ptr<ui::LayoutConstraint> heightConstraint;
+    // The room under the wallet strip: 115 with the share strip, 10 without.
+    std::shared_ptr<ui::LayoutConstraint> showShareConstraint;
+
+    // The last first-page reply (further pages are not kept) and the last wallet reply.
+    std::optional<RuvoRewards> jsonData;
+    std::optional<RuvoWalletModel> jsonWalletData;
+    // The last page shown: 1 after every first-page load, then each further page.
+    std::int64_t page = 1;
+    std::string scratchPercentage;
+    std::string refNumber;
+    std::string unlockSCDeeplink;
+    std::string checkLockedView;
+    std::string checkScratchTouch;
+    std::optional<std::string> stampIcon;
+    std::optional<std::string> stampTitle;
+    std::optional<std::string> previousRewardImg;
+    std::int64_t getIndexPath = 0;
+    std::int64_t offerId = 0;
+    // The opening screen's level text and image.
     std::string levelData;
-    // The opening screen's level image.
-    std::shared_ptr<const graphics::Image> levelImgData;
-    // "yes": the close buttons open a fresh offers screen.
+    // "yes": opened by the offers list's reward icon.
     std::string navigationInfo;
+    std::string smileyCheck;
+    std::shared_ptr<const graphics::Image> levelImgData;
+    // The grid's cards, in grid order: the first page, then each further page.
+    std::vector<RuvoUserOffer> userOffers;
+
+    // GET v4/user_offers?page=1; `page` becomes 1. No reachability check.
+    void loadUserOffers();
+    // The paging trigger, for every scroll view of the screen: at rest at its
+    // bottom with the last card on screen, the next page when there is one
+    // and none is on its way; offline, the offline alert.
+    void scrollViewDidEndDecelerating(ui::ScrollView& scrollView);
+    // "Alert", the message and an "OK" that only closes it.
+    void showAlert(const std::string& message);
+
+    int numberOfItems(ui::CollectionView& collectionView, int section) override;
+    std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collectionView,
+        ui::IndexPath indexPath) override;
+    std::optional<graphics::Size> sizeForItem(ui::CollectionView& collectionView, ui::IndexPath indexPath) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+
+private:
+    void handleUserOffersReply(std::optional<RuvoRewards> reply);
+    void renderRewards();
+    void loadRewardsWallet();
+    void handleRewardsWalletReply(std::optional<RuvoWalletModel> reply);
+    void loadMoreUserOffers(std::int64_t nextPage);
+    void handleMoreUserOffersReply(std::optional<RuvoRewards> reply, std::int64_t nextPage);
+    void appendRewardsPage(const RuvoRewards& reply, std::int64_t nextPage);
+
+    // Header pieces a first page and a further page fill alike.
+    void showShareStrip(const RuvoRewards& reply);
+    void showSeeOffers(const RuvoRewards& reply);
+    void renderCover(const RuvoRewards& reply);
+    // Grid cells by kind.
+    std::shared_ptr<ui::CollectionViewCell> coverCell(ui::CollectionView& collectionView, ui::IndexPath indexPath,
+        bool locked);
+    std::shared_ptr<ui::CollectionViewCell> rewardCell(ui::CollectionView& collectionView, ui::IndexPath indexPath,
+        const RuvoUserOffer& card);
+    // heightConstraint, and the page's content below the header after it.
+    void setGridHeight(double height);
+    void setShareRoom(double room);
+    void layoutPage();
+    void scrollToTop();
+
+    std::shared_ptr<RuvoRewardsVC> self();
+
+    // Counts first-page loads, so that a further page asked for before the
+    // latest one is dropped.
+    std::uint64_t m_firstPageLoads = 0;
+    // A further page is on its way.
+    bool m_pageLoading = false;
 };
 
 } // namespace ruvo

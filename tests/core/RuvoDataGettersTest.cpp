@@ -138,6 +138,22 @@ TEST_F(DataGetters, EachGetterSendsItsRequestAndHandsOnTheReply)
         { "share texts refused without a message",
             [](Ruvo& r, auto c) { r.getShareData(record<TextsCompletion>(c)); }, "/api/get_share_data?offer_id=", 200,
             R"({"success": false})", J(R"([false, ["", "", ""]])") },
+        { "share texts refused pass the message on",
+            [](Ruvo& r, auto c) { r.getShareData(record<TextsCompletion>(c)); }, "/api/get_share_data?offer_id=", 200,
+            R"({"success": false, "message": "m"})", J(R"([false, ["", "", "m"]])") },
+        { "share texts with empty share data",
+            [](Ruvo& r, auto c) { r.getShareData(record<TextsCompletion>(c)); }, "/api/get_share_data?offer_id=", 200,
+            R"({"success": true, "message": "m", "share_data": {}})", J(R"([true, ["", "", ""]])") },
+        { "share texts of an offer with empty share data",
+            [](Ruvo& r, auto c) { r.getShareData(12, record<TextsCompletion>(c)); },
+            "/api/get_share_data?offer_id=12", 200, R"({"success": true, "share_data": {}})",
+            J(R"([true, ["", "", ""]])") },
+        { "share texts of an offer refused",
+            [](Ruvo& r, auto c) { r.getShareData(12, record<TextsCompletion>(c)); },
+            "/api/get_share_data?offer_id=12", 200, R"({"success": false, "message": "m"})", J(R"([false, [""]])") },
+        { "a referral count as text fails the reply",
+            [](Ruvo& r, auto c) { r.getReferralCount(record<NumberCompletion>(c)); }, "/api/get_referral_count", 200,
+            R"({"success": true, "referral_count": "4"})", J("[false, 0]") },
         { "share texts of an offer without share data fail",
             [](Ruvo& r, auto c) { r.getShareData(12, record<TextsCompletion>(c)); },
             "/api/get_share_data?offer_id=12", 200, R"({"success": true, "message": "m"})", J(R"([false, [""]])") },
@@ -275,9 +291,12 @@ TEST_F(DataGetters, EachGetterCallsBackOnceWithItsFailureResultWhenNoReplyDecode
             J("[false, [0]]") },
     };
 
-    enum class Situation { refusedConnection, htmlErrorPage, emptyBody, notStarted };
-    for (auto situation :
-        { Situation::refusedConnection, Situation::htmlErrorPage, Situation::emptyBody, Situation::notStarted }) {
+    // A reply nested 200,000 levels deep would overflow the stack of whatever
+    // copied or wrote it.
+    const std::string nestedTooDeep = std::string(200000, '[') + std::string(200000, ']');
+    enum class Situation { refusedConnection, htmlErrorPage, emptyBody, nestedTooDeep, notStarted };
+    for (auto situation : { Situation::refusedConnection, Situation::htmlErrorPage, Situation::emptyBody,
+             Situation::nestedTooDeep, Situation::notStarted }) {
         SCOPED_TRACE(static_cast<int>(situation));
         sandbox().clearScripts();
         startUp();
@@ -293,6 +312,8 @@ TEST_F(DataGetters, EachGetterCallsBackOnceWithItsFailureResultWhenNoReplyDecode
                         .headers = { { "Content-Type", "text/html" } } });
             if (situation == Situation::emptyBody)
                 sandbox().script("GET", getter.path, { .status = 200, .body = "" });
+            if (situation == Situation::nestedTooDeep)
+                sandbox().script("GET", getter.path, { .status = 200, .body = nestedTooDeep });
         }
 
         ruvo::log::Capture console;
@@ -310,8 +331,12 @@ TEST_F(DataGetters, EachGetterCallsBackOnceWithItsFailureResultWhenNoReplyDecode
             EXPECT_TRUE(calls[i]->allOnSessionQueue()) << "getter " << i;
         }
         const auto decodingErrors = std::ranges::count_if(console.lines(),
-            [](const std::string& line) { return line.find("reply is not JSON") != std::string::npos; });
-        const bool bodiesArrived = situation == Situation::htmlErrorPage || situation == Situation::emptyBody;
+            [](const std::string& line) {
+                return line.find("reply is not JSON") != std::string::npos
+                    || line.find("reply is nested more than 512 levels deep") != std::string::npos;
+            });
+        const bool bodiesArrived = situation == Situation::htmlErrorPage || situation == Situation::emptyBody
+            || situation == Situation::nestedTooDeep;
         EXPECT_EQ(decodingErrors, bodiesArrived ? 10 : 0);
     }
 }

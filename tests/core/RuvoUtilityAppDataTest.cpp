@@ -84,6 +84,22 @@ TEST_F(AppData, MembersFollowTheArgumentsAndTheFacts)
     }
 }
 
+TEST_F(AppData, DatetimeFollowsAChangeOfTheDevicesZone)
+{
+    // The formatter behind "datetime" is kept between requests: a zone set
+    // in between must still reach the next one.
+    dispatch::VirtualClock clock;
+    const std::pair<const char*, const char*> zones[] = {
+        { "Asia/Kolkata", "2024-01-01 05:30:00" },
+        { "UTC", "2024-01-01 00:00:00" },
+        { "Asia/Kolkata", "2024-01-01 05:30:00" },
+    };
+    for (const auto& [zone, datetime] : zones) {
+        device::Device::current().update([zone](DeviceFacts& facts) { facts.timeZoneIdentifier = zone; });
+        EXPECT_EQ(decryptAppData(RuvoUtility::appData("", "", false))["datetime"], datetime) << zone;
+    }
+}
+
 TEST_F(AppData, TextThatIsNotUtf8GivesAnEmptyValue)
 {
     EXPECT_EQ(RuvoUtility::appData("bad\xFF", "", false), "");

@@ -4,6 +4,7 @@
 #include "core/models/RuvoReferralFigure.h"
 #include "core/models/RuvoUserDataModel.h"
 #include "core/models/RuvoWalletModel.h"
+#include "core/models/ShareLinkReply.h"
 #include "platform/net/URLSession.h"
 #include "support/SandboxTest.h"
 
@@ -70,6 +71,7 @@ TEST_F(SandboxSamples, EveryCoreSampleDecodes)
         { "verify_referral_code?refer_code=AB12", decodingError<RuvoReferralCode> },
         { "get_share_data?offer_id=", decodingError<RuvoReferralFigure> },
         { "get_referral_count", decodingError<RuvoReferralFigure> },
+        { "get_share_link?offer_id=0", decodingError<ShareLinkReply> },
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.decode(fetch(c.path)), "") << c.path;

@@ -37,6 +37,11 @@ TEST(ScratchClaimReply, OneOutcomePerReply)
             Outcome::Voucher },
         { "vouchers in lower case", true,
             R"({"success":true,"user_offer":{"is_scratched":true,"reward_type":"vouchers"}})", Outcome::Reward },
+        // The user offer is kept as a copy, and copying recurses per level.
+        { "a user offer nested 200,000 deep", true,
+            R"({"success":true,"user_offer":{"is_scratched":true,"extra":)" + std::string(200000, '[')
+                + std::string(200000, ']') + "}}",
+            Outcome::Unusable },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -188,8 +188,9 @@ TEST(CornerMasking, MasksTheChosenCornersOfTheBoundsOfTheMoment)
 TEST(ShowOverTopViewController, AChildOfTheTopmostControllerOverItsView)
 {
     struct Overlay : ViewController {
-        std::vector<std::shared_ptr<ViewController>> moves;
-        void didMove(const std::shared_ptr<ViewController>& parent) override { moves.push_back(parent); }
+        // Raw: the parent holds this controller, so a strong pointer back would leak both.
+        std::vector<const ViewController*> moves;
+        void didMove(const std::shared_ptr<ViewController>& parent) override { moves.push_back(parent.get()); }
     };
     auto overlay = std::make_shared<Overlay>();
     EXPECT_FALSE(showOverTopViewController(overlay)) << "no key window";
@@ -209,7 +210,7 @@ TEST(ShowOverTopViewController, AChildOfTheTopmostControllerOverItsView)
     EXPECT_EQ(overlay->view()->superview(), pushed->view());
     EXPECT_EQ(pushed->view()->subviews().back(), overlay->view()) << "over the parent's view";
     EXPECT_EQ(overlay->view()->frame(), pushed->view()->bounds());
-    EXPECT_EQ(overlay->moves, std::vector<std::shared_ptr<ViewController>> { pushed });
+    EXPECT_EQ(overlay->moves, std::vector<const ViewController*> { pushed.get() });
 
     ui::Application::shared().setKeyWindow(nullptr);
     window.reset();

@@ -137,6 +137,131 @@ TEST(Demo, WalksFromTheOffersPageThroughACheckInToADailyOffer)
         << "the countdown runs\n" << output.all.substr(from);
 }
 
+TEST(Demo, PrintsTheStampsPageAndTheRequestsShareSheet)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const auto page = output.all.find("\nStamps\n");
+    ASSERT_NE(page, std::string::npos) << output.all;
+    const auto screen = output.all.substr(page);
+    for (const char* shown : { R"(topTitle "Challanges")", R"(maxCount "Daily: 1/3")", R"(maxCount "Daily: 0/0")",
+             R"(showCount "12")", R"(toptitle "Collect all four stamps")", "Stamps expire" })
+        EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
+    const auto sheet = screen.find("Stamp request share sheet");
+    ASSERT_NE(sheet, std::string::npos) << screen;
+    EXPECT_NE(screen.find("https://web.ruvo.example/stamps/request/42?ref=demo-user-1", sheet), std::string::npos)
+        << screen.substr(sheet);
+}
+
+TEST(Demo, WalksTheReferralScreensOfTheSampleData)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    // Each screen in the order the walk reaches it, and what it shows.
+    const std::pair<const char*, const char*> steps[] = {
+        { "Custom invite and earn", R"(refNum "CODE42")" },
+        { "Custom invite share", "Scratch cards and win rewards with me" },
+        { "Referral leagues", R"(descLbl "For referral 1 to 4")" },
+        { "Referral history", R"(referralCode "ASHA42")" },
+        { "Invite details", R"(shareCode " CODE42")" },
+        { "Invite details share", "Scratch cards and win rewards with me" },
+        { "Invite and earn", R"(prize "₹50 to ₹200")" },
+        { "Invite and earn, offer 57", R"(titleLbl "Sign up")" },
+    };
+    std::size_t from = output.all.find("Daily offer\n");
+    ASSERT_NE(from, std::string::npos) << output.all;
+    for (const auto& [title, shown] : steps) {
+        const auto at = output.all.find(std::string(title) + (std::string(title).ends_with("share") ? ": " : "\n"), from);
+        ASSERT_NE(at, std::string::npos) << title << "\n" << output.all;
+        EXPECT_NE(output.all.find(shown, at), std::string::npos) << title << ": " << shown << "\n" << output.all.substr(at);
+        from = at;
+    }
+    const auto custom = output.all.substr(output.all.find("Custom invite and earn\n"));
+    EXPECT_TRUE(std::regex_search(custom, std::regex("bannerImg[^\n]* image\n"))) << "the banner arrived\n" << custom;
+}
+
+TEST(Demo, PlaysTheSampleQuizToItsResult)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const auto question = output.all.find("Quiz question\n");
+    ASSERT_NE(question, std::string::npos) << output.all;
+    const auto played = output.all.substr(question);
+    for (const char* shown : { R"(questionCount "Question 1/3")", R"(questionTxt "Which planet is known as the Red Planet?")",
+             R"(serialnum "A")", R"(answer "Venus")", R"(timerTxt "00:05:00")" })
+        EXPECT_NE(played.find(shown), std::string::npos) << shown << "\n" << played;
+    EXPECT_NE(played.find("Quiz answered with the first option: Question 1/3, Question 2/3, Question 3/3\n"),
+        std::string::npos) << played;
+    const auto result = played.find("Quiz result\n");
+    ASSERT_NE(result, std::string::npos) << played;
+    // Only question 2's first option is right.
+    for (const char* shown : { R"(score "Quiz Score 1000")", R"(titleTxt "Congrats on completing the Quiz!")" })
+        EXPECT_NE(played.find(shown, result), std::string::npos) << shown << "\n" << played;
+}
+
+TEST(Demo, PrintsTheWalletItsTransactionsTheCashRedemptionAndTheGiftCards)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const std::pair<const char*, std::vector<const char*>> steps[] = {
+        { "Wallet page", { "[RuvoWalletVC]", R"(balance "250 Coins")", "\"\u20B9" "500\"",
+                             R"(referralTitle "Total Coins Earned from Referrals")" } },
+        { "Transactions", { "[WalletTransactionVC]", R"(balance "250 Coins")", "\"+ \u20B9" "250\"",
+                              R"(dateLbl "05 March 2024, 3:07 PM")" } },
+        { "Redemption", { "[WalletRedeemVC]", R"("50100012345678")", R"("HDFC0001234")",
+                            "\"\u20B9" "500 will be transferred into above mentioned bank account\"" } },
+        { "Gift cards", { "[GiftCardVC]", R"(balance "250 Coins")", R"(name "Book store voucher")",
+                            R"(currencyBal "200")" } },
+        { "Gift card pop-up", { R"(requiredBalance "200 Coins")", "\"\u20B9" "100\"" } },
+        { "Gift card detail", { "[GiftCardDetailVC]", R"(validity "Valid for 6 months")", "GiftCardConditionCell" } },
+    };
+    std::size_t from = 0;
+    for (const auto& [title, shown] : steps) {
+        const auto at = output.all.find(std::string(title) + "\n", from);
+        ASSERT_NE(at, std::string::npos) << title << "\n" << output.all;
+        for (const char* text : shown)
+            EXPECT_NE(output.all.find(text, at), std::string::npos) << title << ": " << text << "\n" << output.all;
+        from = at + 1;
+    }
+}
+
+TEST(Demo, PrintsTheGamesHistoryAndALeaderboard)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const auto history = output.all.find("Games history\n");
+    ASSERT_NE(history, std::string::npos) << output.all;
+    const auto overlay = output.all.find("Games history leaderboard\n", history);
+    ASSERT_NE(overlay, std::string::npos) << output.all;
+    const auto list = output.all.substr(history, overlay - history);
+    for (const char* shown : { R"(gameTitle "Fruit Slash Sprint")", R"(gameTitle "Block Stack Blitz")",
+             R"(gameTitle "Fruit Slash Weekly")", R"(yourRank "#3")", R"(tokens "150")", "LiveTitleCell",
+             "CompletedTitleCell" })
+        EXPECT_NE(list.find(shown), std::string::npos) << shown << "\n" << list;
+    EXPECT_EQ(list.find("no image"), std::string::npos) << "the thumbnails arrived\n" << list;
+    const auto board = output.all.substr(overlay);
+    // The user's own entry first, then the server's rows.
+    for (const char* shown : { R"(player "Asha")", R"(player "Rohan")", R"(prize "2000 Coins")", "shareButton" })
+        EXPECT_NE(board.find(shown), std::string::npos) << shown << "\n" << board;
+    EXPECT_LT(board.find(R"(player "Asha")"), board.find(R"(player "Rohan")")) << board;
+}
+
+TEST(Demo, OpensTheQuizHistoryAndAPastQuizsLeaderboard)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const auto history = output.all.find("Quiz history\n");
+    ASSERT_NE(history, std::string::npos) << output.all;
+    const auto leaderboard = output.all.find("Quiz leaderboard\n", history);
+    ASSERT_NE(leaderboard, std::string::npos) << output.all;
+    const auto list = output.all.substr(history, leaderboard - history);
+    for (const char* shown : { R"(quizHistoryTitle "Monday Brain Teaser")", R"(liveLbl "LIVE")", R"(quizHistoryTitle "Weekly Quiz")" })
+        EXPECT_NE(list.find(shown), std::string::npos) << shown << "\n" << list;
+    const auto board = output.all.substr(leaderboard);
+    for (const char* shown : { R"(headingTitle "Weekly Quiz")", R"(firstPlace "Asha V")", R"(prize "Coins")", R"(userName "Ishaan P")" })
+        EXPECT_NE(board.find(shown), std::string::npos) << shown << "\n" << board;
+}
+
 TEST(Demo, OpensTheBonanzaContestAfterTheOffersJourney)
 {
     auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });

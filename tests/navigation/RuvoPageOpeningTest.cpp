@@ -189,9 +189,12 @@ TEST_F(PageOpening, NibFormsPushTheirScreenAnimatedBehindAHiddenBar)
             }
 
             EXPECT_EQ(topClass(host), c.screen);
-            const auto& operations = host.navigation->operations();
+            // The pushed screen may hide the bar again as it appears: the push is the last one.
+            const auto& all = host.navigation->operations();
+            const auto push = std::find_if(all.rbegin(), all.rend(), [](const auto& op) { return op.kind == Kind::Push; });
+            ASSERT_NE(push, all.rend());
+            const std::vector operations(all.begin(), push.base());
             ASSERT_GE(operations.size(), 2u);
-            EXPECT_EQ(operations.back().kind, Kind::Push);
             EXPECT_TRUE(operations.back().animated);
             EXPECT_EQ(operations[operations.size() - 2].kind, Kind::HideBar);
             EXPECT_TRUE(operations[operations.size() - 2].animated);

@@ -237,6 +237,11 @@ TEST_F(OffersList, FailedReplyLeavesAUsableScreen)
         { "undecodable", [] { scriptAppInfo(R"({"success":true,"info":{"offers":[]}})"); } },
         { "error page", [] { scriptAppInfo("<html>oops</html>", 502); } },
         { "success false, no message", [] { scriptAppInfo(R"({"success":false,"info":{"popup_data":{}}})"); } },
+        { "nested 200,000 deep",
+            [] {
+                scriptAppInfo(R"({"success":true,"info":{"offers":[],"popup_data":)" + std::string(200000, '[')
+                    + std::string(200000, ']') + "}}");
+            } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

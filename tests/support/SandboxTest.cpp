@@ -1,8 +1,11 @@
 #include "support/SandboxTest.h"
 
+#include "support/MainLoop.h"
+
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/ImageRenderer.h"
+#include "platform/net/URLSession.h"
 #include "platform/settings/Settings.h"
 
 #include <nlohmann/json.hpp>
@@ -64,6 +67,10 @@ void SandboxTest::SetUpTestSuite()
 void SandboxTest::SetUp()
 {
     ASSERT_TRUE(current()) << "the sandbox did not start";
+    // What the previous test's screens still had on the way (a list's second
+    // page, its pictures) would otherwise land in this test's request log. A
+    // reply held back on purpose may outlast the wait: it was logged on arrival.
+    pumpUntil([] { return net::URLSession::shared().isIdle(); }, 3);
     current()->clearScripts();
     current()->rewindSamples();
     current()->clearRequests();

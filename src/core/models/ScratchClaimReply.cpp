@@ -1,6 +1,7 @@
 #include "core/models/ScratchClaimReply.h"
 
 #include "platform/json/Members.h"
+#include "platform/json/Parse.h"
 
 namespace ruvo {
 
@@ -8,15 +9,15 @@ ScratchClaimReply ScratchClaimReply::read(bool arrived, const std::string& data)
 {
     if (!arrived || data.empty())
         return {};
-    const auto reply = nlohmann::json::parse(data, nullptr, false);
-    const bool* success = json::booleanMember(reply, "success");
+    const auto reply = json::parse(data);
+    const bool* success = reply ? json::booleanMember(*reply, "success") : nullptr;
     if (!success)
         return {};
     if (!*success) {
-        const auto* message = json::stringMember(reply, "message");
+        const auto* message = json::stringMember(*reply, "message");
         return { Outcome::Refused, {}, message ? std::optional(*message) : std::nullopt };
     }
-    const auto* userOffer = json::objectMember(reply, "user_offer");
+    const auto* userOffer = json::objectMember(*reply, "user_offer");
     const bool* scratched = userOffer ? json::booleanMember(*userOffer, "is_scratched") : nullptr;
     if (!scratched || !*scratched)
         return { Outcome::NotScratched };

@@ -25,6 +25,20 @@ void loadImage(const std::shared_ptr<ui::ImageView>& view, const std::string& ad
     task->resume();
 }
 
+void clearImage(const std::shared_ptr<ui::ImageView>& view)
+{
+    view->setImageAddress("");
+    view->setImage(nullptr);
+    // After any address that loadImage queued before, and any download it
+    // handed over meanwhile.
+    dispatch::MainQueue::async([weak = std::weak_ptr<ui::ImageView>(view)] {
+        if (auto target = weak.lock()) {
+            target->setImageAddress("");
+            target->setImage(nullptr);
+        }
+    });
+}
+
 void applyDownloadedImage(const std::weak_ptr<ui::ImageView>& view, const std::string& address,
     const std::optional<std::string>& data, ui::ImageView::ContentMode mode)
 {

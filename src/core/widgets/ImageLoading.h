@@ -21,6 +21,11 @@ namespace ruvo {
 // image as it is. Any thread; the view is touched on the main queue only.
 void loadImage(const std::shared_ptr<ui::ImageView>& view, const std::string& address, ui::ImageView::ContentMode mode);
 
+// Shows no picture in the view and forgets the address asked for last, so
+// that no download asked for earlier (queued or running) can still set one,
+// as in a reused cell whose new content has no picture. Main thread.
+void clearImage(const std::shared_ptr<ui::ImageView>& view);
+
 // The end of a download of `address`: on the main queue, unless the view has
 // gone or has been asked for another address since, the content mode is set
 // and the image becomes the one decoded from the data, none when the data is

@@ -28,7 +28,8 @@ std::shared_ptr<const graphics::Image> shape(graphics::Size size, double cornerR
 
 } // namespace
 
-ScratchCoverTemplate::Outlets ScratchCoverTemplate::add(ui::View& parent, graphics::Point origin, const char* iconName)
+ScratchCoverTemplate::Outlets ScratchCoverTemplate::add(ui::View& parent, graphics::Point origin, const char* iconName,
+    const char* rewardName)
 {
     Outlets outlets;
     outlets.scratchView = parent.add("scratchView", { origin, kSize });
@@ -37,7 +38,7 @@ ScratchCoverTemplate::Outlets ScratchCoverTemplate::add(ui::View& parent, graphi
     // A coin over a gift box.
     outlets.icon = outlets.scratchView->add<ui::ImageView>(iconName, { 75, 40, 100, 100 });
     outlets.icon->setImage(shape({ 100, 100 }, 50));
-    outlets.reward = outlets.scratchView->add<ui::ImageView>("rewardImg", { 95, 160, 60, 60 });
+    outlets.reward = outlets.scratchView->add<ui::ImageView>(rewardName, { 95, 160, 60, 60 });
     outlets.reward->setImage(shape({ 60, 60 }, 8));
     return outlets;
 }

@@ -30,8 +30,10 @@ public:
         std::shared_ptr<ui::ImageView> reward;
     };
 
-    // Adds the hidden template at `origin` of `parent`, its pictures in place.
-    static Outlets add(ui::View& parent, graphics::Point origin, const char* iconName);
+    // Adds the hidden template at `origin` of `parent`, its pictures in place
+    // under the outlet names of the screen that carries it.
+    static Outlets add(ui::View& parent, graphics::Point origin, const char* iconName,
+        const char* rewardName = "rewardImg");
 
     // The colour each picture is redrawn in; none leaves it as it is.
     struct Tints {

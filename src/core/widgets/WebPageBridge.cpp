@@ -1,9 +1,9 @@
 #include "core/widgets/WebPageBridge.h"
 
+#include "core/widgets/ShareSheet.h"
 #include "platform/json/Members.h"
 #include "platform/net/Ascii.h"
 #include "platform/net/URL.h"
-#include "platform/ui/ActivityViewController.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/web/ScriptMessage.h"
 #include "platform/web/WebView.h"
@@ -31,11 +31,7 @@ void share(const nlohmann::json& body, ui::ViewController& screen)
     const auto* text = json::stringMember(body, "message");
     if (!json::stringMember(body, "share_url") || !text || !json::stringMember(body, "share_from"))
         return;
-    using Item = ui::ActivityViewController::Item;
-    auto sheet = std::make_shared<ui::ActivityViewController>(
-        std::vector<Item> { Item::text(*text), net::URL::parse(*text) ? Item::url(*text) : Item::absent() });
-    sheet->setPopoverSourceView(screen.view());
-    screen.present(sheet, true);
+    ShareSheet::present(screen, *text);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/json/Parse.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -40,17 +42,14 @@ public:
     template<Record T>
     static std::optional<T> decode(std::string_view body, std::string* error = nullptr)
     {
-        nlohmann::json value;
-        try {
-            value = nlohmann::json::parse(body);
-        } catch (const nlohmann::json::parse_error& parseError) {
-            // Only the position: the library's message quotes the reply,
-            // which may carry tokens, and errors go to the console.
+        std::string why;
+        auto value = json::parse(body, &why);
+        if (!value) {
             if (error)
-                *error = "reply is not JSON (error at byte " + std::to_string(parseError.byte) + ")";
+                *error = "reply is " + why;
             return std::nullopt;
         }
-        return decodeValue<T>(value, error);
+        return decodeValue<T>(*value, error);
     }
 
     // A record inside a reply read as plain JSON.

@@ -454,6 +454,7 @@ TransferResult URLSession::synchronousGET(const URL& url, double timeoutSeconds)
 
 void URLSession::start(const std::shared_ptr<URLSessionDataTask>& task)
 {
+    ++m_unsettled;
     if (auto error = preflightError(task->request())) {
         task->complete({ .data = {}, .response = {}, .error = std::move(error) });
         return;
@@ -474,16 +475,24 @@ void URLSession::cancel(const std::shared_ptr<URLSessionDataTask>& task)
     curl_multi_wakeup(m_worker->multi);
 }
 
-void URLSession::deliver(URLSessionDataTask& task, URLSessionDataTask::Completion completion, TransferResult result)
+void URLSession::deliver(URLSessionDataTask& task, URLSessionDataTask::Completion completion, TransferResult result, bool started)
 {
-    if (!completion)
-        return;
-    if (task.m_deliverOnWorker) {
-        completion(std::move(result.data), std::move(result.response), std::move(result.error));
+    auto settle = [this, started] {
+        if (started)
+            --m_unsettled;
+    };
+    if (!completion) {
+        settle();
         return;
     }
-    m_completionQueue.async([completion = std::move(completion), result = std::move(result)]() mutable {
+    if (task.m_deliverOnWorker) {
         completion(std::move(result.data), std::move(result.response), std::move(result.error));
+        settle();
+        return;
+    }
+    m_completionQueue.async([completion = std::move(completion), result = std::move(result), settle]() mutable {
+        completion(std::move(result.data), std::move(result.response), std::move(result.error));
+        settle();
     });
 }
 

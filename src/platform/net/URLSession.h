@@ -4,6 +4,7 @@
 #include "platform/net/TransferResult.h"
 #include "platform/net/URLSessionDataTask.h"
 
+#include <atomic>
 #include <memory>
 
 namespace ruvo::net {
@@ -33,6 +34,10 @@ public:
 
     bool isCompletionQueueCurrent() const { return m_completionQueue.isCurrent(); }
 
+    // No task resumed whose completion has not yet run: lets a caller wait
+    // for the traffic it set off to settle.
+    bool isIdle() const { return m_unsettled.load() == 0; }
+
     URLSession(const URLSession&) = delete;
     URLSession& operator=(const URLSession&) = delete;
 
@@ -45,10 +50,12 @@ private:
 
     void start(const std::shared_ptr<URLSessionDataTask>& task);
     void cancel(const std::shared_ptr<URLSessionDataTask>& task);
-    void deliver(URLSessionDataTask& task, URLSessionDataTask::Completion completion, TransferResult result);
+    // `started`: the task went through start(), which counted it unsettled.
+    void deliver(URLSessionDataTask& task, URLSessionDataTask::Completion completion, TransferResult result, bool started);
 
     dispatch::SerialQueue m_completionQueue;
     std::unique_ptr<Worker> m_worker;
+    std::atomic<size_t> m_unsettled { 0 };
 };
 
 } // namespace ruvo::net

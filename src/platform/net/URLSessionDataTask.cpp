@@ -47,14 +47,16 @@ URLSessionDataTask::State URLSessionDataTask::state() const
 bool URLSessionDataTask::complete(TransferResult result)
 {
     Completion completion;
+    bool started;
     {
         std::lock_guard lock(m_mutex);
         if (m_state == State::completed)
             return false;
+        started = m_state == State::running;
         m_state = State::completed;
         completion = std::move(m_completion);
     }
-    m_session.deliver(*this, std::move(completion), std::move(result));
+    m_session.deliver(*this, std::move(completion), std::move(result), started);
     return true;
 }
 

@@ -1,11 +1,13 @@
 #include "platform/settings/Settings.h"
 
+#include "platform/json/Parse.h"
 #include "platform/log/Log.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 
 namespace ruvo::settings {
 
@@ -33,14 +35,16 @@ bool Settings::loadFile(const std::string& path, std::string* error)
             *error = "cannot read " + path;
         return false;
     }
-    auto values = nlohmann::json::parse(file, nullptr, false);
-    if (!values.is_object()) {
+    std::ostringstream text;
+    text << file.rdbuf();
+    auto values = json::parse(text.str());
+    if (!values || !values->is_object()) {
         if (error)
             *error = path + " is not a JSON object";
         return false;
     }
     std::lock_guard lock(m_mutex);
-    *m_values = std::move(values);
+    *m_values = std::move(*values);
     return true;
 }
 

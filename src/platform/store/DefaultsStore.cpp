@@ -1,6 +1,7 @@
 #include "platform/store/DefaultsStore.h"
 
 #include "platform/crypto/Base64.h"
+#include "platform/json/Parse.h"
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 
@@ -233,12 +234,13 @@ bool DefaultsStore::load()
         return false;
     }
 
-    auto values = nlohmann::json::parse(text, nullptr, false);
-    if (values.is_object()) {
-        *m_values = std::move(values);
+    std::string why;
+    auto values = json::parse(text, &why);
+    if (values && values->is_object()) {
+        *m_values = std::move(*values);
         return true;
     }
-    const std::string problem = values.is_discarded() ? "is not JSON" : "is not a JSON object";
+    const std::string problem = values ? "is not a JSON object" : "is " + why;
     auto stamp = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     auto aside = m_file;
     aside += ".corrupt-" + std::to_string(stamp);

@@ -5,6 +5,9 @@
 
 #include <unicode/smpdtfmt.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace ruvo::text {
 
 namespace {
@@ -18,6 +21,33 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormat(const std::string& pattern, co
     format->adoptTimeZone(icuSupport::zone(zone).release());
     format->setLenient(false);
     return format;
+}
+
+// Building an ICU format costs tens of microseconds, using a ready one about
+// one: each thread keeps the few it used last. The key holds the zone, so a
+// formatter made after the device's zone changed gets a format of its own.
+icu::SimpleDateFormat* recentFormat(const std::string& pattern, const std::string& zone, const std::string& locale, const std::string& calendar)
+{
+    struct Entry {
+        std::string key;
+        std::unique_ptr<icu::SimpleDateFormat> format;
+    };
+    constexpr std::size_t kKept = 8;
+    thread_local std::vector<Entry> recent; // the last used at the back
+
+    std::string key = pattern + '\0' + zone + '\0' + locale + '\0' + calendar;
+    auto found = std::find_if(recent.begin(), recent.end(), [&](const Entry& entry) { return entry.key == key; });
+    if (found != recent.end()) {
+        std::rotate(found, found + 1, recent.end());
+        return recent.back().format.get();
+    }
+    auto format = makeFormat(pattern, zone, locale, calendar);
+    if (!format)
+        return nullptr;
+    if (recent.size() == kKept)
+        recent.erase(recent.begin());
+    recent.push_back({ std::move(key), std::move(format) });
+    return recent.back().format.get();
 }
 
 } // namespace
@@ -51,7 +81,7 @@ void DateFormatter::setCalendar(std::string calendar)
 
 std::optional<Date> DateFormatter::parse(std::string_view text) const
 {
-    auto format = makeFormat(m_pattern, m_zone, m_locale, m_calendar);
+    auto* format = recentFormat(m_pattern, m_zone, m_locale, m_calendar);
     if (!format)
         return std::nullopt;
     icu::UnicodeString unicode = icuSupport::unicode(text);
@@ -64,7 +94,7 @@ std::optional<Date> DateFormatter::parse(std::string_view text) const
 
 std::string DateFormatter::format(Date date) const
 {
-    auto format = makeFormat(m_pattern, m_zone, m_locale, m_calendar);
+    auto* format = recentFormat(m_pattern, m_zone, m_locale, m_calendar);
     if (!format)
         return {};
     icu::UnicodeString text;

@@ -3,6 +3,7 @@
 #include "platform/log/Log.h"
 #include "platform/net/HeaderBlockCapture.h"
 #include "platform/net/NetworkReachability.h"
+#include "support/MainLoop.h"
 #include "support/SandboxTest.h"
 
 #include <atomic>
@@ -13,6 +14,7 @@ using net::URLError;
 using net::URLRequest;
 using ruvo::test::closedPort;
 using ruvo::test::fetch;
+using ruvo::test::pumpUntil;
 using ruvo::test::requestFor;
 using sandbox::ScriptedReply;
 
@@ -252,6 +254,33 @@ TEST_F(URLSessionTest, CancelCompletesOnceWithCancelled)
     std::this_thread::sleep_for(std::chrono::milliseconds(3300));
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(sandbox().waitForRequest("GET", "/api/never", 0.1));
+}
+
+TEST_F(URLSessionTest, IdleOnlyOnceEveryResumedTaskHasRunItsCompletion)
+{
+    auto& session = net::URLSession::shared();
+    ASSERT_TRUE(pumpUntil([&] { return session.isIdle(); }, 5));
+    sandbox().script("GET", "/api/slow", { .status = 200, .body = "late", .headers = {}, .delaySeconds = 0.3 });
+    std::promise<void> release;
+    auto released = release.get_future().share();
+    std::atomic<int> ran = 0;
+    auto completion = [&](auto, auto, auto) {
+        released.wait();
+        ++ran;
+    };
+    std::vector<std::shared_ptr<net::URLSessionDataTask>> tasks {
+        session.dataTask(requestFor(url("/api/slow")), completion),
+        session.dataTask(requestFor(url("/api/cancelled")), completion),
+        session.dataTask(requestFor("ftp://example.invalid/file"), completion), // refused before the wire
+    };
+    session.dataTask(requestFor(url("/api/never")), completion)->cancel(); // never resumed: never counted
+    for (const auto& task : tasks)
+        task->resume();
+    tasks[1]->cancel();
+    EXPECT_FALSE(session.isIdle());
+    release.set_value();
+    EXPECT_TRUE(pumpUntil([&] { return session.isIdle(); }, 5));
+    EXPECT_EQ(ran, 4);
 }
 
 TEST_F(URLSessionTest, OfflineOverrideFailsRequestsWithNotConnected)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace ruvo::ui {
+class Label;
+}
+
+namespace ruvo {
+
+struct RuvoLeaderboard;
+
+// One entry of a leaderboard list: rank, player, score and prize.
+class LeaderboardDataCell : public ui::TableViewCell {
+public:
+    // Builds the outlets, as the interface file would.
+    void awakeFromNib() override;
+
+    std::shared_ptr<ui::Label> rank;
+    std::shared_ptr<ui::Label> player;
+    std::shared_ptr<ui::Label> score;
+    std::shared_ptr<ui::Label> prize;
+    std::shared_ptr<ui::View> bgView;
+
+    // Shows the entry (none: every label empty); an absent figure is an
+    // empty text, the prize "<prize> <prize type>". The user's own entry is
+    // white on the primary colour, any other "#323232" on white: set on every
+    // filling, since a reused cell keeps its last colours.
+    void fill(const RuvoLeaderboard* entry, bool ownEntry);
+
+protected:
+    void layoutSubviews() override;
+};
+
+} // namespace ruvo

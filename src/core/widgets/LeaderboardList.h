@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/ui/IndexPath.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace ruvo::ui {
+class TableView;
+class TableViewCell;
+class View;
+}
+
+namespace ruvo {
+
+class RankSharer;
+struct RuvoLeaderboard;
+
+// A tournament's leaderboard as a table, the same in every screen that
+// shows one: a title row, the column titles, one row per entry (the user's
+// own first) and the share row, each section under a clear header. The
+// screen is the table's data source and delegate and answers from here.
+class LeaderboardList {
+public:
+    LeaderboardList() = delete;
+
+    enum Section { Title, ColumnTitles, Entries, Share, SectionCount };
+
+    // Registers the four cells under their class names.
+    static void registerCells(ui::TableView& table);
+
+    static int numberOfSections() { return SectionCount; }
+    static int numberOfRows(int section, const std::optional<std::vector<RuvoLeaderboard>>& entries);
+    // Every row has corners of radius 10 and clips. Entry row 0, the user's
+    // own, is white on the primary colour, the others "#323232" on white; a
+    // row whose entry the list no longer holds is empty. The share row calls
+    // `screen`'s shareRank.
+    static std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, ui::IndexPath indexPath,
+        const std::optional<std::vector<RuvoLeaderboard>>& entries, const std::shared_ptr<RankSharer>& screen);
+    // A clear, blank header above each section.
+    static std::shared_ptr<ui::View> viewForHeader();
+};
+
+} // namespace ruvo

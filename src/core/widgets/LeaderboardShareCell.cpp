@@ -1,0 +1,46 @@
+#include "core/widgets/LeaderboardShareCell.h"
+
+#include "core/RuvoUtility.h"
+#include "core/widgets/RankSharer.h"
+#include "core/widgets/TapAction.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+namespace {
+
+constexpr double kHeight = 64;
+
+} // namespace
+
+void LeaderboardShareCell::awakeFromNib()
+{
+    bgView = add("bgView", { 0, 0, 390, kHeight });
+    shareButton = bgView->add<ui::Button>("shareButton", { 95, 12, 200, 40 });
+    shareButton->setTitle("Share your rank");
+    shareButton->setTitleColor(graphics::Color::white());
+    shareButton->titleLabel()->setFont(graphics::Font::boldSystem(16));
+    bgView->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+}
+
+void LeaderboardShareCell::fill(const std::shared_ptr<RankSharer>& screen)
+{
+    TapAction::attach(*shareButton, screen, &RankSharer::shareRank);
+}
+
+graphics::Size LeaderboardShareCell::intrinsicContentSize() const
+{
+    return { bounds().width(), kHeight };
+}
+
+void LeaderboardShareCell::layoutSubviews()
+{
+    bgView->setFrame(bounds());
+    const auto button = shareButton->frame();
+    shareButton->setFrame({ (bounds().width() - button.width()) / 2, button.y(), button.width(), button.height() });
+}
+
+} // namespace ruvo

@@ -1,0 +1,15 @@
+#include "core/widgets/OfferTexts.h"
+
+#include "core/models/RuvoOffers.h"
+#include "core/widgets/HtmlLabel.h"
+
+namespace ruvo {
+
+void OfferTexts::fill(ui::Label& title, ui::Label& description, const RuvoOffers& offer)
+{
+    HtmlLabel::fill(title, offer.title.value_or(""), graphics::Font::boldSystem(16), graphics::TextAlignment::Center);
+    HtmlLabel::fill(description, offer.description.value_or(""), graphics::Font::named("Avenir", 14),
+        graphics::TextAlignment::Center);
+}
+
+} // namespace ruvo

@@ -1,0 +1,16 @@
+#include "games/LiveHistoryCell.h"
+
+#include "core/RuvoUtility.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+void LiveHistoryCell::awakeFromNib()
+{
+    TournamentHistoryCell::awakeFromNib();
+    bgView = add("bgView", { 0, 0, 6, 120 });
+    bgView->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+}
+
+} // namespace ruvo

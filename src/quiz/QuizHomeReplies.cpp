@@ -1,0 +1,79 @@
+#include "quiz/QuizHomeReplies.h"
+
+#include "platform/log/Log.h"
+
+namespace ruvo {
+
+namespace {
+
+// An optional text of the game: taken only when it is a string.
+std::optional<std::string> text(const std::optional<nlohmann::json>& value)
+{
+    if (!value || !value->is_string())
+        return std::nullopt;
+    return value->get<std::string>();
+}
+
+} // namespace
+
+QuizHomeReplies::GameOutcome QuizHomeReplies::readQuizGame(const std::optional<QuizGameReply>& reply)
+{
+    if (!reply)
+        return Nothing {};
+    if (!reply->success || !reply->game) {
+        if (reply->message)
+            return Message { *reply->message };
+        return Nothing {};
+    }
+
+    const auto& data = *reply->game;
+    const auto& countdownTo = data.is_live ? data.ends_at : data.starts_at;
+    if (!countdownTo || (data.is_live && !data.has_played)) {
+        log::debug(data.is_live ? "quiz game: a live game without \"has_played\" or \"ends_at\""
+                                : "quiz game: a game that is not live without \"starts_at\"");
+        return Nothing {};
+    }
+
+    QuizGame game;
+    game.bannerUrl = data.banner_url;
+    game.totalPrize = data.prize;
+    game.quizPrizeDetail = text(data.rules);
+    game.ruleUrl = text(data.rules_image);
+    game.otherImageUrl = text(data.other_image);
+    game.ruleImageDeepLink = text(data.rules_image_deeplink);
+    game.otherImageDeepLink = text(data.other_image_deeplink);
+    game.shareMessage = text(data.share_message);
+    game.showTheme = data.show_theme;
+    game.rulesPriority = data.rules_priority;
+    game.prizesPriority = data.prizes_priority;
+    game.otherImagePriority = data.other_image_priority;
+    // The themed layout gives each item its own section: two items claiming
+    // one section fall back to prizes, other image, rules.
+    if (game.rulesPriority == game.prizesPriority || game.rulesPriority == game.otherImagePriority
+        || game.prizesPriority == game.otherImagePriority) {
+        game.prizesPriority = 1;
+        game.otherImagePriority = 2;
+        game.rulesPriority = 3;
+    }
+    game.notified = data.notified;
+    game.isLive = data.is_live;
+    game.hasPlayed = data.is_live && *data.has_played;
+    game.quizTime = *countdownTo;
+    game.quizPrizeList = data.prizes;
+    return game;
+}
+
+QuizHomeReplies::LeaderboardOutcome QuizHomeReplies::readLeaderboard(const std::optional<QuizLeaderboardReply>& reply)
+{
+    if (!reply)
+        return Nothing {};
+    if (reply->success && reply->leaderboard)
+        return Rows { *reply->leaderboard };
+    if (!reply->message)
+        return Nothing {};
+    if (reply->success)
+        return Notice { *reply->message };
+    return FailureMessage { *reply->message };
+}
+
+} // namespace ruvo

@@ -1,0 +1,138 @@
+#include "quiz/RuvoQuizCongratualtionsViewController.h"
+
+#include "core/RuvoUtility.h"
+#include "core/widgets/HeaderPanel.h"
+#include "core/widgets/StatusBarBand.h"
+#include "platform/device/Device.h"
+#include "platform/notify/NotificationCenter.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "quiz/RuvoQuizListViewController.h"
+#include "quiz/RuvoQuizQuestionVC.h"
+#include "quiz/RuvoQuizViewController.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+namespace {
+
+graphics::Color primaryColor()
+{
+    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+}
+
+// The first controller of class Screen in the stack, from the root up.
+template <class Screen>
+std::shared_ptr<ui::ViewController> firstInStack(const ui::NavigationController& navigation)
+{
+    for (const auto& controller : navigation.viewControllers()) {
+        if (dynamic_cast<Screen*>(controller.get()))
+            return controller;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void RuvoQuizCongratualtionsViewController::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
+    auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
+    root->setBackgroundColor(graphics::Color::white());
+    setView(root);
+
+    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 60, 44 });
+    backBtn->setTitle("Back");
+    mainImg = root->add("mainImg", { size.width / 2 - 80, top + 60, 160, 160 });
+    timerView = root->add("timerView", { size.width / 2 - 60, top + 80, 120, 120 });
+    timerView->layer().cornerRadius = 60;
+    titleTxt = root->add<ui::Label>("titleTxt", { 20, top + 245, size.width - 40, 30 });
+    titleTxt->setTextAlignment(graphics::TextAlignment::Center);
+    titleTxt->setFont(graphics::Font::boldSystem(20));
+    adjustHeight = std::make_shared<ui::LayoutConstraint>(titleTxt, ui::LayoutConstraint::Attribute::Top, mainImg,
+        ui::LayoutConstraint::Attribute::Bottom, 1, 25);
+    root->addConstraint(adjustHeight);
+
+    bgView = root->add("bgView", { 20, top + 300, size.width - 40, 180 });
+    score = bgView->add<ui::Label>("score", { 16, 20, size.width - 72, 30 });
+    bonus = bgView->add<ui::Label>("bonus", { 16, 60, size.width - 72, 30 });
+    totalScore = bgView->add<ui::Label>("totalScore", { 16, 120, size.width - 72, 36 });
+    for (const auto& label : { score, bonus, totalScore }) {
+        label->setTextColor(graphics::Color::white());
+        label->setFont(graphics::Font::named("Avenir Medium", 18));
+    }
+    totalScore->setFont(graphics::Font::boldSystem(22));
+    leaderboardBtn = root->add<ui::Button>("leaderboardBtn", { 20, size.height - 100, size.width - 40, 50 });
+    leaderboardBtn->setTitle("Leaderboard");
+    leaderboardBtn->layer().cornerRadius = 5;
+
+    auto self = std::static_pointer_cast<RuvoQuizCongratualtionsViewController>(shared_from_this());
+    leaderboardBtn->addTarget(self, &RuvoQuizCongratualtionsViewController::leaderboardAction,
+        ui::ControlEvent::TouchUpInside);
+    backBtn->addTarget(self, &RuvoQuizCongratualtionsViewController::backAction, ui::ControlEvent::TouchUpInside);
+}
+
+void RuvoQuizCongratualtionsViewController::viewDidLoad()
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    StatusBarBand::add(*view());
+    timerView->layer().borderWidth = 7;
+    timerView->layer().borderColor = primaryColor();
+    HeaderPanel::shape(*bgView);
+    HeaderPanel::paint(*bgView);
+    leaderboardBtn->setBackgroundColor(primaryColor());
+
+    const bool completed = checkScreen == "Normal";
+    mainImg->setHidden(!completed);
+    timerView->setHidden(completed);
+    titleTxt->setText(completed ? "Congrats on completing the Quiz!" : "Time's up!");
+    adjustHeight->setConstant(completed ? 25 : 0);
+
+    score->setText("Quiz Score " + std::to_string(getCorrectScore));
+    bonus->setText("Time Bonus " + std::to_string(getCorrectBonus));
+    totalScore->setText("Total Score is " + std::to_string(getCorrectScore + getCorrectBonus));
+}
+
+void RuvoQuizCongratualtionsViewController::leaderboardAction()
+{
+    auto navigation = navigationController();
+    if (!navigation)
+        return;
+    auto home = firstInStack<RuvoQuizViewController>(*navigation);
+    if (home)
+        navigation->popToViewController(home, true);
+    // The home observes with itself as the sender, so that only it reacts.
+    notify::NotificationCenter::defaultCenter().post(kNotificationName, home.get());
+}
+
+void RuvoQuizCongratualtionsViewController::backAction()
+{
+    auto navigation = navigationController();
+    if (!navigation)
+        return;
+    if (auto list = firstInStack<RuvoQuizListViewController>(*navigation)) {
+        navigation->popToViewController(list, true);
+        return;
+    }
+    // The question screen this result covers, and the screen that opened it.
+    const auto& stack = navigation->viewControllers();
+    std::shared_ptr<ui::ViewController> opener;
+    for (std::size_t i = stack.size(); i-- > 1;) {
+        if (stack[i].get() == this) {
+            if (i >= 2 && dynamic_cast<RuvoQuizQuestionVC*>(stack[i - 1].get()))
+                opener = stack[i - 2];
+            break;
+        }
+    }
+    if (opener)
+        navigation->popToViewController(opener, true);
+    else
+        navigation->popToRootViewController(true);
+}
+
+} // namespace ruvo

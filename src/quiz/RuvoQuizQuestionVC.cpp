@@ -1,0 +1,478 @@
+#include "quiz/RuvoQuizQuestionVC.h"
+
+#include "core/DefaultPicture.h"
+#include "core/MessageAlert.h"
+#include "core/RuvoUtility.h"
+#include "core/widgets/HeaderPanel.h"
+#include "core/widgets/ImageLoading.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/OfflineAlert.h"
+#include "core/widgets/ScreenRequest.h"
+#include "core/widgets/StatusBarBand.h"
+#include "platform/device/Device.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "quiz/RuvoQuizAnswerCell.h"
+#include "quiz/RuvoQuizListViewController.h"
+#include "quiz/RuvoQuizQuestionsReply.h"
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+#include <limits>
+
+namespace ruvo {
+
+namespace {
+
+constexpr const char* kAnswerCell = "RuvoQuizAnswerCell";
+
+graphics::Color primaryColor()
+{
+    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+}
+
+// milliseconds = seconds × 1000, kept within the 64-bit range.
+std::int64_t clockLength(std::int64_t seconds)
+{
+    constexpr auto limit = std::numeric_limits<std::int64_t>::max() / 1000;
+    return std::clamp(seconds, -limit, limit) * 1000;
+}
+
+} // namespace
+
+std::shared_ptr<RuvoQuizQuestionVC> RuvoQuizQuestionVC::self()
+{
+    return std::static_pointer_cast<RuvoQuizQuestionVC>(shared_from_this());
+}
+
+bool RuvoQuizQuestionVC::isUnlockMode() const
+{
+    return qca.find("unlock_scratch_card") != std::string::npos;
+}
+
+void RuvoQuizQuestionVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
+    auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
+    root->setBackgroundColor(graphics::Color::white());
+    setView(root);
+
+    bgView = root->add("bgView", { 0, 0, size.width, top + 250 });
+    backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 6, 60, 44 });
+    backBtn->setTitle("Back");
+    questionCount = bgView->add<ui::Label>("questionCount", { 76, top + 16, size.width - 152, 24 });
+    questionCount->setTextAlignment(graphics::TextAlignment::Center);
+    questionCount->setTextColor(graphics::Color::white());
+
+    // The clock: a ring, the whole-quiz time inside it, or a question's seconds.
+    innerCircle = bgView->add("innerCircle", { size.width / 2 - 45, top + 50, 90, 90 });
+    innerCircle->layer().cornerRadius = 45;
+    timerTxt = innerCircle->add<ui::Label>("timerTxt", { 5, 24, 80, 24 });
+    timerTxt->setText("00:00:00");
+    timerMin = innerCircle->add<ui::Label>("timerMin", { 5, 50, 80, 16 });
+    timerMin->setText("Time left");
+    secondsTimer = innerCircle->add<ui::Label>("secondsTimer", { 5, 30, 80, 30 });
+    secondsTimer->setFont(graphics::Font::boldSystem(24));
+    secondsTimer->setHidden(true);
+    timeUpImg = innerCircle->add<ui::ImageView>("timeUpImg", { 20, 20, 50, 50 });
+    for (const auto& label : { timerTxt, timerMin, secondsTimer }) {
+        label->setTextAlignment(graphics::TextAlignment::Center);
+        label->setTextColor(graphics::Color::white());
+    }
+
+    questionTxt = bgView->add<ui::Label>("questionTxt", { 20, top + 150, size.width - 40, 90 });
+    questionTxt->setNumberOfLines(0);
+    questionTxt->setTextAlignment(graphics::TextAlignment::Center);
+    questionTxt->setTextColor(graphics::Color::white());
+    questionTxt->setFont(graphics::Font::named("Avenir Medium", 18));
+
+    const double listTop = top + 250;
+    questionView = root->add<ui::TableView>("questionView", { 0, listTop, size.width, size.height - listTop - 90 });
+    questionView->setRowHeight(66);
+    questionView->setHidden(true);
+    submitBtn = root->add<ui::Button>("submitBtn", { 20, size.height - 80, size.width - 40, 50 });
+    submitBtn->setTitle("NEXT");
+    submitBtn->layer().cornerRadius = 25;
+
+    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
+    loaderLbl->setText("Loading Quiz...");
+    loaderLbl->setHidden(true);
+}
+
+void RuvoQuizQuestionVC::viewDidLoad()
+{
+    auto screen = self();
+    questionView->setDataSource(screen);
+    questionView->setDelegate(screen);
+    // A drag announces itself before the table builds the cells it scrolls
+    // in; those must see the flag already set.
+    std::weak_ptr<RuvoQuizQuestionVC> weak = screen;
+    questionView->willBeginDragging = [weak](ui::ScrollView&) {
+        if (auto screen = weak.lock())
+            screen->checkListViewScroll = "yes";
+    };
+    questionView->didScroll = [weak](ui::ScrollView&) {
+        if (auto screen = weak.lock())
+            screen->checkListViewScroll = "yes";
+    };
+    submitBtn->addTarget(screen, &RuvoQuizQuestionVC::nextAction, ui::ControlEvent::TouchUpInside);
+    backBtn->addTarget(screen, &RuvoQuizQuestionVC::backAction, ui::ControlEvent::TouchUpInside);
+}
+
+void RuvoQuizQuestionVC::viewWillAppear(bool)
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    StatusBarBand::show(*view());
+    timeUpImg->setHidden(true);
+    timerTxt->setHidden(false);
+    timerMin->setHidden(false);
+    HeaderPanel::shape(*bgView);
+    HeaderPanel::paint(*bgView);
+    submitBtn->setBackgroundColor(primaryColor());
+    checkModelData = "no";
+    // The clock starts once, and a question answered before the screen was
+    // covered stays answered.
+    if (!m_setUp) {
+        checkTimer = "yes";
+        checkForListviewClick = "yes";
+    }
+    m_setUp = true;
+    checkListViewScroll = "no";
+    innerCircle->layer().borderWidth = 7;
+    innerCircle->layer().borderColor = primaryColor();
+    questionView->registerCell(kAnswerCell, kAnswerCell);
+    resumeClock();
+
+    if (!Reachability::isConnectedToNetwork()) {
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        OfflineAlert::present(shared_from_this());
+        return;
+    }
+    LoaderLabel::startLoading(*view(), *loaderLbl);
+    loadQuizQuestions();
+}
+
+void RuvoQuizQuestionVC::viewWillDisappear(bool)
+{
+    stopTimers();
+    ++m_disappearances;
+}
+
+// Loading ---------------------------------------------------------------------
+
+void RuvoQuizQuestionVC::loadQuizQuestions()
+{
+    const std::string path = (isUnlockMode() ? "quiz/" : "play_quiz/") + std::to_string(getQuizId);
+    ScreenRequest::get<RuvoQuizQuestionsReply>(std::weak_ptr(self()), path,
+        [](RuvoQuizQuestionVC& screen, std::optional<RuvoQuizQuestionsReply> reply) {
+            screen.handleQuizReply(std::move(reply));
+        });
+}
+
+void RuvoQuizQuestionVC::handleQuizReply(std::optional<RuvoQuizQuestionsReply> reply)
+{
+    if (!reply) {
+        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+        return;
+    }
+    auto message = reply->message;
+    std::optional<RuvoQuestionsDataModel> quiz;
+    if (reply->success) {
+        quiz = RuvoQuestionsDataModel::make(std::move(*reply));
+        if (!quiz) {
+            LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+            return;
+        }
+    }
+    if (quiz && !quiz->questionsList.empty()) {
+        startQuiz(std::move(*quiz));
+        return;
+    }
+    // A refusal, or a quiz without questions: the server's word, if any.
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    if (message) {
+        questionView->setHidden(false);
+        presentMessageAlert(shared_from_this(), *message);
+    }
+}
+
+void RuvoQuizQuestionVC::startQuiz(RuvoQuestionsDataModel quiz)
+{
+    quizQuestionList = std::move(quiz);
+    timediff = clockLength(quizQuestionList.quizTimer);
+    // A quiz that shrank below the question on screen starts again.
+    if (!quizQuestionList.questionAt(getTableIndex)) {
+        getTableIndex = 0;
+        getUserAnswers = nlohmann::json::array();
+        countCorrectScore = 0;
+        countCorrectBonus = 0;
+        checkForListviewClick = "yes";
+    }
+    showFirstQuestion();
+}
+
+void RuvoQuizQuestionVC::showFirstQuestion()
+{
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    checkModelData = "yes";
+    showQuestionLabels();
+    questionView->setHidden(false);
+    questionView->reloadData();
+}
+
+void RuvoQuizQuestionVC::showQuestionLabels()
+{
+    const auto* question = quizQuestionList.questionAt(getTableIndex);
+    if (!question)
+        return;
+    questionCount->setText("Question " + std::to_string(getTableIndex + 1) + "/"
+        + std::to_string(quizQuestionList.questionsList.size()));
+    questionTxt->setText(question->question);
+    // The first question reads NEXT also when it is the only one.
+    submitBtn->setTitle(getTableIndex > 0 && isLastQuestion() ? "SUBMIT" : "NEXT");
+}
+
+bool RuvoQuizQuestionVC::isLastQuestion() const
+{
+    return getTableIndex + 1 >= static_cast<std::int64_t>(quizQuestionList.questionsList.size());
+}
+
+// Table -------------------------------------------------------------------------
+
+int RuvoQuizQuestionVC::numberOfSections(ui::TableView&)
+{
+    return checkModelData == "yes" ? 1 : static_cast<int>(quizQuestionList.questionsList.size());
+}
+
+int RuvoQuizQuestionVC::numberOfRows(ui::TableView&, int)
+{
+    const auto* question = quizQuestionList.questionAt(getTableIndex);
+    return question ? static_cast<int>(question->optionsList.size()) : 0;
+}
+
+std::optional<double> RuvoQuizQuestionVC::heightForHeader(ui::TableView&, int)
+{
+    return cellSpacingHeight;
+}
+
+std::shared_ptr<ui::View> RuvoQuizQuestionVC::viewForHeader(ui::TableView&, int)
+{
+    auto header = std::make_shared<ui::View>();
+    header->setBackgroundColor(graphics::Color::clear());
+    return header;
+}
+
+std::shared_ptr<ui::TableViewCell> RuvoQuizQuestionVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    auto cell = tableView.dequeue<RuvoQuizAnswerCell>(kAnswerCell, indexPath);
+    if (!cell)
+        return cell;
+    // The first option built starts the clock, for either kind; no later build restarts it.
+    if (checkTimer == "yes") {
+        checkTimer = "no";
+        // A length of 0 or less: no clock.
+        if (timediff > 0)
+            getTimeDiff();
+    }
+    const auto* question = quizQuestionList.questionAt(getTableIndex);
+    const bool hasOption = question && indexPath.row < static_cast<int>(question->optionsList.size());
+    const auto* option = hasOption ? &question->optionsList[static_cast<std::size_t>(indexPath.row)] : nullptr;
+    cell->serialnum->setText(option ? option->key : "");
+    cell->answer->setText(option ? option->value : "");
+    cell->connectedView->setBackgroundColor(graphics::Color::white());
+    auto& round = cell->roundView->layer();
+    round.borderWidth = 0;
+    round.borderColor = graphics::Color::clear();
+    round.cornerRadius = 25;
+    round.masksToBounds = true;
+    RuvoQuizAnswerCell::applyShadow(*cell->roundView);
+    // Cells built again after the user scrolled keep their mark.
+    if (checkListViewScroll == "no") {
+        // Forgetting the address drops a mark still on its way for the row's previous option.
+        cell->optionImg->setImage(nullptr);
+        cell->optionImg->setImageAddress("");
+        if (checkForListviewClick == "yes")
+            disableSubmit();
+    }
+    return cell;
+}
+
+void RuvoQuizQuestionVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    tableView.deselectRow(indexPath, true);
+    const auto* question = quizQuestionList.questionAt(getTableIndex);
+    if (!question || indexPath.row < 0 || indexPath.row >= static_cast<int>(question->optionsList.size()))
+        return;
+    if (checkForListviewClick != "yes")
+        return;
+    checkForListviewClick = "no";
+    const auto& tapped = question->optionsList[static_cast<std::size_t>(indexPath.row)];
+    getUserAnswers.push_back({ { "key", question->id }, { "value", tapped.key } });
+    enableSubmit();
+
+    // Without an entry in the key the question has no right option.
+    const auto* correct = question->correctEntry(getTableIndex);
+    if (correct && correct->value == tapped.key) {
+        countCorrectScore += 1000;
+        markOption(indexPath.row, Mark::Right);
+        return;
+    }
+    markOption(indexPath.row, Mark::Wrong);
+    if (!correct)
+        return;
+    for (std::size_t row = 0; row < question->optionsList.size(); ++row) {
+        if (question->optionsList[row].key == correct->value)
+            markOption(static_cast<std::int64_t>(row), Mark::Right);
+    }
+}
+
+void RuvoQuizQuestionVC::markOption(std::int64_t row, Mark mark)
+{
+    if (row < 0 || row > std::numeric_limits<int>::max())
+        return;
+    auto cell = std::dynamic_pointer_cast<RuvoQuizAnswerCell>(questionView->cellForRow({ 0, static_cast<int>(row) }));
+    if (!cell)
+        return;
+    const auto colour = RuvoUtility::colorFromHex(mark == Mark::Right ? "#a4d266" : "#e24c4b");
+    auto& round = cell->roundView->layer();
+    round.borderWidth = 0.5;
+    round.borderColor = colour;
+    round.masksToBounds = true;
+    cell->connectedView->setBackgroundColor(colour.withAlpha(0.5));
+    if (mark == Mark::Right)
+        loadRiteImage(*cell);
+    else
+        loadWrongImage(*cell);
+}
+
+void RuvoQuizQuestionVC::loadRiteImage(RuvoQuizAnswerCell& cell)
+{
+    loadImage(cell.optionImg, DefaultPicture::address("Rite.png"),
+        ui::ImageView::ContentMode::ScaleToFill);
+}
+
+void RuvoQuizQuestionVC::loadWrongImage(RuvoQuizAnswerCell& cell)
+{
+    loadImage(cell.optionImg, DefaultPicture::address("Wrong.png"),
+        ui::ImageView::ContentMode::ScaleToFill);
+}
+
+void RuvoQuizQuestionVC::disableSubmit()
+{
+    submitBtn->setEnabled(false);
+    submitBtn->setBackgroundColor(RuvoUtility::colorFromHex("#d8d8d8"));
+}
+
+void RuvoQuizQuestionVC::enableSubmit()
+{
+    submitBtn->setEnabled(true);
+    submitBtn->setBackgroundColor(primaryColor());
+}
+
+// Moving on ---------------------------------------------------------------------
+
+void RuvoQuizQuestionVC::nextAction(ui::Button&)
+{
+    // One score request at a time, nothing after the quiz ended, and
+    // nothing to move on from without a question.
+    if (m_sendingScore || m_ended || !quizQuestionList.questionAt(getTableIndex))
+        return;
+    if (isLastQuestion()) {
+        LoaderLabel::startLoading(*view(), *loaderLbl);
+        recordQuizScore();
+        return;
+    }
+    // The next question's clock, at its full length; a waiting quiz keeps waiting.
+    if (isPerQuestionClock() && m_clock == Clock::Running) {
+        stopTimers();
+        timeUpImg->setHidden(true);
+        timerTxt->setHidden(false);
+        timerMin->setHidden(false);
+        countCorrectBonus += seconds;
+        seconds = originalSeconds;
+        startPlayTimer();
+    }
+    m_questionClosed = false;
+    checkListViewScroll = "no";
+    checkForListviewClick = "yes";
+    ++getTableIndex;
+    showQuestionLabels();
+    dispatch::MainQueue::async([weak = std::weak_ptr(self())] {
+        if (auto screen = weak.lock())
+            screen->slideInQuestion();
+    });
+}
+
+void RuvoQuizQuestionVC::slideInQuestion()
+{
+    questionView->layer().pushTransitions.push_back(ui::Layer::PushDirection::FromRight);
+    questionView->reloadData();
+}
+
+bool RuvoQuizQuestionVC::leaveUnlockQuiz(ui::NavigationController& navigation)
+{
+    if (!isUnlockMode())
+        return false;
+    if (navigation.topViewController().get() == this)
+        navigation.popViewController(true);
+    return true;
+}
+
+void RuvoQuizQuestionVC::displayNextQuestion()
+{
+    nextAction(*submitBtn);
+}
+
+// Leaving -----------------------------------------------------------------------
+
+void RuvoQuizQuestionVC::backAction()
+{
+    showExitAlert();
+}
+
+void RuvoQuizQuestionVC::showExitAlert()
+{
+    dispatch::MainQueue::async([weak = std::weak_ptr(self())] {
+        auto screen = weak.lock();
+        if (!screen)
+            return;
+        auto alert = std::make_shared<ui::AlertController>("Are you sure you want to Exit?",
+            "You will lose your Score and won't be able to rejoin this Quiz.", ui::AlertController::Style::Alert);
+        alert->addAction(ui::AlertAction("Exit", ui::AlertAction::Style::Default, [weak](const ui::AlertAction&) {
+            if (auto screen = weak.lock())
+                screen->exitQuiz();
+        }));
+        alert->addAction(ui::AlertAction("Continue Quiz", ui::AlertAction::Style::Destructive));
+        screen->present(alert, true);
+    });
+}
+
+void RuvoQuizQuestionVC::exitQuiz()
+{
+    auto navigation = navigationController();
+    if (!navigation || leaveUnlockQuiz(*navigation))
+        return;
+    const auto& stack = navigation->viewControllers();
+    for (const auto& controller : stack) {
+        if (dynamic_cast<RuvoQuizListViewController*>(controller.get())) {
+            navigation->popToViewController(controller, true);
+            return;
+        }
+    }
+    // No quiz list: back to the screen that opened the quiz.
+    const auto here = std::find(stack.begin(), stack.end(), shared_from_this());
+    if (here != stack.end() && here != stack.begin())
+        navigation->popToViewController(*(here - 1), true);
+    else
+        navigation->popToRootViewController(true);
+}
+
+} // namespace ruvo

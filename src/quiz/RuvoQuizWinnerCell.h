@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+#include <vector>
+
+namespace ruvo::ui {
+class Label;
+}
+
+namespace ruvo {
+
+struct RuvoQuizLeaderboardDataModel;
+
+// The podium of a leaderboard: its title (topTitle, "Top Winners") and the
+// names of the first three. Other screens find the four labels by name.
+class RuvoQuizWinnerCell : public ui::TableViewCell {
+public:
+    std::shared_ptr<ui::Label> topTitle;
+    std::shared_ptr<ui::Label> firstPlace;
+    std::shared_ptr<ui::Label> secondPlace;
+    std::shared_ptr<ui::Label> thirdPlace;
+
+    void awakeFromNib() override;
+
+    // The user names of entries 0, 1 and 2; nothing changes for a list of
+    // fewer than three. The title stays as the layout has it.
+    void showTopThree(const std::vector<RuvoQuizLeaderboardDataModel>& entries);
+};
+
+} // namespace ruvo

@@ -1,0 +1,18 @@
+#include "referrals/PrizeButton.h"
+
+#include "core/RuvoUtility.h"
+#include "platform/ui/Button.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+void PrizeButton::style(ui::Button& prize)
+{
+    prize.layer().cornerRadius = 10;
+    prize.layer().borderWidth = 1;
+    prize.layer().borderColor = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    prize.setClipsToBounds(true);
+}
+
+} // namespace ruvo

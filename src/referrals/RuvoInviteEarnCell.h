@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace ruvo::ui {
+class ImageView;
+class Label;
+class LayoutConstraint;
+}
+
+namespace ruvo {
+
+// The offer row of the invite-and-earn detail: the offer's title and
+// description under the invite picture, tinted in the primary colour, and a
+// note that the invited friend wins too.
+class RuvoInviteEarnCell : public ui::TableViewCell {
+public:
+    std::shared_ptr<ui::Label> inviteTitle;
+    std::shared_ptr<ui::Label> inviteDesc;
+    std::shared_ptr<ui::ImageView> inviteImg;
+    std::shared_ptr<ui::Label> friendWin;
+    std::shared_ptr<ui::ImageView> friendImg;
+    // Where the user's side ends and the friend's begins.
+    std::shared_ptr<ui::LayoutConstraint> distanceConstraint;
+
+    void awakeFromNib() override;
+    graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
+};
+
+} // namespace ruvo

@@ -1,0 +1,150 @@
+#include "referrals/RuvoInviteGamificationDetail.h"
+
+#include "core/RuvoUtility.h"
+#include "core/widgets/HeaderPanel.h"
+#include "core/widgets/HtmlLabel.h"
+#include "core/widgets/ImageLoading.h"
+#include "core/widgets/ShareLink.h"
+#include "core/widgets/StatusBarBand.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "referrals/RuvoGamificationBadgeCell.h"
+#include "referrals/RuvoGamificationCell.h"
+#include "referrals/RuvoInviteEarnDateCell.h"
+
+namespace ruvo {
+
+namespace {
+
+constexpr const char* kHeaderCell = "RuvoGamificationCell";
+constexpr const char* kBadgeCell = "RuvoGamificationBadgeCell";
+constexpr const char* kDateCell = "RuvoInviteEarnDateCell";
+
+std::string range(const std::optional<std::int64_t>& low, const std::optional<std::int64_t>& high)
+{
+    return std::to_string(low.value_or(0)) + " to " + std::to_string(high.value_or(0));
+}
+
+// HTML into the label in `font`, unless it gives no text.
+void fillHtml(ui::Label& label, const std::optional<std::string>& html, const graphics::Font& font,
+    std::optional<graphics::TextAlignment> alignment = std::nullopt)
+{
+    if (html && !RuvoUtility::htmlAttributedText(*html).text().empty())
+        HtmlLabel::fill(label, *html, font, alignment);
+}
+
+} // namespace
+
+void RuvoInviteGamificationDetail::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
+    setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
+    auto root = view();
+    root->setBackgroundColor(graphics::Color::white());
+    auto self = std::static_pointer_cast<RuvoInviteGamificationDetail>(shared_from_this());
+    bgView = root->add("bgView", { 0, 0, size.width, top + 180 });
+    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
+    backBtn->setTitle("Back");
+    backBtn->addTarget(self, &RuvoInviteGamificationDetail::backAction, ui::ControlEvent::TouchUpInside);
+    shareBtn = root->add<ui::Button>("shareBtn", { size.width - 96, top + 6, 88, 44 });
+    shareBtn->setTitle("Share");
+    shareBtn->addTarget(self, &RuvoInviteGamificationDetail::shareAction, ui::ControlEvent::TouchUpInside);
+    gameView = root->add<ui::TableView>("gameView", { 16, top + 56, size.width - 32, size.height - top - 56 - 16 });
+    gameView->setDataSource(self);
+    gameView->setDelegate(self);
+}
+
+void RuvoInviteGamificationDetail::viewDidLoad()
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    gameView->setEstimatedRowHeight(44);
+    gameView->setRowHeight(ui::TableView::kAutomaticDimension);
+    gameView->layer().cornerRadius = 5;
+    gameView->setClipsToBounds(true);
+    HeaderPanel::shape(*bgView);
+    HeaderPanel::paint(*bgView);
+    StatusBarBand::add(*view());
+    gameView->registerCell(kHeaderCell, kHeaderCell);
+    gameView->registerCell(kBadgeCell, kBadgeCell);
+    gameView->registerCell(kDateCell, kDateCell);
+}
+
+const RuvoOffers* RuvoInviteGamificationDetail::offer() const
+{
+    return jsonData ? jsonData->offerAt(getindex) : nullptr;
+}
+
+int RuvoInviteGamificationDetail::numberOfSections(ui::TableView&)
+{
+    return 3;
+}
+
+int RuvoInviteGamificationDetail::numberOfRows(ui::TableView&, int section)
+{
+    if (section != 1)
+        return 1;
+    const auto* shown = offer();
+    return shown && shown->offer_prizes ? static_cast<int>(shown->offer_prizes->size()) : 0;
+}
+
+std::shared_ptr<ui::TableViewCell> RuvoInviteGamificationDetail::cellForRow(ui::TableView& tableView,
+    ui::IndexPath indexPath)
+{
+    const auto* shown = offer();
+    if (indexPath.section == 0) {
+        auto cell = tableView.dequeue<RuvoGamificationCell>(kHeaderCell, indexPath);
+        if (!cell)
+            return cell;
+        if (shown) {
+            fillHtml(*cell->inviteTitle, shown->title, graphics::Font::boldSystem(18));
+            fillHtml(*cell->inviteDesc, shown->description, graphics::Font::named("Avenir", 16),
+                graphics::TextAlignment::Center);
+        }
+        cell->layer().cornerRadius = 10;
+        cell->setClipsToBounds(true);
+        return cell;
+    }
+    if (indexPath.section == 1) {
+        auto cell = tableView.dequeue<RuvoGamificationBadgeCell>(kBadgeCell, indexPath);
+        if (!cell || !shown || !shown->offer_prizes || indexPath.row < 0
+            || indexPath.row >= static_cast<int>(shown->offer_prizes->size()))
+            return cell;
+        const auto& band = (*shown->offer_prizes)[static_cast<std::size_t>(indexPath.row)];
+        cell->titleLbl->setText(band.label.value_or(""));
+        cell->descLbl->setText("For referral " + range(band.min_ref, band.max_ref));
+        cell->prize->setTitle(range(band.min_win, band.max_win));
+        if (shown->currency_label)
+            cell->rewardLbl->setText(*shown->currency_label);
+        if (shown->currency_icon_url)
+            loadImage(cell->rewardImg, *shown->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+        return cell;
+    }
+    auto cell = tableView.dequeue<RuvoInviteEarnDateCell>(kDateCell, indexPath);
+    if (cell && shown)
+        cell->fill(*shown);
+    return cell;
+}
+
+void RuvoInviteGamificationDetail::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    tableView.deselectRow(indexPath, true);
+}
+
+void RuvoInviteGamificationDetail::backAction()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void RuvoInviteGamificationDetail::shareAction()
+{
+    const auto* shown = offer();
+    ShareLink::share(shared_from_this(), shown ? shown->id.value_or(0) : 0, ShareLink::Sheet::AfterDismissal);
+}
+
+} // namespace ruvo

@@ -1,0 +1,587 @@
+#include "rewards/RuvoRewardsVC.h"
+
+#include "core/DefaultPicture.h"
+#include "core/RuvoUtility.h"
+#include "core/widgets/DisplayFlags.h"
+#include "core/widgets/HeaderPanel.h"
+#include "core/widgets/ImageLoading.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/OfflineAlert.h"
+#include "core/widgets/ScratchCard.h"
+#include "core/widgets/ScratchCoverTemplate.h"
+#include "core/widgets/ScreenAlert.h"
+#include "core/widgets/ScreenRequest.h"
+#include "core/widgets/StatusBarBand.h"
+#include "core/widgets/TintedPicture.h"
+#include "core/widgets/WalletStrip.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CollectionView.h"
+#include "platform/ui/FlowLayout.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Window.h"
+#include "rewards/RuvoRewardCell.h"
+#include "rewards/RuvoRewardUnlockedCell.h"
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+#include <algorithm>
+
+namespace ruvo {
+
+namespace {
+
+constexpr double kShareRoomShown = 115;
+constexpr double kShareRoomHidden = 10;
+constexpr double kFirstPageGridExtra = 70;
+constexpr double kFurtherPageGridExtra = 200;
+// A grid this much shorter than the screen scrolls the page back to the top.
+constexpr double kSmallContent = 250;
+constexpr graphics::Point kTopOffset { 0, -30 };
+
+// The line of a reward in points or a currency: "50 Points", "20 Coins".
+std::string rewardLine(std::optional<std::int64_t> value, const std::optional<std::string>& rewardType)
+{
+    return std::to_string(value.value_or(0)) + " " + rewardType.value_or("Points");
+}
+
+std::optional<graphics::Color> tint(const std::optional<std::string>& hex)
+{
+    if (!hex)
+        return std::nullopt;
+    return RuvoUtility::colorFromHex(*hex);
+}
+
+void tintWith(ui::ImageView& view, const std::optional<graphics::Color>& color)
+{
+    if (color)
+        TintedPicture::tint(view, *color);
+}
+
+} // namespace
+
+std::shared_ptr<RuvoRewardsVC> RuvoRewardsVC::self()
+{
+    return std::static_pointer_cast<RuvoRewardsVC>(shared_from_this());
+}
+
+void RuvoRewardsVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double width = size.width;
+    auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
+    root->setBackgroundColor(graphics::Color::white());
+
+    // The page.
+    scrollView = root->add<ui::ScrollView>("scrollView", { {}, size });
+    themeColorView = scrollView->add("themeColorView", { 0, 0, width, 120 });
+    bgView = scrollView->add("bgView", { 0, 0, width, 190 });
+    auto backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
+    backBtn->setTitle("\u2039");
+    backBtn->setTag(1);
+    userName = bgView->add<ui::Label>("userName", { 56, 56, width - 196, 28 });
+    userName->setTextColor(graphics::Color::white());
+    userName->setFont(graphics::Font::boldSystem(20));
+    userLevel = bgView->add<ui::Label>("userLevel", { 56, 86, width - 196, 20 });
+    userLevel->setTextColor(graphics::Color::white());
+    levelImg = bgView->add<ui::ImageView>("levelImg", { width - 136, 84, 24, 24 });
+    // Both halves of the see-offers button lead to a fresh offers list.
+    seeOffers = bgView->add<ui::Button>("seeOffers", { width - 140, 54, 92, 32 });
+    seeOffers->setTitle("See Offers");
+    seeOffers->setTag(2);
+    seeOffersBtn = bgView->add<ui::Button>("seeOffersBtn", { width - 48, 54, 32, 32 });
+    seeOffersBtn->setTitle("\u203A");
+    seeOffersBtn->setTag(3);
+
+    roundCornerView = scrollView->add("roundCornerView", { 16, 120, width - 32, 0 });
+    roundCornerView->setBackgroundColor(graphics::Color::white());
+    const double boxWidth = width - 32;
+    walletView = roundCornerView->add("walletView", { 8, 8, boxWidth - 16, 76 });
+    auto walletBtn = walletView->add<ui::Button>("walletBtn", { 8, 8, 60, 60 });
+    walletBtn->setTitle("Wallet");
+    walletData = walletView->add<ui::CollectionView>("walletData", { 76, 8, boxWidth - 100, 60 });
+    auto strip = std::make_shared<ui::FlowLayout>();
+    strip->setScrollDirection(ui::FlowLayout::ScrollDirection::Horizontal);
+    strip->setMinimumLineSpacing(8);
+    walletData->setCollectionViewLayout(strip);
+    whiteView = roundCornerView->add("whiteView", { 8, 92, boxWidth - 16, 105 });
+    whiteView->setBackgroundColor(graphics::Color::white());
+    auto codeHeading = whiteView->add<ui::Label>("referralCodeHdng", { 16, 16, boxWidth - 112, 20 });
+    codeHeading->setText("Your referral code");
+    referralCode = whiteView->add<ui::Label>("referralCode", { 16, 40, boxWidth - 112, 28 });
+    referralCode->setFont(graphics::Font::boldSystem(20));
+    shareIcon = whiteView->add<ui::Button>("shareIcon", { boxWidth - 80, 16, 48, 48 });
+    shareBtn = whiteView->add<ui::Button>("shareBtn", { 16, 72, 120, 24 });
+    shareBtn->setTitle("Share code");
+    // No layout solver: layoutPage places the page by the two constants.
+    showShareConstraint = std::make_shared<ui::LayoutConstraint>(roundCornerView,
+        ui::LayoutConstraint::Attribute::Bottom, walletView, ui::LayoutConstraint::Attribute::Bottom, 1,
+        kShareRoomHidden);
+    roundCornerView->addConstraint(showShareConstraint);
+
+    rewardsView = scrollView->add<ui::CollectionView>("rewardsView", { 0, 0, width, 0 });
+    auto grid = std::make_shared<ui::FlowLayout>();
+    grid->setSectionInset({ 10, 10, 10, 10 });
+    grid->setMinimumInteritemSpacing(10);
+    grid->setMinimumLineSpacing(10);
+    rewardsView->setCollectionViewLayout(grid);
+    heightConstraint = ui::LayoutConstraint::height(rewardsView, 0);
+    rewardsView->addConstraint(heightConstraint);
+    noDataView = scrollView->add("noDataView", { 0, 0, width, 200 });
+    auto noData = noDataView->add<ui::Label>("noDataLbl", { 20, 80, width - 40, 40 });
+    noData->setText("No rewards yet");
+    noData->setTextAlignment(graphics::TextAlignment::Center);
+
+    // The cover template, off the page.
+    const auto cover = ScratchCoverTemplate::add(*root, { (width - ScratchCoverTemplate::kSize.width) / 2, 200 },
+        "scratchImg", "rewardimg");
+    scratchView = cover.scratchView;
+    scratchImg = cover.icon;
+    rewardimg = cover.reward;
+
+    // The card panels over the page, on a dimmed backdrop.
+    transparentView = root->add("transparentView", { {}, size });
+    transparentView->setBackgroundColor(graphics::Color::black().withAlpha(0.5));
+    const graphics::Rect panelFrame { 20, 130, width - 40, 600 };
+    const double panelWidth = panelFrame.width();
+    const graphics::Rect cardFrame({ (panelWidth - ScratchCoverTemplate::kSize.width) / 2, 110 },
+        ScratchCoverTemplate::kSize);
+    auto closeButton = [](ui::View& panel, const char* name, int tag) {
+        auto close = panel.add<ui::Button>(name, { panel.frame().width() - 44, 8, 36, 36 });
+        close->setTitle("X");
+        close->setTag(tag);
+    };
+    auto panelLabel = [panelWidth](ui::View& panel, const char* name, double y) {
+        auto label = panel.add<ui::Label>(name, { 20, y, panelWidth - 40, 24 });
+        label->setTextAlignment(graphics::TextAlignment::Center);
+        return label;
+    };
+    auto rewardPicture = [&cardFrame](ui::View& panel, const char* name) {
+        return panel.add<ui::ImageView>(name, { cardFrame.x() + 50, cardFrame.y() + 30, cardFrame.width() - 100, 120 });
+    };
+    auto smileyPicture = [&cardFrame](ui::View& panel, const char* name) {
+        return panel.add<ui::ImageView>(name, { cardFrame.x() + 75, cardFrame.y() + 40, 100, 100 });
+    };
+    auto pointsLabel = [&cardFrame](ui::View& panel, const char* name) {
+        auto label = panel.add<ui::Label>(name, { cardFrame.x(), cardFrame.y() + 170, cardFrame.width(), 40 });
+        label->setTextAlignment(graphics::TextAlignment::Center);
+        label->setFont(graphics::Font::boldSystem(20));
+        return label;
+    };
+
+    unlockedDetail = root->add("unlockedDetail", panelFrame);
+    unlockedInnerView = unlockedDetail->add("unlockedInnerView", { {}, panelFrame.size });
+    unlockedInnerView->setBackgroundColor(graphics::Color::white());
+    closeButton(*unlockedInnerView, "unlockedCloseBtn", 1);
+    unMessage = panelLabel(*unlockedInnerView, "unMessage", 56);
+    unMessage->setNumberOfLines(0);
+    // The reward lies under the card.
+    unrewardImg = rewardPicture(*unlockedInnerView, "unrewardImg");
+    unrewardSmileyImg = smileyPicture(*unlockedInnerView, "unrewardSmileyImg");
+    unrewardPoints = pointsLabel(*unlockedInnerView, "unrewardPoints");
+    scratchCard = unlockedInnerView->add<ScratchCard>("scratchCard", cardFrame);
+    unRefNum = panelLabel(*unlockedInnerView, "unRefNum", 390);
+    unDate = panelLabel(*unlockedInnerView, "unDate", 418);
+
+    lockedDetail = root->add("lockedDetail", panelFrame);
+    lockedDetail->setBackgroundColor(graphics::Color::white());
+    lockedDetail->layer().cornerRadius = 25;
+    lockedDetail->setClipsToBounds(true);
+    closeButton(*lockedDetail, "lockedCloseBtn", 2);
+    lockedTitle = panelLabel(*lockedDetail, "lockedTitle", 56);
+    lockedTitle->setFont(graphics::Font::boldSystem(18));
+    locScratchImg = lockedDetail->add<ui::ImageView>("locScratchImg", cardFrame);
+    locMessage = panelLabel(*lockedDetail, "locMessage", 372);
+    locMessage->setNumberOfLines(0);
+    locRefNum = panelLabel(*lockedDetail, "locRefNum", 420);
+    locDate = panelLabel(*lockedDetail, "locDate", 448);
+    takeQuiz = lockedDetail->add<ui::Button>("takeQuiz", { 20, 520, panelWidth - 40, 44 });
+    takeQuiz->setTitle("Take Quiz");
+    takeQuiz->setBackgroundColor(graphics::Color::fromRGB(0xF5, 0x8A, 0x1F));
+
+    rewardDetail = root->add("rewardDetail", panelFrame);
+    rewardDetail->setBackgroundColor(graphics::Color::white());
+    rewardDetail->layer().cornerRadius = 25;
+    rewardDetail->setClipsToBounds(true);
+    closeButton(*rewardDetail, "rewardCloseBtn", 3);
+    rewardMessage = panelLabel(*rewardDetail, "rewardMessage", 56);
+    rewardMessage->setNumberOfLines(0);
+    rewardImg = rewardPicture(*rewardDetail, "rewardImg");
+    rewardSmileyImg = smileyPicture(*rewardDetail, "rewardSmileyImg");
+    rewardPoints = pointsLabel(*rewardDetail, "rewardPoints");
+    rewardRefNum = panelLabel(*rewardDetail, "rewardRefNum", 390);
+    rewardDate = panelLabel(*rewardDetail, "rewardDate", 418);
+
+    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
+    loaderLbl->setText("Loading...");
+    setView(root);
+    layoutPage();
+}
+
+void RuvoRewardsVC::viewDidLoad()
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    StatusBarBand::add(*view());
+    rewardsView->registerCell("RuvoRewardCell", "RuvoRewardCell");
+    rewardsView->registerCell("RuvoRewardUnlockedCell", "RuvoRewardUnlockedCell");
+    walletData->registerCell("ReferralWalletCell", "ReferralWalletCell");
+
+    auto screen = self();
+    for (const auto& collection : { rewardsView, walletData }) {
+        collection->setDataSource(screen);
+        collection->setDelegate(screen);
+    }
+    for (const std::shared_ptr<ui::ScrollView>& scrolling :
+        std::initializer_list<std::shared_ptr<ui::ScrollView>> { scrollView, rewardsView, walletData }) {
+        scrolling->didEndDecelerating = [weak = std::weak_ptr(screen)](ui::ScrollView& stopped) {
+            if (auto screen = weak.lock())
+                screen->scrollViewDidEndDecelerating(stopped);
+        };
+    }
+}
+
+void RuvoRewardsVC::viewWillAppear(bool)
+{
+    loaderLbl->setHidden(true);
+    DisplayFlags::rewardsShowCurrencyList = true;
+
+    const bool level = !levelData.empty();
+    userLevel->setHidden(!level);
+    levelImg->setHidden(!level);
+    if (level) {
+        userLevel->setText(levelData);
+        levelImg->setImage(levelImgData);
+    }
+    // Shown either way; touchable only when the server enables the wallet.
+    walletView->setHidden(false);
+    walletView->setUserInteractionEnabled(DisplayFlags::rewardsWalletEnabled);
+
+    setShareRoom(kShareRoomHidden);
+    for (const auto& hidden : { whiteView, std::shared_ptr<ui::View>(seeOffers), noDataView, scratchView })
+        hidden->setHidden(true);
+
+    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    whiteView->layer().cornerRadius = 10;
+    whiteView->setClipsToBounds(false);
+    shareIcon->setBackgroundColor(primary);
+    shareBtn->setTitleColor(primary);
+    for (const auto& painted : std::initializer_list<std::shared_ptr<ui::View>> { themeColorView, seeOffers, seeOffersBtn })
+        painted->setBackgroundColor(primary);
+    unlockedInnerView->layer().cornerRadius = 25;
+    unlockedInnerView->setClipsToBounds(true);
+    unrewardImg->setHidden(true);
+    unrewardPoints->setHidden(true);
+    auto& box = roundCornerView->layer();
+    box.cornerRadius = 5;
+    box.shadowOpacity = 1;
+    box.shadowOffset = { 0, 0 };
+    box.shadowRadius = 1;
+    box.shadowColor = graphics::Color::darkGray();
+    roundCornerView->setClipsToBounds(false);
+    auto& quiz = takeQuiz->layer();
+    quiz.cornerRadius = 10;
+    quiz.borderWidth = 2;
+    quiz.borderColor = graphics::Color::white();
+    quiz.masksToBounds = true;
+    HeaderPanel::shape(*bgView);
+    HeaderPanel::paint(*bgView);
+    WalletStrip::frame(*walletView);
+
+    for (const auto& panel : { transparentView, unlockedDetail, lockedDetail, rewardDetail })
+        panel->setHidden(true);
+
+    if (!Reachability::isConnectedToNetwork()) {
+        loaderLbl->setHidden(true);
+        OfflineAlert::present(shared_from_this());
+        return;
+    }
+    loadUserOffers();
+}
+
+// First page --------------------------------------------------------------
+
+void RuvoRewardsVC::loadUserOffers()
+{
+    // Always page 1: a later page alone would leave the cards before it out of reach.
+    page = 1;
+    ++m_firstPageLoads;
+    m_pageLoading = false;
+    ScreenRequest::get<RuvoRewards>(std::weak_ptr(self()), "v4/user_offers?page=1",
+        [](RuvoRewardsVC& screen, std::optional<RuvoRewards> reply) { screen.handleUserOffersReply(std::move(reply)); });
+}
+
+void RuvoRewardsVC::handleUserOffersReply(std::optional<RuvoRewards> reply)
+{
+    if (!reply)
+        return;
+    jsonData = std::move(reply);
+    // The wallet follows every first page that decodes, whatever its success.
+    loadRewardsWallet();
+    if (jsonData->success)
+        renderRewards();
+    else
+        loaderLbl->setHidden(true);
+}
+
+void RuvoRewardsVC::renderRewards()
+{
+    const auto& reply = *jsonData;
+    loaderLbl->setHidden(true);
+    seeOffers->setHidden(false);
+    const auto name = Ruvo::RUVO_USER_NAME.get();
+    userName->setText(name ? "Hello " + *name : "Hello User");
+    renderCover(reply);
+    showShareStrip(reply);
+    showSeeOffers(reply);
+
+    if (!reply.user_offers || reply.user_offers->empty()) {
+        // The cards shown before stay under the no-data view.
+        noDataView->setHidden(false);
+        for (const auto& panel : { lockedDetail, rewardDetail, transparentView, unlockedDetail })
+            panel->setHidden(true);
+        scrollToTop();
+    } else {
+        noDataView->setHidden(true);
+        userOffers = *reply.user_offers;
+        rewardsView->reloadData();
+        rewardsView->layoutIfNeeded();
+        setGridHeight(rewardsView->contentSize().height + kFirstPageGridExtra);
+        // The grown grid gets the cells of its cards now, not on a later turn.
+        rewardsView->layoutIfNeeded();
+    }
+    if (rewardsView->contentSize().height + kSmallContent < view()->frame().height())
+        scrollToTop();
+}
+
+void RuvoRewardsVC::renderCover(const RuvoRewards& reply)
+{
+    // Only the in-memory cover: the scratch pop-ups own the stored one.
+    ScratchCoverTemplate::render({ scratchView, scratchImg, rewardimg },
+        { tint(reply.sc_theme), tint(reply.sc_secondary_theme) }, false);
+}
+
+void RuvoRewardsVC::showShareStrip(const RuvoRewards& reply)
+{
+    const bool shown = reply.refer_code && !reply.refer_code->empty();
+    setShareRoom(shown ? kShareRoomShown : kShareRoomHidden);
+    whiteView->setHidden(!shown);
+    if (shown)
+        referralCode->setText(*reply.refer_code);
+}
+
+void RuvoRewardsVC::showSeeOffers(const RuvoRewards& reply)
+{
+    seeOffers->setHidden(!reply.show_see_offer);
+    seeOffersBtn->setHidden(!reply.show_see_offer);
+}
+
+// Wallet ------------------------------------------------------------------
+
+void RuvoRewardsVC::loadRewardsWallet()
+{
+    if (!Reachability::isConnectedToNetwork())
+        return;
+    ScreenRequest::get<RuvoWalletModel>(std::weak_ptr(self()), "v1/web_wallet",
+        [](RuvoRewardsVC& screen, std::optional<RuvoWalletModel> reply) {
+            screen.handleRewardsWalletReply(std::move(reply));
+        });
+}
+
+void RuvoRewardsVC::handleRewardsWalletReply(std::optional<RuvoWalletModel> reply)
+{
+    if (!reply)
+        return;
+    jsonWalletData = std::move(reply);
+    if (jsonWalletData->success)
+        walletData->reloadData();
+    else if (jsonWalletData->message)
+        showAlert(*jsonWalletData->message);
+}
+
+void RuvoRewardsVC::showAlert(const std::string& message)
+{
+    ScreenAlert::show(*this, message);
+}
+
+// Further pages -----------------------------------------------------------
+
+void RuvoRewardsVC::scrollViewDidEndDecelerating(ui::ScrollView& stopped)
+{
+    if (stopped.contentOffset().y < stopped.contentSize().height - stopped.frame().height())
+        return;
+    const int last = static_cast<int>(userOffers.size()) - 1;
+    const auto visible = rewardsView->indexPathsForVisibleItems();
+    if (std::none_of(visible.begin(), visible.end(), [last](ui::IndexPath path) { return path.item() == last; }))
+        return;
+    if (!Reachability::isConnectedToNetwork()) {
+        loaderLbl->setHidden(true);
+        OfflineAlert::present(shared_from_this());
+        return;
+    }
+    if (m_pageLoading || !jsonData || !jsonData->total_count
+        || static_cast<std::int64_t>(userOffers.size()) >= *jsonData->total_count)
+        return;
+    m_pageLoading = true;
+    loaderLbl->setHidden(false);
+    loadMoreUserOffers(page + 1);
+}
+
+void RuvoRewardsVC::loadMoreUserOffers(std::int64_t nextPage)
+{
+    ScreenRequest::get<RuvoRewards>(std::weak_ptr(self()), "v3/user_offers?page=" + std::to_string(nextPage),
+        [nextPage, load = m_firstPageLoads](RuvoRewardsVC& screen, std::optional<RuvoRewards> reply) {
+            // A first page loaded since has replaced the grid this page would extend.
+            if (load == screen.m_firstPageLoads)
+                screen.handleMoreUserOffersReply(std::move(reply), nextPage);
+        });
+}
+
+void RuvoRewardsVC::handleMoreUserOffersReply(std::optional<RuvoRewards> reply, std::int64_t nextPage)
+{
+    m_pageLoading = false;
+    // A page that did not come leaves `page` as it was: the next trigger asks for it again.
+    if (!reply) {
+        loaderLbl->setHidden(true);
+        return;
+    }
+    loadRewardsWallet();
+    if (reply->success)
+        appendRewardsPage(*reply, nextPage);
+    else
+        loaderLbl->setHidden(true);
+}
+
+void RuvoRewardsVC::appendRewardsPage(const RuvoRewards& reply, std::int64_t nextPage)
+{
+    page = nextPage;
+    loaderLbl->setHidden(true);
+    seeOffers->setHidden(false);
+    userName->setText(reply.user_name.value_or(""));
+    showShareStrip(reply);
+    showSeeOffers(reply);
+    if (!reply.user_offers || reply.user_offers->empty())
+        return;
+    noDataView->setHidden(true);
+    userOffers.insert(userOffers.end(), reply.user_offers->begin(), reply.user_offers->end());
+    rewardsView->reloadData();
+    rewardsView->layoutIfNeeded();
+    setGridHeight(rewardsView->contentSize().height + kFurtherPageGridExtra * static_cast<double>(nextPage));
+    rewardsView->layoutIfNeeded();
+}
+
+// Grid and wallet strip ---------------------------------------------------
+
+int RuvoRewardsVC::numberOfItems(ui::CollectionView& collectionView, int)
+{
+    if (&collectionView == rewardsView.get())
+        return static_cast<int>(userOffers.size());
+    return WalletStrip::numberOfItems(jsonWalletData, DisplayFlags::rewardsShowCurrencyList);
+}
+
+std::shared_ptr<ui::CollectionViewCell> RuvoRewardsVC::cellForItem(ui::CollectionView& collectionView,
+    ui::IndexPath indexPath)
+{
+    if (&collectionView != rewardsView.get())
+        return WalletStrip::cellForItem(collectionView, indexPath, jsonWalletData);
+    const int item = indexPath.item();
+    if (item < 0 || item >= static_cast<int>(userOffers.size()))
+        return collectionView.dequeueReusableCell("RuvoRewardUnlockedCell", indexPath);
+    const auto& card = userOffers[static_cast<std::size_t>(item)];
+    if (card.locked.value_or(false))
+        return coverCell(collectionView, indexPath, true);
+    if (card.is_scratched.value_or(false))
+        return rewardCell(collectionView, indexPath, card);
+    return coverCell(collectionView, indexPath, false);
+}
+
+std::shared_ptr<ui::CollectionViewCell> RuvoRewardsVC::coverCell(ui::CollectionView& collectionView,
+    ui::IndexPath indexPath, bool locked)
+{
+    auto cell = collectionView.dequeue<RuvoRewardUnlockedCell>("RuvoRewardUnlockedCell", indexPath);
+    if (cell && jsonData) {
+        const auto base = tint(jsonData->sc_theme);
+        const auto decoration = tint(jsonData->sc_secondary_theme);
+        tintWith(*cell->scratchImg, base);
+        tintWith(*cell->rewardImg, decoration);
+        if (!locked) {
+            tintWith(*cell->rewardColumnImg, decoration);
+            const bool threeColumns = Ruvo::scratchCardCount.get() == "3";
+            cell->rewardImg->setHidden(!threeColumns);
+            cell->rewardColumnImg->setHidden(threeColumns);
+        }
+        // A locked card leaves the decorations as the reused cell had them.
+    }
+    if (locked)
+        setGridHeight(rewardsView->contentSize().height + kFirstPageGridExtra);
+    return cell;
+}
+
+std::shared_ptr<ui::CollectionViewCell> RuvoRewardsVC::rewardCell(ui::CollectionView& collectionView,
+    ui::IndexPath indexPath, const RuvoUserOffer& card)
+{
+    auto cell = collectionView.dequeue<RuvoRewardCell>("RuvoRewardCell", indexPath);
+    if (cell && jsonData) {
+        if (card.reward_type == "Stamps" || card.reward_type == "Vouchers")
+            cell->points->setText(card.reward_title.value_or(""));
+        else
+            cell->points->setText(rewardLine(card.value, card.reward_type));
+        if (card.reward_logo)
+            loadImage(cell->pointsimg, *card.reward_logo, ui::ImageView::ContentMode::ScaleToFill);
+        else
+            loadImage(cell->pointsimg, DefaultPicture::reward(), ui::ImageView::ContentMode::ScaleAspectFit);
+    }
+    setGridHeight(rewardsView->contentSize().height + kFirstPageGridExtra);
+    return cell;
+}
+
+std::optional<graphics::Size> RuvoRewardsVC::sizeForItem(ui::CollectionView& collectionView, ui::IndexPath indexPath)
+{
+    if (&collectionView != rewardsView.get())
+        return WalletStrip::sizeForItem(jsonWalletData, indexPath);
+    const auto& layout = *rewardsView->collectionViewLayout();
+    const auto insets = layout.sectionInset();
+    const double available = collectionView.frame().width() - insets.left - layout.minimumInteritemSpacing()
+        - insets.right;
+    if (Ruvo::scratchCardCount.get() == "3")
+        return graphics::Size { available / 3 - 4, available / 3 };
+    return graphics::Size { available / 2, available / 2 };
+}
+
+// Page layout -------------------------------------------------------------
+
+void RuvoRewardsVC::setGridHeight(double height)
+{
+    heightConstraint->setConstant(height);
+    layoutPage();
+}
+
+void RuvoRewardsVC::setShareRoom(double room)
+{
+    showShareConstraint->setConstant(room);
+    layoutPage();
+}
+
+void RuvoRewardsVC::layoutPage()
+{
+    auto box = roundCornerView->frame();
+    box.size.height = walletView->frame().maxY() + showShareConstraint->constant();
+    roundCornerView->setFrame(box);
+    const double gridTop = box.maxY() + 16;
+    auto grid = rewardsView->frame();
+    grid.origin.y = gridTop;
+    rewardsView->setFrame(grid);
+    auto noData = noDataView->frame();
+    noData.origin.y = gridTop;
+    noDataView->setFrame(noData);
+    scrollView->setContentSize({ scrollView->frame().width(), gridTop + heightConstraint->constant() });
+}
+
+void RuvoRewardsVC::scrollToTop()
+{
+    scrollView->setContentOffset(kTopOffset, true);
+}
+
+} // namespace ruvo

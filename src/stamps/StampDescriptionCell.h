@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace ruvo::ui {
+class ImageView;
+class Label;
+}
+
+namespace ruvo {
+
+// The campaign's main rule on a shadowed card; the screen fills it.
+class StampDescriptionCell : public ui::TableViewCell {
+public:
+    std::shared_ptr<ui::View> bgView;
+    std::shared_ptr<ui::ImageView> logoImg;
+    std::shared_ptr<ui::Label> toptitle;
+    std::shared_ptr<ui::Label> desc;
+
+    void awakeFromNib() override;
+    graphics::Size intrinsicContentSize() const override { return { -1, 110 }; }
+};
+
+} // namespace ruvo

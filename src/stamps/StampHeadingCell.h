@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace ruvo::ui {
+class Label;
+}
+
+namespace ruvo {
+
+// The heading over the challenges.
+class StampHeadingCell : public ui::TableViewCell {
+public:
+    std::shared_ptr<ui::Label> topTitle;
+
+    void awakeFromNib() override;
+    graphics::Size intrinsicContentSize() const override { return { -1, 40 }; }
+};
+
+} // namespace ruvo

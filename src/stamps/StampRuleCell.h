@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace ruvo::ui {
+class Label;
+}
+
+namespace ruvo {
+
+// The campaign's rules, HTML from the server.
+class StampRuleCell : public ui::TableViewCell {
+public:
+    std::shared_ptr<ui::Label> rulesLbl;
+
+    void awakeFromNib() override;
+    graphics::Size intrinsicContentSize() const override { return { -1, 160 }; }
+};
+
+} // namespace ruvo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace ruvo::ui {
+class Button;
+class ImageView;
+class Label;
+}
+
+namespace ruvo {
+
+// The card on the gift-card detail: picture, name, value, validity, the
+// description, its price on a button, and the arrows of the terms.
+class GiftCardDetailCell : public ui::TableViewCell {
+public:
+    std::shared_ptr<ui::Label> name;
+    std::shared_ptr<ui::Label> value;
+    std::shared_ptr<ui::Label> validity;
+    std::shared_ptr<ui::Label> about;
+    std::shared_ptr<ui::Button> currency;
+    std::shared_ptr<ui::Button> upBtn;
+    std::shared_ptr<ui::Button> downBtn;
+    std::shared_ptr<ui::ImageView> cardImg;
+    std::shared_ptr<ui::ImageView> currencyImg;
+    std::shared_ptr<ui::View> currencyView;
+    std::shared_ptr<ui::Label> currencyBal;
+
+    // Builds the outlets, as the cell's nib would: the price framed (width 1)
+    // in the primary colour.
+    void awakeFromNib() override;
+};
+
+} // namespace ruvo

@@ -1,0 +1,260 @@
+#include "wallet/GiftCardDetailVC.h"
+
+#include "core/RuvoUtility.h"
+#include "core/widgets/HeaderPanel.h"
+#include "core/widgets/HtmlLabel.h"
+#include "core/widgets/ImageLoading.h"
+#include "core/widgets/OfflineAlert.h"
+#include "core/widgets/ScreenAlert.h"
+#include "core/widgets/StatusBarBand.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+#include "wallet/GiftCardConditionCell.h"
+#include "wallet/GiftCardDetailCell.h"
+#include "wallet/GiftCardPopup.h"
+#include "wallet/GiftCardTexts.h"
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+namespace {
+
+// The description and the terms: one font and one colour whatever the HTML asks for.
+void fillHtml(ui::Label& label, const std::optional<std::string>& html)
+{
+    HtmlLabel::fill(label, html.value_or(""), graphics::Font::named("Avenir", 14), std::nullopt,
+        RuvoUtility::colorFromHex("#9D9D9D"));
+}
+
+} // namespace
+
+std::shared_ptr<GiftCardDetailVC> GiftCardDetailVC::self()
+{
+    return std::static_pointer_cast<GiftCardDetailVC>(shared_from_this());
+}
+
+void GiftCardDetailVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
+    root->setBackgroundColor(graphics::Color::white());
+    bgView = root->add("bgView", { 0, 0, size.width, 150 });
+    backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
+    backBtn->setTitle("\u2039");
+    currencyImg = bgView->add<ui::ImageView>("currencyImg", { 56, 100, 32, 32 });
+    balance = bgView->add<ui::Label>("balance", { 96, 102, size.width - 112, 28 });
+    balance->setTextColor(graphics::Color::white());
+    constexpr double listTop = 160;
+    cardDetailView = root->add<ui::TableView>("cardDetailView", { 16, listTop, size.width - 32, size.height - listTop });
+
+    const auto popup = GiftCardPopup::add(*root);
+    transparent = popup.transparent;
+    buyGiftCard = popup.buyGiftCard;
+    name = popup.name;
+    value = popup.value;
+    requiredBalance = popup.requiredBalance;
+    nameFld = popup.nameFld;
+    emailFld = popup.emailFld;
+    buy = popup.buy;
+    setView(root);
+}
+
+void GiftCardDetailVC::viewDidLoad()
+{
+    auto screen = self();
+    cardDetailView->setDataSource(screen);
+    cardDetailView->setDelegate(screen);
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    checkTerm = "Up";
+    transparent->setHidden(true);
+    buyGiftCard->setHidden(true);
+    auto dimmingTap = std::make_shared<ui::TapGestureRecognizer>();
+    dimmingTap->addTarget(screen, &GiftCardDetailVC::hideGiftCardView);
+    transparent->addGestureRecognizer(dimmingTap);
+    transparent->setUserInteractionEnabled(true);
+    cardDetailView->setEstimatedRowHeight(44);
+    cardDetailView->setRowHeight(ui::TableView::kAutomaticDimension);
+    cardDetailView->layer().cornerRadius = 5;
+    cardDetailView->setClipsToBounds(true);
+    HeaderPanel::shape(*bgView);
+    HeaderPanel::paint(*bgView);
+    buy->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    backBtn->addTarget(screen, &GiftCardDetailVC::backAction, ui::ControlEvent::TouchUpInside);
+    buy->addTarget(screen, &GiftCardDetailVC::buyAction, ui::ControlEvent::TouchUpInside);
+    for (const auto& field : { nameFld, emailFld }) {
+        field->shouldReturn = [weak = std::weak_ptr(screen)](ui::TextField& textField) {
+            auto screen = weak.lock();
+            return !screen || screen->textFieldShouldReturn(textField);
+        };
+    }
+    balance->setText(giftCardBalance);
+    loadImage(currencyImg, rewardIcon, ui::ImageView::ContentMode::ScaleToFill);
+    // This screen never asks for the wallet: an empty first word is no balance.
+    mainBalance = GiftCardTexts::balance(giftCardBalance);
+    // Without its card the pop-up keeps its builder's texts.
+    if (const auto* card = cardAt(getindex)) {
+        name->setText(card->name.value_or(""));
+        value->setText(GiftCardTexts::value(*card));
+        requiredBalance->setText(GiftCardTexts::requiredBalance(*card));
+    }
+    StatusBarBand::add(*view());
+    for (const char* cell : { "GiftCardDetailCell", "GiftCardConditionCell" })
+        cardDetailView->registerCell(cell, cell);
+    // Everything it shows is here already.
+    cardDetailView->reloadData();
+}
+
+const GiftCardData* GiftCardDetailVC::cardAt(std::int64_t index) const
+{
+    return jsonData ? jsonData->cardAt(index) : nullptr;
+}
+
+void GiftCardDetailVC::currencyAction(ui::Button& sender)
+{
+    const auto* card = cardAt(sender.tag());
+    if (!card)
+        return;
+    if (mainBalance < GiftCardTexts::price(*card)) {
+        ScreenAlert::show(*this, "Not enough balance");
+        return;
+    }
+    transparent->setHidden(false);
+    buyGiftCard->setHidden(false);
+}
+
+void GiftCardDetailVC::upAction()
+{
+    setTermsOpen(false);
+}
+
+void GiftCardDetailVC::downAction()
+{
+    setTermsOpen(true);
+}
+
+void GiftCardDetailVC::setTermsOpen(bool open)
+{
+    checkTerm = open ? "Down" : "Up";
+    dispatch::MainQueue::async([weak = std::weak_ptr(self())] {
+        if (auto screen = weak.lock())
+            screen->cardDetailView->reloadData();
+    });
+}
+
+void GiftCardDetailVC::buyAction()
+{
+    // The pop-up closes first, whatever follows; the fields keep their texts.
+    transparent->setHidden(true);
+    buyGiftCard->setHidden(true);
+    if (!Reachability::isConnectedToNetwork()) {
+        OfflineAlert::present(shared_from_this());
+        return;
+    }
+    // No purchase without the server's product code and price.
+    const auto* card = cardAt(getindex);
+    if (!card || !GiftCardPurchase::isSellable(*card)) {
+        log::debug("buy_gift_cards: the card has no sku or value");
+        ScreenAlert::show(*this, "This gift card is not available");
+        return;
+    }
+    m_purchase.send(nameFld->text(), emailFld->text(), *card->sku, *card->value,
+        [weak = std::weak_ptr(self())](std::optional<GiftCardPurchase::Reply> reply) {
+            auto screen = weak.lock();
+            // Success or not, the server's message is all this screen shows.
+            if (screen && reply && reply->message)
+                ScreenAlert::show(*screen, *reply->message);
+        });
+}
+
+void GiftCardDetailVC::hideGiftCardView()
+{
+    transparent->setHidden(true);
+    buyGiftCard->setHidden(true);
+}
+
+bool GiftCardDetailVC::textFieldShouldReturn(ui::TextField& textField)
+{
+    if (&textField == nameFld.get())
+        emailFld->becomeFirstResponder();
+    else
+        view()->endEditing();
+    return true;
+}
+
+void GiftCardDetailVC::backAction()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+// Table -------------------------------------------------------------------
+
+int GiftCardDetailVC::numberOfSections(ui::TableView&)
+{
+    return checkTerm == "Up" ? 1 : 2;
+}
+
+int GiftCardDetailVC::numberOfRows(ui::TableView&, int)
+{
+    return 1;
+}
+
+std::shared_ptr<ui::TableViewCell> GiftCardDetailVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    return indexPath.section == 0 ? cardRow(tableView, indexPath) : termsRow(tableView, indexPath);
+}
+
+std::shared_ptr<ui::TableViewCell> GiftCardDetailVC::cardRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    auto cell = tableView.dequeue<GiftCardDetailCell>("GiftCardDetailCell", indexPath);
+    const auto* card = cardAt(getindex);
+    if (!cell || !card)
+        return cell;
+    cell->name->setText(card->name.value_or(""));
+    cell->value->setText(GiftCardTexts::value(*card));
+    cell->validity->setText(card->expiry.value_or(""));
+    fillHtml(*cell->about, card->description);
+    cell->currencyBal->setText(std::to_string(GiftCardTexts::price(*card)));
+    loadImage(cell->currencyImg, rewardIcon, ui::ImageView::ContentMode::ScaleToFill);
+    if (card->image_url)
+        loadImage(cell->cardImg, *card->image_url, ui::ImageView::ContentMode::ScaleToFill);
+    const bool closed = checkTerm == "Up";
+    cell->upBtn->setHidden(closed);
+    cell->downBtn->setHidden(!closed);
+    cell->currency->setTag(static_cast<int>(getindex));
+    auto screen = self();
+    cell->currency->addTarget(screen, &GiftCardDetailVC::currencyAction, ui::ControlEvent::TouchUpInside);
+    cell->upBtn->addTarget(screen, &GiftCardDetailVC::upAction, ui::ControlEvent::TouchUpInside);
+    cell->downBtn->addTarget(screen, &GiftCardDetailVC::downAction, ui::ControlEvent::TouchUpInside);
+    return cell;
+}
+
+std::shared_ptr<ui::TableViewCell> GiftCardDetailVC::termsRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    auto cell = tableView.dequeue<GiftCardConditionCell>("GiftCardConditionCell", indexPath);
+    if (const auto* card = cardAt(getindex); cell && card)
+        fillHtml(*cell->term, card->tnc_content);
+    return cell;
+}
+
+std::optional<double> GiftCardDetailVC::heightForRow(ui::TableView&, ui::IndexPath)
+{
+    return ui::TableView::kAutomaticDimension;
+}
+
+void GiftCardDetailVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    tableView.deselectRow(indexPath, true);
+}
+
+} // namespace ruvo

@@ -1,0 +1,309 @@
+#include "wallet/GiftCardVC.h"
+
+#include "core/MessageAlert.h"
+#include "core/RuvoUtility.h"
+#include "core/ScreenPresenter.h"
+#include "core/widgets/ImageLoading.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/OfflineAlert.h"
+#include "core/widgets/ScreenAlert.h"
+#include "core/widgets/StatusBarBand.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TapGestureRecognizer.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+#include "wallet/GiftCardCell.h"
+#include "wallet/GiftCardDetailVC.h"
+#include "wallet/GiftCardPopup.h"
+#include "wallet/GiftCardTexts.h"
+#include "wallet/WalletRequest.h"
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+std::shared_ptr<GiftCardVC> GiftCardVC::self()
+{
+    return std::static_pointer_cast<GiftCardVC>(shared_from_this());
+}
+
+void GiftCardVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
+    root->setBackgroundColor(graphics::Color::white());
+    bgView = root->add("bgView", { 0, 0, size.width, 150 });
+    backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
+    backBtn->setTitle("\u2039");
+    whiteView = root->add("whiteView", { 16, 100, size.width - 32, 80 });
+    whiteView->setBackgroundColor(graphics::Color::white());
+    currencyImg = whiteView->add<ui::ImageView>("currencyImg", { 16, 20, 40, 40 });
+    balance = whiteView->add<ui::Label>("balance", { 68, 26, size.width - 132, 28 });
+    balance->setFont(graphics::Font::boldSystem(20));
+    constexpr double listTop = 190;
+    giftCardListView = root->add<ui::TableView>("giftCardListView", { 0, listTop, size.width, size.height - listTop });
+    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
+    loaderLbl->setText("Loading Gift Cards...");
+
+    const auto popup = GiftCardPopup::add(*root);
+    transparent = popup.transparent;
+    buyGiftCard = popup.buyGiftCard;
+    name = popup.name;
+    value = popup.value;
+    requiredBalance = popup.requiredBalance;
+    nameFld = popup.nameFld;
+    emailFld = popup.emailFld;
+    buy = popup.buy;
+    setView(root);
+}
+
+void GiftCardVC::viewDidLoad()
+{
+    auto screen = self();
+    giftCardListView->setDataSource(screen);
+    giftCardListView->setDelegate(screen);
+    giftCardListView->setTableFooterView(std::make_shared<ui::View>());
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    transparent->setHidden(true);
+    buyGiftCard->setHidden(true);
+    auto dimmingTap = std::make_shared<ui::TapGestureRecognizer>();
+    dimmingTap->addTarget(screen, &GiftCardVC::hideGiftCardView);
+    transparent->addGestureRecognizer(dimmingTap);
+    transparent->setUserInteractionEnabled(true);
+    whiteView->layer().cornerRadius = 10;
+    whiteView->setClipsToBounds(false);
+    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    bgView->setBackgroundColor(primary);
+    buy->setBackgroundColor(primary);
+    backBtn->addTarget(screen, &GiftCardVC::backAction, ui::ControlEvent::TouchUpInside);
+    buy->addTarget(screen, &GiftCardVC::buyAction, ui::ControlEvent::TouchUpInside);
+    for (const auto& field : { nameFld, emailFld }) {
+        field->shouldReturn = [weak = std::weak_ptr(screen)](ui::TextField& textField) {
+            auto screen = weak.lock();
+            return !screen || screen->textFieldShouldReturn(textField);
+        };
+    }
+    balance->setText(giftCardBalance);
+    loadImage(currencyImg, rewardIcon, ui::ImageView::ContentMode::ScaleToFill);
+    readBalance();
+    StatusBarBand::add(*view());
+    giftCardListView->registerCell("GiftCardCell", "GiftCardCell");
+
+    if (!Reachability::isConnectedToNetwork()) {
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        OfflineAlert::present(screen);
+        return;
+    }
+    LoaderLabel::startLoading(*view(), *loaderLbl);
+    fetchGiftCards();
+}
+
+void GiftCardVC::readBalance()
+{
+    const auto first = std::string_view(giftCardBalance).substr(0, giftCardBalance.find(' '));
+    if (first.empty()) {
+        fetchWallet();
+        return;
+    }
+    mainBalance = GiftCardTexts::balance(first);
+}
+
+void GiftCardVC::fetchWallet()
+{
+    if (!Reachability::isConnectedToNetwork())
+        return;
+    WalletRequest::get<RuvoWalletModel>(std::weak_ptr(self()), "v1/web_wallet",
+        [](GiftCardVC& screen, std::optional<RuvoWalletModel> reply) { screen.handleWalletReply(std::move(reply)); });
+}
+
+void GiftCardVC::handleWalletReply(std::optional<RuvoWalletModel> reply)
+{
+    if (!reply)
+        return;
+    jsonWalletData = std::move(reply);
+    if (!jsonWalletData->success) {
+        if (jsonWalletData->message)
+            ScreenAlert::show(*this, *jsonWalletData->message);
+        return;
+    }
+    // The last non-cash currency of the wallet is the one that stays.
+    if (jsonWalletData->wallet_data) {
+        for (const auto& entry : *jsonWalletData->wallet_data) {
+            if (entry.reward_type && *entry.reward_type != "Cash" && entry.balance)
+                applyWalletEntry(entry);
+        }
+    }
+}
+
+void GiftCardVC::applyWalletEntry(const RuvoWalletData& entry)
+{
+    giftCardBalance = std::to_string(*entry.balance) + " " + *entry.reward_type;
+    balance->setText(giftCardBalance);
+    mainBalance = *entry.balance;
+    if (entry.reward_icon) {
+        rewardIcon = *entry.reward_icon;
+        loadImage(currencyImg, rewardIcon, ui::ImageView::ContentMode::ScaleToFill);
+    }
+    giftCardListView->reloadData();
+}
+
+void GiftCardVC::fetchGiftCards()
+{
+    WalletRequest::get<GiftCardModel>(std::weak_ptr(self()), "gift_cards",
+        [](GiftCardVC& screen, std::optional<GiftCardModel> reply) { screen.handleGiftCardsReply(std::move(reply)); });
+}
+
+void GiftCardVC::handleGiftCardsReply(std::optional<GiftCardModel> reply)
+{
+    if (!reply) {
+        // The request has said why on the console; the screen is never left locked.
+        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+        return;
+    }
+    jsonData = std::move(reply);
+    if (jsonData->success) {
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        giftCardListView->reloadData();
+        return;
+    }
+    LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+    if (jsonData->message)
+        ScreenAlert::show(*this, *jsonData->message);
+}
+
+const GiftCardData* GiftCardVC::cardAt(std::int64_t index) const
+{
+    return jsonData ? jsonData->cardAt(index) : nullptr;
+}
+
+void GiftCardVC::currencyAction(ui::Button& sender)
+{
+    const auto* card = cardAt(sender.tag());
+    if (!card)
+        return;
+    if (mainBalance < GiftCardTexts::price(*card)) {
+        ScreenAlert::show(*this, "Not enough balance");
+        return;
+    }
+    transparent->setHidden(false);
+    buyGiftCard->setHidden(false);
+    name->setText(card->name.value_or(""));
+    value->setText(GiftCardTexts::value(*card));
+    requiredBalance->setText(GiftCardTexts::requiredBalance(*card));
+    skuData = card->sku.value_or("");
+    priceData = card->value.value_or("");
+}
+
+void GiftCardVC::buyAction()
+{
+    if (!Reachability::isConnectedToNetwork()) {
+        OfflineAlert::present(shared_from_this());
+        return;
+    }
+    // No purchase without the server's product code and price.
+    if (skuData.empty() || priceData.empty()) {
+        log::debug("buy_gift_cards: the card has no sku or value");
+        ScreenAlert::show(*this, "This gift card is not available");
+        return;
+    }
+    if (nameFld->text().empty()) {
+        presentMessageAlert(shared_from_this(), "Please fill Reciever's Name");
+        return;
+    }
+    if (emailFld->text().empty()) {
+        presentMessageAlert(shared_from_this(), "Please fill Reciever's Email");
+        return;
+    }
+    m_purchase.send(nameFld->text(), emailFld->text(), skuData, priceData,
+        [weak = std::weak_ptr(self())](std::optional<GiftCardPurchase::Reply> reply) {
+            if (auto screen = weak.lock())
+                screen->handlePurchaseReply(std::move(reply));
+        });
+}
+
+void GiftCardVC::handlePurchaseReply(std::optional<GiftCardPurchase::Reply> reply)
+{
+    if (!reply)
+        return;
+    if (reply->success)
+        hideGiftCardView();
+    if (reply->message)
+        ScreenAlert::show(*this, *reply->message);
+}
+
+void GiftCardVC::hideGiftCardView()
+{
+    transparent->setHidden(true);
+    buyGiftCard->setHidden(true);
+    nameFld->setText("");
+    emailFld->setText("");
+}
+
+bool GiftCardVC::textFieldShouldReturn(ui::TextField& textField)
+{
+    if (&textField == nameFld.get())
+        emailFld->becomeFirstResponder();
+    else
+        view()->endEditing();
+    return true;
+}
+
+void GiftCardVC::backAction()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+// Table -------------------------------------------------------------------
+
+int GiftCardVC::numberOfSections(ui::TableView&)
+{
+    return 1;
+}
+
+int GiftCardVC::numberOfRows(ui::TableView&, int)
+{
+    return jsonData && jsonData->gift_cards ? static_cast<int>(jsonData->gift_cards->size()) : 0;
+}
+
+std::shared_ptr<ui::TableViewCell> GiftCardVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    auto cell = tableView.dequeue<GiftCardCell>("GiftCardCell", indexPath);
+    const auto* card = cardAt(indexPath.row);
+    if (!cell || !card)
+        return cell;
+    cell->name->setText(card->name.value_or(""));
+    cell->value->setText(GiftCardTexts::value(*card));
+    cell->currencyBal->setText(std::to_string(GiftCardTexts::price(*card)));
+    if (card->image_url)
+        loadImage(cell->cardImg, *card->image_url, ui::ImageView::ContentMode::ScaleToFill);
+    loadImage(cell->currencyImg, rewardIcon, ui::ImageView::ContentMode::ScaleToFill);
+    cell->currency->setTag(indexPath.row);
+    cell->currency->addTarget(self(), &GiftCardVC::currencyAction, ui::ControlEvent::TouchUpInside);
+    return cell;
+}
+
+std::optional<double> GiftCardVC::heightForRow(ui::TableView&, ui::IndexPath)
+{
+    return 90;
+}
+
+void GiftCardVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    tableView.deselectRow(indexPath, true);
+    ScreenPresenter::pushNibFromScreen<GiftCardDetailVC>(navigationController(), "GiftCardDetailVC", true,
+        [&](GiftCardDetailVC& screen) {
+            screen.jsonData = jsonData;
+            screen.getindex = indexPath.row;
+            screen.giftCardBalance = giftCardBalance;
+            screen.rewardIcon = rewardIcon;
+        });
+}
+
+} // namespace ruvo

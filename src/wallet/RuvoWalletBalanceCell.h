@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace ruvo::ui {
+class Button;
+class ImageView;
+class Label;
+}
+
+namespace ruvo {
+
+// One currency's card on the wallet screen: balance, totals, the wallet's
+// message and icon, and its redeem and transactions buttons.
+class RuvoWalletBalanceCell : public ui::TableViewCell {
+public:
+    std::shared_ptr<ui::Label> balance;
+    std::shared_ptr<ui::Label> walletMessage;
+    std::shared_ptr<ui::Label> earned;
+    std::shared_ptr<ui::Label> redeemed;
+    std::shared_ptr<ui::ImageView> rewardImg;
+    std::shared_ptr<ui::Button> redeem;
+    std::shared_ptr<ui::Button> transactions;
+    std::shared_ptr<ui::View> bgView;
+
+    // Builds the outlets, as the cell's nib would: the card rounded (10, not
+    // clipped), redeem rounded (5, clipped) in the primary colour.
+    void awakeFromNib() override;
+};
+
+} // namespace ruvo

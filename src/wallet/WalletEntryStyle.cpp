@@ -1,0 +1,51 @@
+#include "wallet/WalletEntryStyle.h"
+
+#include "core/RuvoUtility.h"
+#include "platform/ui/Button.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+const RuvoWalletData* WalletEntryStyle::entryAt(const std::optional<RuvoWalletModel>& wallet, std::int64_t index)
+{
+    if (!wallet || !wallet->wallet_data || index < 0
+        || static_cast<std::uint64_t>(index) >= wallet->wallet_data->size())
+        return nullptr;
+    return &(*wallet->wallet_data)[static_cast<std::size_t>(index)];
+}
+
+bool WalletEntryStyle::isCash(const RuvoWalletData& entry)
+{
+    return entry.reward_type == "Cash";
+}
+
+std::string WalletEntryStyle::amount(const RuvoWalletData& entry, std::optional<std::int64_t> value)
+{
+    const auto digits = std::to_string(value.value_or(0));
+    if (isCash(entry))
+        return "\u20B9" + digits;
+    return digits + " " + entry.reward_type.value_or("");
+}
+
+std::string WalletEntryStyle::giftCardBalance(const RuvoWalletData& entry)
+{
+    return std::to_string(entry.balance.value_or(0)) + " " + entry.reward_type.value_or("");
+}
+
+void WalletEntryStyle::styleRedeem(ui::Button& redeem, const RuvoWalletModel& wallet, const RuvoWalletData& entry)
+{
+    if (isCash(entry)) {
+        redeem.setHidden(false);
+        const bool redeemable = entry.is_redeemable.value_or(false);
+        redeem.setEnabled(redeemable);
+        redeem.setBackgroundColor(
+            RuvoUtility::colorFromHex(redeemable ? Ruvo::RUVO_COLOR_PRIMARY.get() : std::string("#d8d8d8")));
+        return;
+    }
+    const bool active = wallet.active_currency && wallet.active_currency->label
+        && entry.reward_type.value_or("") == *wallet.active_currency->label;
+    redeem.setHidden(!active);
+}
+
+} // namespace ruvo

@@ -1,0 +1,250 @@
+#include "wallet/WalletRedeemVC.h"
+
+#include "core/RuvoNetworkCalls.h"
+#include "core/RuvoUtility.h"
+#include "core/widgets/OfflineAlert.h"
+#include "core/widgets/SpinnerAlert.h"
+#include "core/widgets/StatusBarBand.h"
+#include "platform/dispatch/MainQueue.h"
+#include "platform/log/Log.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Window.h"
+#include "wallet/WalletEntryStyle.h"
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+#include <nlohmann/json.hpp>
+
+namespace ruvo {
+
+namespace {
+
+// The confirmation's time on screen before the return.
+constexpr double kConfirmationSeconds = 1.0;
+
+std::shared_ptr<ui::TextField> addField(ui::View& form, const char* name, double y, const char* placeholder)
+{
+    auto field = form.add<ui::TextField>(name, { 16, y, 311, 40 });
+    field->setPlaceholder(placeholder);
+    return field;
+}
+
+std::shared_ptr<ui::Button> addWithdraw(ui::View& form, const char* name, double y)
+{
+    auto button = form.add<ui::Button>(name, { 16, y, 311, 44 });
+    button->setTitle("Withdraw");
+    button->layer().cornerRadius = 5;
+    button->setClipsToBounds(true);
+    button->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    return button;
+}
+
+} // namespace
+
+std::shared_ptr<WalletRedeemVC> WalletRedeemVC::self()
+{
+    return std::static_pointer_cast<WalletRedeemVC>(shared_from_this());
+}
+
+void WalletRedeemVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
+    root->setBackgroundColor(graphics::Color::white());
+    bgView = root->add("bgView", { 0, 0, size.width, 160 });
+    backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
+    backBtn->setTitle("\u2039");
+    bankBtn = bgView->add<ui::Button>("bankBtn", { 16, 110, 160, 36 });
+    bankBtn->setTitle("Bank");
+    upiBtn = bgView->add<ui::Button>("upiBtn", { 199, 110, 160, 36 });
+    upiBtn->setTitle("UPI");
+
+    whiteView = root->add("whiteView", { 16, 176, 343, 330 });
+    whiteView->setBackgroundColor(graphics::Color::white());
+    acctNum = addField(*whiteView, "acctNum", 16, "Account number");
+    ifsc = addField(*whiteView, "ifsc", 68, "IFSC code");
+    acctName = addField(*whiteView, "acctName", 120, "Account holder's name");
+    price = whiteView->add<ui::Label>("price", { 16, 172, 311, 44 });
+    price->setNumberOfLines(0);
+    withdrawBtn = addWithdraw(*whiteView, "withdrawBtn", 260);
+
+    upiView = root->add("upiView", { 16, 176, 343, 226 });
+    upiView->setBackgroundColor(graphics::Color::white());
+    upiId = addField(*upiView, "upiId", 16, "UPI id");
+    upiPrice = upiView->add<ui::Label>("upiPrice", { 16, 68, 311, 44 });
+    upiPrice->setNumberOfLines(0);
+    upiWithdrawBtn = addWithdraw(*upiView, "upiWithdrawBtn", 160);
+    setView(root);
+}
+
+void WalletRedeemVC::viewDidLoad()
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    checkView = "Bank";
+    upiView->setHidden(true);
+    for (const auto& panel : { whiteView, upiView }) {
+        panel->layer().cornerRadius = 10;
+        panel->setClipsToBounds(false);
+    }
+    bgView->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+
+    auto screen = self();
+    for (const auto& withdraw : { withdrawBtn, upiWithdrawBtn })
+        withdraw->addTarget(screen, &WalletRedeemVC::withdrawAction, ui::ControlEvent::TouchUpInside);
+    bankBtn->addTarget(screen, &WalletRedeemVC::bankAction, ui::ControlEvent::TouchUpInside);
+    upiBtn->addTarget(screen, &WalletRedeemVC::UpiAction, ui::ControlEvent::TouchUpInside);
+    backBtn->addTarget(screen, &WalletRedeemVC::backAction, ui::ControlEvent::TouchUpInside);
+    for (const auto& field : { acctNum, ifsc, acctName, upiId }) {
+        field->shouldReturn = [weak = std::weak_ptr(screen)](ui::TextField& textField) {
+            auto screen = weak.lock();
+            return !screen || screen->textFieldShouldReturn(textField);
+        };
+    }
+    prefill();
+    StatusBarBand::add(*view());
+}
+
+void WalletRedeemVC::prefill()
+{
+    const auto* entry = WalletEntryStyle::entryAt(jsonWallet, getindex);
+    if (entry && entry->account_details) {
+        const auto& details = *entry->account_details;
+        if (details.number)
+            acctNum->setText(*details.number);
+        if (details.ifsc)
+            ifsc->setText(*details.ifsc);
+        if (details.name)
+            acctName->setText(*details.name);
+        if (details.upi_id)
+            upiId->setText(*details.upi_id);
+    }
+    // The host's values win over the account on file, an empty one included.
+    if (auto number = Ruvo::acctnumber.get())
+        acctNum->setText(*number);
+    if (auto code = Ruvo::ifscNum.get())
+        ifsc->setText(*code);
+    if (auto name = Ruvo::acctname.get())
+        acctName->setText(*name);
+    if (auto upi = Ruvo::upiIdNum.get())
+        upiId->setText(*upi);
+
+    const auto balance = entry ? entry->balance.value_or(0) : 0;
+    const auto amount = "\u20B9" + std::to_string(balance) + " will be transferred into above mentioned bank account";
+    price->setText(amount);
+    upiPrice->setText(amount);
+}
+
+void WalletRedeemVC::bankAction()
+{
+    checkView = "Bank";
+    upiView->setHidden(true);
+    whiteView->setHidden(false);
+}
+
+void WalletRedeemVC::UpiAction()
+{
+    checkView = "Upi";
+    upiView->setHidden(false);
+    whiteView->setHidden(true);
+}
+
+bool WalletRedeemVC::textFieldShouldReturn(ui::TextField& textField)
+{
+    if (&textField == acctNum.get())
+        ifsc->becomeFirstResponder();
+    else if (&textField == ifsc.get())
+        acctName->becomeFirstResponder();
+    else
+        view()->endEditing();
+    return true;
+}
+
+void WalletRedeemVC::backAction()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+void WalletRedeemVC::withdrawAction()
+{
+    if (!Reachability::isConnectedToNetwork()) {
+        view()->setUserInteractionEnabled(true);
+        OfflineAlert::present(shared_from_this());
+        return;
+    }
+    view()->setUserInteractionEnabled(false);
+    submitTransferRequest();
+}
+
+nlohmann::json WalletRedeemVC::transferBody() const
+{
+    if (checkView == "Bank")
+        return { { "ac_type", "bank" }, { "number", acctNum->text() }, { "ifsc", ifsc->text() },
+            { "name", acctName->text() } };
+    return { { "ac_type", "upi" }, { "upi_id", upiId->text() } };
+}
+
+void WalletRedeemVC::submitTransferRequest()
+{
+    m_waitAlert = SpinnerAlert::present(*this, "   Please wait..");
+    // The body holds the user's account: it is never written to the console.
+    RuvoNetworkCalls::sendJSONRequest(Ruvo::MAIN_URL.get() + "transfer_requests", transferBody(), "POST",
+        [weak = std::weak_ptr(self())](bool success, std::string data) {
+            std::optional<WalletRedeemModel> reply;
+            if (!success)
+                log::debug("transfer_requests: no reply");
+            else if (data.empty())
+                log::debug("transfer_requests: empty reply");
+            else {
+                std::string error;
+                reply = json::Decoder::decode<WalletRedeemModel>(data, &error);
+                if (!reply)
+                    log::debug("transfer_requests: reply does not decode: " + error);
+            }
+            dispatch::MainQueue::async([weak, reply = std::move(reply)]() mutable {
+                if (auto screen = weak.lock())
+                    screen->handleTransferReply(std::move(reply));
+            });
+        });
+}
+
+void WalletRedeemVC::handleTransferReply(std::optional<WalletRedeemModel> reply)
+{
+    endWaiting();
+    // A request that brought no reply ends as a refusal without a message.
+    if (!reply)
+        return;
+    jsonData = std::move(reply);
+    if (jsonData->success)
+        confirm(jsonData->message);
+    else if (jsonData->message)
+        RuvoUtility::showToast(shared_from_this(), *jsonData->message, kConfirmationSeconds);
+}
+
+void WalletRedeemVC::endWaiting()
+{
+    if (m_waitAlert) {
+        m_waitAlert->dismiss(false);
+        m_waitAlert.reset();
+    }
+    view()->setUserInteractionEnabled(true);
+}
+
+void WalletRedeemVC::confirm(const std::optional<std::string>& message)
+{
+    RuvoUtility::showToast(shared_from_this(), message.value_or(""), kConfirmationSeconds);
+    dispatch::MainQueue::asyncAfter(kConfirmationSeconds, [weak = std::weak_ptr(self())] {
+        auto screen = weak.lock();
+        auto navigation = screen ? screen->navigationController() : nullptr;
+        // Only this screen returns: one pushed over it meanwhile stays.
+        if (navigation && navigation->topViewController() == screen)
+            navigation->popViewController(true);
+    });
+}
+
+} // namespace ruvo

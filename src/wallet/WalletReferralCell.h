@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace ruvo::ui {
+class Button;
+class Label;
+}
+
+namespace ruvo {
+
+// The last card of the wallet screen: the referral earnings and the way to
+// the referral history.
+class WalletReferralCell : public ui::TableViewCell {
+public:
+    std::shared_ptr<ui::View> bgView;
+    std::shared_ptr<ui::Label> referralPoint;
+    std::shared_ptr<ui::Label> referralTitle;
+    std::shared_ptr<ui::Button> history;
+
+    // Builds the outlets, as the cell's nib would: the card rounded (10, not clipped).
+    void awakeFromNib() override;
+};
+
+} // namespace ruvo

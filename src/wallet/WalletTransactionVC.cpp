@@ -1,0 +1,231 @@
+#include "wallet/WalletTransactionVC.h"
+
+#include "core/RuvoUtility.h"
+#include "core/ServerTime.h"
+#include "core/widgets/ImageLoading.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/ScreenAlert.h"
+#include "core/widgets/StatusBarBand.h"
+#include "platform/net/URL.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "wallet/WalletEntryStyle.h"
+#include "wallet/WalletRequest.h"
+#include "wallet/WalletRoutes.h"
+#include "wallet/WalletTransactionCell.h"
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+namespace {
+
+// The first entry of the currency, else the first entry.
+std::int64_t indexOfCurrency(const RuvoWalletModel& wallet, const std::string& rewardType)
+{
+    if (!wallet.wallet_data)
+        return 0;
+    for (std::size_t i = 0; i < wallet.wallet_data->size(); ++i) {
+        if ((*wallet.wallet_data)[i].reward_type == rewardType)
+            return static_cast<std::int64_t>(i);
+    }
+    return 0;
+}
+
+const std::vector<WalletTransactionAllLogs>* loggedTransactions(const std::optional<WalletTransactionModel>& reply)
+{
+    return reply && reply->all_logs ? &*reply->all_logs : nullptr;
+}
+
+void fillRow(WalletTransactionCell& cell, const WalletTransactionAllLogs& log)
+{
+    cell.message->setText(log.message.value_or(""));
+    // The sign and "₹" are the same for every currency.
+    const bool earned = log.is_earned == "true";
+    cell.points->setText((earned ? "+ \u20B9" : "- \u20B9") + std::to_string(log.value.value_or(0)));
+    cell.points->setTextColor(RuvoUtility::colorFromHex(earned ? "#407b07" : "#db2609"));
+    const auto& reference = earned ? log.credit_reference : log.debit_reference;
+    cell.credit->setText("#" + reference.value_or("Ruvo"));
+    cell.dateLbl->setText(log.created_at ? ServerTime::display(*log.created_at, "IST", "dd MMMM yyyy, h:mm a") : "");
+}
+
+} // namespace
+
+std::shared_ptr<WalletTransactionVC> WalletTransactionVC::self()
+{
+    return std::static_pointer_cast<WalletTransactionVC>(shared_from_this());
+}
+
+void WalletTransactionVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
+    root->setBackgroundColor(graphics::Color::white());
+    bgView = root->add("bgView", { 0, 0, size.width, 150 });
+    backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
+    backBtn->setTitle("\u2039");
+    whiteView = root->add("whiteView", { 16, 100, size.width - 32, 100 });
+    whiteView->setBackgroundColor(graphics::Color::white());
+    rewardImg = whiteView->add<ui::ImageView>("rewardImg", { 16, 30, 40, 40 });
+    balance = whiteView->add<ui::Label>("balance", { 68, 36, 150, 28 });
+    balance->setFont(graphics::Font::boldSystem(20));
+    redeem = whiteView->add<ui::Button>("redeem", { size.width - 148, 30, 100, 40 });
+    redeem->setTitle("Redeem");
+    constexpr double listTop = 210;
+    transactionsListView = root->add<ui::TableView>("transactionsListView",
+        { 0, listTop, size.width, size.height - listTop });
+    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
+    loaderLbl->setText("Loading Transactions...");
+    setView(root);
+}
+
+void WalletTransactionVC::viewDidLoad()
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    auto screen = self();
+    transactionsListView->setDataSource(screen);
+    transactionsListView->setDelegate(screen);
+    redeem->addTarget(screen, &WalletTransactionVC::redeemAction, ui::ControlEvent::TouchUpInside);
+    backBtn->addTarget(screen, &WalletTransactionVC::backAction, ui::ControlEvent::TouchUpInside);
+    if (Reachability::isConnectedToNetwork())
+        fetchWallet();
+    transactionsListView->setEstimatedRowHeight(44);
+    transactionsListView->setRowHeight(ui::TableView::kAutomaticDimension);
+    transactionsListView->setTableFooterView(std::make_shared<ui::View>());
+    whiteView->layer().cornerRadius = 10;
+    whiteView->setClipsToBounds(false);
+    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    bgView->setBackgroundColor(primary);
+    redeem->layer().cornerRadius = 5;
+    redeem->setClipsToBounds(true);
+    redeem->setBackgroundColor(primary);
+    StatusBarBand::add(*view());
+    transactionsListView->registerCell("WalletTransactionCell", "WalletTransactionCell");
+}
+
+void WalletTransactionVC::viewWillAppear(bool)
+{
+    // Touches are left alone: the list stays usable while its logs load.
+    if (jsonData) {
+        fillHeader();
+        loaderLbl->setHidden(true);
+        transactionsListView->setHidden(false);
+    } else {
+        loaderLbl->setHidden(false);
+        transactionsListView->setHidden(true);
+    }
+    if (Reachability::isConnectedToNetwork())
+        loadTransactions();
+}
+
+void WalletTransactionVC::fetchWallet()
+{
+    WalletRequest::get<RuvoWalletModel>(std::weak_ptr(self()), "v1/web_wallet",
+        [](WalletTransactionVC& screen, std::optional<RuvoWalletModel> reply) {
+            screen.handleWalletReply(std::move(reply));
+        });
+}
+
+void WalletTransactionVC::handleWalletReply(std::optional<RuvoWalletModel> reply)
+{
+    if (!reply)
+        return;
+    // Opened by a currency label: the list shows that currency, so the header
+    // and the redeem route follow it.
+    if (!jsonData)
+        getindex = indexOfCurrency(*reply, rewardType);
+    jsonData = std::move(reply);
+}
+
+void WalletTransactionVC::loadTransactions()
+{
+    if (const auto* entry = WalletEntryStyle::entryAt(jsonData, getindex); entry && entry->reward_type)
+        rewardType = *entry->reward_type;
+    WalletRequest::get<WalletTransactionModel>(std::weak_ptr(self()),
+        "web_cash_transactions?page=1&prize_type=" + net::URL::encodeComponent(rewardType),
+        [](WalletTransactionVC& screen, std::optional<WalletTransactionModel> reply) {
+            screen.handleTransactionsReply(std::move(reply));
+        });
+}
+
+void WalletTransactionVC::handleTransactionsReply(std::optional<WalletTransactionModel> reply)
+{
+    // Whatever came, the loader goes and the list shows what it holds.
+    if (reply) {
+        jsonTransactionData = std::move(reply);
+        if (jsonTransactionData->success)
+            transactionsListView->reloadData();
+        else if (jsonTransactionData->message)
+            ScreenAlert::show(*this, *jsonTransactionData->message);
+    }
+    loaderLbl->setHidden(true);
+    transactionsListView->setHidden(false);
+    fillHeader();
+}
+
+void WalletTransactionVC::fillHeader()
+{
+    const auto* entry = WalletEntryStyle::entryAt(jsonData, getindex);
+    if (!entry)
+        return;
+    if (entry->reward_icon)
+        loadImage(rewardImg, *entry->reward_icon, ui::ImageView::ContentMode::ScaleToFill);
+    balance->setText(WalletEntryStyle::amount(*entry, entry->balance));
+    WalletEntryStyle::styleRedeem(*redeem, *jsonData, *entry);
+}
+
+void WalletTransactionVC::redeemAction()
+{
+    const auto* entry = WalletEntryStyle::entryAt(jsonData, getindex);
+    if (entry && entry->reward_type)
+        rewardType = *entry->reward_type;
+    if (rewardType == "Cash" || rewardType == "cash")
+        WalletRoutes::openRedemption(navigationController(), jsonData, getindex);
+    else if (entry)
+        WalletRoutes::openGiftCards(navigationController(), *entry);
+}
+
+void WalletTransactionVC::backAction()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+// Table -------------------------------------------------------------------
+
+int WalletTransactionVC::numberOfSections(ui::TableView&)
+{
+    return 1;
+}
+
+int WalletTransactionVC::numberOfRows(ui::TableView&, int)
+{
+    const auto* logs = loggedTransactions(jsonTransactionData);
+    return logs ? static_cast<int>(logs->size()) : 0;
+}
+
+std::shared_ptr<ui::TableViewCell> WalletTransactionVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    auto cell = tableView.dequeue<WalletTransactionCell>("WalletTransactionCell", indexPath);
+    const auto* logs = loggedTransactions(jsonTransactionData);
+    if (cell && logs && indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < logs->size())
+        fillRow(*cell, (*logs)[static_cast<std::size_t>(indexPath.row)]);
+    return cell;
+}
+
+std::optional<double> WalletTransactionVC::heightForRow(ui::TableView&, ui::IndexPath)
+{
+    return ui::TableView::kAutomaticDimension;
+}
+
+void WalletTransactionVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    tableView.deselectRow(indexPath, true);
+}
+
+} // namespace ruvo

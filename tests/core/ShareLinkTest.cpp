@@ -1,0 +1,193 @@
+#include "RuvoRequestTest.h"
+
+#include "core/widgets/ShareLink.h"
+#include "core/widgets/SpinnerAlert.h"
+#include "platform/log/Log.h"
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/ActivityViewController.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/NavigationController.h"
+#include "support/Fetch.h"
+#include "support/MainLoop.h"
+#include "support/WindowHost.h"
+
+#include <ruvo/Ruvo.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace ruvo;
+using Item = ui::ActivityViewController::Item;
+
+namespace {
+
+std::shared_ptr<ui::ActivityIndicator> spinnerOf(ui::AlertController& alert)
+{
+    for (const auto& view : alert.view()->subviews())
+        if (auto spinner = std::dynamic_pointer_cast<ui::ActivityIndicator>(view))
+            return spinner;
+    return nullptr;
+}
+
+std::size_t linesNaming(const log::Capture& console, std::string_view text)
+{
+    auto lines = console.lines();
+    return static_cast<std::size_t>(std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
+}
+
+// A screen on the host's stack that shares an offer against the sandbox.
+class ShareLinkTest : public test::RuvoRequestTest {
+protected:
+    void SetUp() override
+    {
+        RuvoRequestTest::SetUp();
+        host.navigation->pushViewController(screen, false);
+    }
+
+    // Shares offer `offerId` and waits until the generating alert has gone.
+    std::shared_ptr<ui::AlertController> shareAndWait(std::int64_t offerId = 0)
+    {
+        ShareLink::share(screen, offerId);
+        auto generating = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
+        EXPECT_TRUE(generating);
+        if (generating) {
+            EXPECT_TRUE(test::pumpUntil([&] { return generating->dismissedAnimated().has_value(); }));
+        }
+        test::pump();
+        return generating;
+    }
+
+    test::WindowHost host;
+    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+};
+
+} // namespace
+
+TEST(SpinnerAlert, UntitledAlertWithoutButtonsHoldingARunningGraySpinner)
+{
+    auto screen = std::make_shared<ui::ViewController>();
+    auto alert = SpinnerAlert::present(*screen, "   Please wait..");
+
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(screen->presentedViewController(), alert);
+    EXPECT_EQ(alert->presentedAnimated(), true);
+    EXPECT_EQ(alert->title(), "");
+    EXPECT_EQ(alert->message(), "   Please wait..");
+    EXPECT_EQ(alert->preferredStyle(), ui::AlertController::Style::Alert);
+    EXPECT_TRUE(alert->actions().empty()) << "only its owner can close it";
+
+    auto spinner = spinnerOf(*alert);
+    ASSERT_TRUE(spinner);
+    EXPECT_EQ(spinner->frame(), (graphics::Rect { 10, 5, 50, 50 }));
+    EXPECT_EQ(spinner->style(), ui::ActivityIndicator::Style::Gray);
+    EXPECT_TRUE(spinner->isAnimating());
+    EXPECT_FALSE(spinner->isHidden());
+    spinner->stopAnimating();
+    EXPECT_TRUE(spinner->isHidden()) << "hidden once stopped";
+}
+
+TEST_F(ShareLinkTest, AsksForTheOfferLinkUnderTheGeneratingAlertAndSharesTheText)
+{
+    sandbox().script("GET", "/api/get_share_link", { 200, R"({"success":true,"message":"Join me: https://r.example/AB"})", {}, 0.3 });
+    ShareLink::share(screen, 42);
+
+    auto generating = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(generating) << "shown at once, before the reply";
+    EXPECT_EQ(generating->message(), " Generating Share Link");
+    EXPECT_EQ(generating->title(), "");
+    EXPECT_EQ(generating->presentedAnimated(), true);
+    ASSERT_TRUE(spinnerOf(*generating));
+    EXPECT_TRUE(spinnerOf(*generating)->isAnimating());
+
+    auto request = sandbox().waitForRequest("GET", "/api/get_share_link", 5);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->target, "/api/get_share_link?offer_id=42");
+    EXPECT_EQ(request->header("X-Key"), partnerToken) << "the standard headers";
+
+    ASSERT_TRUE(test::pumpUntil([&] { return generating->dismissedAnimated().has_value(); }));
+    EXPECT_EQ(generating->dismissedAnimated(), false);
+    auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(screen->presentedViewController());
+    ASSERT_TRUE(sheet) << "right after the dismissal";
+    EXPECT_EQ(sheet->items(), std::vector { Item::text("Join me: https://r.example/AB") });
+    EXPECT_EQ(sheet->popoverSourceView(), screen->view());
+    EXPECT_EQ(sheet->presentedAnimated(), true);
+}
+
+TEST_F(ShareLinkTest, TheSampleShareTextReachesTheSheet)
+{
+    shareAndWait();
+    auto sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(screen->presentedViewController());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->items(), std::vector { Item::text("Scratch cards and win rewards with me: https://web.ruvo.example/r/AB12CD") });
+}
+
+TEST_F(ShareLinkTest, ARefusalWithAMessageShowsItInTheScreensAlert)
+{
+    sandbox().script("GET", "/api/get_share_link", { 200, R"({"success":false,"message":"Offer has ended"})" });
+    auto generating = shareAndWait();
+    ASSERT_TRUE(generating);
+    EXPECT_EQ(generating->dismissedAnimated(), false);
+
+    auto alert = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(alert);
+    ASSERT_NE(alert, generating);
+    EXPECT_EQ(alert->title(), "Alert");
+    EXPECT_EQ(alert->message(), "Offer has ended");
+    EXPECT_EQ(alert->actionTitles(), std::vector<std::string> { "OK" });
+}
+
+TEST_F(ShareLinkTest, RepliesWithoutAShareTextOnlyDismissTheAlert)
+{
+    struct Case {
+        const char* what;
+        sandbox::ScriptedReply reply;
+        bool consoleLine;
+    };
+    const Case cases[] = {
+        { "success without a message", { 200, R"({"success":true})" }, false },
+        { "refusal without a message", { 200, R"({"success":false})" }, false },
+        { "not JSON", { 200, "<html>" }, true },
+        { "JSON but no object", { 200, "[1,2]" }, true },
+        { "success not a Boolean", { 200, R"({"success":"true","message":"Join me"})" }, true },
+        { "message not text", { 200, R"({"success":true,"message":5})" }, true },
+        { "no success", { 200, R"({"message":"Join me"})" }, true },
+        { "empty body", { 204, "" }, true },
+        { "no server", {}, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::WindowHost caseHost;
+        screen = std::make_shared<ui::ViewController>();
+        caseHost.navigation->pushViewController(screen, false);
+        if (std::string_view(c.what) == "no server")
+            Ruvo::MAIN_URL.set("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/api/");
+        else
+            sandbox().script("GET", "/api/get_share_link", c.reply);
+        log::Capture console;
+
+        auto generating = shareAndWait();
+        ASSERT_TRUE(generating);
+        EXPECT_EQ(generating->dismissedAnimated(), false);
+        EXPECT_FALSE(screen->presentedViewController()) << "nothing after the alert";
+        EXPECT_EQ(linesNaming(console, "get_share_link"), c.consoleLine ? 1u : 0u);
+        Ruvo::MAIN_URL.set(sandbox().apiURL());
+    }
+}
+
+TEST_F(ShareLinkTest, AScreenClosedMeanwhileIsNotKeptAliveButTheAlertStillGoes)
+{
+    sandbox().script("GET", "/api/get_share_link", { 200, R"({"success":true,"message":"Join me"})", {}, 0.3 });
+    ShareLink::share(screen, 0);
+    auto generating = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
+    ASSERT_TRUE(generating);
+
+    std::weak_ptr<ui::ViewController> closed = screen;
+    host.navigation->popViewController(false);
+    screen.reset();
+    EXPECT_TRUE(closed.expired());
+
+    ASSERT_TRUE(test::pumpUntil([&] { return generating->dismissedAnimated().has_value(); }));
+    test::pump();
+    EXPECT_FALSE(host.navigation->presentedViewController()) << "no sheet for a closed screen";
+}

@@ -1,0 +1,57 @@
+#include "GamesHistoryFixture.h"
+
+#include "games/LiveHistoryCell.h"
+#include "platform/ui/ImageView.h"
+#include "platform/net/URLSession.h"
+
+using namespace ruvo;
+
+namespace {
+
+class GamesSamples : public test::GamesHistoryFixture { };
+
+} // namespace
+
+TEST_F(GamesSamples, TheHistorySampleDecodesWithEverythingTheScreenShows)
+{
+    auto address = net::URL::parse(url(kHistoryPath));
+    ASSERT_TRUE(address);
+    auto result = net::URLSession::shared().synchronousGET(*address, 10);
+    ASSERT_FALSE(result.error);
+    std::string error;
+    auto reply = json::Decoder::decode<RuvoTournamentHistory>(result.data.value_or(""), &error);
+    ASSERT_TRUE(reply) << error;
+    EXPECT_TRUE(reply->success);
+    ASSERT_TRUE(reply->share_text);
+    for (const char* placeholder : { "{score}", "{rank}", "{prize}", "{prize_type}" })
+        EXPECT_NE(reply->share_text->find(placeholder), std::string::npos) << placeholder;
+    ASSERT_TRUE(reply->live && reply->completed);
+    EXPECT_EQ(reply->live->size(), 2u);
+    EXPECT_EQ(reply->completed->size(), 1u);
+    std::vector<RuvoTournamentData> all = *reply->live;
+    all.insert(all.end(), reply->completed->begin(), reply->completed->end());
+    for (const auto& tournament : all) {
+        SCOPED_TRACE(tournament.title.value_or("(untitled)"));
+        EXPECT_TRUE(tournament.leaderboard_data && !tournament.leaderboard_data->empty());
+        EXPECT_TRUE(tournament.your_name && tournament.your_rank && tournament.your_score && tournament.your_prize
+            && tournament.your_prize_type);
+        EXPECT_TRUE(tournament.starts_at && tournament.ends_at && tournament.total_prize && tournament.entry_fee);
+        ASSERT_TRUE(tournament.game_thumb_url);
+        EXPECT_TRUE(tournament.game_thumb_url->starts_with(url("/images/"))) << *tournament.game_thumb_url;
+    }
+}
+
+TEST_F(GamesSamples, TheFacadeOpensTheHistoryOnTheSample)
+{
+    Ruvo::sharedInstance().openRuvoGameHistoryPage(host.navigation, "Coins");
+    auto screen = std::dynamic_pointer_cast<RuvoGamesHistoryVC>(host.navigation->topViewController());
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(settled(*screen));
+    EXPECT_EQ(screen->prizeType, "Coins");
+    EXPECT_EQ(rowsPerSection(*screen->historyListView), (std::vector<int> { 1, 2, 1, 1 }));
+    auto first = historyRow<LiveHistoryCell>(*screen, 1, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->gameTitle->text(), "Fruit Slash Sprint");
+    // The thumbnail arrives from the sandbox's pictures.
+    EXPECT_TRUE(test::pumpUntil([&] { return first->gameBanner->image() != nullptr; }));
+}

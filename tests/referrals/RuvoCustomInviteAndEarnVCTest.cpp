@@ -1,0 +1,369 @@
+#include "referrals/ReferralsScreenFixture.h"
+
+#include "core/RuvoUtility.h"
+#include "platform/dispatch/VirtualClock.h"
+#include "platform/graphics/Image.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Pasteboard.h"
+#include "referrals/ReferralHistoryVC.h"
+#include "referrals/RuvoCustomInviteAndEarnVC.h"
+
+using namespace ruvo;
+
+namespace {
+
+class CustomInviteAndEarn : public test::ReferralsScreenFixture {
+protected:
+    static constexpr const char* kDetails = "/api/offer_details/42";
+
+    // The screen as the storyboard makes it for the facade: the offer and the header colour set.
+    std::shared_ptr<RuvoCustomInviteAndEarnVC> open(const std::string& headerColor = "#FF0000", std::int64_t offerId = 42)
+    {
+        return push<RuvoCustomInviteAndEarnVC>("RuvoCustomInviteAndEarnVC", [&](RuvoCustomInviteAndEarnVC& screen) {
+            screen.colorForRewardEarn = headerColor;
+            screen.offerId = offerId;
+        }, true);
+    }
+
+    static bool filled(const RuvoCustomInviteAndEarnVC& screen)
+    {
+        return test::pumpUntil([&] { return !screen.copyBgView->isHidden(); });
+    }
+
+    static bool stoppedLoading(const RuvoCustomInviteAndEarnVC& screen)
+    {
+        return test::pumpUntil([&] { return screen.loaderLbl->isHidden(); });
+    }
+
+    static bool contentHidden(const RuvoCustomInviteAndEarnVC& screen)
+    {
+        return screen.copyBgView->isHidden() && screen.referNow->isHidden() && screen.shareReferral->isHidden()
+            && screen.referralStatus->isHidden() && screen.referralView->isHidden();
+    }
+
+    static std::string offerDetails(const std::string& offerMembers)
+    {
+        return R"({"success":true,"offer":{)" + offerMembers + "}}";
+    }
+};
+
+} // namespace
+
+TEST_F(CustomInviteAndEarn, TheFacadeOpensItLoadingTheOffer)
+{
+    sandbox().script("GET", kDetails, { .status = 200, .body = R"({"success":true})", .delaySeconds = 1 });
+    Ruvo::sharedInstance().openRuvoCustomInviteAndEarnVC(42, "#FF0000");
+    std::shared_ptr<RuvoCustomInviteAndEarnVC> screen;
+    ASSERT_TRUE(test::pumpUntil([&] {
+        screen = std::dynamic_pointer_cast<RuvoCustomInviteAndEarnVC>(host.navigation->topViewController());
+        return screen != nullptr;
+    }));
+    EXPECT_FALSE(screen->loaderLbl->isHidden());
+    EXPECT_TRUE(screen->view()->isUserInteractionEnabled()) << "back works while it loads";
+    EXPECT_TRUE(requested(kDetails));
+}
+
+TEST_F(CustomInviteAndEarn, StylesItsControlsInTheThemeAndTheHeaderColour)
+{
+    sandbox().script("GET", kDetails, { .status = 200, .body = R"({"success":true})", .delaySeconds = 1 });
+    const struct {
+        const char* headerColor;
+        graphics::Color expected;
+    } cases[] = {
+        { "", graphics::Color::black() },
+        { "#FF0000", graphics::Color::fromRGB(255, 0, 0) },
+        { "ff0000", graphics::Color::fromRGB(255, 0, 0) },
+        { "xyz", graphics::Color::gray() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headerColor);
+        auto screen = open(c.headerColor);
+        screen->loadViewIfNeeded();
+        EXPECT_EQ(screen->referEarn->titleColor(ui::ControlState::Normal), c.expected);
+        EXPECT_EQ(screen->referEarn->tintColor(), c.expected);
+        EXPECT_EQ(screen->copyLbl->textColor(), primary());
+        for (const auto& tinted : { screen->referImg, screen->copyImg }) {
+            ASSERT_TRUE(tinted->image());
+            EXPECT_EQ(tinted->image()->pixelAt(12, 12), kPrimaryPixel) << tinted->name();
+        }
+        EXPECT_EQ(screen->referNow->backgroundColor(), primary());
+        EXPECT_EQ(screen->referNow->layer().cornerRadius, 5);
+        EXPECT_EQ(screen->referralStatus->titleColor(ui::ControlState::Normal), primary());
+        EXPECT_EQ(screen->referralStatus->layer().borderColor, primary());
+        EXPECT_EQ(screen->referralStatus->layer().borderWidth, 1);
+        EXPECT_EQ(screen->referralStatus->layer().cornerRadius, 5);
+        EXPECT_EQ(screen->referralView->backgroundColor(), primary());
+        EXPECT_EQ(screen->referralView->alpha(), 0.2);
+        EXPECT_EQ(screen->referralView->layer().borderColor, primary());
+        EXPECT_EQ(screen->referralView->layer().borderWidth, 1);
+        EXPECT_TRUE(contentHidden(*screen));
+        EXPECT_TRUE(screen->rulesBgView->isHidden() && screen->rulesView->isHidden());
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+TEST_F(CustomInviteAndEarn, ASuccessFillsTheTextsAtOnceAndTheBannerWhenItArrives)
+{
+    // The banner comes two seconds after the texts.
+    sandbox().script("GET", kDetails,
+        { .status = 200,
+            .body = offerDetails(R"("id":42,"image_url":")" + url("/images/slow_banner.png")
+                + R"(","show_referral_button":true,"button_text":"<b>CODE42</b>","title":"<p>Invite &amp; earn</p>",
+                    "description":"<i>Up to</i> 200 coins","details":"<ol><li>Share</li></ol>")") });
+    servePicture("/images/slow_banner.png", { 1200, 400 }, 2);
+    auto screen = open();
+    ASSERT_TRUE(filled(*screen));
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+    EXPECT_FALSE(screen->referNow->isHidden());
+    EXPECT_FALSE(screen->shareReferral->isHidden());
+    EXPECT_FALSE(screen->referralStatus->isHidden());
+    EXPECT_FALSE(screen->referralView->isHidden());
+    EXPECT_EQ(screen->refNum->text(), "CODE42");
+    EXPECT_EQ(screen->descriptionLbl->text(), "Invite & earn");
+    EXPECT_EQ(screen->detail->text(), "Up to 200 coins");
+    EXPECT_NE(screen->ruleLbl->text().find("Share"), std::string::npos);
+    EXPECT_TRUE(screen->jsonData && screen->jsonData->success);
+    EXPECT_EQ(screen->imgUrl, url("/images/slow_banner.png"));
+    EXPECT_FALSE(screen->bannerImg->image()) << "the texts do not wait for the banner";
+    const double scenesHeight = screen->imgHeight->constant();
+
+    screen->bannerImg->setFrame({ 0, 0, 300, scenesHeight });
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->bannerImg->image() != nullptr; }, 6));
+    EXPECT_EQ(screen->imgHeight->constant(), 100);
+    EXPECT_EQ(screen->mainImage, screen->bannerImg->image());
+    EXPECT_EQ(screen->bannerImg->contentMode(), ui::ImageView::ContentMode::ScaleToFill);
+    settle();
+    EXPECT_EQ(requestCount("/images/slow_banner.png"), 1u) << "one download, measured and shown";
+}
+
+TEST_F(CustomInviteAndEarn, ABannerThatIsNoPictureOrNoBannerLeavesTheHeight)
+{
+    sandbox().script("GET", "/images/page.png",
+        { .status = 200, .body = "<html>not found</html>", .headers = { { "Content-Type", "text/html" } } });
+    const struct {
+        const char* name;
+        std::string offer;
+        const char* banner;
+    } cases[] = {
+        { "an HTML page", R"("image_url":")" + url("/images/page.png") + R"(","button_text":"A")", "/images/page.png" },
+        { "no image_url", R"("button_text":"A","show_referral_button":false)", nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox().clearRequests();
+        sandbox().script("GET", kDetails, { .status = 200, .body = offerDetails(c.offer) });
+        auto screen = open();
+        ASSERT_TRUE(filled(*screen));
+        const double height = screen->imgHeight->constant();
+        if (c.banner) {
+            ASSERT_TRUE(requested(c.banner));
+        }
+        settle(0.5);
+        EXPECT_EQ(screen->imgHeight->constant(), height);
+        EXPECT_FALSE(screen->bannerImg->image());
+        EXPECT_FALSE(screen->mainImage);
+        EXPECT_TRUE(screen->referralStatus->isHidden() && screen->referralView->isHidden());
+        if (!c.banner) {
+            EXPECT_EQ(screen->imgUrl, "");
+            for (const auto& request : sandbox().requests())
+                EXPECT_EQ(request.path.find("/images/"), std::string::npos) << request.path;
+        }
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+TEST_F(CustomInviteAndEarn, LoadFailuresNeverLeaveTheLoaderUp)
+{
+    enum class Ending { Alert, Recovered };
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        Ending ending;
+    } cases[] = {
+        { "refused with a message",
+            [] { sandbox().script("GET", kDetails, { .status = 200, .body = R"({"success":false,"message":"Offer over"})" }); },
+            Ending::Alert },
+        { "refused without a message",
+            [] { sandbox().script("GET", kDetails, { .status = 200, .body = R"({"success":false})" }); }, Ending::Recovered },
+        { "undecodable", [] { sandbox().script("GET", kDetails, { .status = 200, .body = R"({"offer":{}})" }); },
+            Ending::Recovered },
+        { "connection refused", [] { refuseConnections(); }, Ending::Recovered },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log::Capture console;
+        c.arrange();
+        auto screen = open();
+        ASSERT_TRUE(stoppedLoading(*screen));
+        EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+        EXPECT_FALSE(screen->backBtn->isHidden());
+        EXPECT_TRUE(contentHidden(*screen));
+        if (c.ending == Ending::Alert) {
+            auto alert = presented();
+            ASSERT_TRUE(alert);
+            EXPECT_EQ(alert->title(), "Alert");
+            EXPECT_EQ(alert->message(), "Offer over");
+            EXPECT_EQ(alert->actionTitles(), std::vector<std::string> { "OK" });
+            ASSERT_TRUE(screen->jsonData);
+            EXPECT_FALSE(screen->jsonData->success);
+            alert->tap("OK");
+        } else {
+            settle();
+            EXPECT_FALSE(host.navigation->presentedViewController());
+        }
+        if (std::string(c.name) == "undecodable") {
+            EXPECT_TRUE(console.contains("offer_details/42"));
+        }
+        screen->backAction();
+        EXPECT_EQ(host.navigation->topViewController(), host.root);
+        Ruvo::MAIN_URL.set(url("/api/"));
+    }
+}
+
+TEST_F(CustomInviteAndEarn, OfflineItSendsNothingAndItsAlertLeaves)
+{
+    setOnline(false);
+    auto screen = open();
+    auto alert = presented();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "No Internet Connection");
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+    EXPECT_TRUE(alert->tap("OK"));
+    test::pumpUntil([&] { return host.navigation->topViewController() == host.root; });
+    EXPECT_EQ(host.navigation->topViewController(), host.root);
+    settle();
+    EXPECT_EQ(requestCount(kDetails), 0u);
+}
+
+TEST_F(CustomInviteAndEarn, CopyRulesReferralsAndBack)
+{
+    sandbox().script("GET", kDetails, { .status = 200, .body = R"({"success":true})", .delaySeconds = 2 });
+    auto screen = open();
+    screen->loadViewIfNeeded();
+    // Before the reply: the builder's text, and the alert all the same.
+    const auto builders = screen->refNum->text();
+    screen->copyBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(ui::Pasteboard::general().string(), builders);
+    auto copied = presented();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->title(), "Alert");
+    EXPECT_EQ(copied->message(), "Text has been copied.");
+    copied->tap("OK");
+    screen->refNum->setText("CODE42");
+    screen->copyText();
+    EXPECT_EQ(ui::Pasteboard::general().string(), "CODE42");
+    presented()->tap("OK");
+
+    screen->ruleLbl->setFrame({ 0, 0, 300, 200 });
+    screen->rulesBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(screen->ruleViewHeight->constant(), 250);
+    EXPECT_FALSE(screen->rulesBgView->isHidden() || screen->rulesView->isHidden());
+    screen->ruleCrossBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(screen->rulesBgView->isHidden() && screen->rulesView->isHidden());
+    EXPECT_EQ(screen->ruleViewHeight->constant(), 250);
+
+    screen->referralStatus->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(std::dynamic_pointer_cast<ReferralHistoryVC>(host.navigation->topViewController()));
+    EXPECT_TRUE(host.navigation->operations().back().animated);
+    host.navigation->popViewController(false);
+    screen->backBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(host.navigation->topViewController(), host.root);
+    EXPECT_TRUE(host.navigation->operations().back().animated);
+}
+
+TEST_F(CustomInviteAndEarn, SharesTheServersTextHalfASecondAfterTheGeneratingAlert)
+{
+    // The reply's offer has another id: the screen's own is asked for.
+    sandbox().script("GET", kDetails, { .status = 200, .body = offerDetails(R"("id":7,"button_text":"C")") });
+    sandbox().script("GET", "/api/get_share_link?offer_id=42",
+        { .status = 200, .body = R"({"success":true,"message":"Join me: https://r.example/AB"})", .delaySeconds = 0.3 });
+    auto screen = open();
+    ASSERT_TRUE(filled(*screen));
+    dispatch::VirtualClock clock;
+    screen->referNow->sendActions(ui::ControlEvent::TouchUpInside);
+    auto generating = std::dynamic_pointer_cast<ui::AlertController>(host.navigation->presentedViewController());
+    ASSERT_TRUE(generating);
+    EXPECT_EQ(generating->message(), " Generating Share Link");
+    ASSERT_TRUE(test::pumpUntil([&] { return !host.navigation->presentedViewController(); }));
+    EXPECT_EQ(requestCount("/api/get_share_link?offer_id=42"), 1u);
+    clock.advance(0.49);
+    EXPECT_FALSE(host.navigation->presentedViewController());
+    clock.advance(0.01);
+    test::pump();
+    EXPECT_EQ(sheetTexts(0), std::vector<std::string> { "Join me: https://r.example/AB" });
+}
+
+TEST_F(CustomInviteAndEarn, ShareRepliesThatGiveNoSheet)
+{
+    const struct {
+        const char* name;
+        std::optional<std::string> reply;
+        const char* alert;
+    } cases[] = {
+        { "refused with a message", R"({"success":false,"message":"Try later"})", "Try later" },
+        { "success without a message", R"({"success":true})", nullptr },
+        { "connection refused", std::nullopt, nullptr },
+    };
+    sandbox().script("GET", kDetails, { .status = 200, .body = R"({"success":true})" });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto screen = open();
+        ASSERT_TRUE(filled(*screen));
+        if (c.reply)
+            sandbox().script("GET", "/api/get_share_link?offer_id=42", { .status = 200, .body = *c.reply });
+        else
+            refuseConnections();
+        screen->referNowAction();
+        if (c.alert) {
+            auto alert = presented();
+            ASSERT_TRUE(alert);
+            ASSERT_TRUE(test::pumpUntil([&] {
+                auto shown = presented();
+                return shown && shown->message() == c.alert;
+            }));
+            EXPECT_EQ(presented()->title(), "Alert");
+            presented()->tap("OK");
+        } else {
+            EXPECT_TRUE(test::pumpUntil([&] { return !host.navigation->presentedViewController(); }));
+            settle(0.7);
+            EXPECT_FALSE(host.navigation->presentedViewController());
+        }
+        Ruvo::MAIN_URL.set(url("/api/"));
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+TEST_F(CustomInviteAndEarn, AClosedScreenIsReleasedAndLateRepliesChangeNothing)
+{
+    for (const char* late : { "details", "banner" }) {
+        SCOPED_TRACE(late);
+        const bool lateBanner = std::string(late) == "banner";
+        servePicture("/images/late.png", { 1200, 400 }, lateBanner ? 2 : 0);
+        sandbox().script("GET", kDetails,
+            { .status = 200,
+                .body = offerDetails(R"("button_text":"X","image_url":")" + url("/images/late.png") + "\""),
+                .delaySeconds = lateBanner ? 0.0 : 2.0 });
+        std::weak_ptr<RuvoCustomInviteAndEarnVC> weak;
+        std::shared_ptr<ui::ImageView> banner;
+        {
+            auto screen = open();
+            banner = screen->bannerImg;
+            if (lateBanner) {
+                ASSERT_TRUE(filled(*screen));
+                ASSERT_TRUE(requested("/images/late.png"));
+            } else {
+                ASSERT_TRUE(requested(kDetails));
+            }
+            host.navigation->popViewController(false);
+            weak = screen;
+        }
+        EXPECT_TRUE(test::pumpUntil([&] { return weak.expired(); }, 1)) << "released before the late reply";
+        settle(2.5);
+        EXPECT_FALSE(banner->image());
+        sandbox().clearRequests();
+    }
+}

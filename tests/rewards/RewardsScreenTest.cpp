@@ -1,0 +1,252 @@
+#include "RewardsScreenFixture.h"
+
+#include "core/RuvoUtility.h"
+#include "platform/graphics/Image.h"
+#include "platform/log/Log.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutConstraint.h"
+
+#include <cmath>
+
+using namespace ruvo;
+
+namespace {
+
+class RewardsScreen : public test::RewardsScreenFixture { };
+
+// Whether the pixel at the point (x, y) of the image is `hex`, give or take rounding.
+bool pixelIs(const graphics::Image& image, double x, double y, const std::string& hex)
+{
+    const auto pixel = image.pixelAt(static_cast<int>(x * image.scale()), static_cast<int>(y * image.scale()));
+    const auto colour = RuvoUtility::colorFromHex(hex);
+    auto near = [](std::uint8_t channel, double expected) { return std::abs(channel - expected * 255) <= 1.5; };
+    return pixel.alpha == 255 && near(pixel.red, colour.red) && near(pixel.green, colour.green)
+        && near(pixel.blue, colour.blue);
+}
+
+const char* kCoverColours = R"("sc_theme":"#7B61FF","sc_secondary_theme":"#FFC82E")";
+
+} // namespace
+
+TEST_F(RewardsScreen, OpensWithTheFirstPageThenTheWallet)
+{
+    scriptFirstPage(rewardsPage(scratchedCards(2)));
+    auto screen = open();
+    ASSERT_TRUE(bothArrived(*screen));
+    std::vector<sandbox::RecordedRequest> requests;
+    for (const auto& request : sandbox().requests()) {
+        if (request.path.starts_with("/api/"))
+            requests.push_back(request);
+    }
+    ASSERT_EQ(requests.size(), 2u) << "pictures aside";
+    EXPECT_EQ(requests[0].method + " " + requests[0].target, "GET /api/v4/user_offers?page=1");
+    EXPECT_EQ(requests[1].method + " " + requests[1].target, "GET /api/v1/web_wallet");
+    for (const auto& request : requests) {
+        EXPECT_EQ(request.header("X-Key"), kPartnerToken);
+        EXPECT_TRUE(request.appData);
+    }
+    EXPECT_EQ(screen->userOffers.size(), 2u);
+    EXPECT_EQ(screen->rewardsView->numberOfItems(0), 2);
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+    EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+    EXPECT_TRUE(DisplayFlags::rewardsShowCurrencyList);
+    for (const auto& closed : { screen->transparentView, screen->unlockedDetail, screen->lockedDetail,
+             screen->rewardDetail, screen->scratchView, screen->noDataView })
+        EXPECT_TRUE(closed->isHidden()) << closed->name();
+}
+
+TEST_F(RewardsScreen, GreetsWithTheConfiguredName)
+{
+    struct Case {
+        std::optional<std::string> name;
+        const char* greeting;
+    };
+    const Case cases[] = { { std::nullopt, "Hello User" }, { "", "Hello " }, { "Asha", "Hello Asha" } };
+    scriptFirstPage(rewardsPage(scratchedCards(1), R"("user_name":"Server Name")"));
+    for (const auto& c : cases) {
+        sandbox().clearRequests();
+        Ruvo::RUVO_USER_NAME.set(c.name);
+        auto screen = open();
+        ASSERT_TRUE(pagesShown());
+        EXPECT_EQ(screen->userName->text(), c.greeting);
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(RewardsScreen, TheShareStripAndSeeOffersFollowTheReply)
+{
+    struct Case {
+        std::string members;
+        double room;
+        bool seeOffers;
+    };
+    const Case cases[] = {
+        { R"("refer_code":"ASHA1042","show_see_offer":true)", 115, true },
+        { R"("refer_code":"","show_see_offer":false)", 10, false },
+        { R"("show_see_offer":true)", 10, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        sandbox().clearRequests();
+        scriptFirstPage(R"({"success":true,)" + c.members + R"(,"user_offers":[{"is_scratched":true}]})");
+        auto screen = open();
+        ASSERT_TRUE(pagesShown());
+        EXPECT_EQ(screen->showShareConstraint->constant(), c.room);
+        EXPECT_EQ(screen->whiteView->isHidden(), c.room == 10);
+        if (c.room == 115) {
+            EXPECT_EQ(screen->referralCode->text(), "ASHA1042");
+        }
+        EXPECT_EQ(screen->seeOffers->isHidden(), !c.seeOffers);
+        EXPECT_EQ(screen->seeOffersBtn->isHidden(), !c.seeOffers);
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(RewardsScreen, TheGridIsAsHighAsItsCardsAndThePageScrollsToItsEnd)
+{
+    scriptFirstPage(rewardsPage(scratchedCards(7)));
+    auto screen = open();
+    ASSERT_TRUE(pagesShown());
+    const double content = screen->rewardsView->contentSize().height;
+    EXPECT_GT(content, 0);
+    EXPECT_EQ(screen->heightConstraint->constant(), content + 70);
+    EXPECT_EQ(screen->rewardsView->frame().height(), content + 70);
+    EXPECT_EQ(screen->scrollView->contentSize().height, screen->rewardsView->frame().maxY());
+    EXPECT_EQ(screen->rewardsView->visibleCells().size(), 7u) << "every card has its cell in the grown grid";
+}
+
+TEST_F(RewardsScreen, AnEmptyFirstPageShowsTheNoDataViewOverTheCardsItHad)
+{
+    scriptFirstPage(rewardsPage(scratchedCards(20)));
+    auto screen = open();
+    ASSERT_TRUE(pagesShown());
+    screen->scrollView->setContentOffset({ 0, 200 });
+
+    scriptFirstPage(rewardsPage(""));
+    comeBack(screen);
+    ASSERT_TRUE(pagesShown(2));
+    EXPECT_FALSE(screen->noDataView->isHidden());
+    for (const auto& closed : { screen->lockedDetail, screen->rewardDetail, screen->transparentView,
+             screen->unlockedDetail })
+        EXPECT_TRUE(closed->isHidden());
+    EXPECT_EQ(screen->userOffers.size(), 20u) << "the old cards stay";
+    EXPECT_EQ(screen->rewardsView->numberOfItems(0), 20);
+    EXPECT_EQ(screen->scrollView->contentOffset(), (graphics::Point { 0, -30 }));
+}
+
+TEST_F(RewardsScreen, OnlyAShortGridScrollsThePageBackToTheTop)
+{
+    struct Case {
+        int cards;
+        bool toTop;
+    };
+    for (const auto c : { Case { 2, true }, Case { 20, false } }) {
+        SCOPED_TRACE(c.cards);
+        sandbox().clearRequests();
+        scriptFirstPage(rewardsPage(scratchedCards(c.cards)));
+        auto screen = open();
+        screen->loadViewIfNeeded();
+        screen->scrollView->setContentOffset({ 0, 200 });
+        ASSERT_TRUE(pagesShown());
+        EXPECT_EQ(screen->scrollView->contentOffset(), (graphics::Point { 0, c.toTop ? -30.0 : 200.0 }));
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(RewardsScreen, TheCoverIsRenderedInTheReplysColoursForTheCardsOnly)
+{
+    const struct {
+        std::string members;
+        const char* base;
+    } cases[] = { { kCoverColours, "#7B61FF" }, { "", "#000000" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        sandbox().clearRequests();
+        Ruvo::scratchCardImage.set(nullptr);
+        scriptFirstPage(rewardsPage(scratchedCards(1), c.members));
+        auto screen = open();
+        ASSERT_TRUE(pagesShown());
+        const auto cover = Ruvo::scratchCardImage.get();
+        ASSERT_TRUE(cover);
+        EXPECT_EQ(cover->size(), screen->scratchView->frame().size);
+        // The middle of the base picture; without sc_theme it stays as drawn.
+        const auto picture = screen->scratchImg->frame();
+        EXPECT_TRUE(pixelIs(*cover, picture.x() + picture.width() / 2, picture.y() + picture.height() / 2, c.base));
+        EXPECT_TRUE(screen->scratchView->isHidden());
+        EXPECT_FALSE(store::DefaultsStore::standard().data("scratch_Img")) << "the stored cover is the pop-ups'";
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(RewardsScreen, TheLevelShowsOnlyWhenTheOpenerHandedOne)
+{
+    scriptFirstPage(rewardsPage(scratchedCards(1)));
+    auto none = open();
+    ASSERT_TRUE(pagesShown());
+    EXPECT_TRUE(none->userLevel->isHidden());
+    EXPECT_TRUE(none->levelImg->isHidden());
+    host.navigation->popViewController(false);
+
+    auto badge = std::make_shared<const graphics::Image>(4, 4, std::vector<std::uint32_t>(16, 0xFF336699u));
+    auto gold = open([&](RuvoRewardsVC& screen) {
+        screen.levelData = "Gold";
+        screen.levelImgData = badge;
+    });
+    EXPECT_FALSE(gold->userLevel->isHidden());
+    EXPECT_FALSE(gold->levelImg->isHidden());
+    EXPECT_EQ(gold->userLevel->text(), "Gold");
+    EXPECT_EQ(gold->levelImg->image(), badge);
+}
+
+TEST_F(RewardsScreen, AFirstPageThatFailsLeavesTheScreenAsItWas)
+{
+    scriptFirstPage(rewardsPage(scratchedCards(3), R"("refer_code":"ASHA")"));
+    auto screen = open();
+    ASSERT_TRUE(pagesShown());
+
+    struct Case {
+        const char* label;
+        std::string body;
+        bool decodes;
+    };
+    const Case cases[] = {
+        { "not json", "<html>", false },
+        { "a bad card", rewardsPage(R"({"value":"50"})"), false },
+        { "refused", R"({"success":false,"show_see_offer":false,"message":"Try later","user_offers":[]})", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        log::Capture console;
+        scriptFirstPage(c.body);
+        sandbox().clearRequests();
+        comeBack(screen);
+        if (c.decodes) {
+            ASSERT_TRUE(pagesShown()) << "a page that decodes is followed by the wallet";
+        } else {
+            ASSERT_TRUE(test::pumpUntil([&] { return console.contains("does not decode"); }));
+            test::pump();
+            EXPECT_EQ(requestsTo(kWalletPath), 0u);
+        }
+        EXPECT_EQ(screen->userOffers.size(), 3u);
+        EXPECT_TRUE(screen->noDataView->isHidden());
+        EXPECT_TRUE(screen->loaderLbl->isHidden());
+        EXPECT_FALSE(alert()) << "the server's message is not shown";
+    }
+}
+
+TEST_F(RewardsScreen, OfflineItSendsNothingAndItsAlertLeaves)
+{
+    setOnline(false);
+    auto root = host.navigation->topViewController();
+    auto screen = open();
+    auto offline = alert();
+    ASSERT_TRUE(offline);
+    EXPECT_EQ(offline->title(), "No Internet Connection");
+    EXPECT_EQ(offline->message(), "Make sure your device is connected to the internet.");
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+    test::pump();
+    EXPECT_TRUE(sandbox().requests().empty());
+    ASSERT_TRUE(offline->tap("OK"));
+    EXPECT_EQ(host.navigation->topViewController(), root);
+}

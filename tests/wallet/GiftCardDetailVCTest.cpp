@@ -1,0 +1,215 @@
+#include "WalletScreenFixture.h"
+
+#include "core/RuvoUtility.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Touch.h"
+#include "wallet/GiftCardConditionCell.h"
+#include "wallet/GiftCardDetailCell.h"
+#include "wallet/GiftCardDetailVC.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace ruvo;
+
+namespace {
+
+const char* kBook = R"({"is_active":true,"name":"Book","value":"500","sku":"BK-500","currency_req":1000,)"
+                    R"("currency_label":"Coins","expiry":"2024-12-31T00:00:00.000+0530",)"
+                    R"("description":"<p style='color:#ff0000'><font face='Courier'>About <b>it</b></font></p>",)"
+                    R"("tnc_content":"<h1 style='color:blue'>Terms</h1>"})";
+
+class GiftCardDetail : public test::WalletScreenFixture {
+protected:
+    std::shared_ptr<GiftCardDetailVC> openDetail(const std::string& cards, std::int64_t index = 0,
+        const std::string& balance = "1000 Coins")
+    {
+        auto catalogue = json::Decoder::decode<GiftCardModel>(R"({"success":true,"gift_cards":[)" + cards + "]}");
+        EXPECT_TRUE(catalogue);
+        return open<GiftCardDetailVC>("GiftCardDetailVC", [&](GiftCardDetailVC& screen) {
+            screen.jsonData = catalogue;
+            screen.getindex = index;
+            screen.giftCardBalance = balance;
+        });
+    }
+
+    static std::shared_ptr<GiftCardDetailCell> card(const GiftCardDetailVC& screen)
+    {
+        return std::dynamic_pointer_cast<GiftCardDetailCell>(screen.cardDetailView->cellForRow({ 0, 0 }));
+    }
+
+    static void expectAvenirGray(const ui::Label& label)
+    {
+        ASSERT_TRUE(label.attributedText());
+        const auto gray = RuvoUtility::colorFromHex("#9D9D9D");
+        for (const auto& run : label.attributedText()->runs()) {
+            ASSERT_TRUE(run.attributes.font && run.attributes.color);
+            EXPECT_EQ(run.attributes.font->family, "Avenir");
+            EXPECT_EQ(run.attributes.font->size, 14);
+            EXPECT_EQ(*run.attributes.color, gray);
+        }
+        EXPECT_EQ(label.textColor(), gray);
+    }
+
+    std::string alertMessage()
+    {
+        test::pump();
+        auto shown = alert();
+        return shown ? shown->message() : "";
+    }
+};
+
+} // namespace
+
+TEST_F(GiftCardDetail, ShowsTheCardAndOpensAndClosesItsTerms)
+{
+    auto screen = openDetail(kBook);
+    EXPECT_EQ(screen->checkTerm, "Up");
+    EXPECT_EQ(screen->balance->text(), "1000 Coins");
+    EXPECT_EQ(screen->name->text(), "Book") << "the pop-up filled at load";
+    EXPECT_EQ(screen->value->text(), "\u20B9" "500");
+    EXPECT_EQ(screen->requiredBalance->text(), "1000 Coins");
+    auto& table = *screen->cardDetailView;
+    ASSERT_EQ(table.numberOfSections(), 1);
+    auto cell = card(*screen);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->validity->text(), "2024-12-31T00:00:00.000+0530") << "as received";
+    EXPECT_EQ(cell->currencyBal->text(), "1000");
+    EXPECT_TRUE(cell->about->text().starts_with("About it")) << cell->about->text();
+    expectAvenirGray(*cell->about);
+    EXPECT_TRUE(cell->upBtn->isHidden());
+    EXPECT_FALSE(cell->downBtn->isHidden());
+
+    cell->downBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    test::pump();
+    ASSERT_EQ(table.numberOfSections(), 2);
+    auto terms = std::dynamic_pointer_cast<GiftCardConditionCell>(table.cellForRow({ 1, 0 }));
+    ASSERT_TRUE(terms);
+    EXPECT_TRUE(terms->term->text().starts_with("Terms")) << terms->term->text();
+    expectAvenirGray(*terms->term);
+    cell = card(*screen);
+    EXPECT_FALSE(cell->upBtn->isHidden());
+    EXPECT_TRUE(cell->downBtn->isHidden());
+
+    cell->upBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    test::pump();
+    EXPECT_EQ(table.numberOfSections(), 1);
+    EXPECT_EQ(screen->checkTerm, "Up");
+}
+
+TEST_F(GiftCardDetail, ThePopupOpensOnlyWithinTheBalance)
+{
+    struct Case {
+        const char* balance;
+        const char* price;
+        bool opens;
+    };
+    const Case cases[] = {
+        { "", "1", false }, { "", "0", true }, { "1000 Coins", "1000", true }, { "1000 Coins", "1001", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.balance) + " / " + c.price);
+        auto screen = openDetail(std::string(R"({"is_active":true,"sku":"S","value":"1","currency_req":)") + c.price + "}",
+            0, c.balance);
+        card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
+        EXPECT_EQ(!screen->buyGiftCard->isHidden(), c.opens);
+        EXPECT_EQ(!screen->transparent->isHidden(), c.opens);
+        EXPECT_EQ(alertMessage(), c.opens ? "" : "Not enough balance");
+        if (auto shown = alert())
+            shown->dismiss(false);
+        host.navigation->popViewController(false);
+    }
+    EXPECT_EQ(requestsTo("/api/v1/web_wallet"), 0) << "the detail never asks for the wallet";
+}
+
+TEST_F(GiftCardDetail, BuyClosesThePopupFirstAndSendsEmptyFields)
+{
+    sandbox().script("POST", "/api/buy_gift_cards", { 200, R"({"success":false})" });
+    auto screen = openDetail(kBook);
+    card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
+    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(screen->buyGiftCard->isHidden());
+    EXPECT_TRUE(screen->transparent->isHidden());
+    auto request = sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10);
+    ASSERT_TRUE(request);
+    EXPECT_EQ(nlohmann::json::parse(request->body),
+        (nlohmann::json { { "name", "" }, { "email", "" }, { "sku", "BK-500" }, { "price", "500" } }));
+}
+
+TEST_F(GiftCardDetail, ACardWithoutItsCodesIsNotSold)
+{
+    auto screen = openDetail(R"({"is_active":true,"name":"Nameless"})", 0, "0 Coins");
+    card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_FALSE(screen->buyGiftCard->isHidden());
+    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(screen->buyGiftCard->isHidden());
+    EXPECT_EQ(alertMessage(), "This gift card is not available");
+    EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 0);
+}
+
+TEST_F(GiftCardDetail, BuyingOfflineClosesThePopupAndReturnsToTheList)
+{
+    auto screen = openDetail(kBook);
+    card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
+    setOnline(false);
+    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(screen->buyGiftCard->isHidden());
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->title(), "No Internet Connection");
+    EXPECT_TRUE(alert()->tap("OK"));
+    EXPECT_EQ(host.navigation->topViewController(), host.root);
+    EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 0);
+}
+
+TEST_F(GiftCardDetail, EveryReplyWithAMessageShowsItAndChangesNothingElse)
+{
+    for (const char* success : { "true", "false" }) {
+        SCOPED_TRACE(success);
+        sandbox().script("POST", "/api/buy_gift_cards",
+            { 200, std::string(R"({"success":)") + success + R"(,"message":"M"})", {}, 0.3 });
+        sandbox().clearRequests();
+        auto screen = openDetail(kBook);
+        screen->nameFld->setText("Asha");
+        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(test::pumpUntil([&] { return alertMessage() == "M"; }));
+        EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 1) << "one purchase at a time";
+        EXPECT_EQ(screen->nameFld->text(), "Asha");
+        EXPECT_EQ(host.navigation->topViewController(), screen);
+        ASSERT_TRUE(alert());
+        alert()->dismiss(false);
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(GiftCardDetail, WithoutItsCardNothingCanBeBought)
+{
+    for (std::int64_t index : { -1, 1 }) {
+        auto screen = openDetail(kBook, index);
+        EXPECT_EQ(screen->name->text(), "") << index;
+        ASSERT_EQ(screen->cardDetailView->numberOfSections(), 1);
+        auto cell = card(*screen);
+        ASSERT_TRUE(cell);
+        cell->currency->sendActions(ui::ControlEvent::TouchUpInside);
+        EXPECT_TRUE(screen->buyGiftCard->isHidden());
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(GiftCardDetail, DimmingTapKeepsTheFieldsAndReturnMovesOn)
+{
+    auto screen = openDetail(kBook);
+    card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
+    screen->nameFld->setText("Asha");
+    EXPECT_TRUE(ui::tap(screen->transparent));
+    EXPECT_TRUE(screen->buyGiftCard->isHidden());
+    EXPECT_EQ(screen->nameFld->text(), "Asha");
+
+    card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(screen->nameFld->becomeFirstResponder());
+    EXPECT_TRUE(screen->nameFld->type("\n"));
+    EXPECT_TRUE(screen->emailFld->isFirstResponder());
+    EXPECT_TRUE(screen->emailFld->type("\n"));
+    EXPECT_FALSE(ui::View::firstResponder());
+}

@@ -1,0 +1,397 @@
+#include "WalletScreenFixture.h"
+
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/Touch.h"
+#include "wallet/GiftCardCell.h"
+#include "wallet/GiftCardDetailVC.h"
+#include "wallet/GiftCardVC.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace ruvo;
+
+namespace {
+
+const char* kBook = R"({"is_active":true,"name":"Book","value":"500","sku":"BK-500","currency_req":1000,)"
+                    R"("currency_label":"Coins","image_url":"{{base}}/images/gift_books.png"})";
+const char* kUnlabelled = R"({"is_active":false,"name":"Music","value":"250","sku":"MU-250","currency_req":1000})";
+const char* kNoPrice = R"({"is_active":true,"name":"Free"})";
+
+std::string catalogue(const std::string& cards)
+{
+    return R"({"success":true,"gift_cards":[)" + cards + "]}";
+}
+
+class GiftCards : public test::WalletScreenFixture {
+protected:
+    static void scriptCatalogue(const std::string& body, int status = 200)
+    {
+        sandbox().script("GET", "/api/gift_cards", { status, body });
+    }
+
+    static void scriptPurchase(const std::string& body, double delay = 0)
+    {
+        sandbox().script("POST", "/api/buy_gift_cards", { 200, body, {}, delay });
+    }
+
+    std::shared_ptr<GiftCardVC> openList(const std::string& balance = "1000 Coins", const std::string& icon = "")
+    {
+        return open<GiftCardVC>("GiftCardVC", [&](GiftCardVC& screen) {
+            screen.giftCardBalance = balance;
+            screen.rewardIcon = icon;
+        });
+    }
+
+    // A list of these cards, loaded, with `balance`.
+    std::shared_ptr<GiftCardVC> shown(const std::string& cards, const std::string& balance = "1000 Coins")
+    {
+        scriptCatalogue(catalogue(cards));
+        auto screen = openList(balance);
+        EXPECT_TRUE(settled(*screen));
+        return screen;
+    }
+
+    static bool settled(const GiftCardVC& screen)
+    {
+        return test::pumpUntil([&] { return screen.loaderLbl->isHidden(); });
+    }
+
+    static std::shared_ptr<GiftCardCell> row(const GiftCardVC& screen, int index)
+    {
+        return std::dynamic_pointer_cast<GiftCardCell>(screen.giftCardListView->cellForRow({ 0, index }));
+    }
+
+    static void openPopup(const GiftCardVC& screen, int index)
+    {
+        auto cell = row(screen, index);
+        ASSERT_TRUE(cell);
+        cell->currency->sendActions(ui::ControlEvent::TouchUpInside);
+    }
+
+    static void fill(const GiftCardVC& screen, const std::string& name, const std::string& email)
+    {
+        screen.nameFld->setText(name);
+        screen.emailFld->setText(email);
+    }
+
+    // The message of the alert the screen or its navigation controller shows, "" for none.
+    std::string alertMessage()
+    {
+        test::pump();
+        auto shown = alert();
+        return shown ? shown->message() : "";
+    }
+};
+
+} // namespace
+
+TEST_F(GiftCards, RowsShowTheCatalogue)
+{
+    auto screen = shown(std::string(kBook) + "," + kUnlabelled + "," + kNoPrice);
+    EXPECT_EQ(requestsTo("/api/gift_cards"), 1);
+    EXPECT_EQ(requestsTo("/api/v1/web_wallet"), 0) << "the balance was handed over";
+    EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+    ASSERT_EQ(screen->giftCardListView->numberOfRows(0), 3) << "an inactive card is listed";
+    EXPECT_EQ(screen->giftCardListView->rectForRow({ 0, 1 }).size.height, 90);
+    auto book = row(*screen, 0);
+    EXPECT_EQ(book->name->text(), "Book");
+    EXPECT_EQ(book->value->text(), "\u20B9" "500");
+    EXPECT_EQ(book->currencyBal->text(), "1000");
+    EXPECT_TRUE(test::pumpUntil([&] { return book->cardImg->image() != nullptr; }));
+    auto unpriced = row(*screen, 2);
+    EXPECT_EQ(unpriced->value->text(), "\u20B9" "Ruvo");
+    EXPECT_EQ(unpriced->currencyBal->text(), "0");
+}
+
+TEST_F(GiftCards, BalanceComesFromTheTextOrTheWallet)
+{
+    struct Case {
+        const char* given;
+        std::string wallet;
+        std::int64_t mainBalance;
+        const char* shown;
+        bool asksWallet;
+    };
+    const Case cases[] = {
+        { "1200 Coins", "", 1200, "1200 Coins", false },
+        { "12x Coins", "", 0, "12x Coins", false },
+        { "+12 Coins", "", 12, "+12 Coins", false },
+        { "+-12 Coins", "", 0, "+-12 Coins", false },
+        { "99999999999999999999 Coins", "", 0, "99999999999999999999 Coins", false },
+        { "", wallet(R"({"reward_type":"Cash","balance":300},{"reward_type":"Coins","balance":1500,"reward_icon":"{{base}}/images/coin.png"})"),
+            1500, "1500 Coins", true },
+        { "", wallet(R"({"reward_type":"Coins","balance":1500},{"reward_type":"Stars","balance":7},{"reward_type":"Gems"})"),
+            7, "7 Stars", true },
+        { " 5 Coins", wallet(R"({"reward_type":"Cash","balance":300})"), 0, " 5 Coins", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        sandbox().clearRequests();
+        if (!c.wallet.empty())
+            scriptWallet(c.wallet);
+        scriptCatalogue(catalogue(kBook));
+        auto screen = openList(c.given);
+        ASSERT_TRUE(settled(*screen));
+        if (c.asksWallet) {
+            ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonWalletData.has_value(); }));
+        }
+        test::pump();
+        EXPECT_EQ(screen->mainBalance, c.mainBalance);
+        EXPECT_EQ(screen->balance->text(), c.shown);
+        EXPECT_EQ(requestsTo("/api/v1/web_wallet"), c.asksWallet ? 1 : 0);
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(GiftCards, AWalletIconReachesTheHeaderAndTheRows)
+{
+    scriptWallet(wallet(R"({"reward_type":"Coins","balance":1500,"reward_icon":"{{base}}/images/coin.png"})"));
+    scriptCatalogue(catalogue(kBook));
+    auto screen = openList("");
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonWalletData && screen->loaderLbl->isHidden(); }));
+    EXPECT_EQ(screen->rewardIcon, url("/images/coin.png"));
+    EXPECT_EQ(screen->giftCardBalance, "1500 Coins");
+    EXPECT_TRUE(test::pumpUntil([&] { return screen->currencyImg->image() != nullptr; }));
+    auto cell = row(*screen, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(test::pumpUntil([&] { return cell->currencyImg->image() != nullptr; }));
+}
+
+TEST_F(GiftCards, ThePopupOpensOnlyWithinTheBalance)
+{
+    auto screen = shown(std::string(kBook) + "," + kUnlabelled);
+    openPopup(*screen, 0);
+    EXPECT_FALSE(screen->transparent->isHidden());
+    EXPECT_FALSE(screen->buyGiftCard->isHidden());
+    EXPECT_EQ(screen->name->text(), "Book");
+    EXPECT_EQ(screen->value->text(), "\u20B9" "500");
+    EXPECT_EQ(screen->requiredBalance->text(), "1000 Coins");
+    EXPECT_EQ(screen->skuData, "BK-500");
+    EXPECT_EQ(screen->priceData, "500");
+    openPopup(*screen, 1);
+    EXPECT_EQ(screen->requiredBalance->text(), "1000 Ruvo");
+    screen->hideGiftCardView();
+
+    screen->mainBalance = 999;
+    openPopup(*screen, 0);
+    EXPECT_TRUE(screen->buyGiftCard->isHidden());
+    EXPECT_EQ(alertMessage(), "Not enough balance");
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->title(), "Alert");
+    EXPECT_EQ(alert()->actionTitles(), (std::vector<std::string> { "OK" }));
+}
+
+TEST_F(GiftCards, ACurrencyTagThatIsNoCardDoesNothing)
+{
+    auto screen = shown(kBook);
+    for (int tag : { -1, 1, 1 << 30 }) {
+        ui::Button button;
+        button.setTag(tag);
+        screen->currencyAction(button);
+    }
+    EXPECT_TRUE(screen->buyGiftCard->isHidden());
+    EXPECT_FALSE(alert());
+}
+
+TEST_F(GiftCards, BuyChecksBeforeSending)
+{
+    struct Case {
+        const char* what;
+        const char* card;
+        const char* name;
+        const char* email;
+        const char* message;
+        bool byParent; // presented by the navigation controller, "Ok"
+    };
+    const Case cases[] = {
+        { "no name", kBook, "", "a@b.c", "Please fill Reciever's Name", true },
+        { "no e-mail", kBook, "Asha", "", "Please fill Reciever's Email", true },
+        { "no sku", R"({"is_active":true,"value":"500"})", "Asha", "a@b.c", "This gift card is not available", false },
+        { "no value", R"({"is_active":true,"sku":"X-1"})", "", "", "This gift card is not available", false },
+        { "an empty sku", R"({"is_active":true,"sku":"","value":"5"})", "Asha", "a@b.c",
+            "This gift card is not available", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = shown(c.card);
+        openPopup(*screen, 0);
+        fill(*screen, c.name, c.email);
+        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        EXPECT_EQ(alertMessage(), c.message);
+        ASSERT_TRUE(alert());
+        EXPECT_EQ(alert()->actionTitles(), (std::vector<std::string> { c.byParent ? "Ok" : "OK" }));
+        EXPECT_FALSE(screen->buyGiftCard->isHidden()) << "the pop-up stays";
+        alert()->dismiss(false);
+        host.navigation->popViewController(false);
+    }
+    EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 0);
+}
+
+TEST_F(GiftCards, ABuyBodyHoldsTheFourTexts)
+{
+    scriptPurchase(R"({"success":false})");
+    auto screen = shown(kBook);
+    openPopup(*screen, 0);
+    fill(*screen, " ", "not an address");
+    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    auto request = sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10);
+    ASSERT_TRUE(request) << "a name of one blank passes";
+    EXPECT_EQ(nlohmann::json::parse(request->body),
+        (nlohmann::json { { "name", " " }, { "email", "not an address" }, { "sku", "BK-500" }, { "price", "500" } }));
+}
+
+TEST_F(GiftCards, PurchaseRepliesCloseThePopupOnlyOnSuccess)
+{
+    struct Case {
+        const char* reply;
+        bool closes;
+        const char* message;
+    };
+    const Case cases[] = {
+        { R"({"success":true,"message":"On its way"})", true, "On its way" },
+        { R"({"success":true})", true, "" },
+        { R"({"success":false,"message":"Out of stock"})", false, "Out of stock" },
+        { R"({"success":false})", false, "" },
+        { R"({"success":"true","message":"Sold"})", false, "" },
+        { R"({"success":true,"message":5})", true, "" },
+        { "<html>", false, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        scriptPurchase(c.reply);
+        sandbox().clearRequests();
+        auto screen = shown(kBook);
+        openPopup(*screen, 0);
+        fill(*screen, "Asha", "asha@example.com");
+        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10));
+        // The reply has been handled once the pop-up closed or, while it stays
+        // open, the in-flight guard let a second buy through.
+        ASSERT_TRUE(test::pumpUntil([&] {
+            if (screen->buyGiftCard->isHidden())
+                return true;
+            screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+            return requestsTo("/api/buy_gift_cards") == 2;
+        }));
+        EXPECT_EQ(screen->buyGiftCard->isHidden(), c.closes);
+        EXPECT_EQ(screen->transparent->isHidden(), c.closes);
+        EXPECT_EQ(screen->nameFld->text(), c.closes ? "" : "Asha");
+        EXPECT_EQ(screen->emailFld->text(), c.closes ? "" : "asha@example.com");
+        EXPECT_EQ(alertMessage(), c.message);
+        EXPECT_EQ(screen->balance->text(), "1000 Coins");
+        if (auto shownAlert = alert())
+            shownAlert->dismiss(false);
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(GiftCards, ASecondBuyWhileOneRunsSendsNothing)
+{
+    scriptPurchase(R"({"success":false,"message":"Try later"})", 0.5);
+    auto screen = shown(kBook);
+    openPopup(*screen, 0);
+    fill(*screen, "Asha", "asha@example.com");
+    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(test::pumpUntil([&] { return alertMessage() == "Try later"; }));
+    EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 1);
+    alert()->dismiss(false);
+    scriptPurchase(R"({"success":false})");
+    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(test::pumpUntil([] { return requestsTo("/api/buy_gift_cards") == 2; })) << "buy sends again after it";
+}
+
+TEST_F(GiftCards, BuyingOfflineShowsTheAlertAndSendsNothing)
+{
+    auto screen = shown(kBook);
+    openPopup(*screen, 0);
+    fill(*screen, "Asha", "asha@example.com");
+    setOnline(false);
+    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->title(), "No Internet Connection");
+    EXPECT_TRUE(alert()->tap("OK"));
+    EXPECT_EQ(host.navigation->topViewController(), host.root);
+    EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 0);
+}
+
+TEST_F(GiftCards, DimmingTapReturnKeyAndDetail)
+{
+    auto screen = shown(std::string(kBook) + "," + kUnlabelled + "," + kNoPrice);
+    openPopup(*screen, 0);
+    fill(*screen, "Asha", "asha@example.com");
+    EXPECT_TRUE(ui::tap(screen->transparent));
+    EXPECT_TRUE(screen->buyGiftCard->isHidden());
+    EXPECT_TRUE(screen->transparent->isHidden());
+    EXPECT_EQ(screen->nameFld->text(), "");
+    EXPECT_EQ(screen->emailFld->text(), "");
+
+    openPopup(*screen, 0);
+    ASSERT_TRUE(screen->nameFld->becomeFirstResponder());
+    EXPECT_TRUE(screen->nameFld->type("\n"));
+    EXPECT_TRUE(screen->emailFld->isFirstResponder());
+    EXPECT_TRUE(screen->emailFld->type("\n"));
+    EXPECT_FALSE(ui::View::firstResponder());
+    screen->hideGiftCardView();
+
+    screen->rewardIcon = "https://icons.example/coin.png";
+    screen->giftCardBalance = "900 Coins";
+    EXPECT_TRUE(screen->giftCardListView->select({ 0, 2 }));
+    bool animated = false;
+    auto detail = pushed<GiftCardDetailVC>(&animated);
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(animated);
+    EXPECT_EQ(detail->getindex, 2);
+    EXPECT_EQ(detail->giftCardBalance, "900 Coins");
+    EXPECT_EQ(detail->rewardIcon, "https://icons.example/coin.png");
+    ASSERT_TRUE(detail->jsonData && detail->jsonData->gift_cards);
+    EXPECT_EQ(detail->jsonData->gift_cards->size(), 3u);
+}
+
+// A catalogue that never came, did not decode or failed without a word used
+// to leave the loader up and the screen deaf to touches.
+TEST_F(GiftCards, AFailedCatalogueLeavesAUsableScreen)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> script;
+        const char* message;
+    };
+    const Case cases[] = {
+        { "no server", [] { Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/"); }, "" },
+        { "undecodable", [] { scriptCatalogue(R"({"success":true,"gift_cards":[{"name":"no flag"}]})"); }, "" },
+        { "success false", [] { scriptCatalogue(R"({"success":false})"); }, "" },
+        { "success false with a message", [] { scriptCatalogue(R"({"success":false,"message":"Closed today"})"); },
+            "Closed today" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ruvo::sharedInstance().initSDK(kPartnerToken, Ruvo::RUVO_ENVIRONMENT_STAGING);
+        c.script();
+        auto screen = openList();
+        ASSERT_TRUE(settled(*screen));
+        EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+        EXPECT_FALSE(screen->backBtn->isHidden());
+        EXPECT_EQ(alertMessage(), c.message);
+        if (auto shownAlert = alert())
+            shownAlert->tap("OK");
+        EXPECT_TRUE(ui::tap(screen->backBtn));
+        EXPECT_EQ(host.navigation->topViewController(), host.root);
+    }
+    Ruvo::sharedInstance().initSDK(kPartnerToken, Ruvo::RUVO_ENVIRONMENT_STAGING);
+}
+
+TEST_F(GiftCards, OfflineAtLoadAsksForNothing)
+{
+    setOnline(false);
+    auto screen = openList("");
+    test::pump();
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->title(), "No Internet Connection");
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+    EXPECT_TRUE(sandbox().requests().empty());
+}

@@ -1,0 +1,310 @@
+#include "WalletScreenFixture.h"
+
+#include "core/RuvoUtility.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Touch.h"
+#include "referrals/ReferralHistoryVC.h"
+#include "wallet/GiftCardVC.h"
+#include "wallet/RuvoWalletBalanceCell.h"
+#include "wallet/RuvoWalletVC.h"
+#include "wallet/WalletRedeemVC.h"
+#include "wallet/WalletReferralCell.h"
+#include "wallet/WalletTransactionVC.h"
+
+#include <ruvo/RuvoSDKClosedListener.h>
+
+using namespace ruvo;
+
+namespace {
+
+const char* kCash = R"({"reward_type":"Cash","balance":500,"total_earned":900,"total_redeemed":400,)"
+                    R"("is_redeemable":false,"wallet_message":"Cash out any time","reward_icon":"{{base}}/images/cash.png"})";
+const char* kCoins = R"({"reward_type":"Coins","balance":1500,"total_earned":2000,"total_redeemed":500,)"
+                     R"("reward_icon":"{{base}}/images/coin.png"})";
+const char* kReferrals = R"("referral_data":[{"prize_type":"Coins","total_value":120},{"prize_type":"Stars","total_value":9}])";
+const char* kActiveCoins = R"("active_currency":{"label":"Coins"})";
+
+class WalletScreen : public test::WalletScreenFixture {
+protected:
+    std::shared_ptr<RuvoWalletVC> openWallet()
+    {
+        return open<RuvoWalletVC>("RuvoWalletVC");
+    }
+
+    static bool settled(const RuvoWalletVC& screen)
+    {
+        return test::pumpUntil([&] { return screen.loaderLbl->isHidden(); });
+    }
+
+    static std::shared_ptr<RuvoWalletBalanceCell> card(const RuvoWalletVC& screen, int section)
+    {
+        return std::dynamic_pointer_cast<RuvoWalletBalanceCell>(screen.walletListView->cellForRow({ section, 0 }));
+    }
+
+    static std::shared_ptr<WalletReferralCell> referralCard(const RuvoWalletVC& screen, int section)
+    {
+        return std::dynamic_pointer_cast<WalletReferralCell>(screen.walletListView->cellForRow({ section, 0 }));
+    }
+
+    std::shared_ptr<RuvoWalletVC> shown(const std::string& reply)
+    {
+        scriptWallet(reply);
+        auto screen = openWallet();
+        EXPECT_TRUE(settled(*screen));
+        return screen;
+    }
+};
+
+struct Listener : RuvoSDKClosedListener {
+    void onSDKClosed(const std::string& screenName) override
+    {
+        heard.push_back(screenName + " " + std::to_string(navigation->viewControllers().size()));
+    }
+    std::shared_ptr<ui::NavigationController> navigation;
+    std::vector<std::string> heard;
+};
+
+} // namespace
+
+TEST_F(WalletScreen, LoadsTheWalletWithTouchesOffThenShowsACardPerCurrencyAndTheReferrals)
+{
+    scriptWallet(wallet(std::string(kCash) + "," + kCoins, std::string(kActiveCoins) + "," + kReferrals));
+    auto screen = openWallet();
+    EXPECT_FALSE(screen->loaderLbl->isHidden());
+    EXPECT_FALSE(screen->view()->isUserInteractionEnabled());
+    ASSERT_TRUE(settled(*screen));
+    EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+    EXPECT_EQ(requestsTo("/api/v1/web_wallet"), 1);
+    EXPECT_EQ(sandbox().requests().front().header("X-Key"), kPartnerToken);
+    EXPECT_EQ(screen->bgView->backgroundColor(), RuvoUtility::colorFromHex(kPrimary));
+
+    auto& table = *screen->walletListView;
+    ASSERT_EQ(table.numberOfSections(), 3);
+    EXPECT_EQ(table.estimatedRowHeight(), 44);
+    for (int section = 0; section < 3; ++section) {
+        EXPECT_EQ(table.numberOfRows(section), 1);
+        auto header = table.headerView(section);
+        ASSERT_TRUE(header) << section;
+        EXPECT_EQ(header->frame().size.height, RuvoWalletVC::cellSpacingHeight);
+        EXPECT_EQ(header->backgroundColor(), graphics::Color::clear());
+    }
+
+    auto cash = card(*screen, 0);
+    ASSERT_TRUE(cash);
+    EXPECT_EQ(cash->balance->text(), "\u20B9" "500");
+    EXPECT_EQ(cash->earned->text(), "\u20B9" "900");
+    EXPECT_EQ(cash->redeemed->text(), "\u20B9" "400");
+    EXPECT_EQ(cash->walletMessage->text(), "Cash out any time");
+    EXPECT_EQ(cash->bgView->layer().cornerRadius, 10);
+
+    auto coins = card(*screen, 1);
+    ASSERT_TRUE(coins);
+    EXPECT_EQ(coins->balance->text(), "1500 Coins");
+    EXPECT_EQ(coins->earned->text(), "2000 Coins");
+    EXPECT_EQ(coins->redeemed->text(), "500 Coins");
+    EXPECT_TRUE(test::pumpUntil([&] { return coins->rewardImg->image() != nullptr; })) << "the icon loads";
+    EXPECT_EQ(coins->rewardImg->contentMode(), ui::ImageView::ContentMode::ScaleToFill);
+
+    auto referrals = referralCard(*screen, 2);
+    ASSERT_TRUE(referrals);
+    EXPECT_EQ(referrals->referralTitle->text(), "Total Coins Earned from Referrals");
+    EXPECT_EQ(referrals->referralPoint->text(), "120 Coins") << "the first referral entry only";
+}
+
+TEST_F(WalletScreen, EmptyWalletDataLeavesTheReferralCardAlone)
+{
+    auto screen = shown(wallet("", kReferrals));
+    ASSERT_EQ(screen->walletListView->numberOfSections(), 1);
+    EXPECT_TRUE(referralCard(*screen, 0));
+}
+
+TEST_F(WalletScreen, RedeemButtonFollowsTheCurrencyRules)
+{
+    const auto primary = RuvoUtility::colorFromHex(kPrimary);
+    const auto gray = RuvoUtility::colorFromHex("#d8d8d8");
+    struct Case {
+        const char* what;
+        std::string entry;
+        std::string members;
+        const char* balance;
+        bool hidden;
+        bool enabled;
+        std::optional<graphics::Color> colour;
+    };
+    const Case cases[] = {
+        { "cash, redeemable", R"({"reward_type":"Cash","balance":500,"is_redeemable":true})", "", "\u20B9" "500", false,
+            true, primary },
+        { "cash, not redeemable", R"({"reward_type":"Cash","balance":500,"is_redeemable":false})", kActiveCoins,
+            "\u20B9" "500", false, false, gray },
+        { "cash without is_redeemable", R"({"reward_type":"Cash"})", "", "\u20B9" "0", false, false, gray },
+        { "active currency", kCoins, kActiveCoins, "1500 Coins", false, true, std::nullopt },
+        { "another currency", kCoins, R"("active_currency":{"label":"Stars"})", "1500 Coins", true, true, std::nullopt },
+        { "no active currency", kCoins, "", "1500 Coins", true, true, std::nullopt },
+        { "lower-case cash is a currency", R"({"reward_type":"cash","balance":250})",
+            R"("active_currency":{"label":"cash"})", "250 cash", false, true, std::nullopt },
+        { "no amounts, no currency", "{}", "", "0 ", true, true, std::nullopt },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = shown(wallet(c.entry, c.members));
+        auto cell = card(*screen, 0);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->balance->text(), c.balance);
+        EXPECT_EQ(cell->redeem->isHidden(), c.hidden);
+        EXPECT_EQ(cell->redeem->isEnabled(), c.enabled);
+        if (c.colour) {
+            EXPECT_EQ(cell->redeem->backgroundColor(), *c.colour);
+        }
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(WalletScreen, CardsRouteWithACopyOfTheWalletAllPushedAnimated)
+{
+    auto screen = shown(wallet(std::string(kCash) + "," + kCoins + R"(,{"reward_type":"cash","balance":250})",
+        std::string(kActiveCoins) + "," + kReferrals));
+    auto back = [&] { host.navigation->popToViewController(screen, false); };
+    bool animated = false;
+
+    auto cash = card(*screen, 0);
+    ASSERT_TRUE(cash);
+    cash->redeem->sendActions(ui::ControlEvent::TouchUpInside);
+    auto redeem = pushed<WalletRedeemVC>(&animated);
+    ASSERT_TRUE(redeem) << "cash redeems to a bank account";
+    EXPECT_TRUE(animated);
+    EXPECT_EQ(redeem->getindex, 0);
+    ASSERT_TRUE(redeem->jsonWallet && redeem->jsonWallet->wallet_data);
+    EXPECT_EQ(redeem->jsonWallet->wallet_data->size(), 3u) << "the whole reply";
+    back();
+
+    card(*screen, 1)->redeem->sendActions(ui::ControlEvent::TouchUpInside);
+    auto gifts = pushed<GiftCardVC>(&animated);
+    ASSERT_TRUE(gifts);
+    EXPECT_TRUE(animated);
+    EXPECT_EQ(gifts->giftCardBalance, "1500 Coins");
+    EXPECT_EQ(gifts->rewardIcon, url("/images/coin.png"));
+    back();
+
+    card(*screen, 2)->redeem->sendActions(ui::ControlEvent::TouchUpInside);
+    gifts = pushed<GiftCardVC>();
+    ASSERT_TRUE(gifts) << "lower-case cash goes to the gift cards";
+    EXPECT_EQ(gifts->giftCardBalance, "250 cash");
+    EXPECT_EQ(gifts->rewardIcon, "");
+    back();
+
+    card(*screen, 1)->transactions->sendActions(ui::ControlEvent::TouchUpInside);
+    auto transactions = pushed<WalletTransactionVC>(&animated);
+    ASSERT_TRUE(transactions);
+    EXPECT_TRUE(animated);
+    EXPECT_EQ(transactions->getindex, 1);
+    ASSERT_TRUE(transactions->jsonData && transactions->jsonData->wallet_data);
+    EXPECT_EQ(transactions->jsonData->wallet_data->size(), 3u);
+    back();
+
+    referralCard(*screen, 3)->history->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(pushed<ReferralHistoryVC>(&animated));
+    EXPECT_TRUE(animated);
+    back();
+}
+
+TEST_F(WalletScreen, ATagThatIsNoEntryOpensNothing)
+{
+    auto screen = shown(wallet(kCash));
+    const auto before = host.navigation->operations().size();
+    for (int tag : { -1, 1, 1 << 30 }) {
+        ui::Button button;
+        button.setTag(tag);
+        screen->redeemAction(button);
+        screen->transactionAction(button);
+    }
+    EXPECT_EQ(host.navigation->operations().size(), before);
+}
+
+TEST_F(WalletScreen, ReusedCardsGetTheirTargetsOnce)
+{
+    auto screen = shown(wallet(std::string(kCash) + "," + kCoins, kActiveCoins));
+    screen->walletListView->reloadData();
+    screen->walletListView->reloadData();
+    card(*screen, 1)->redeem->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(host.navigation->viewControllers().size(), 3u) << "one gift-card screen";
+}
+
+TEST_F(WalletScreen, BackTellsTheHostThenPops)
+{
+    auto listener = std::make_shared<Listener>();
+    listener->navigation = host.navigation;
+    Ruvo::sharedInstance().setSDKClosedListener(listener);
+    auto screen = shown(wallet(kCash));
+    EXPECT_TRUE(ui::tap(screen->backBtn));
+    EXPECT_EQ(listener->heard, (std::vector<std::string> { "Wallet 2" })) << "told before the pop";
+    EXPECT_EQ(host.navigation->topViewController(), host.root);
+
+    Ruvo::sharedInstance().delegate.set(nullptr);
+    screen = shown(wallet(kCash));
+    EXPECT_TRUE(ui::tap(screen->backBtn));
+    EXPECT_EQ(host.navigation->topViewController(), host.root) << "without a listener it only pops";
+}
+
+TEST_F(WalletScreen, OfflineShowsTheAlertAndSendsNothing)
+{
+    setOnline(false);
+    auto screen = openWallet();
+    test::pump();
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+    EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+    auto shownAlert = alert();
+    ASSERT_TRUE(shownAlert);
+    EXPECT_EQ(shownAlert->title(), "No Internet Connection");
+    EXPECT_TRUE(shownAlert->tap("OK"));
+    EXPECT_EQ(host.navigation->topViewController(), host.root) << "OK leaves the screen";
+    EXPECT_TRUE(sandbox().requests().empty());
+}
+
+TEST_F(WalletScreen, ARefusedWalletShowsItsMessageAndNoCards)
+{
+    auto screen = shown(R"({"success":false,"message":"Wallet is paused","wallet_data":[{"reward_type":"Cash"}]})");
+    test::pump();
+    auto shownAlert = alert();
+    ASSERT_TRUE(shownAlert);
+    EXPECT_EQ(shownAlert->title(), "Alert");
+    EXPECT_EQ(shownAlert->message(), "Wallet is paused");
+    EXPECT_EQ(shownAlert->actionTitles(), (std::vector<std::string> { "OK" }));
+    EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+    EXPECT_EQ(screen->walletListView->numberOfSections(), 0) << "the table is not reloaded";
+}
+
+// A wallet that never came or did not decode used to leave the loader up and
+// the screen deaf to touches.
+TEST_F(WalletScreen, AFailedLoadLeavesAUsableScreen)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> script;
+        const char* line;
+    };
+    const Case cases[] = {
+        { "no server", [] { Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/"); }, "v1/web_wallet: no reply" },
+        { "undecodable", [] { scriptWallet(R"({"success":"yes"})"); }, "does not decode" },
+        { "error page", [] { scriptWallet("<html>oops</html>", 502); }, "does not decode" },
+        { "success false, no message", [] { scriptWallet(R"({"success":false})"); }, nullptr },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ruvo::sharedInstance().initSDK(kPartnerToken, Ruvo::RUVO_ENVIRONMENT_STAGING);
+        c.script();
+        log::Capture console;
+        auto screen = openWallet();
+        ASSERT_TRUE(settled(*screen));
+        EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+        EXPECT_EQ(screen->walletListView->numberOfSections(), 0);
+        EXPECT_FALSE(alert());
+        if (c.line) {
+            EXPECT_TRUE(console.contains(c.line));
+        }
+        EXPECT_TRUE(ui::tap(screen->backBtn));
+        EXPECT_EQ(host.navigation->topViewController(), host.root) << "back works";
+    }
+}

@@ -1,0 +1,359 @@
+#include "WalletScreenFixture.h"
+
+#include "core/RuvoUtility.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Touch.h"
+#include "wallet/GiftCardVC.h"
+#include "wallet/WalletRedeemVC.h"
+#include "wallet/WalletTransactionCell.h"
+#include "wallet/WalletTransactionVC.h"
+
+#include <ruvo/RuvoSDKClosedListener.h>
+
+using namespace ruvo;
+
+namespace {
+
+const char* kCash = R"({"reward_type":"Cash","balance":500,"is_redeemable":true,"reward_icon":"{{base}}/images/cash.png"})";
+const char* kCoins = R"({"reward_type":"Coins","balance":1500,"reward_icon":"{{base}}/images/coin.png"})";
+
+std::string logs(const std::string& entries)
+{
+    return R"({"success":true,"is_redeemable":true,"all_logs":[)" + entries + "]}";
+}
+
+class TransactionsScreen : public test::WalletScreenFixture {
+protected:
+    static void scriptLogs(const std::string& body, int status = 200)
+    {
+        sandbox().script("GET", "/api/web_cash_transactions", { status, body });
+    }
+
+    static RuvoWalletModel decodedWallet(const std::string& body)
+    {
+        auto wallet = json::Decoder::decode<RuvoWalletModel>(body);
+        EXPECT_TRUE(wallet);
+        return wallet.value_or(RuvoWalletModel {});
+    }
+
+    // As a wallet card opens it: a copy of the reply and the entry's index.
+    std::shared_ptr<WalletTransactionVC> openFromCard(const std::string& walletBody, std::int64_t index)
+    {
+        auto held = decodedWallet(walletBody);
+        return open<WalletTransactionVC>("WalletTransactionVC", [&](WalletTransactionVC& screen) {
+            screen.jsonData = held;
+            screen.getindex = index;
+        });
+    }
+
+    static std::string lastPrizeType()
+    {
+        std::string target;
+        for (const auto& request : sandbox().requests())
+            if (request.path == "/api/web_cash_transactions")
+                target = request.target;
+        const auto at = target.find("prize_type=");
+        return at == std::string::npos ? "(none)" : target.substr(at + 11);
+    }
+
+    static std::shared_ptr<WalletTransactionCell> row(const WalletTransactionVC& screen, int index)
+    {
+        return std::dynamic_pointer_cast<WalletTransactionCell>(
+            screen.transactionsListView->cellForRow({ 0, index }));
+    }
+
+    void comeBack(const std::shared_ptr<WalletTransactionVC>& screen)
+    {
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        host.navigation->popToViewController(screen, false);
+    }
+};
+
+} // namespace
+
+TEST_F(TransactionsScreen, RowsShowSignColourReferenceAndDate)
+{
+    struct Case {
+        const char* log;
+        const char* points;
+        const char* colour;
+        const char* reference;
+    };
+    const Case cases[] = {
+        { R"({"is_earned":"true","value":250,"credit_reference":"CR1","debit_reference":"DB1"})", "+ \u20B9" "250",
+            "#407b07", "#CR1" },
+        { R"({"value":250,"credit_reference":"CR1","debit_reference":"DB1"})", "- \u20B9" "250", "#db2609", "#DB1" },
+        { R"({"is_earned":"false","value":250,"credit_reference":"CR1","debit_reference":"DB1"})", "- \u20B9" "250",
+            "#db2609", "#DB1" },
+        { R"({"is_earned":"True","value":250,"credit_reference":"CR1","debit_reference":"DB1"})", "- \u20B9" "250",
+            "#db2609", "#DB1" },
+        { R"({"is_earned":"true"})", "+ \u20B9" "0", "#407b07", "#Ruvo" },
+        { R"({"is_earned":"no","value":7})", "- \u20B9" "7", "#db2609", "#Ruvo" },
+    };
+    std::string entries;
+    for (const auto& c : cases)
+        entries += (entries.empty() ? "" : ",") + std::string(c.log);
+    scriptLogs(logs(entries));
+    auto screen = openFromCard(wallet(kCash), 0);
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == 6; }));
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(cases[i].log);
+        auto cell = row(*screen, i);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->points->text(), cases[i].points);
+        EXPECT_EQ(cell->points->textColor(), RuvoUtility::colorFromHex(cases[i].colour));
+        EXPECT_EQ(cell->credit->text(), cases[i].reference);
+    }
+}
+
+TEST_F(TransactionsScreen, RowDatesAreShownInIndiasTime)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { R"("created_at":"2024-03-05T09:37:00.000+0000","message":"Won")", "05 March 2024, 3:07 PM" },
+        { R"("created_at":"2024-03-05T09:37:00.000+0530")", "05 March 2024, 9:37 AM" },
+        { R"("created_at":"yesterday")", "" },
+        { R"("value":1)", "" },
+    };
+    std::string entries;
+    for (const auto& [log, shown] : cases)
+        entries += (entries.empty() ? "{" : ",{") + std::string(log) + "}";
+    scriptLogs(logs(entries));
+    auto screen = openFromCard(wallet(kCash), 0);
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == 4; }));
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(row(*screen, i)->dateLbl->text(), cases[i].second) << cases[i].first;
+    }
+    EXPECT_EQ(row(*screen, 0)->message->text(), "Won");
+    EXPECT_EQ(row(*screen, 1)->message->text(), "");
+}
+
+TEST_F(TransactionsScreen, PrizeTypeIsEncodedAsAQueryValue)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "Gold Coins", "Gold%20Coins" }, { "A&B", "A%26B" }, { "A+B", "A%2BB" }, { "", "" } };
+    scriptWallet(R"({"success":false})");
+    for (const auto& [type, sent] : cases) {
+        SCOPED_TRACE(type);
+        sandbox().clearRequests();
+        auto screen = open<WalletTransactionVC>("WalletTransactionVC",
+            [type](WalletTransactionVC& screen) { screen.rewardType = type; });
+        ASSERT_TRUE(test::pumpUntil([] { return requestsTo("/api/web_cash_transactions") == 1; }));
+        EXPECT_EQ(lastPrizeType(), sent);
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(TransactionsScreen, FromAWalletCardTheHeaderShowsAtOnceAndEachAppearanceAsksAgain)
+{
+    scriptLogs(logs(R"({"is_earned":"true","value":5})"));
+    auto screen = openFromCard(wallet(std::string(kCoins) + "," + kCash), 1);
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+    EXPECT_FALSE(screen->transactionsListView->isHidden());
+    EXPECT_EQ(screen->balance->text(), "\u20B9" "500");
+    EXPECT_FALSE(screen->redeem->isHidden());
+    EXPECT_TRUE(screen->redeem->isEnabled());
+    EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == 1; }));
+    EXPECT_EQ(lastPrizeType(), "Cash") << "the entry's currency";
+    EXPECT_EQ(requestsTo("/api/v1/web_wallet"), 1) << "the screen refreshes its wallet";
+
+    comeBack(screen);
+    EXPECT_TRUE(test::pumpUntil([] { return requestsTo("/api/web_cash_transactions") == 2; }));
+}
+
+TEST_F(TransactionsScreen, HeaderFollowsTheCurrencyRules)
+{
+    struct Case {
+        const char* what;
+        std::string wallet;
+        const char* balance;
+        bool hidden;
+        bool enabled;
+        const char* colour;
+    };
+    const Case cases[] = {
+        { "cash, redeemable", wallet(kCash), "\u20B9" "500", false, true, kPrimary },
+        { "cash, not redeemable", wallet(R"({"reward_type":"Cash","balance":500,"is_redeemable":false})"),
+            "\u20B9" "500", false, false, "#d8d8d8" },
+        { "active currency", wallet(kCoins, R"("active_currency":{"label":"Coins"})"), "1500 Coins", false, true,
+            kPrimary },
+        { "another currency", wallet(kCoins, R"("active_currency":{"label":"Stars"})"), "1500 Coins", true, true,
+            kPrimary },
+    };
+    scriptLogs(logs(""));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = openFromCard(c.wallet, 0);
+        EXPECT_EQ(screen->balance->text(), c.balance);
+        EXPECT_EQ(screen->redeem->isHidden(), c.hidden);
+        EXPECT_EQ(screen->redeem->isEnabled(), c.enabled);
+        EXPECT_EQ(screen->redeem->backgroundColor(), RuvoUtility::colorFromHex(c.colour));
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(TransactionsScreen, RedeemRoutesByCurrency)
+{
+    scriptLogs(logs(""));
+    bool animated = false;
+    for (const char* cash : { "Cash", "cash" }) {
+        auto screen = openFromCard(wallet(std::string(kCoins) + R"(,{"reward_type":")" + cash + R"(","balance":9})",
+                                       R"("active_currency":{"label":"cash"})"),
+            1);
+        screen->redeem->sendActions(ui::ControlEvent::TouchUpInside);
+        auto redeem = pushed<WalletRedeemVC>(&animated);
+        ASSERT_TRUE(redeem) << cash;
+        EXPECT_TRUE(animated);
+        EXPECT_EQ(redeem->getindex, 1);
+        ASSERT_TRUE(redeem->jsonWallet && redeem->jsonWallet->wallet_data);
+        EXPECT_EQ(redeem->jsonWallet->wallet_data->size(), 2u);
+        host.navigation->popToViewController(host.root, false);
+    }
+
+    auto screen = openFromCard(wallet(kCoins), 0);
+    screen->redeem->sendActions(ui::ControlEvent::TouchUpInside);
+    auto gifts = pushed<GiftCardVC>(&animated);
+    ASSERT_TRUE(gifts);
+    EXPECT_TRUE(animated);
+    EXPECT_EQ(gifts->giftCardBalance, "1500 Coins");
+    EXPECT_EQ(gifts->rewardIcon, "{{base}}/images/coin.png") << "the entry's icon as the reply held it";
+}
+
+TEST_F(TransactionsScreen, RedeemWithoutAWalletOpensOnlyTheRedemptionOfCash)
+{
+    setOnline(false);
+    const std::pair<const char*, bool> cases[] = { { "Cash", true }, { "cash", true }, { "Coins", false }, { "", false } };
+    for (const auto& [type, opens] : cases) {
+        SCOPED_TRACE(type);
+        auto screen = open<WalletTransactionVC>("WalletTransactionVC",
+            [type](WalletTransactionVC& screen) { screen.rewardType = type; });
+        screen->redeem->sendActions(ui::ControlEvent::TouchUpInside);
+        EXPECT_EQ(host.navigation->topViewController() != screen, opens);
+        if (opens) {
+            auto redeem = pushed<WalletRedeemVC>();
+            ASSERT_TRUE(redeem);
+            EXPECT_FALSE(redeem->jsonWallet);
+        }
+        host.navigation->popToViewController(host.root, false);
+    }
+    EXPECT_TRUE(sandbox().requests().empty()) << "offline, nothing is sent";
+}
+
+TEST_F(TransactionsScreen, BackPopsWithoutTellingTheHost)
+{
+    struct Listener : RuvoSDKClosedListener {
+        void onSDKClosed(const std::string&) override { ++heard; }
+        int heard = 0;
+    };
+    auto listener = std::make_shared<Listener>();
+    Ruvo::sharedInstance().setSDKClosedListener(listener);
+    scriptLogs(logs(""));
+    auto screen = openFromCard(wallet(kCash), 0);
+    EXPECT_TRUE(ui::tap(screen->backBtn));
+    EXPECT_EQ(host.navigation->topViewController(), host.root);
+    EXPECT_EQ(listener->heard, 0);
+    Ruvo::sharedInstance().delegate.set(nullptr);
+}
+
+TEST_F(TransactionsScreen, OpenedByCurrencyTheHeaderAndRedeemFollowTheListedCurrency)
+{
+    // The wallet arrives first, the logs a moment later.
+    scriptWallet(wallet(std::string(kCoins) + "," + kCash));
+    sandbox().script("GET", "/api/web_cash_transactions", { 200, logs(R"({"is_earned":"true","value":1})"), {}, 0.3 });
+    Ruvo::sharedInstance().openTransactionPage("Cash");
+    ASSERT_TRUE(test::pumpUntil([&] { return pushed<WalletTransactionVC>() != nullptr; }));
+    bool animated = true;
+    auto screen = pushed<WalletTransactionVC>(&animated);
+    EXPECT_FALSE(animated);
+    EXPECT_FALSE(screen->loaderLbl->isHidden());
+    EXPECT_TRUE(screen->transactionsListView->isHidden());
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->loaderLbl->isHidden(); }));
+    EXPECT_EQ(lastPrizeType(), "Cash");
+    EXPECT_FALSE(screen->transactionsListView->isHidden());
+    EXPECT_EQ(screen->getindex, 1);
+    EXPECT_EQ(screen->balance->text(), "\u20B9" "500");
+    screen->redeem->sendActions(ui::ControlEvent::TouchUpInside);
+    auto redeem = pushed<WalletRedeemVC>();
+    ASSERT_TRUE(redeem);
+    EXPECT_EQ(redeem->getindex, 1);
+    host.navigation->popToViewController(screen, false);
+    EXPECT_TRUE(test::pumpUntil([] { return requestsTo("/api/web_cash_transactions") == 2; }));
+    EXPECT_EQ(lastPrizeType(), "Cash") << "the next appearance stays on cash";
+}
+
+TEST_F(TransactionsScreen, TheFacadePageWithoutACurrencyGoesOnWithTheFirstEntry)
+{
+    scriptWallet(wallet(std::string(kCoins) + "," + kCash));
+    scriptLogs(logs(""));
+    Ruvo::sharedInstance().openRuvoTransactionsPage(host.navigation);
+    auto screen = pushed<WalletTransactionVC>();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonData.has_value() && screen->loaderLbl->isHidden(); }));
+    EXPECT_EQ(lastPrizeType(), "");
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    host.navigation->popToViewController(screen, false);
+    EXPECT_TRUE(test::pumpUntil([] { return requestsTo("/api/web_cash_transactions") == 2; }));
+    EXPECT_EQ(lastPrizeType(), "Coins");
+}
+
+TEST_F(TransactionsScreen, LogsRepliesThatFailStillEndTheLoading)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> script;
+        const char* alert;
+        const char* line;
+    };
+    const Case cases[] = {
+        { "no is_redeemable", [] { scriptLogs(R"({"success":true,"all_logs":[{"value":1}]})"); }, nullptr,
+            "does not decode" },
+        { "refused with a message", [] { scriptLogs(R"({"success":false,"is_redeemable":false,"message":"Not now"})"); },
+            "Not now", nullptr },
+        { "refused without one", [] { scriptLogs(R"({"success":false,"is_redeemable":false})"); }, nullptr, nullptr },
+        { "no server", [] { Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/"); }, nullptr, "web_cash_transactions: no reply" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Ruvo::sharedInstance().initSDK(kPartnerToken, Ruvo::RUVO_ENVIRONMENT_STAGING);
+        // The wallet arrives, then the failing logs.
+        scriptWallet(wallet(kCash));
+        sandbox().script("GET", "/api/web_cash_transactions", { 200, logs(R"({"value":1},{"value":2})") });
+        auto screen = open<WalletTransactionVC>("WalletTransactionVC");
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == 2; }));
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonData.has_value(); }));
+        c.script();
+        log::Capture console;
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        host.navigation->popToViewController(screen, false);
+        screen->loaderLbl->setHidden(false);
+        screen->balance->setText("");
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->loaderLbl->isHidden(); }));
+        EXPECT_FALSE(screen->transactionsListView->isHidden());
+        EXPECT_EQ(screen->transactionsListView->numberOfRows(0), 2) << "the list as it was";
+        EXPECT_EQ(screen->balance->text(), "\u20B9" "500") << "the header from the wallet held";
+        test::pump();
+        auto shown = alert();
+        EXPECT_EQ(shown ? shown->message() : "", c.alert ? c.alert : "");
+        if (shown) {
+            EXPECT_EQ(shown->title(), "Alert");
+            shown->tap("OK");
+        }
+        if (c.line) {
+            EXPECT_TRUE(console.contains(c.line));
+        }
+        host.navigation->popToViewController(host.root, false);
+    }
+}
+
+TEST_F(TransactionsScreen, OfflineItSendsNothingAndSaysNothing)
+{
+    setOnline(false);
+    auto screen = open<WalletTransactionVC>("WalletTransactionVC");
+    test::pump();
+    EXPECT_FALSE(screen->loaderLbl->isHidden());
+    EXPECT_FALSE(alert());
+    EXPECT_TRUE(sandbox().requests().empty());
+}
