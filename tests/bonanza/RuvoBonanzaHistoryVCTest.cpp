@@ -91,7 +91,7 @@ TEST_F(BonanzaHistory, TheTotalAndTheEventRows)
     dispatch::VirtualClock clock;
     Ruvo::RUVO_COLOR_PRIMARY.set("#FF0000");
     auto screen = shown(R"({"success":true,"total_score":120,"reward_type":"Coins","history":[)"
-                        R"({"event_title":"Pay a bill","ref_num":"REF-1","score":40,"created_at":"2023-12-29T05:30:00.000+0530"},)"
+                        R"({"event_title":"Pay a bill","ref_num":"REF-1","score":40,"created_at":"2023-12-29T05:30:00.000+05:30"},)"
                         R"({"created_at":"29 December"},{}]})");
     EXPECT_EQ(row<BonanzaHistoryUserScoreCell>(*screen, 0)->score->text(), "120 Coins");
     struct Case {

@@ -92,8 +92,7 @@ protected:
             auto rank = std::dynamic_pointer_cast<LeaderBoardRankCell>(cell);
             if (std::dynamic_pointer_cast<BonanzaLeaderBoardTimerCell>(cell))
                 sections.push_back("timer");
-            else if (!cell || cell->className() == "RuvoQuizWinnerCell")
-                // The podium cell is the quizzes': null while they have not registered it.
+            else if (cell && cell->className() == "RuvoQuizWinnerCell")
                 sections.push_back("podium");
             else if (rank && rank->rank->text() == "Rank")
                 sections.push_back("titles");
@@ -240,8 +239,6 @@ TEST_F(BonanzaLeaderboard, RowsShowThePlayersAndOnlyTheOwnRowIsHighlighted)
 
 TEST_F(BonanzaLeaderboard, ThePodiumNamesTheFirstThreeUnderTheMessage)
 {
-    if (!ui::ScreenRegistry::shared().makeView<ui::TableViewCell>("RuvoQuizWinnerCell"))
-        GTEST_SKIP() << "the quizzes' podium cell is not registered in this build";
     struct Case {
         std::string body;
         std::vector<std::string> texts; // topTitle, firstPlace, secondPlace, thirdPlace
@@ -410,7 +407,6 @@ TEST_F(BonanzaLeaderboard, TheHistoryControlHandsOnTheContestAndTheCountdownStop
     dispatch::VirtualClock clock;
     sandbox().script("GET", "/api/bonanza_history/12", { 200, R"({"success":true,"history":[]})" });
     auto screen = shown(reply(5, R"("ends_at":")" + endsIn(clock, hours(2)) + R"(")"));
-    row<BonanzaLeaderBoardTimerCell>(*screen, 0);
     auto first = screen->timerStart;
     ASSERT_TRUE(first && first->isValid());
 
@@ -420,24 +416,29 @@ TEST_F(BonanzaLeaderboard, TheHistoryControlHandsOnTheContestAndTheCountdownStop
     EXPECT_EQ(history->bonanzaId, 12);
     EXPECT_FALSE(first->isValid()) << "stopped on leaving";
     EXPECT_FALSE(screen->timerStart);
+    ASSERT_TRUE(test::pumpUntil([&] { return history->loaderLbl->isHidden(); }));
 
+    // Back again: the list hides and is asked for anew.
     sandbox().clearRequests();
     scriptLeaderboard(reply(5, R"("ends_at":")" + endsIn(clock, hours(2)) + R"(")"), 200, 0.3);
     host.navigation->popViewController(false);
     EXPECT_TRUE(screen->bonanzaListView->isHidden());
     EXPECT_FALSE(screen->loaderLbl->isHidden());
+    EXPECT_FALSE(screen->timerStart);
     ASSERT_TRUE(settled(*screen));
     EXPECT_EQ(gets("/api/"), std::vector<std::string> { "/api/bonanza_leaderboard/12" });
-    row<BonanzaLeaderBoardTimerCell>(*screen, 0);
+
+    // However often the timer row is built again, one timer runs.
+    std::vector<std::shared_ptr<dispatch::Timer>> timers { screen->timerStart };
     screen->bonanzaListView->reloadData();
-    row<BonanzaLeaderBoardTimerCell>(*screen, 0);
-    auto second = screen->timerStart;
-    ASSERT_TRUE(second && second->isValid());
-    std::size_t running = 0;
-    for (int tick = 0; tick < 3; ++tick)
-        clock.advance(0.6);
-    running = second->isValid() ? 1 : 0;
-    EXPECT_EQ(running, 1u);
+    timers.push_back(screen->timerStart);
+    screen->bonanzaListView->reloadData();
+    timers.push_back(screen->timerStart);
+    clock.advance(1.8);
+    ASSERT_TRUE(timers.back() && timers.back()->isValid());
+    EXPECT_EQ(timers.back(), screen->timerStart);
+    for (std::size_t i = 0; i + 1 < timers.size(); ++i)
+        EXPECT_FALSE(timers[i]->isValid()) << "timer " << i << " replaced";
 
     // Without an id, none is handed on.
     host.navigation->popToRootViewController(false);
@@ -464,6 +465,25 @@ TEST_F(BonanzaLeaderboard, APoppedScreenIsReleasedWithItsTimer)
     test::pump();
     clock.advance(0.6);
     EXPECT_TRUE(weak.expired());
+    EXPECT_TRUE(timer.expired());
+
+    // A running countdown alone does not keep a screen: one let go of without
+    // disappearing (its host dropped it) goes at once, and its timer at its next tick.
+    auto kept = ui::ScreenRegistry::shared().storyboard(kRuvoStoryboard)->instantiate<RuvoBonanzaLeaderBoardVC>(
+        "RuvoBonanzaLeaderBoardVC");
+    ASSERT_TRUE(kept && kept->view());
+    for (const char* cell : { "BonanzaLeaderBoardTimerCell", "LeaderBoardRankCell", "RuvoQuizWinnerCell" })
+        kept->bonanzaListView->registerCell(cell, cell);
+    kept->jsonData = json::Decoder::decode<RuvoBonanzaContestLeaderData>(
+        reply(3, R"("ends_at":")" + endsIn(clock, hours(2)) + R"(")"));
+    kept->bonanzaListView->reloadData();
+    timer = kept->timerStart;
+    weak = kept;
+    ASSERT_FALSE(timer.expired());
+    kept.reset();
+    EXPECT_TRUE(weak.expired());
+    clock.advance(0.6);
+    EXPECT_TRUE(timer.expired());
 
     // And while its request runs.
     scriptLeaderboard(reply(0), 200, 0.3);
