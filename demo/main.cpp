@@ -651,7 +651,8 @@ void walkQuizHistory()
 // Bonanza ------------------------------------------------------------------
 
 // Opens the bonanza contest as a host would, once the offers journey is
-// done, and prints it with its card, prize bands, events and standing.
+// done, and prints it with its card, prize bands, events and standing; then
+// its leaderboard with the clock running, and the user's score history.
 void walkBonanza()
 {
     namespace ui = ruvo::ui;

@@ -2,6 +2,7 @@
 
 #include "bonanza/BonanzaHistoryDataCell.h"
 #include "bonanza/BonanzaHistoryUserScoreCell.h"
+#include "bonanza/BonanzaTable.h"
 #include "bonanza/EmptyListMessage.h"
 #include "core/RuvoUtility.h"
 #include "core/ServerTime.h"
@@ -64,11 +65,7 @@ void RuvoBonanzaHistoryVC::viewDidLoad()
 void RuvoBonanzaHistoryVC::viewWillAppear(bool)
 {
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
-    bonanzaListView->setHidden(true);
-    bonanzaListView->layer().cornerRadius = 10;
-    bonanzaListView->setClipsToBounds(true);
-    bonanzaListView->setEstimatedRowHeight(400);
-    bonanzaListView->setRowHeight(ui::TableView::kAutomaticDimension);
+    BonanzaTable::prepare(*bonanzaListView);
     StatusBarBand::show(*view());
     HeaderPanel::paint(*bgView);
     for (const char* cell : { "BonanzaHistoryUserScoreCell", "BonanzaHistoryDataCell" })

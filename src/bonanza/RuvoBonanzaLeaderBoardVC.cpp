@@ -2,6 +2,7 @@
 
 #include "bonanza/BonanzaClock.h"
 #include "bonanza/BonanzaLeaderBoardTimerCell.h"
+#include "bonanza/BonanzaTable.h"
 #include "bonanza/EmptyListMessage.h"
 #include "bonanza/LeaderBoardRankCell.h"
 #include "bonanza/RuvoBonanzaHistoryVC.h"
@@ -88,11 +89,7 @@ void RuvoBonanzaLeaderBoardVC::viewDidDisappear(bool)
 
 void RuvoBonanzaLeaderBoardVC::setupView()
 {
-    bonanzaListView->setHidden(true);
-    bonanzaListView->layer().cornerRadius = 10;
-    bonanzaListView->setClipsToBounds(true);
-    bonanzaListView->setEstimatedRowHeight(400);
-    bonanzaListView->setRowHeight(ui::TableView::kAutomaticDimension);
+    BonanzaTable::prepare(*bonanzaListView);
     HeaderPanel::shape(*bgView);
     StatusBarBand::show(*view());
     HeaderPanel::paint(*bgView);

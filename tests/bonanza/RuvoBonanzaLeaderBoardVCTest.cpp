@@ -358,6 +358,20 @@ TEST_F(BonanzaLeaderboard, TheClockCountsDownToTheContestsEnd)
         host.navigation->popToRootViewController(false);
     }
 
+    // The end is read in the server's own form whatever the device's calendar
+    // (a Buddhist one would take 2024 for a year of its own): the first tick
+    // is at 2024-01-01T00:00:00.600Z.
+    {
+        device::Device::current().update([](device::DeviceFacts& facts) { facts.calendarIdentifier = "buddhist"; });
+        dispatch::VirtualClock clock;
+        auto screen = shown(reply(0, R"("ends_at":"2024-01-02T07:33:04.600+0530")"));
+        auto cell = row<BonanzaLeaderBoardTimerCell>(*screen, 0);
+        ASSERT_TRUE(cell);
+        clock.advance(0.6);
+        EXPECT_EQ(cell->timerValue->text(), "01:02:03:04");
+        host.navigation->popToRootViewController(false);
+    }
+
     // An end that does not read writes nothing and keeps the timer.
     for (const char* members : { R"("ends_at":"30 June 2030")", R"("players":3)" }) {
         SCOPED_TRACE(members);

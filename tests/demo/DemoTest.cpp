@@ -298,7 +298,7 @@ TEST(Demo, GoesOnToTheBonanzaLeaderboardAndScoreHistory)
     const auto board = output.all.substr(leaderboard, history - leaderboard);
     EXPECT_TRUE(std::regex_search(board, std::regex(R"(timerValue "\d{2,}:\d\d:\d\d:\d\d")"))) << "the clock runs\n" << board;
     EXPECT_NE(board.find(R"(timerTime "Days  Hrs  Mns  Sec")"), std::string::npos) << board;
-    for (const char* shown : { R"(rank "#5")", R"(nameValue "Asha")", R"(totalUser "250")" })
+    for (const char* shown : { R"(firstPlace "Kiran")", R"(rank "#5")", R"(nameValue "Asha")", R"(totalUser "250")" })
         EXPECT_NE(board.find(shown), std::string::npos) << shown << "\n" << board;
     const auto scores = output.all.substr(history);
     EXPECT_NE(scores.find(R"(score "120 Coins")"), std::string::npos) << scores;
