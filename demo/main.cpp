@@ -651,7 +651,8 @@ void walkQuizHistory()
 // Bonanza ------------------------------------------------------------------
 
 // Opens the bonanza contest as a host would, once the offers journey is
-// done, and prints it with its card, prize bands, events and standing.
+// done, and prints it with its card, prize bands, events and standing; then
+// its leaderboard with the clock running, and the user's score history.
 void walkBonanza()
 {
     namespace ui = ruvo::ui;
@@ -676,6 +677,27 @@ void walkBonanza()
     // The rows below the screen's fold.
     table->scrollToRow({ table->numberOfSections() - 1, 0 }, ui::TableView::ScrollPosition::Bottom, false);
     printScreen("Bonanza contest, scrolled down", *table);
+
+    auto standing = table->cellForRow({ table->numberOfSections() - 1, 0 });
+    if (!standing || !ui::tap(standing->find("leaderboard"))) {
+        std::puts("Bonanza: no way to the leaderboard");
+        return;
+    }
+    auto leaderboard = navigation->topViewController();
+    auto leaderboardLoader = leaderboard->view()->find("loaderLbl");
+    loop.runUntil([&] { return leaderboardLoader->isHidden(); }, 20);
+    // Two ticks of the countdown.
+    loop.runUntil([] { return false; }, 1.3);
+    printScreen("Bonanza leaderboard", *leaderboard->view());
+
+    if (!ui::tap(leaderboard->view()->find("historyBtn"))) {
+        std::puts("Bonanza: no way to the score history");
+        return;
+    }
+    auto history = navigation->topViewController();
+    auto historyLoader = history->view()->find("loaderLbl");
+    loop.runUntil([&] { return historyLoader->isHidden(); }, 20);
+    printScreen("Bonanza score history", *history->view());
 }
 
 } // namespace

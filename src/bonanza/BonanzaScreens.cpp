@@ -1,8 +1,13 @@
 #include "bonanza/BonanzaScreens.h"
 
 #include "bonanza/BonanzaEventCell.h"
+#include "bonanza/BonanzaHistoryDataCell.h"
+#include "bonanza/BonanzaHistoryUserScoreCell.h"
+#include "bonanza/BonanzaLeaderBoardTimerCell.h"
 #include "bonanza/ContestLeaderboardCell.h"
+#include "bonanza/LeaderBoardRankCell.h"
 #include "bonanza/RuvoBonanzaContestCell.h"
+#include "bonanza/RuvoBonanzaHistoryVC.h"
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
 #include "bonanza/RuvoBonanzaPrizeCell.h"
 #include "bonanza/RuvoBonanzaVC.h"
@@ -19,10 +24,16 @@ void registerBonanzaScreens()
     registry.registerView<RuvoBonanzaPrizeCell>("RuvoBonanzaPrizeCell");
     registry.registerView<BonanzaEventCell>("BonanzaEventCell");
     registry.registerView<ContestLeaderboardCell>("ContestLeaderboardCell");
+    registry.registerView<BonanzaLeaderBoardTimerCell>("BonanzaLeaderBoardTimerCell");
+    registry.registerView<LeaderBoardRankCell>("LeaderBoardRankCell");
+    registry.registerView<BonanzaHistoryUserScoreCell>("BonanzaHistoryUserScoreCell");
+    registry.registerView<BonanzaHistoryDataCell>("BonanzaHistoryDataCell");
     auto storyboard = registry.storyboard(kRuvoStoryboard);
     storyboard->addScene<RuvoBonanzaVC>("RuvoBonanzaVC");
     storyboard->addScene<RuvoBonanzaLeaderBoardVC>("RuvoBonanzaLeaderBoardVC");
+    storyboard->addScene<RuvoBonanzaHistoryVC>("RuvoBonanzaHistoryVC");
     storyboard->addSegue("RuvoBonanzaVC", "showLeaderboard", "RuvoBonanzaLeaderBoardVC");
+    storyboard->addSegue("RuvoBonanzaLeaderBoardVC", "showHistory", "RuvoBonanzaHistoryVC");
 }
 
 } // namespace ruvo

@@ -1,6 +1,7 @@
 #include "bonanza/RuvoBonanzaVC.h"
 
 #include "bonanza/BonanzaEventCell.h"
+#include "bonanza/BonanzaTable.h"
 #include "bonanza/ContestLeaderboardCell.h"
 #include "bonanza/RuvoBonanzaContestCell.h"
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
@@ -103,12 +104,9 @@ void RuvoBonanzaVC::viewWillAppear(bool)
 
 void RuvoBonanzaVC::prepareScreen()
 {
-    for (const auto& hidden : std::initializer_list<std::shared_ptr<ui::View>> { bonanzaListView, ruleView, ruleViewData })
-        hidden->setHidden(true);
-    bonanzaListView->layer().cornerRadius = 10;
-    bonanzaListView->setClipsToBounds(true);
-    bonanzaListView->setEstimatedRowHeight(400);
-    bonanzaListView->setRowHeight(ui::TableView::kAutomaticDimension);
+    BonanzaTable::prepare(*bonanzaListView);
+    ruleView->setHidden(true);
+    ruleViewData->setHidden(true);
     TintedPicture::tint(*ruleImg, graphics::Color::white());
     HeaderPanel::shape(*bgView);
     StatusBarBand::show(*view());

@@ -286,3 +286,22 @@ TEST(Demo, OpensTheBonanzaContestAfterTheOffersJourney)
         EXPECT_NE(screen.find(shown), std::string::npos) << shown << "\n" << screen;
     EXPECT_TRUE(std::regex_search(screen, std::regex("bonanzaBannerImg[^\n]* image\n"))) << "the banner arrived\n" << screen;
 }
+
+TEST(Demo, GoesOnToTheBonanzaLeaderboardAndScoreHistory)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const auto leaderboard = output.all.find("Bonanza leaderboard\n");
+    ASSERT_NE(leaderboard, std::string::npos) << output.all;
+    const auto history = output.all.find("Bonanza score history\n", leaderboard);
+    ASSERT_NE(history, std::string::npos) << output.all;
+    const auto board = output.all.substr(leaderboard, history - leaderboard);
+    EXPECT_TRUE(std::regex_search(board, std::regex(R"(timerValue "\d{2,}:\d\d:\d\d:\d\d")"))) << "the clock runs\n" << board;
+    EXPECT_NE(board.find(R"(timerTime "Days  Hrs  Mns  Sec")"), std::string::npos) << board;
+    for (const char* shown : { R"(firstPlace "Kiran")", R"(rank "#5")", R"(nameValue "Asha")", R"(totalUser "250")" })
+        EXPECT_NE(board.find(shown), std::string::npos) << shown << "\n" << board;
+    const auto scores = output.all.substr(history);
+    EXPECT_NE(scores.find(R"(score "120 Coins")"), std::string::npos) << scores;
+    EXPECT_TRUE(std::regex_search(scores, std::regex(R"(score "\+40")"))) << scores;
+    EXPECT_TRUE(std::regex_search(scores, std::regex(R"(date "\d+ (days|weeks) ago")"))) << scores;
+}

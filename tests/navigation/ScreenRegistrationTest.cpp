@@ -47,6 +47,7 @@ TEST(ScreenRegistration, TheFacadeRegistersEveryNibAndSceneUnderItsClassName)
         { "RuvoGameDetailVC", true, true },
         { "RuvoBonanzaVC", false, true },
         { "RuvoBonanzaLeaderBoardVC", false, true },
+        { "RuvoBonanzaHistoryVC", false, true },
         { "StampsVC", true, false },
     };
     auto& registry = ui::ScreenRegistry::shared();
@@ -59,6 +60,7 @@ TEST(ScreenRegistration, TheFacadeRegistersEveryNibAndSceneUnderItsClassName)
     }
     EXPECT_EQ(storyboard->segueDestination("RuvoOffersVC", "showBonanza"), "RuvoBonanzaVC");
     EXPECT_EQ(storyboard->segueDestination("RuvoBonanzaVC", "showLeaderboard"), "RuvoBonanzaLeaderBoardVC");
+    EXPECT_EQ(storyboard->segueDestination("RuvoBonanzaLeaderBoardVC", "showHistory"), "RuvoBonanzaHistoryVC");
 
     auto cell = registry.makeView<RuvoQuizLeaderboardImgCell>("RuvoQuizLeaderboardImgCell");
     ASSERT_TRUE(cell);

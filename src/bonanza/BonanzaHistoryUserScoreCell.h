@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace ruvo::ui {
+class Label;
+}
+
+namespace ruvo {
+
+// The first row of the score history: the user's total in the contest.
+class BonanzaHistoryUserScoreCell : public ui::TableViewCell {
+public:
+    std::shared_ptr<ui::Label> score;
+
+    void awakeFromNib() override;
+    graphics::Size intrinsicContentSize() const override;
+};
+
+} // namespace ruvo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ui/TableViewCell.h"
+
+namespace ruvo::ui {
+class ImageView;
+class Label;
+}
+
+namespace ruvo {
+
+// The leaderboard's first row: the number of players and the clock counting
+// down to the contest's end, which the screen writes at each tick.
+class BonanzaLeaderBoardTimerCell : public ui::TableViewCell {
+public:
+    std::shared_ptr<ui::View> timerView;
+    std::shared_ptr<ui::Label> totalUser;
+    std::shared_ptr<ui::Label> timerValue;
+    std::shared_ptr<ui::Label> timerTime;
+    std::shared_ptr<ui::ImageView> timerImg;
+
+    // The outlets; the clock's panel with a shadow, the clock picture in the
+    // primary colour as it is now.
+    void awakeFromNib() override;
+    graphics::Size intrinsicContentSize() const override;
+};
+
+} // namespace ruvo

@@ -1,0 +1,169 @@
+#include "bonanza/RuvoBonanzaHistoryVC.h"
+
+#include "bonanza/BonanzaHistoryDataCell.h"
+#include "bonanza/BonanzaHistoryUserScoreCell.h"
+#include "bonanza/BonanzaTable.h"
+#include "bonanza/EmptyListMessage.h"
+#include "core/RuvoUtility.h"
+#include "core/ServerTime.h"
+#include "core/TimeAgoText.h"
+#include "core/widgets/HeaderPanel.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/OfflineAlert.h"
+#include "core/widgets/ScreenAlert.h"
+#include "core/widgets/ScreenRequest.h"
+#include "core/widgets/StatusBarBand.h"
+#include "platform/device/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+namespace {
+
+constexpr double kMessageCentreY = 240;
+
+} // namespace
+
+std::shared_ptr<RuvoBonanzaHistoryVC> RuvoBonanzaHistoryVC::self()
+{
+    return std::static_pointer_cast<RuvoBonanzaHistoryVC>(shared_from_this());
+}
+
+void RuvoBonanzaHistoryVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
+    setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
+    auto root = view();
+    root->setBackgroundColor(graphics::Color::white());
+
+    bgView = root->add("bgView", { 0, 0, size.width, top + 60 });
+    backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 8, 200, 44 });
+    backBtn->setTitle(" Score History");
+    backBtn->setTitleColor(graphics::Color::white());
+    bonanzaListView = root->add<ui::TableView>("bonanzaListView",
+        { 8, top + 68, size.width - 16, size.height - top - 68 });
+    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
+    loaderLbl->setText("Loading History...");
+    backBtn->addTarget(self(), &RuvoBonanzaHistoryVC::backAction, ui::ControlEvent::TouchUpInside);
+}
+
+void RuvoBonanzaHistoryVC::viewDidLoad()
+{
+    auto screen = self();
+    bonanzaListView->setDataSource(screen);
+    bonanzaListView->setDelegate(screen);
+}
+
+void RuvoBonanzaHistoryVC::viewWillAppear(bool)
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    BonanzaTable::prepare(*bonanzaListView);
+    StatusBarBand::show(*view());
+    HeaderPanel::paint(*bgView);
+    for (const char* cell : { "BonanzaHistoryUserScoreCell", "BonanzaHistoryDataCell" })
+        bonanzaListView->registerCell(cell, cell);
+
+    if (!Reachability::isConnectedToNetwork()) {
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        OfflineAlert::present(shared_from_this());
+        return;
+    }
+    LoaderLabel::startLoading(*view(), *loaderLbl);
+    loadHistory();
+}
+
+void RuvoBonanzaHistoryVC::loadHistory()
+{
+    ScreenRequest::get<RuvoBonanzaHistoryData>(std::weak_ptr(self()),
+        "bonanza_history/" + std::to_string(bonanzaId.value_or(0)) + "?page=" + std::to_string(page.value_or(1)),
+        [](RuvoBonanzaHistoryVC& screen, std::optional<RuvoBonanzaHistoryData> reply) {
+            screen.handleHistoryReply(std::move(reply));
+        });
+}
+
+void RuvoBonanzaHistoryVC::handleHistoryReply(std::optional<RuvoBonanzaHistoryData> reply)
+{
+    // No reply, or a refusal without a message: the screen must not stay frozen.
+    if (!reply) {
+        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+        return;
+    }
+    jsonData = std::move(reply);
+    if (jsonData->success) {
+        showHistory();
+    } else if (jsonData->message) {
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        ScreenAlert::show(*this, *jsonData->message);
+    } else {
+        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+    }
+}
+
+void RuvoBonanzaHistoryVC::showHistory()
+{
+    bonanzaListView->setHidden(false);
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    bonanzaListView->reloadData();
+    if (jsonData->history && !jsonData->history->empty())
+        EmptyListMessage::remove(messageText);
+    else
+        EmptyListMessage::show(*view(), messageText, jsonData->message.value_or(""), kMessageCentreY);
+}
+
+// Table -------------------------------------------------------------------
+
+int RuvoBonanzaHistoryVC::numberOfSections(ui::TableView&)
+{
+    return jsonData ? 2 : 0;
+}
+
+int RuvoBonanzaHistoryVC::numberOfRows(ui::TableView&, int section)
+{
+    if (section == 0)
+        return 1;
+    return jsonData && jsonData->history ? static_cast<int>(jsonData->history->size()) : 0;
+}
+
+std::shared_ptr<ui::TableViewCell> RuvoBonanzaHistoryVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    if (indexPath.section == 0) {
+        auto cell = tableView.dequeue<BonanzaHistoryUserScoreCell>("BonanzaHistoryUserScoreCell", indexPath);
+        if (cell && jsonData)
+            cell->score->setText(std::to_string(jsonData->total_score.value_or(0)) + " " + jsonData->reward_type.value_or(""));
+        return cell;
+    }
+    auto cell = tableView.dequeue<BonanzaHistoryDataCell>("BonanzaHistoryDataCell", indexPath);
+    if (!cell || !jsonData)
+        return cell;
+    const auto& history = jsonData->history;
+    const auto index = static_cast<std::size_t>(indexPath.row);
+    const RuvoBonanzaScoreHistory* event = history && index < history->size() ? &(*history)[index] : nullptr;
+    cell->eventName->setText(event ? event->event_title.value_or("") : "");
+    cell->refNum->setText(event ? event->ref_num.value_or("") : "");
+    cell->score->setText(event ? "+" + std::to_string(event->score.value_or(0)) : "");
+    cell->score->setTextColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    const auto created = event && event->created_at ? ServerTime::read(*event->created_at) : std::nullopt;
+    cell->date->setText(created ? timeAgoText(*created) : "");
+    return cell;
+}
+
+void RuvoBonanzaHistoryVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    tableView.deselectRow(indexPath, false);
+}
+
+void RuvoBonanzaHistoryVC::backAction()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+} // namespace ruvo
