@@ -459,6 +459,81 @@ void walkReferrals()
     backToList();
 }
 
+// Rewards -------------------------------------------------------------------
+
+// Scratches the card that `panel` shows from its corner across most of it,
+// as a finger would, and lifts the finger.
+void scratchCard(ruvo::ui::View& panel)
+{
+    namespace ui = ruvo::ui;
+    auto card = panel.find("scratchCard");
+    if (!card || !ui::touch(card, ui::TouchPhase::Began, { { 0, 0 } }))
+        return;
+    ui::touch(card, ui::TouchPhase::Moved, { { 200, 200 } });
+    // The card measures the scratched box as it redraws.
+    ruvo::dispatch::RunLoop::main().runUntilIdle();
+    ui::touch(card, ui::TouchPhase::Ended, { { 200, 200 } });
+}
+
+// Opens the rewards page over the offers journey and prints it; then, as a
+// user would, takes the quiz of its locked card and comes back to that card
+// unlocked, scratches it to a voucher, scratches the card with a logo to its
+// reward, and shares the referral code.
+void walkRewards()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
+        ui::Application::shared().keyWindow()->rootViewController());
+    ruvo::Ruvo::sharedInstance().openRuvoRewardsPage(navigation);
+    auto rewards = navigation->topViewController();
+    auto view = rewards->view();
+    auto grid = view->find<ui::CollectionView>("rewardsView");
+    auto strip = view->find<ui::CollectionView>("walletData");
+    loop.runUntil([&] { return grid && grid->numberOfItems(0) > 0; }, 20);
+    loop.runUntil([&] { return strip && !strip->visibleCells().empty(); }, 3);
+    printScreen("Rewards page", *view);
+
+    auto locked = view->find("lockedDetail");
+    auto unlocked = view->find("unlockedDetail");
+    auto reward = view->find("rewardDetail");
+    if (!grid->select({ 0, 0 }) || locked->isHidden() || !ui::tap(view->find("takeQuiz"))) {
+        std::puts("Rewards: no locked card to unlock");
+        return;
+    }
+    loop.runUntil([&] { return navigation->topViewController() != rewards; }, 5);
+    std::printf("Rewards: the unlock quiz %s\n", navigation->topViewController()->className().c_str());
+    navigation->popToViewController(rewards, false);
+    // The reload finds the card unlocked and opens it to scratch.
+    loop.runUntil([&] { return !unlocked->isHidden(); }, 20);
+    printScreen("Rewards scratch panel", *unlocked);
+
+    scratchCard(*unlocked);
+    loop.runUntil([&] { return !rewards->children().empty(); }, 20);
+    if (rewards->children().empty()) {
+        std::puts("Rewards: no voucher");
+        return;
+    }
+    auto voucher = rewards->children().front();
+    printScreen("Rewards voucher", *voucher->view());
+    ui::tap(voucher->view()->find("closeBtn"));
+
+    loop.runUntil([&] { return grid->numberOfItems(0) > 1; }, 20);
+    if (!grid->select({ 0, 1 }) || unlocked->isHidden()) {
+        std::puts("Rewards: no card to scratch");
+        return;
+    }
+    scratchCard(*unlocked);
+    loop.runUntil([&] { return !reward->isHidden(); }, 20);
+    // Its picture.
+    loop.runUntil([] { return false; }, 0.5);
+    printScreen("Rewards reward panel", *reward);
+    ui::tap(reward->find("rewardCloseBtn"));
+
+    ui::tap(view->find("shareBtn"));
+    printShareSheet("Rewards share", *navigation);
+}
+
 // Quiz ----------------------------------------------------------------------
 
 // Plays the sample quiz as a user would: opens the question screen, prints its
@@ -725,6 +800,7 @@ int main(int argc, char** argv)
     printDataGetters();
     printOffersPage();
     walkOffersJourney();
+    walkRewards();
     walkBonanza();
     walkQuizHistory();
     printGamesHistory();
