@@ -490,8 +490,14 @@ void walkRewards()
     auto view = rewards->view();
     auto grid = view->find<ui::CollectionView>("rewardsView");
     auto strip = view->find<ui::CollectionView>("walletData");
-    loop.runUntil([&] { return grid && grid->numberOfItems(0) > 0; }, 20);
+    loop.runUntil([&] { return grid && grid->numberOfItems(0) > 0; }, 5);
+    if (!grid || grid->numberOfItems(0) == 0) {
+        std::puts("Rewards: no cards");
+        return;
+    }
     loop.runUntil([&] { return strip && !strip->visibleCells().empty(); }, 3);
+    // The cards' pictures.
+    loop.runUntil([] { return false; }, 0.5);
     printScreen("Rewards page", *view);
 
     auto locked = view->find("lockedDetail");
@@ -519,7 +525,10 @@ void walkRewards()
     ui::tap(voucher->view()->find("closeBtn"));
 
     loop.runUntil([&] { return grid->numberOfItems(0) > 1; }, 20);
-    if (!grid->select({ 0, 1 }) || unlocked->isHidden()) {
+    const bool opened = grid->select({ 0, 1 });
+    // The tap starts the card over on the next turn.
+    loop.runUntilIdle();
+    if (!opened || unlocked->isHidden()) {
         std::puts("Rewards: no card to scratch");
         return;
     }
