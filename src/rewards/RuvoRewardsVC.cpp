@@ -316,11 +316,8 @@ void RuvoRewardsVC::viewWillAppear(bool)
     for (const auto& panel : { transparentView, unlockedDetail, lockedDetail, rewardDetail })
         panel->setHidden(true);
 
-    if (!Reachability::isConnectedToNetwork()) {
-        loaderLbl->setHidden(true);
-        OfflineAlert::present(shared_from_this());
+    if (alertedOffline())
         return;
-    }
     loadUserOffers();
 }
 
@@ -441,11 +438,8 @@ void RuvoRewardsVC::scrollViewDidEndDecelerating(ui::ScrollView& stopped)
     const auto visible = rewardsView->indexPathsForVisibleItems();
     if (std::none_of(visible.begin(), visible.end(), [last](ui::IndexPath path) { return path.item() == last; }))
         return;
-    if (!Reachability::isConnectedToNetwork()) {
-        loaderLbl->setHidden(true);
-        OfflineAlert::present(shared_from_this());
+    if (alertedOffline())
         return;
-    }
     if (m_pageLoading || !jsonData || !jsonData->total_count
         || static_cast<std::int64_t>(userOffers.size()) >= *jsonData->total_count)
         return;
@@ -604,6 +598,15 @@ void RuvoRewardsVC::layoutPage()
     noData.origin.y = gridTop;
     noDataView->setFrame(noData);
     scrollView->setContentSize({ scrollView->frame().width(), gridTop + heightConstraint->constant() });
+}
+
+bool RuvoRewardsVC::alertedOffline()
+{
+    if (Reachability::isConnectedToNetwork())
+        return false;
+    loaderLbl->setHidden(true);
+    OfflineAlert::present(shared_from_this());
+    return true;
 }
 
 void RuvoRewardsVC::scrollToTop()

@@ -178,6 +178,8 @@ private:
 
     // The panels, filled from a card.
     void openCard(const RuvoUserOffer& card, bool tapped);
+    // The backdrop and `panel` shown, the other panels hidden.
+    void showOnly(const std::shared_ptr<ui::View>& panel);
     void showLockedPanel(const RuvoUserOffer& card);
     void showScratchPanel(const RuvoUserOffer& card);
     void showRewardPanel(const RuvoUserOffer& card);
@@ -208,6 +210,8 @@ private:
     void setShareRoom(double room);
     void layoutPage();
     void scrollToTop();
+    // Offline: the loader hidden and the offline alert, whose OK pops the screen.
+    bool alertedOffline();
 
     std::shared_ptr<RuvoRewardsVC> self();
     // The line of a reward in points or a currency: "50 Points", "20 Coins".

@@ -9,7 +9,6 @@
 #include "core/ScreenPresenter.h"
 #include "core/TopViewController.h"
 #include "core/widgets/ImageLoading.h"
-#include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScratchCard.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/WalletStrip.h"
@@ -24,7 +23,6 @@
 #include "rewards/RuvoRewardVoucherVC.h"
 #include "wallet/WalletTransactionVC.h"
 
-#include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
 
 #include <nlohmann/json.hpp>
@@ -119,13 +117,17 @@ void RuvoRewardsVC::openCard(const RuvoUserOffer& card, bool tapped)
     }
 }
 
+void RuvoRewardsVC::showOnly(const std::shared_ptr<ui::View>& panel)
+{
+    transparentView->setHidden(false);
+    for (const auto& each : { lockedDetail, unlockedDetail, rewardDetail })
+        each->setHidden(each != panel);
+}
+
 void RuvoRewardsVC::showLockedPanel(const RuvoUserOffer& card)
 {
     checkLockedView = "yes";
-    lockedDetail->setHidden(false);
-    rewardDetail->setHidden(true);
-    transparentView->setHidden(false);
-    unlockedDetail->setHidden(true);
+    showOnly(lockedDetail);
     if (!jsonData)
         return;
     locMessage->setText(card.message.value_or(""));
@@ -139,10 +141,7 @@ void RuvoRewardsVC::showLockedPanel(const RuvoUserOffer& card)
 void RuvoRewardsVC::showScratchPanel(const RuvoUserOffer& card)
 {
     checkLockedView = "no";
-    lockedDetail->setHidden(true);
-    rewardDetail->setHidden(true);
-    transparentView->setHidden(false);
-    unlockedDetail->setHidden(false);
+    showOnly(unlockedDetail);
     if (!jsonData)
         return;
     unMessage->setText(card.message.value_or(""));
@@ -175,10 +174,7 @@ void RuvoRewardsVC::showScratchPanel(const RuvoUserOffer& card)
 void RuvoRewardsVC::showRewardPanel(const RuvoUserOffer& card)
 {
     checkLockedView = "no";
-    lockedDetail->setHidden(true);
-    rewardDetail->setHidden(false);
-    transparentView->setHidden(false);
-    unlockedDetail->setHidden(true);
+    showOnly(rewardDetail);
     if (!jsonData)
         return;
     rewardMessage->setText(card.message.value_or(""));
@@ -242,12 +238,8 @@ void RuvoRewardsVC::reportWhenOnline()
     // One report at a time: its reply decides whether the card goes.
     if (m_reportPending)
         return;
-    if (!Reachability::isConnectedToNetwork()) {
-        loaderLbl->setHidden(true);
-        OfflineAlert::present(shared_from_this());
-        return;
-    }
-    reportScratch();
+    if (!alertedOffline())
+        reportScratch();
 }
 
 void RuvoRewardsVC::reportScratch()
@@ -291,18 +283,13 @@ void RuvoRewardsVC::handleScratchReply(const ScratchClaimReply& reply)
         showScratchedVoucher(reply.userOffer);
         break;
     }
-    if (Reachability::isConnectedToNetwork())
+    if (!alertedOffline())
         loadUserOffers();
-    else
-        OfflineAlert::present(shared_from_this());
 }
 
 void RuvoRewardsVC::showScratchedReward(const nlohmann::json& userOffer)
 {
-    unlockedDetail->setHidden(true);
-    lockedDetail->setHidden(true);
-    transparentView->setHidden(false);
-    rewardDetail->setHidden(false);
+    showOnly(rewardDetail);
     rewardMessage->setText(stringOf(userOffer, "message").value_or(""));
     rewardRefNum->setText(refLine(stringOf(userOffer, "ref").value_or("qwe")));
     const auto rewardType = stringOf(userOffer, "reward_type");
