@@ -5,6 +5,7 @@
 // the partner token comes from the environment variable RUVO_PARTNER_TOKEN.
 
 #include "platform/dispatch/RunLoop.h"
+#include "platform/net/URLSession.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewCell.h"
@@ -97,6 +98,20 @@ bool await(const std::function<void(ruvo::Completion)>& operation)
     if (future.wait_for(std::chrono::seconds(90)) != std::future_status::ready)
         return false;
     return future.get();
+}
+
+// Runs the main loop until what the screens asked for so far (replies,
+// pictures) has come back and its work on the main queue is done.
+void settle()
+{
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto& session = ruvo::net::URLSession::shared();
+    for (int round = 0; round < 10; ++round) {
+        loop.runUntil([&] { return session.isIdle(); }, 10);
+        loop.runUntilIdle();
+        if (session.isIdle())
+            return;
+    }
 }
 
 // Identifies a demo user, names them and reports one event, each outcome on its own line.
@@ -209,17 +224,10 @@ void printOffersPage()
     window->makeKeyAndVisible();
     ruvo::Ruvo::sharedInstance().openRuvoOffersPage(navigation);
     auto screen = navigation->topViewController();
-    auto& loop = ruvo::dispatch::RunLoop::main();
     auto view = screen->view();
-    auto loader = view->find("loaderLbl");
-    auto strip = view->find<ui::CollectionView>("walletData");
-    auto level = view->find<ui::ImageView>("levelImg");
-    // The app info first (or its failure), then the wallet behind it, the
-    // header's level picture and the cards' pictures.
-    loop.runUntil([&] { return loader->isHidden(); }, 20);
-    loop.runUntil([&] { return strip && !strip->visibleCells().empty(); }, 3);
-    loop.runUntil([&] { return level && level->image(); }, 3);
-    loop.runUntil([] { return false; }, 1);
+    // The app info (or its failure), then the wallet behind it, the header's
+    // level picture and the cards' pictures.
+    settle();
     std::puts("Offers page");
     std::fputs(ui::describe(*view).c_str(), stdout);
 }
@@ -279,7 +287,7 @@ void walkOffersJourney()
     table->select({ checkin, 0 });
     auto detail = navigation->topViewController();
     // Its banner follows.
-    loop.runUntil([] { return false; }, 1);
+    settle();
     printScreen("Check-in detail", *detail->view());
     ui::tap(detail->view()->find("backBtn"));
     loop.runUntil([&] { return navigation->topViewController() == list && loader->isHidden(); }, 30);
@@ -307,7 +315,6 @@ void walkOffersJourney()
 void printStampsPage()
 {
     namespace ui = ruvo::ui;
-    auto& loop = ruvo::dispatch::RunLoop::main();
     auto window = ui::Application::shared().keyWindow();
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window ? window->rootViewController() : nullptr);
     if (!navigation) {
@@ -317,11 +324,9 @@ void printStampsPage()
     ruvo::Ruvo::sharedInstance().openRuvoStampsPage(navigation);
     auto screen = navigation->topViewController();
     auto view = screen->view();
-    auto loader = view->find("loaderLbl");
     auto table = view->find<ui::TableView>("stampView");
-    loop.runUntil([&] { return loader && loader->isHidden(); }, 20);
-    // The stamps' pictures.
-    loop.runUntil([] { return false; }, 1);
+    // The campaigns and the stamps' pictures.
+    settle();
     printScreen("Stamps", *view);
     if (!table || table->numberOfSections() < 5)
         return;
@@ -335,7 +340,7 @@ void printStampsPage()
         std::puts("Stamps: no request button");
         return;
     }
-    loop.runUntil([&] { return screen->presentedViewController() != nullptr; }, 20);
+    settle();
     if (auto sheet = screen->presentedViewController())
         printScreen("Stamp request share sheet", *sheet->view());
     else
@@ -380,7 +385,6 @@ void walkReferrals()
     // Back to the offers list, which the earlier walk opened over the root.
     const auto& stack = navigation->viewControllers();
     auto list = stack.size() > 1 ? stack[1] : stack.front();
-    auto settle = [&](double seconds) { loop.runUntil([] { return false; }, seconds); };
     // The list loads again each time it appears.
     auto listLoader = list->view()->find("loaderLbl");
     auto backToList = [&] {
@@ -395,10 +399,7 @@ void walkReferrals()
 
     sdk.openRuvoCustomInviteAndEarnVC(42, "#FF0000");
     auto custom = pushedOver(list);
-    auto customLoader = custom->view()->find("loaderLbl");
-    auto banner = custom->view()->find<ui::ImageView>("bannerImg");
-    loop.runUntil([&] { return customLoader && customLoader->isHidden(); }, 10);
-    loop.runUntil([&] { return banner && banner->image(); }, 3);
+    settle();
     printScreen("Custom invite and earn", *custom->view());
     ui::tap(custom->view()->find("referNow"));
     printShareSheet("Custom invite share", *navigation);
@@ -408,7 +409,7 @@ void walkReferrals()
     const int leagues = table ? cardShowing(*table, "Referral leagues") : -1;
     if (leagues >= 0 && table->select({ leagues, 0 })) {
         auto gamified = navigation->topViewController();
-        settle(1);
+        settle();
         printScreen("Referral leagues", *gamified->view());
         backToList();
     } else {
@@ -417,17 +418,13 @@ void walkReferrals()
 
     sdk.openRuvoReferralHistoryPage(navigation);
     auto history = navigation->topViewController();
-    auto historyLoader = history->view()->find("loaderLbl");
-    loop.runUntil([&] { return historyLoader->isHidden(); }, 10);
-    settle(1);
+    settle();
     printScreen("Referral history", *history->view());
     backToList();
 
     sdk.openInviteDetailsPage(12);
     auto details = pushedOver(list);
-    auto detailsLoader = details->view()->find("loaderLbl");
-    loop.runUntil([&] { return detailsLoader->isHidden(); }, 10);
-    settle(1);
+    settle();
     printScreen("Invite details", *details->view());
     auto detailsTable = details->view()->find<ui::TableView>("inviteAndEarnDetailsListView");
     if (detailsTable && detailsTable->numberOfRows(1) > 0) {
@@ -443,7 +440,7 @@ void walkReferrals()
     const int invite = table ? cardShowing(*table, "Invite friends, earn coins") : -1;
     if (invite >= 0 && table->select({ invite, 0 })) {
         auto detail = navigation->topViewController();
-        settle(1);
+        settle();
         printScreen("Invite and earn", *detail->view());
         backToList();
     } else {
@@ -452,9 +449,7 @@ void walkReferrals()
 
     sdk.openInviteAndEarnPage(57);
     auto byId = pushedOver(list);
-    auto earnView = byId->view()->find("earnView");
-    loop.runUntil([&] { return earnView && !earnView->isHidden(); }, 10);
-    settle(1);
+    settle();
     printScreen("Invite and earn, offer 57", *byId->view());
     backToList();
 }
@@ -615,7 +610,7 @@ void walkWallet()
     auto loader = walletView->find("loaderLbl");
     loop.runUntil([&] { return loader->isHidden(); }, 30);
     // The currency icons.
-    loop.runUntil([] { return false; }, 1);
+    settle();
     printScreen("Wallet page", *walletView);
 
     auto table = walletView->find<ui::TableView>("walletListView");
@@ -627,7 +622,7 @@ void walkWallet()
     auto transactions = navigation->topViewController();
     auto rows = transactions->view()->find<ui::TableView>("transactionsListView");
     loop.runUntil([&] { return rows && rows->numberOfSections() > 0 && rows->numberOfRows(0) > 0; }, 30);
-    loop.runUntil([] { return false; }, 1);
+    settle();
     printScreen("Transactions", *transactions->view());
     ui::tap(transactions->view()->find("backBtn"));
 
@@ -649,7 +644,7 @@ void walkWallet()
     auto giftsView = gifts->view();
     auto giftsLoader = giftsView->find("loaderLbl");
     loop.runUntil([&] { return giftsLoader->isHidden(); }, 30);
-    loop.runUntil([] { return false; }, 1);
+    settle();
     printScreen("Gift cards", *giftsView);
 
     auto cards = giftsView->find<ui::TableView>("giftCardListView");
@@ -667,7 +662,7 @@ void walkWallet()
     auto cardCell = detailTable ? detailTable->cellForRow({ 0, 0 }) : nullptr;
     if (cardCell)
         ui::tap(cardCell->find("downBtn"));
-    loop.runUntil([] { return false; }, 1);
+    settle();
     printScreen("Gift card detail", *detail->view());
 }
 
@@ -687,7 +682,7 @@ void printGamesHistory()
     auto loader = view->find("loaderLbl");
     loop.runUntil([&] { return loader->isHidden(); }, 20);
     // The thumbnails follow.
-    loop.runUntil([] { return false; }, 1);
+    settle();
     printScreen("Games history", *view);
 
     auto table = view->find<ui::TableView>("historyListView");
@@ -758,7 +753,7 @@ void walkBonanza()
     auto loader = contest->view()->find("loaderLbl");
     loop.runUntil([&] { return loader->isHidden(); }, 20);
     // The banner and the currency icon follow.
-    loop.runUntil([] { return false; }, 1);
+    settle();
     printScreen("Bonanza contest", *contest->view());
     if (table->numberOfSections() == 0)
         return;

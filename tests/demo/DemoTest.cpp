@@ -20,7 +20,7 @@ struct DemoOutput {
     int status = -1;
 };
 
-DemoOutput runDemo(const std::vector<std::string>& arguments)
+DemoOutput runDemoOnce(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> argv { RUVO_DEMO_EXECUTABLE };
     argv.insert(argv.end(), arguments.begin(), arguments.end());
@@ -36,6 +36,17 @@ DemoOutput runDemo(const std::vector<std::string>& arguments)
     }
     output.status = demo.wait();
     return output;
+}
+
+// The demo walks every screen each time: a process running several of these
+// tests runs it once per set of arguments.
+const DemoOutput& runDemo(const std::vector<std::string>& arguments)
+{
+    static std::map<std::vector<std::string>, DemoOutput> runs;
+    auto run = runs.find(arguments);
+    if (run == runs.end())
+        run = runs.emplace(arguments, runDemoOnce(arguments)).first;
+    return run->second;
 }
 
 } // namespace
