@@ -477,22 +477,18 @@ void scratchCard(ruvo::ui::View& panel)
 void walkRewards()
 {
     namespace ui = ruvo::ui;
-    auto& loop = ruvo::dispatch::RunLoop::main();
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
         ui::Application::shared().keyWindow()->rootViewController());
     ruvo::Ruvo::sharedInstance().openRuvoRewardsPage(navigation);
     auto rewards = navigation->topViewController();
     auto view = rewards->view();
     auto grid = view->find<ui::CollectionView>("rewardsView");
-    auto strip = view->find<ui::CollectionView>("walletData");
-    loop.runUntil([&] { return grid && grid->numberOfItems(0) > 0; }, 5);
+    // The first page, the wallet behind it and the pictures.
+    settle();
     if (!grid || grid->numberOfItems(0) == 0) {
         std::puts("Rewards: no cards");
         return;
     }
-    loop.runUntil([&] { return strip && !strip->visibleCells().empty(); }, 3);
-    // The cards' pictures.
-    loop.runUntil([] { return false; }, 0.5);
     printScreen("Rewards page", *view);
 
     auto locked = view->find("lockedDetail");
@@ -502,15 +498,15 @@ void walkRewards()
         std::puts("Rewards: no locked card to unlock");
         return;
     }
-    loop.runUntil([&] { return navigation->topViewController() != rewards; }, 5);
+    settle();
     std::printf("Rewards: the unlock quiz %s\n", navigation->topViewController()->className().c_str());
     navigation->popToViewController(rewards, false);
     // The reload finds the card unlocked and opens it to scratch.
-    loop.runUntil([&] { return !unlocked->isHidden(); }, 20);
+    settle();
     printScreen("Rewards scratch panel", *unlocked);
 
     scratchCard(*unlocked);
-    loop.runUntil([&] { return !rewards->children().empty(); }, 20);
+    settle();
     if (rewards->children().empty()) {
         std::puts("Rewards: no voucher");
         return;
@@ -519,18 +515,16 @@ void walkRewards()
     printScreen("Rewards voucher", *voucher->view());
     ui::tap(voucher->view()->find("closeBtn"));
 
-    loop.runUntil([&] { return grid->numberOfItems(0) > 1; }, 20);
-    const bool opened = grid->select({ 0, 1 });
+    const bool opened = grid->numberOfItems(0) > 1 && grid->select({ 0, 1 });
     // The tap starts the card over on the next turn.
-    loop.runUntilIdle();
+    settle();
     if (!opened || unlocked->isHidden()) {
         std::puts("Rewards: no card to scratch");
         return;
     }
     scratchCard(*unlocked);
-    loop.runUntil([&] { return !reward->isHidden(); }, 20);
-    // Its picture.
-    loop.runUntil([] { return false; }, 0.5);
+    // The reply, its picture and the reload.
+    settle();
     printScreen("Rewards reward panel", *reward);
     ui::tap(reward->find("rewardCloseBtn"));
 
