@@ -454,6 +454,84 @@ void walkReferrals()
     backToList();
 }
 
+// Rewards -------------------------------------------------------------------
+
+// Scratches the card that `panel` shows from its corner across most of it,
+// as a finger would, and lifts the finger.
+void scratchCard(ruvo::ui::View& panel)
+{
+    namespace ui = ruvo::ui;
+    auto card = panel.find("scratchCard");
+    if (!card || !ui::touch(card, ui::TouchPhase::Began, { { 0, 0 } }))
+        return;
+    ui::touch(card, ui::TouchPhase::Moved, { { 200, 200 } });
+    // The card measures the scratched box as it redraws.
+    ruvo::dispatch::RunLoop::main().runUntilIdle();
+    ui::touch(card, ui::TouchPhase::Ended, { { 200, 200 } });
+}
+
+// Opens the rewards page over the offers journey and prints it; then, as a
+// user would, takes the quiz of its locked card and comes back to that card
+// unlocked, scratches it to a voucher, scratches the card with a logo to its
+// reward, and shares the referral code.
+void walkRewards()
+{
+    namespace ui = ruvo::ui;
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
+        ui::Application::shared().keyWindow()->rootViewController());
+    ruvo::Ruvo::sharedInstance().openRuvoRewardsPage(navigation);
+    auto rewards = navigation->topViewController();
+    auto view = rewards->view();
+    auto grid = view->find<ui::CollectionView>("rewardsView");
+    // The first page, the wallet behind it and the pictures.
+    settle();
+    if (!grid || grid->numberOfItems(0) == 0) {
+        std::puts("Rewards: no cards");
+        return;
+    }
+    printScreen("Rewards page", *view);
+
+    auto locked = view->find("lockedDetail");
+    auto unlocked = view->find("unlockedDetail");
+    auto reward = view->find("rewardDetail");
+    if (!grid->select({ 0, 0 }) || locked->isHidden() || !ui::tap(view->find("takeQuiz"))) {
+        std::puts("Rewards: no locked card to unlock");
+        return;
+    }
+    settle();
+    std::printf("Rewards: the unlock quiz %s\n", navigation->topViewController()->className().c_str());
+    navigation->popToViewController(rewards, false);
+    // The reload finds the card unlocked and opens it to scratch.
+    settle();
+    printScreen("Rewards scratch panel", *unlocked);
+
+    scratchCard(*unlocked);
+    settle();
+    if (rewards->children().empty()) {
+        std::puts("Rewards: no voucher");
+        return;
+    }
+    auto voucher = rewards->children().front();
+    printScreen("Rewards voucher", *voucher->view());
+    ui::tap(voucher->view()->find("closeBtn"));
+
+    const bool opened = grid->numberOfItems(0) > 1 && grid->select({ 0, 1 });
+    // The tap starts the card over on the next turn.
+    settle();
+    if (!opened || unlocked->isHidden()) {
+        std::puts("Rewards: no card to scratch");
+        return;
+    }
+    scratchCard(*unlocked);
+    // The reply, its picture and the reload.
+    settle();
+    printScreen("Rewards reward panel", *reward);
+    ui::tap(reward->find("rewardCloseBtn"));
+
+    ui::tap(view->find("shareBtn"));
+    printShareSheet("Rewards share", *navigation);
+}
+
 // Quiz ----------------------------------------------------------------------
 
 // Plays the sample quiz as a user would: opens the question screen, prints its
@@ -742,6 +820,7 @@ int main(int argc, char** argv)
     printDataGetters();
     printOffersPage();
     walkOffersJourney();
+    walkRewards();
     walkBonanza();
     walkQuizHistory();
     printGamesHistory();

@@ -10,45 +10,20 @@
 #include "core/widgets/ScratchCard.h"
 #include "core/widgets/ScratchCoverTemplate.h"
 #include "core/widgets/ScreenAlert.h"
-#include "platform/device/Device.h"
 #include "platform/dispatch/MainQueue.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/json/Members.h"
 #include "platform/net/URL.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Window.h"
 #include "rewards/RuvoRewardVoucherVC.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
 
-#include <charconv>
-
 namespace ruvo {
-
-namespace {
-
-constexpr int kClaimThreshold = 20;
-
-std::shared_ptr<const graphics::Image> smiley(graphics::Size size)
-{
-    return graphics::ImageRenderer(size, device::Device::current().facts().screenScale)
-        .image([&](graphics::GraphicsContext& context) {
-            context.setFillColor(graphics::Color::fromRGB(0xFF, 0xC8, 0x2E));
-            context.fillRoundedRect({ {}, size }, size.width / 2, graphics::kAllCorners);
-            context.setFillColor(graphics::Color::black());
-            const double eye = size.width / 10;
-            context.fillRoundedRect({ size.width * 0.3, size.height * 0.3, eye, eye }, eye / 2, graphics::kAllCorners);
-            context.fillRoundedRect({ size.width * 0.6, size.height * 0.3, eye, eye }, eye / 2, graphics::kAllCorners);
-        });
-}
-
-} // namespace
 
 void RuvoNotificationScratchView::loadView()
 {
@@ -69,7 +44,7 @@ void RuvoNotificationScratchView::loadView()
     scratchrewardImg = scratchInnerView->add<ui::ImageView>("scratchrewardImg",
         { cardFrame.x() + 50, cardFrame.y() + 30, cardFrame.width() - 100, 120 });
     smileyImg = scratchInnerView->add<ui::ImageView>("smileyImg", { cardFrame.x() + 75, cardFrame.y() + 40, 100, 100 });
-    smileyImg->setImage(smiley({ 100, 100 }));
+    smileyImg->setImage(ScratchCoverTemplate::smiley({ 100, 100 }));
     scratchrewardPoint = scratchInnerView->add<ui::Label>("scratchrewardPoint",
         { cardFrame.x(), cardFrame.y() + 170, cardFrame.width(), 40 });
     scratchrewardPoint->setTextAlignment(graphics::TextAlignment::Center);
@@ -150,10 +125,7 @@ void RuvoNotificationScratchView::scratchPercentageChanged(int percentage)
 
 void RuvoNotificationScratchView::methodOfScratchNotification()
 {
-    int percentage = 0;
-    const auto* end = scratchPercentage.data() + scratchPercentage.size();
-    const auto parsed = std::from_chars(scratchPercentage.data(), end, percentage);
-    if (parsed.ec != std::errc() || parsed.ptr != end || percentage < kClaimThreshold)
+    if (!ScratchCard::reachesClaim(scratchPercentage))
         return;
     if (!Reachability::isConnectedToNetwork()) {
         view()->setUserInteractionEnabled(true);
@@ -212,12 +184,8 @@ void RuvoNotificationScratchView::showScratchedReward(const nlohmann::json& user
 void RuvoNotificationScratchView::showVoucherOverlay(const nlohmann::json& userOffer)
 {
     removeView();
-    auto voucher = ui::ScreenRegistry::shared().makeController<RuvoRewardVoucherVC>("RuvoRewardVoucherVC");
-    if (!voucher)
-        return;
-    voucher->getVoucherDetail = userOffer;
-    voucher->navigationInfo = "No";
-    showOverTopViewController(voucher);
+    if (auto voucher = RuvoRewardVoucherVC::forClaim(userOffer))
+        showOverTopViewController(voucher);
 }
 
 void RuvoNotificationScratchView::showServerMessage(const std::string& message)

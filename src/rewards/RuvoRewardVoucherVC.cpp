@@ -12,6 +12,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Pasteboard.h"
+#include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/Window.h"
@@ -79,6 +80,26 @@ std::optional<Shown> shownOf(const RuvoRewardVoucherVC& overlay)
 }
 
 } // namespace
+
+std::shared_ptr<RuvoRewardVoucherVC> RuvoRewardVoucherVC::forClaim(const nlohmann::json& userOffer)
+{
+    auto voucher = ui::ScreenRegistry::shared().makeController<RuvoRewardVoucherVC>("RuvoRewardVoucherVC");
+    if (voucher) {
+        voucher->getVoucherDetail = userOffer;
+        voucher->navigationInfo = "No";
+    }
+    return voucher;
+}
+
+std::shared_ptr<RuvoRewardVoucherVC> RuvoRewardVoucherVC::forCard(const RuvoUserOffer& card)
+{
+    auto voucher = ui::ScreenRegistry::shared().makeController<RuvoRewardVoucherVC>("RuvoRewardVoucherVC");
+    if (voucher) {
+        voucher->userVoucher = card;
+        voucher->navigationInfo = "Yes";
+    }
+    return voucher;
+}
 
 void RuvoRewardVoucherVC::loadView()
 {

@@ -58,6 +58,12 @@ public:
     std::optional<RuvoUserOffer> userVoucher;
     std::string navigationInfo;
 
+    // The overlay as its openers make it, through the screen registry: for
+    // the "user_offer" object of a claim reply ("No"), or for a card of the
+    // rewards list ("Yes"). None when the registry has no overlay.
+    static std::shared_ptr<RuvoRewardVoucherVC> forClaim(const nlohmann::json& userOffer);
+    static std::shared_ptr<RuvoRewardVoucherVC> forCard(const RuvoUserOffer& card);
+
     // Puts the code on the general pasteboard and says so.
     void copyVoucherCodeWith_sender();
     // "webview": the redemption page pushed on the overlay's navigation

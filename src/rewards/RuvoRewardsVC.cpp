@@ -14,6 +14,7 @@
 #include "core/widgets/StatusBarBand.h"
 #include "core/widgets/TintedPicture.h"
 #include "core/widgets/WalletStrip.h"
+#include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/FlowLayout.h"
@@ -42,12 +43,6 @@ constexpr double kFurtherPageGridExtra = 200;
 constexpr double kSmallContent = 250;
 constexpr graphics::Point kTopOffset { 0, -30 };
 
-// The line of a reward in points or a currency: "50 Points", "20 Coins".
-std::string rewardLine(std::optional<std::int64_t> value, const std::optional<std::string>& rewardType)
-{
-    return std::to_string(value.value_or(0)) + " " + rewardType.value_or("Points");
-}
-
 std::optional<graphics::Color> tint(const std::optional<std::string>& hex)
 {
     if (!hex)
@@ -62,6 +57,11 @@ void tintWith(ui::ImageView& view, const std::optional<graphics::Color>& color)
 }
 
 } // namespace
+
+std::string RuvoRewardsVC::rewardLine(std::optional<std::int64_t> value, const std::optional<std::string>& rewardType)
+{
+    return std::to_string(value.value_or(0)) + " " + rewardType.value_or("Points");
+}
 
 std::shared_ptr<RuvoRewardsVC> RuvoRewardsVC::self()
 {
@@ -149,10 +149,12 @@ void RuvoRewardsVC::loadView()
     const double panelWidth = panelFrame.width();
     const graphics::Rect cardFrame({ (panelWidth - ScratchCoverTemplate::kSize.width) / 2, 110 },
         ScratchCoverTemplate::kSize);
-    auto closeButton = [](ui::View& panel, const char* name, int tag) {
+    std::vector<std::shared_ptr<ui::Button>> closeButtons;
+    auto closeButton = [&closeButtons](ui::View& panel, const char* name, int tag) {
         auto close = panel.add<ui::Button>(name, { panel.frame().width() - 44, 8, 36, 36 });
         close->setTitle("X");
         close->setTag(tag);
+        closeButtons.push_back(close);
     };
     auto panelLabel = [panelWidth](ui::View& panel, const char* name, double y) {
         auto label = panel.add<ui::Label>(name, { 20, y, panelWidth - 40, 24 });
@@ -163,7 +165,9 @@ void RuvoRewardsVC::loadView()
         return panel.add<ui::ImageView>(name, { cardFrame.x() + 50, cardFrame.y() + 30, cardFrame.width() - 100, 120 });
     };
     auto smileyPicture = [&cardFrame](ui::View& panel, const char* name) {
-        return panel.add<ui::ImageView>(name, { cardFrame.x() + 75, cardFrame.y() + 40, 100, 100 });
+        auto smiley = panel.add<ui::ImageView>(name, { cardFrame.x() + 75, cardFrame.y() + 40, 100, 100 });
+        smiley->setImage(ScratchCoverTemplate::smiley(smiley->frame().size));
+        return smiley;
     };
     auto pointsLabel = [&cardFrame](ui::View& panel, const char* name) {
         auto label = panel.add<ui::Label>(name, { cardFrame.x(), cardFrame.y() + 170, cardFrame.width(), 40 });
@@ -219,10 +223,28 @@ void RuvoRewardsVC::loadView()
     loaderLbl->setText("Loading...");
     setView(root);
     layoutPage();
+
+    auto screen = self();
+    constexpr auto tapped = ui::ControlEvent::TouchUpInside;
+    for (const auto& back : { backBtn, seeOffers, seeOffersBtn })
+        back->addTarget(screen, &RuvoRewardsVC::backAction, tapped);
+    walletBtn->addTarget(screen, &RuvoRewardsVC::walletAction, tapped);
+    for (const auto& share : { shareIcon, shareBtn })
+        share->addTarget(screen, &RuvoRewardsVC::shareAction, tapped);
+    takeQuiz->addTarget(screen, &RuvoRewardsVC::takeQuizAction, tapped);
+    for (const auto& close : closeButtons)
+        close->addTarget(screen, &RuvoRewardsVC::closeAction, tapped);
 }
 
 void RuvoRewardsVC::viewDidLoad()
 {
+    // Only this screen's own card: a lifted finger on a pop-up's card must
+    // not report this one. The observation ends with the screen.
+    m_scratchObservation = notify::NotificationCenter::defaultCenter().addObserver(ScratchCard::kNotificationName,
+        scratchCard.get(), [weak = std::weak_ptr(self())](const notify::Notification&) {
+            if (auto screen = weak.lock())
+                screen->methodOfScratchNotification();
+        });
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
     StatusBarBand::add(*view());
     rewardsView->registerCell("RuvoRewardCell", "RuvoRewardCell");
@@ -247,6 +269,7 @@ void RuvoRewardsVC::viewWillAppear(bool)
 {
     loaderLbl->setHidden(true);
     DisplayFlags::rewardsShowCurrencyList = true;
+    scratchCard->scratchDelegate = self();
 
     const bool level = !levelData.empty();
     userLevel->setHidden(!level);
@@ -293,11 +316,8 @@ void RuvoRewardsVC::viewWillAppear(bool)
     for (const auto& panel : { transparentView, unlockedDetail, lockedDetail, rewardDetail })
         panel->setHidden(true);
 
-    if (!Reachability::isConnectedToNetwork()) {
-        loaderLbl->setHidden(true);
-        OfflineAlert::present(shared_from_this());
+    if (alertedOffline())
         return;
-    }
     loadUserOffers();
 }
 
@@ -354,6 +374,8 @@ void RuvoRewardsVC::renderRewards()
     }
     if (rewardsView->contentSize().height + kSmallContent < view()->frame().height())
         scrollToTop();
+    if (checkLockedView == "yes")
+        refreshOpenPanel();
 }
 
 void RuvoRewardsVC::renderCover(const RuvoRewards& reply)
@@ -416,11 +438,8 @@ void RuvoRewardsVC::scrollViewDidEndDecelerating(ui::ScrollView& stopped)
     const auto visible = rewardsView->indexPathsForVisibleItems();
     if (std::none_of(visible.begin(), visible.end(), [last](ui::IndexPath path) { return path.item() == last; }))
         return;
-    if (!Reachability::isConnectedToNetwork()) {
-        loaderLbl->setHidden(true);
-        OfflineAlert::present(shared_from_this());
+    if (alertedOffline())
         return;
-    }
     if (m_pageLoading || !jsonData || !jsonData->total_count
         || static_cast<std::int64_t>(userOffers.size()) >= *jsonData->total_count)
         return;
@@ -462,14 +481,16 @@ void RuvoRewardsVC::appendRewardsPage(const RuvoRewards& reply, std::int64_t nex
     userName->setText(reply.user_name.value_or(""));
     showShareStrip(reply);
     showSeeOffers(reply);
-    if (!reply.user_offers || reply.user_offers->empty())
-        return;
-    noDataView->setHidden(true);
-    userOffers.insert(userOffers.end(), reply.user_offers->begin(), reply.user_offers->end());
-    rewardsView->reloadData();
-    rewardsView->layoutIfNeeded();
-    setGridHeight(rewardsView->contentSize().height + kFurtherPageGridExtra * static_cast<double>(nextPage));
-    rewardsView->layoutIfNeeded();
+    if (reply.user_offers && !reply.user_offers->empty()) {
+        noDataView->setHidden(true);
+        userOffers.insert(userOffers.end(), reply.user_offers->begin(), reply.user_offers->end());
+        rewardsView->reloadData();
+        rewardsView->layoutIfNeeded();
+        setGridHeight(rewardsView->contentSize().height + kFurtherPageGridExtra * static_cast<double>(nextPage));
+        rewardsView->layoutIfNeeded();
+    }
+    if (checkLockedView == "yes")
+        refreshOpenPanel();
 }
 
 // Grid and wallet strip ---------------------------------------------------
@@ -577,6 +598,15 @@ void RuvoRewardsVC::layoutPage()
     noData.origin.y = gridTop;
     noDataView->setFrame(noData);
     scrollView->setContentSize({ scrollView->frame().width(), gridTop + heightConstraint->constant() });
+}
+
+bool RuvoRewardsVC::alertedOffline()
+{
+    if (Reachability::isConnectedToNetwork())
+        return false;
+    loaderLbl->setHidden(true);
+    OfflineAlert::present(shared_from_this());
+    return true;
 }
 
 void RuvoRewardsVC::scrollToTop()

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/models/RuvoWalletModel.h"
+#include "core/models/ScratchClaimReply.h"
+#include "core/widgets/ScratchDelegate.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/notify/Observation.h"
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -34,10 +37,14 @@ class ScratchCard;
 // reward cards. Every appearance loads the first page again (GET
 // v4/user_offers?page=1) and then the wallet; reaching the end of the grid
 // asks for the next page (GET v3/user_offers), one request at a time.
-// Main thread.
+// A card opens its panel (locked, to scratch, or its reward) or, as a
+// scratched voucher, the voucher overlay; a card scratched past a fifth is
+// reported (PUT scratch_user_offer/{ref}), one report at a time, and the
+// reply shows what it won. Main thread.
 class RuvoRewardsVC : public ui::ViewController,
                       public ui::CollectionViewDataSource,
-                      public ui::CollectionViewDelegate {
+                      public ui::CollectionViewDelegate,
+                      public ScratchDelegate {
 public:
     std::shared_ptr<ui::CollectionView> rewardsView;
     std::shared_ptr<ui::CollectionView> walletData;
@@ -129,10 +136,29 @@ public:
     // "Alert", the message and an "OK" that only closes it.
     void showAlert(const std::string& message);
 
+    // Tag 1: tells the host's listener "Rewards" and pops. Tags 2 and 3 (see
+    // offers) tell it too and land on a fresh offers list: in place of the
+    // one below when the offers list opened this screen ("yes"), else pushed
+    // on the key window's root on a later turn. Other tags do nothing.
+    void backAction(ui::Button& sender);
+    void walletAction();
+    // The quiz of the locked card's unlock link; the panel of that card
+    // opens again from the reloaded list when the user comes back.
+    void takeQuizAction();
+    void shareAction();
+    // Tag 1 the scratch panel (reported when touched), 2 the locked panel,
+    // 3 the reward panel.
+    void closeAction(ui::Button& sender);
+
+    void scratchPercentageChanged(int percentage) override;
+    // A lifted finger on this screen's scratch card.
+    void methodOfScratchNotification();
+
     int numberOfItems(ui::CollectionView& collectionView, int section) override;
     std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collectionView,
         ui::IndexPath indexPath) override;
     std::optional<graphics::Size> sizeForItem(ui::CollectionView& collectionView, ui::IndexPath indexPath) override;
+    void didSelectItem(ui::CollectionView& collectionView, ui::IndexPath indexPath) override;
 
 protected:
     void loadView() override;
@@ -147,6 +173,28 @@ private:
     void loadMoreUserOffers(std::int64_t nextPage);
     void handleMoreUserOffersReply(std::optional<RuvoRewards> reply, std::int64_t nextPage);
     void appendRewardsPage(const RuvoRewards& reply, std::int64_t nextPage);
+    // The panel of the card at getIndexPath again, from the list just loaded.
+    void refreshOpenPanel();
+
+    // The panels, filled from a card.
+    void openCard(const RuvoUserOffer& card, bool tapped);
+    // The backdrop and `panel` shown, the other panels hidden.
+    void showOnly(const std::shared_ptr<ui::View>& panel);
+    void showLockedPanel(const RuvoUserOffer& card);
+    void showScratchPanel(const RuvoUserOffer& card);
+    void showRewardPanel(const RuvoUserOffer& card);
+
+    // Scratching and its report.
+    void reportWhenOnline();
+    void reportScratch();
+    void handleScratchReply(const ScratchClaimReply& reply);
+    void showScratchedReward(const nlohmann::json& userOffer);
+    void showScratchedVoucher(const nlohmann::json& userOffer);
+    void hideScratchReward();
+    void showServerMessage(const std::string& message);
+    // The cover whole again, and nothing scratched to report.
+    void resetScratchCard();
+    void resetScratchCardLater();
 
     // Header pieces a first page and a further page fill alike.
     void showShareStrip(const RuvoRewards& reply);
@@ -162,14 +210,21 @@ private:
     void setShareRoom(double room);
     void layoutPage();
     void scrollToTop();
+    // Offline: the loader hidden and the offline alert, whose OK pops the screen.
+    bool alertedOffline();
 
     std::shared_ptr<RuvoRewardsVC> self();
+    // The line of a reward in points or a currency: "50 Points", "20 Coins".
+    static std::string rewardLine(std::optional<std::int64_t> value, const std::optional<std::string>& rewardType);
 
     // Counts first-page loads, so that a further page asked for before the
     // latest one is dropped.
     std::uint64_t m_firstPageLoads = 0;
     // A further page is on its way.
     bool m_pageLoading = false;
+    // A scratch report is on its way.
+    bool m_reportPending = false;
+    notify::Observation m_scratchObservation;
 };
 
 } // namespace ruvo

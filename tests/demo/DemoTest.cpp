@@ -148,6 +148,33 @@ TEST(Demo, WalksFromTheOffersPageThroughACheckInToADailyOffer)
         << "the countdown runs\n" << output.all.substr(from);
 }
 
+TEST(Demo, WalksTheRewardsPageFromTheLockedCardToItsVoucherAndAReward)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    // Each step in the order the user reaches it, and what it shows.
+    const std::pair<const char*, const char*> steps[] = {
+        { "Rewards page", R"(referralCode "ASHA1042")" },
+        { "Rewards: the unlock quiz", "RuvoQuizQuestionVC" },
+        { "Rewards scratch panel", R"(unRefNum "Ref number: #RV-6101")" },
+        { "Rewards voucher", R"(voucherCode "BOOK-9K2M")" },
+        { "Rewards reward panel", R"(rewardPoints "50 Coins")" },
+        { "Rewards share", "Scratch cards and win rewards with me" },
+    };
+    std::size_t from = output.all.find("Daily offer\n");
+    ASSERT_NE(from, std::string::npos) << output.all;
+    for (const auto& [title, shown] : steps) {
+        const auto at = output.all.find(title, from);
+        ASSERT_NE(at, std::string::npos) << title << "\n" << output.all.substr(from);
+        EXPECT_NE(output.all.find(shown, at), std::string::npos) << title << ": " << shown << "\n" << output.all.substr(at);
+        from = at;
+    }
+    const auto page = output.all.substr(output.all.find("Rewards page\n"));
+    EXPECT_NE(page.find(R"(userName "Hello Demo User")"), std::string::npos) << page;
+    const auto reward = output.all.substr(output.all.find("Rewards reward panel\n"));
+    EXPECT_TRUE(std::regex_search(reward, std::regex("rewardImg[^\n]* image\n"))) << "the coin arrived\n" << reward;
+}
+
 TEST(Demo, PrintsTheStampsPageAndTheRequestsShareSheet)
 {
     auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });

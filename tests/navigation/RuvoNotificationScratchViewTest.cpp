@@ -297,8 +297,8 @@ TEST_F(ScratchView, SeeMoreAfterTheRevealOpensTheRewardsScreen)
 
 TEST_F(ScratchView, AVoucherGoesToTheOverlayOnTheTopmostScreen)
 {
-    const Json userOffer { { "is_scratched", true }, { "reward_type", "Vouchers" }, { "voucher_code", "AMZ-77" },
-        { "ref", "RV-5521" } };
+    const Json userOffer { { "is_scratched", true }, { "reward_type", "Vouchers" },
+        { "voucher", { { "code", "AMZ-77" } } }, { "ref", "RV-5521" } };
     sandbox().script("PUT", kClaimPath, { .body = Json { { "success", true }, { "user_offer", userOffer } }.dump() });
     {
         test::WindowHost host;
@@ -312,6 +312,8 @@ TEST_F(ScratchView, AVoucherGoesToTheOverlayOnTheTopmostScreen)
         ASSERT_TRUE(voucher);
         EXPECT_EQ(voucher->navigationInfo, "No");
         EXPECT_EQ(voucher->getVoucherDetail, userOffer);
+        EXPECT_EQ(voucher->voucherCode->text(), "AMZ-77") << "filled from the reply's dictionary";
+        EXPECT_EQ(voucher->refNum->text(), "Ref number:#RV-5521");
         EXPECT_EQ(voucher->view()->superview(), pushed->view());
         EXPECT_EQ(voucher->view()->frame(), pushed->view()->bounds());
     }

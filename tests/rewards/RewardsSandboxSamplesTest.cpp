@@ -1,6 +1,11 @@
+#include "core/models/ScratchClaimReply.h"
+#include "platform/json/Members.h"
 #include "platform/net/URLSession.h"
 #include "rewards/RuvoRewards.h"
+#include "support/Fetch.h"
 #include "support/SandboxTest.h"
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -82,4 +87,46 @@ TEST_F(RewardsSamples, AFurtherPageDecodes)
     ASSERT_TRUE(further && further->user_offers);
     EXPECT_TRUE(further->success);
     EXPECT_FALSE(further->user_offers->empty());
+}
+
+TEST_F(RewardsSamples, TheSecondFirstPageHasTheLockedCardUnlocked)
+{
+    auto first = fetch("/api/v4/user_offers?page=1");
+    auto second = fetch("/api/v4/user_offers?page=1");
+    ASSERT_TRUE(first && first->user_offers && second && second->user_offers);
+    ASSERT_FALSE(first->user_offers->empty());
+    const auto& before = first->user_offers->front();
+    const auto& after = second->user_offers->front();
+    EXPECT_TRUE(isLocked(before));
+    EXPECT_EQ(after.ref, before.ref);
+    EXPECT_FALSE(isLocked(after));
+    EXPECT_FALSE(isScratched(after));
+    EXPECT_EQ(second->user_offers->size(), first->user_offers->size());
+}
+
+TEST_F(RewardsSamples, TheSampleCardsScratchToAPointsRewardAndAVoucher)
+{
+    auto page = fetch("/api/v4/user_offers?page=1");
+    ASSERT_TRUE(page && page->user_offers);
+    const auto& cards = *page->user_offers;
+    auto claim = [](const std::string& ref) {
+        auto address = net::URL::parse(url("/api/scratch_user_offer/" + ref));
+        net::URLRequest request(*address);
+        request.setMethod("PUT");
+        const auto result = test::fetch(std::move(request)).result;
+        return ScratchClaimReply::read(!result.error, result.data.value_or(""));
+    };
+    const auto locked = std::find_if(cards.begin(), cards.end(), isLocked);
+    ASSERT_NE(locked, cards.end());
+    const auto voucher = claim(*locked->ref);
+    EXPECT_EQ(voucher.outcome, ScratchClaimReply::Outcome::Voucher);
+    EXPECT_TRUE(json::objectMember(voucher.userOffer, "voucher"));
+
+    const auto withLogo = std::find_if(cards.begin(), cards.end(),
+        [](const auto& c) { return !isLocked(c) && !isScratched(c) && c.reward_logo; });
+    ASSERT_NE(withLogo, cards.end());
+    const auto points = claim(*withLogo->ref);
+    EXPECT_EQ(points.outcome, ScratchClaimReply::Outcome::Reward);
+    EXPECT_EQ(json::stringMember(points.userOffer, "ref") ? *json::stringMember(points.userOffer, "ref") : "",
+        *withLogo->ref);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/DisplayFlags.h"
+#include "core/widgets/ScratchCard.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/store/DefaultsStore.h"
 #include "platform/ui/AlertController.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Touch.h"
 #include "rewards/RuvoRewardsVC.h"
 #include "support/MainLoop.h"
 #include "support/SandboxTest.h"
@@ -24,6 +26,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ruvo::test {
 
@@ -36,6 +39,7 @@ protected:
     static constexpr const char* kFirstPage = "/api/v4/user_offers";
     static constexpr const char* kFurtherPage = "/api/v3/user_offers";
     static constexpr const char* kWalletPath = "/api/v1/web_wallet";
+    static constexpr const char* kClaimPrefix = "/api/scratch_user_offer/";
 
     void SetUp() override
     {
@@ -168,6 +172,50 @@ protected:
     {
         auto& page = *screen.scrollView;
         page.drag({ 0, page.contentSize().height });
+    }
+
+    // The screen opened on a first page of these cards, once it and the wallet have arrived.
+    std::shared_ptr<RuvoRewardsVC> openOn(const std::string& cards, const std::string& members = "")
+    {
+        scriptFirstPage(rewardsPage(cards, members));
+        auto screen = open();
+        EXPECT_TRUE(bothArrived(*screen));
+        return screen;
+    }
+
+    // A user's tap on a card of the grid, and the turn of the main queue after it.
+    static bool tapCard(const RuvoRewardsVC& screen, int index)
+    {
+        const bool tapped = screen.rewardsView->select({ 0, index });
+        pump();
+        return tapped;
+    }
+
+    // A finger down at the corner of the scratch card and moved to `to`,
+    // still down: the card's drawing pass reports the box it spans (250
+    // points square: (125, 100) is 20 %).
+    static bool scratchTo(const RuvoRewardsVC& screen, graphics::Point to)
+    {
+        const bool scratched = ui::touch(screen.scratchCard, ui::TouchPhase::Began, { { 0, 0 } })
+            && ui::touch(screen.scratchCard, ui::TouchPhase::Moved, { to });
+        pump();
+        return scratched;
+    }
+
+    static bool liftFinger(const std::shared_ptr<ScratchCard>& card)
+    {
+        return ui::touch(card, ui::TouchPhase::Ended, { { 0, 0 } });
+    }
+
+    // The scratch reports the sandbox received.
+    static std::vector<sandbox::RecordedRequest> claims()
+    {
+        std::vector<sandbox::RecordedRequest> found;
+        for (const auto& request : sandbox().requests()) {
+            if (request.method == "PUT")
+                found.push_back(request);
+        }
+        return found;
     }
 
     std::shared_ptr<ui::AlertController> alert() const

@@ -9,6 +9,7 @@
 #include <ruvo/Ruvo.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace ruvo {
@@ -26,6 +27,14 @@ std::int64_t tracked(double coordinate)
 }
 
 } // namespace
+
+bool ScratchCard::reachesClaim(std::string_view percentage)
+{
+    int value = 0;
+    const auto* end = percentage.data() + percentage.size();
+    const auto parsed = std::from_chars(percentage.data(), end, value);
+    return parsed.ec == std::errc() && parsed.ptr == end && value >= kClaimPercentage;
+}
 
 ScratchCard::ScratchCard(graphics::Rect frame)
     : View(frame)

@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
     static constexpr double kStrokeWidth = 50;
     static constexpr std::int64_t kNoMinimum = std::numeric_limits<std::int64_t>::max();
     static constexpr std::int64_t kNoMaximum = std::numeric_limits<std::int64_t>::min();
+    // A card is claimed once a fifth of it is scratched.
+    static constexpr int kClaimPercentage = 20;
+
+    // Whether `percentage`, a reported percentage in decimal as the owners
+    // keep it ("" before the first report), reaches kClaimPercentage.
+    static bool reachesClaim(std::string_view percentage);
 
     using Segment = std::pair<graphics::Point, graphics::Point>;
 

@@ -43,6 +43,19 @@ ScratchCoverTemplate::Outlets ScratchCoverTemplate::add(ui::View& parent, graphi
     return outlets;
 }
 
+std::shared_ptr<const graphics::Image> ScratchCoverTemplate::smiley(graphics::Size size)
+{
+    return graphics::ImageRenderer(size, device::Device::current().facts().screenScale)
+        .image([&](graphics::GraphicsContext& context) {
+            context.setFillColor(graphics::Color::fromRGB(0xFF, 0xC8, 0x2E));
+            context.fillRoundedRect({ {}, size }, size.width / 2, graphics::kAllCorners);
+            context.setFillColor(graphics::Color::black());
+            const double eye = size.width / 10;
+            context.fillRoundedRect({ size.width * 0.3, size.height * 0.3, eye, eye }, eye / 2, graphics::kAllCorners);
+            context.fillRoundedRect({ size.width * 0.6, size.height * 0.3, eye, eye }, eye / 2, graphics::kAllCorners);
+        });
+}
+
 ScratchCoverTemplate::Tints ScratchCoverTemplate::lightenedPrimary()
 {
     const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());

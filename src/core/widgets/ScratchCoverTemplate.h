@@ -6,6 +6,9 @@
 #include <memory>
 #include <optional>
 
+namespace ruvo::graphics {
+class Image;
+}
 namespace ruvo::ui {
 class ImageView;
 class View;
@@ -34,6 +37,10 @@ public:
     // under the outlet names of the screen that carries it.
     static Outlets add(ui::View& parent, graphics::Point origin, const char* iconName,
         const char* rewardName = "rewardImg");
+
+    // What an empty card (no reward picture, a value of 0) shows under its
+    // cover: a yellow face of `size`.
+    static std::shared_ptr<const graphics::Image> smiley(graphics::Size size);
 
     // The colour each picture is redrawn in; none leaves it as it is.
     struct Tints {
