@@ -616,6 +616,38 @@ void printGamesHistory()
     printScreen("Games history leaderboard", *view->find("leaderboardView"));
 }
 
+// Tournament ----------------------------------------------------------------
+
+// Opens the sample's tournament of the game 31 as a host would, prints the
+// detail once its first reply is shown, then plays and prints the game
+// screen, and leaves both.
+void walkTournament()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
+        ui::Application::shared().keyWindow()->rootViewController());
+    ruvo::Ruvo::sharedInstance().openRuvoGameDetailsPage(navigation, 31, "Demo User");
+    auto detail = navigation->topViewController();
+    auto view = detail->view();
+    auto loader = view->find("loaderLbl");
+    loop.runUntil([&] { return loader->isHidden(); }, 20);
+    // The banner follows.
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Tournament detail", *view);
+
+    if (!ui::tap(view->find("playBtn"))) {
+        std::puts("Tournament: Play is off");
+        navigation->popViewController(false);
+        return;
+    }
+    // A granted play opens the game a second after the reply.
+    loop.runUntil([&] { return navigation->topViewController() != detail; }, 20);
+    printScreen("Tournament game", *navigation->topViewController()->view());
+    navigation->popToViewController(detail, false);
+    navigation->popViewController(false);
+}
+
 // Quiz history -------------------------------------------------------------
 
 // Opens the quiz history over whatever the journey left, prints it, then
@@ -728,6 +760,7 @@ int main(int argc, char** argv)
     walkBonanza();
     walkQuizHistory();
     printGamesHistory();
+    walkTournament();
     walkWallet();
     playQuiz();
     walkReferrals();
