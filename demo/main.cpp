@@ -619,8 +619,8 @@ void printGamesHistory()
 // Tournament ----------------------------------------------------------------
 
 // Opens the sample's tournament of the game 31 as a host would, prints the
-// detail once its first reply is shown, then plays and prints the game
-// screen, and leaves both.
+// detail once its first reply is shown, its leaderboard pop-up and the
+// history it opens, then plays and prints the game screen, and leaves both.
 void walkTournament()
 {
     namespace ui = ruvo::ui;
@@ -635,6 +635,23 @@ void walkTournament()
     // The banner follows.
     loop.runUntil([] { return false; }, 1);
     printScreen("Tournament detail", *view);
+
+    // The user's rank on the card opens the leaderboard pop-up; the backdrop closes it.
+    auto table = view->find<ui::TableView>("tournamentDetailViewList");
+    auto card = table ? table->cellForRow({ 0, 0 }) : nullptr;
+    if (card && ui::tap(card->find("yourRank"))) {
+        printScreen("Tournament leaderboard", *view->find("leaderboardView"));
+        ui::tap(view->find("transparentView"));
+    }
+    // The history icon opens the games history of the tournament's prize type.
+    if (ui::tap(view->find("gamesHistoryImg"))) {
+        auto history = navigation->topViewController();
+        auto historyLoader = history->view()->find("loaderLbl");
+        loop.runUntil([&] { return historyLoader && historyLoader->isHidden(); }, 20);
+        printScreen("Tournament history", *history->view());
+        navigation->popViewController(false);
+        loop.runUntil([&] { return loader->isHidden(); }, 20);
+    }
 
     if (!ui::tap(view->find("playBtn"))) {
         std::puts("Tournament: Play is off");

@@ -248,9 +248,14 @@ TEST(Demo, PrintsTheGamesHistoryAndATournament)
     const auto detail = output.all.find("Tournament detail\n", overlay);
     ASSERT_NE(detail, std::string::npos) << output.all;
     const auto tournament = output.all.substr(detail);
-    const auto played = tournament.find("Tournament game\n");
-    ASSERT_NE(played, std::string::npos) << tournament;
-    const auto card = tournament.substr(0, played);
+    const auto boardAt = tournament.find("Tournament leaderboard\n");
+    const auto historyAt = tournament.find("Tournament history\n");
+    const auto playedAt = tournament.find("Tournament game\n");
+    ASSERT_TRUE(boardAt != std::string::npos && historyAt != std::string::npos && playedAt != std::string::npos) << tournament;
+    const auto card = tournament.substr(0, boardAt);
+    const auto popUp = tournament.substr(boardAt, historyAt - boardAt);
+    EXPECT_LT(popUp.find(R"(player "Asha")"), popUp.find(R"(player "Rohan")")) << popUp;
+    EXPECT_NE(tournament.find(R"(gameTitle "Fruit Slash Sprint")", historyAt), std::string::npos) << tournament;
     for (const char* shown : { R"(tokens "5000")", R"(numberOfPlayersJoined "128/500")", R"(yourRank "#3")",
              R"(chancesLeft "2 Chance(s) Left")", R"(rank "Rank: 2 to 3")", "Play fair." })
         EXPECT_NE(card.find(shown), std::string::npos) << shown << "\n" << card;
@@ -258,7 +263,7 @@ TEST(Demo, PrintsTheGamesHistoryAndATournament)
     ASSERT_NE(banner, std::string::npos) << card;
     const auto bannerLine = card.substr(banner, card.find('\n', banner) - banner);
     EXPECT_EQ(bannerLine.find("no image"), std::string::npos) << "the banner arrived: " << bannerLine;
-    EXPECT_NE(tournament.find("https://games.example/fruit-slash/play?t=701", played), std::string::npos) << tournament;
+    EXPECT_NE(tournament.find("WebView [RuvoGameWebViewVC] loading", playedAt), std::string::npos) << tournament;
 }
 
 TEST(Demo, OpensTheQuizHistoryAndAPastQuizsLeaderboard)
