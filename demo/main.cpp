@@ -689,6 +689,55 @@ void printGamesHistory()
     printScreen("Games history leaderboard", *view->find("leaderboardView"));
 }
 
+// Tournament ----------------------------------------------------------------
+
+// Opens the sample's tournament of the game 31 as a host would, prints the
+// detail once its first reply is shown, its leaderboard pop-up and the
+// history it opens, then plays and prints the game screen, and leaves both.
+void walkTournament()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
+        ui::Application::shared().keyWindow()->rootViewController());
+    ruvo::Ruvo::sharedInstance().openRuvoGameDetailsPage(navigation, 31, "Demo User");
+    auto detail = navigation->topViewController();
+    auto view = detail->view();
+    auto loader = view->find("loaderLbl");
+    loop.runUntil([&] { return loader->isHidden(); }, 20);
+    // The banner follows.
+    loop.runUntil([] { return false; }, 1);
+    printScreen("Tournament detail", *view);
+
+    // The user's rank on the card opens the leaderboard pop-up; the backdrop closes it.
+    auto table = view->find<ui::TableView>("tournamentDetailViewList");
+    auto card = table ? table->cellForRow({ 0, 0 }) : nullptr;
+    if (card && ui::tap(card->find("yourRank"))) {
+        printScreen("Tournament leaderboard", *view->find("leaderboardView"));
+        ui::tap(view->find("transparentView"));
+    }
+    // The history icon opens the games history of the tournament's prize type.
+    if (ui::tap(view->find("gamesHistoryImg"))) {
+        auto history = navigation->topViewController();
+        auto historyLoader = history->view()->find("loaderLbl");
+        loop.runUntil([&] { return historyLoader && historyLoader->isHidden(); }, 20);
+        printScreen("Tournament history", *history->view());
+        navigation->popViewController(false);
+        loop.runUntil([&] { return loader->isHidden(); }, 20);
+    }
+
+    if (!ui::tap(view->find("playBtn"))) {
+        std::puts("Tournament: Play is off");
+        navigation->popViewController(false);
+        return;
+    }
+    // A granted play opens the game a second after the reply.
+    loop.runUntil([&] { return navigation->topViewController() != detail; }, 20);
+    printScreen("Tournament game", *navigation->topViewController()->view());
+    navigation->popToViewController(detail, false);
+    navigation->popViewController(false);
+}
+
 // Quiz history -------------------------------------------------------------
 
 // Opens the quiz history over whatever the journey left, prints it, then
@@ -824,6 +873,7 @@ int main(int argc, char** argv)
     walkBonanza();
     walkQuizHistory();
     printGamesHistory();
+    walkTournament();
     walkWallet();
     playQuiz();
     walkReferrals();

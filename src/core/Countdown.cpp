@@ -6,6 +6,16 @@ namespace ruvo {
 
 Countdown Countdown::until(text::Date target, dispatch::TimePoint now)
 {
+    return count(target, now, true);
+}
+
+Countdown Countdown::hoursUntil(text::Date target, dispatch::TimePoint now)
+{
+    return count(target, now, false);
+}
+
+Countdown Countdown::count(text::Date target, dispatch::TimePoint now, bool withDays)
+{
     // Rounded up to the target's whole milliseconds, what is left is counted
     // as from `now` itself.
     text::Date from = std::chrono::ceil<std::chrono::milliseconds>(now);
@@ -19,7 +29,8 @@ Countdown Countdown::until(text::Date target, dispatch::TimePoint now)
         return count;
     };
     Countdown left;
-    left.days = take(Unit::day);
+    if (withDays)
+        left.days = take(Unit::day);
     left.hours = take(Unit::hour);
     left.minutes = take(Unit::minute);
     left.seconds = take(Unit::second);

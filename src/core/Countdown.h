@@ -19,6 +19,12 @@ struct Countdown {
     bool ended = true;
 
     static Countdown until(text::Date target, dispatch::TimePoint now);
+    // The same without days: the hours hold the whole of them (two days and
+    // three hours are 51), days stay 0.
+    static Countdown hoursUntil(text::Date target, dispatch::TimePoint now);
+
+private:
+    static Countdown count(text::Date target, dispatch::TimePoint now, bool withDays);
 };
 
 } // namespace ruvo

@@ -5,6 +5,7 @@
 #include "games/CompletedTitleCell.h"
 #include "games/LiveHistoryCell.h"
 #include "games/LiveTitleCell.h"
+#include "games/RuvoGameWebViewVC.h"
 #include "games/RuvoGamesHistoryVC.h"
 #include "games/RuvoGamesListVC.h"
 #include "platform/ui/ScreenRegistry.h"
@@ -17,6 +18,7 @@ void registerGamesScreens()
     auto& registry = ui::ScreenRegistry::shared();
     registry.registerController<RuvoGamesListVC>("RuvoGamesListVC");
     registry.registerController<RuvoGamesHistoryVC>("RuvoGamesHistoryVC");
+    registry.registerController<RuvoGameWebViewVC>("RuvoGameWebViewVC");
     registry.registerView<LiveTitleCell>("LiveTitleCell");
     registry.registerView<LiveHistoryCell>("LiveHistoryCell");
     registry.registerView<CompletedTitleCell>("CompletedTitleCell");

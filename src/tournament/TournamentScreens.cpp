@@ -3,6 +3,7 @@
 #include "core/ScreenRegistration.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Storyboard.h"
+#include "tournament/GameDetailCardCell.h"
 #include "tournament/RuvoGameDetailVC.h"
 
 namespace ruvo {
@@ -11,6 +12,7 @@ void registerTournamentScreens()
 {
     auto& registry = ui::ScreenRegistry::shared();
     registry.registerController<RuvoGameDetailVC>("RuvoGameDetailVC");
+    registry.registerView<GameDetailCardCell>("GameDetailCardCell");
     auto storyboard = registry.storyboard(kRuvoStoryboard);
     storyboard->addScene<RuvoGameDetailVC>("RuvoGameDetailVC");
 }

@@ -263,7 +263,7 @@ TEST(Demo, PrintsTheWalletItsTransactionsTheCashRedemptionAndTheGiftCards)
     }
 }
 
-TEST(Demo, PrintsTheGamesHistoryAndALeaderboard)
+TEST(Demo, PrintsTheGamesHistoryAndATournament)
 {
     auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
     EXPECT_EQ(output.status, 0) << output.all;
@@ -282,6 +282,26 @@ TEST(Demo, PrintsTheGamesHistoryAndALeaderboard)
     for (const char* shown : { R"(player "Asha")", R"(player "Rohan")", R"(prize "2000 Coins")", "shareButton" })
         EXPECT_NE(board.find(shown), std::string::npos) << shown << "\n" << board;
     EXPECT_LT(board.find(R"(player "Asha")"), board.find(R"(player "Rohan")")) << board;
+
+    const auto detail = output.all.find("Tournament detail\n", overlay);
+    ASSERT_NE(detail, std::string::npos) << output.all;
+    const auto tournament = output.all.substr(detail);
+    const auto boardAt = tournament.find("Tournament leaderboard\n");
+    const auto historyAt = tournament.find("Tournament history\n");
+    const auto playedAt = tournament.find("Tournament game\n");
+    ASSERT_TRUE(boardAt != std::string::npos && historyAt != std::string::npos && playedAt != std::string::npos) << tournament;
+    const auto card = tournament.substr(0, boardAt);
+    const auto popUp = tournament.substr(boardAt, historyAt - boardAt);
+    EXPECT_LT(popUp.find(R"(player "Asha")"), popUp.find(R"(player "Rohan")")) << popUp;
+    EXPECT_NE(tournament.find(R"(gameTitle "Fruit Slash Sprint")", historyAt), std::string::npos) << tournament;
+    for (const char* shown : { R"(tokens "5000")", R"(numberOfPlayersJoined "128/500")", R"(yourRank "#3")",
+             R"(chancesLeft "2 Chance(s) Left")", R"(rank "Rank: 2 to 3")", "Play fair." })
+        EXPECT_NE(card.find(shown), std::string::npos) << shown << "\n" << card;
+    const auto banner = card.find("gameBannerImage");
+    ASSERT_NE(banner, std::string::npos) << card;
+    const auto bannerLine = card.substr(banner, card.find('\n', banner) - banner);
+    EXPECT_EQ(bannerLine.find("no image"), std::string::npos) << "the banner arrived: " << bannerLine;
+    EXPECT_NE(tournament.find("WebView [RuvoGameWebViewVC] loading", playedAt), std::string::npos) << tournament;
 }
 
 TEST(Demo, OpensTheQuizHistoryAndAPastQuizsLeaderboard)

@@ -45,6 +45,7 @@ TEST(ScreenRegistration, TheFacadeRegistersEveryNibAndSceneUnderItsClassName)
         { "RuvoGamesListVC", true, true },
         { "RuvoGamesHistoryVC", true, true },
         { "RuvoGameDetailVC", true, true },
+        { "RuvoGameWebViewVC", true, false },
         { "RuvoBonanzaVC", false, true },
         { "RuvoBonanzaLeaderBoardVC", false, true },
         { "RuvoBonanzaHistoryVC", false, true },

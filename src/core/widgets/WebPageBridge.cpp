@@ -43,10 +43,12 @@ void WebPageBridge::install(web::WebView& webView, const std::shared_ptr<web::Sc
     content->addScriptMessageHandler(handler, kHandlerName);
 }
 
-void WebPageBridge::setPage(const std::optional<net::URL>& page)
+void WebPageBridge::setPage(const std::optional<net::URL>& page, Schemes schemes)
 {
     m_origin.reset();
-    if (page && page->scheme() == "https")
+    const bool trusted = page
+        && (page->scheme() == "https" || (schemes == Schemes::HttpOrHttps && page->scheme() == "http"));
+    if (trusted)
         m_origin = web::FrameInfo::Origin { page->scheme(), page->host(), page->port().value_or(0) };
 }
 

@@ -40,9 +40,13 @@ public:
     // `handler` under kHandlerName, into the web view's content controller.
     static void install(web::WebView& webView, const std::shared_ptr<web::ScriptMessageHandler>& handler);
 
-    // The page the screen opens; none, or one not over https, is trusted
+    // Which pages a bridge may trust: those the settings (tokens) go to come
+    // over https only; a game page that gets none may come over http too.
+    enum class Schemes { Https, HttpOrHttps };
+
+    // The page the screen opens; none, or one of another scheme, is trusted
     // nowhere.
-    void setPage(const std::optional<net::URL>& page);
+    void setPage(const std::optional<net::URL>& page, Schemes schemes = Schemes::Https);
     // The frame is a main frame of the opened page's https origin: scheme,
     // host (in any case) and port (written or the default) alike.
     bool trusts(const web::FrameInfo& frame) const;

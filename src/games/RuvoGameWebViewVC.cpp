@@ -1,0 +1,198 @@
+#include "games/RuvoGameWebViewVC.h"
+
+#include "core/RuvoUtility.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/OfflineAlert.h"
+#include "core/widgets/ScreenAlert.h"
+#include "platform/device/Device.h"
+#include "platform/dispatch/Timer.h"
+#include "platform/log/Log.h"
+#include "platform/net/URLRequest.h"
+#include "platform/ui/AlertController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "platform/web/LegacyWebView.h"
+#include "platform/web/WebView.h"
+
+#include <ruvo/Ruvo.h>
+
+#include <limits>
+
+namespace ruvo {
+
+namespace {
+
+// -100 from the server: the game has no time limit.
+constexpr std::int64_t kNoLimit = -100;
+// With less left the tournament is over.
+constexpr std::int64_t kShortestPlay = 11;
+// The game leaves this much before the tournament ends.
+constexpr std::int64_t kMarginSeconds = 5;
+
+} // namespace
+
+std::shared_ptr<RuvoGameWebViewVC> RuvoGameWebViewVC::self()
+{
+    return std::static_pointer_cast<RuvoGameWebViewVC>(shared_from_this());
+}
+
+unsigned RuvoGameWebViewVC::supportedInterfaceOrientations() const
+{
+    return landscape ? kOrientationLandscape : kOrientationPortrait;
+}
+
+void RuvoGameWebViewVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
+    webViewAbove11 = std::make_shared<web::WebView>();
+    webViewAbove11->setFrame({ {}, size });
+    // The interface file's views over the page: the band, the back button and the label.
+    bgView = webViewAbove11->add("bgView", { 0, 0, size.width, top });
+    backBtn = webViewAbove11->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
+    backBtn->setTitle("\u2039");
+    webView = webViewAbove11->add<web::LegacyWebView>("webView", {});
+    webView->setHidden(true);
+    label = LoaderLabel::add(*webViewAbove11, "label");
+    label->setText("Loading Game...");
+    setView(webViewAbove11);
+    backBtn->addTarget(self(), &RuvoGameWebViewVC::backAction, ui::ControlEvent::TouchUpInside);
+}
+
+void RuvoGameWebViewVC::viewDidLoad()
+{
+    auto screen = self();
+    webView->setDelegate(screen);
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    applyTimeLimit();
+    const auto url = net::URL::parse(gameUrl);
+    const bool webPage = url && (url->scheme() == "http" || url->scheme() == "https") && !url->host().empty();
+    label->setCenter(webViewAbove11->center());
+    webViewAbove11->setNavigationDelegate(screen);
+    m_bridge.setPage(webPage ? url : std::nullopt, WebPageBridge::Schemes::HttpOrHttps);
+    if (webPage) {
+        webViewAbove11->load(net::URLRequest(*url, net::URLRequest::defaultTimeout));
+    } else {
+        // A javascript:, file: or data: address would run or read something else.
+        log::debug("game page: not an http or https address; nothing loaded");
+        hideLabel();
+    }
+    webViewAbove11->configuration().setMediaTypesRequiringUserActionForPlayback(web::WebViewConfiguration::kMediaAll);
+    WebPageBridge::install(*webViewAbove11, screen);
+}
+
+void RuvoGameWebViewVC::applyTimeLimit()
+{
+    const auto seconds = gameSecondsRemaining;
+    if (seconds == kNoLimit)
+        return;
+    if (seconds < kShortestPlay) {
+        ScreenAlert::show(*this, "Tournament Has Ended!!");
+        return;
+    }
+    const auto play = seconds - kMarginSeconds;
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    totalTime = play > kMax / 1000 ? kMax : play * 1000;
+    // Longer than the timer's clock can count is as good as no limit.
+    if (play > std::chrono::duration_cast<std::chrono::seconds>(dispatch::Duration::max()).count())
+        return;
+    timer = dispatch::Timer::scheduled(static_cast<double>(play), true, self(), &RuvoGameWebViewVC::monitorTimer);
+}
+
+void RuvoGameWebViewVC::monitorTimer(dispatch::Timer&)
+{
+    // Kept alive while it pops itself.
+    auto screen = self();
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+    stopTimer();
+}
+
+void RuvoGameWebViewVC::stopTimer()
+{
+    if (timer)
+        timer->invalidate();
+    timer.reset();
+}
+
+void RuvoGameWebViewVC::didMove(const std::shared_ptr<ui::ViewController>& parent)
+{
+    if (!parent)
+        stopTimer();
+}
+
+void RuvoGameWebViewVC::viewDidAppear(bool animated)
+{
+    ui::ViewController::viewDidAppear(animated);
+    bgView->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    ui::View::setAnimationsEnabled(false);
+    device::Device::current().update(
+        [](device::DeviceFacts& facts) { facts.orientation = device::DeviceOrientation::portrait; });
+    ui::View::setAnimationsEnabled(true);
+}
+
+void RuvoGameWebViewVC::backAction()
+{
+    auto alert = std::make_shared<ui::AlertController>("Are you sure you want to exit?", "",
+        ui::AlertController::Style::Alert);
+    alert->addAction(ui::AlertAction("OK", ui::AlertAction::Style::Default,
+        [weak = std::weak_ptr(self())](const ui::AlertAction&) {
+            auto screen = weak.lock();
+            if (!screen)
+                return;
+            screen->stopTimer();
+            if (auto navigation = screen->navigationController())
+                navigation->popViewController(true);
+        }));
+    alert->addAction(ui::AlertAction("Cancel", ui::AlertAction::Style::Default, {}));
+    present(alert, true);
+}
+
+void RuvoGameWebViewVC::showNoInternetAlert()
+{
+    OfflineAlert::present(self());
+}
+
+void RuvoGameWebViewVC::hideLabel()
+{
+    label->setText("");
+    label->setHidden(true);
+}
+
+void RuvoGameWebViewVC::didFinishNavigation(web::WebView&, const web::Navigation&)
+{
+    hideLabel();
+}
+
+void RuvoGameWebViewVC::didFailNavigation(web::WebView&, const web::Navigation&, const net::URLError&)
+{
+    hideLabel();
+}
+
+void RuvoGameWebViewVC::didFailProvisionalNavigation(web::WebView&, const web::Navigation&, const net::URLError& error)
+{
+    if (error.code() == net::URLError::notConnectedToInternet)
+        showNoInternetAlert();
+}
+
+void RuvoGameWebViewVC::didFinishLoad(web::LegacyWebView&)
+{
+    hideLabel();
+}
+
+void RuvoGameWebViewVC::didFailLoad(web::LegacyWebView&, const net::URLError&)
+{
+    hideLabel();
+}
+
+void RuvoGameWebViewVC::didReceiveScriptMessage(web::UserContentController&, const web::ScriptMessage& message)
+{
+    // A game page goes back and shares; the quiz routes are not for it.
+    const auto action = m_bridge.action(message);
+    if (action == WebPageBridge::Action::GoBack || action == WebPageBridge::Action::Share)
+        WebPageBridge::perform(*action, message, *this, *webViewAbove11);
+}
+
+} // namespace ruvo
