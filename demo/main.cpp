@@ -534,21 +534,14 @@ void walkRewards()
 
 // Quiz ----------------------------------------------------------------------
 
-// Plays the sample quiz as a user would: opens the question screen, prints its
+// Plays the quiz of the question screen on top as a user would: prints its
 // first question, answers every question with its first option, sends the
-// answers and prints the result screen.
-void playQuiz()
+// answers and prints the result screen; false when no result came.
+bool playQuiz(ruvo::ui::NavigationController& navigation)
 {
     namespace ui = ruvo::ui;
     auto& loop = ruvo::dispatch::RunLoop::main();
-    auto window = ui::Application::shared().keyWindow();
-    auto navigation = window ? std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController()) : nullptr;
-    if (!navigation) {
-        std::puts("Quiz: no navigation controller to open it on");
-        return;
-    }
-    ruvo::Ruvo::sharedInstance().openRuvoQuizQuestionsPage(navigation);
-    auto quiz = navigation->topViewController();
+    auto quiz = navigation.topViewController();
     auto view = quiz->view();
     auto loader = view->find("loaderLbl");
     auto table = view->find<ui::TableView>("questionView");
@@ -557,7 +550,7 @@ void playQuiz()
     loop.runUntil([&] { return loader->isHidden(); }, 30);
     if (!table || table->numberOfSections() == 0) {
         std::puts("Quiz: no question to play");
-        return;
+        return false;
     }
     // The clock's first tick.
     auto clock = view->find<ui::Label>("timerTxt");
@@ -567,23 +560,108 @@ void playQuiz()
 
     std::string answered;
     // One question at a time, until the result covers the quiz.
-    for (int question = 0; question < 100 && navigation->topViewController() == quiz; ++question) {
+    for (int question = 0; question < 100 && navigation.topViewController() == quiz; ++question) {
         const auto before = count->text();
         if (table->numberOfRows(0) > 0 && table->select({ 0, 0 }))
             answered += (answered.empty() ? "" : ", ") + before;
         ui::tap(submit);
-        loop.runUntil([&] { return count->text() != before || navigation->topViewController() != quiz; }, 30);
+        loop.runUntil([&] { return count->text() != before || navigation.topViewController() != quiz; }, 30);
         // The slide of the next question.
         loop.runUntil([] { return false; }, 0.1);
     }
     std::printf("Quiz answered with the first option: %s\n", answered.c_str());
-    if (navigation->topViewController() == quiz) {
+    if (navigation.topViewController() == quiz) {
         std::puts("Quiz: no result screen");
-        return;
+        return false;
     }
-    printScreen("Quiz result", *navigation->topViewController()->view());
+    printScreen("Quiz result", *navigation.topViewController()->view());
+    return true;
 }
 
+// Prints the quiz history on top, then opens its first quiz that is not live
+// and prints that quiz's leaderboard.
+void walkQuizHistory(ruvo::ui::NavigationController& navigation)
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto historyView = navigation.topViewController()->view();
+    auto loader = historyView->find("loaderLbl");
+    loop.runUntil([&] { return loader->isHidden(); }, 20);
+    printScreen("Quiz history", *historyView);
+
+    auto table = historyView->find<ui::TableView>("quizHistoryListView");
+    int past = -1;
+    for (int row = 0; table && past < 0 && row < table->numberOfRows(0); ++row) {
+        table->scrollToRow({ 0, row }, ui::TableView::ScrollPosition::None, false);
+        auto cell = table->cellForRow({ 0, row });
+        auto mark = cell ? cell->find("liveLbl") : nullptr;
+        if (mark && mark->isHidden())
+            past = row;
+    }
+    if (past < 0 || !table->select({ 0, past })) {
+        std::puts("Quiz history: no past quiz to open");
+        return;
+    }
+    auto detail = navigation.topViewController();
+    auto detailLoader = detail->view()->find("loaderLbl");
+    loop.runUntil([&] { return detailLoader && detailLoader->isHidden(); }, 20);
+    printScreen("Quiz leaderboard", *detail->view());
+}
+
+// The quiz journey: the quiz list, the home of its first (live) quiz, the
+// quiz played to its result, the result's way back to the home's
+// leaderboard, the home's history and a past quiz's leaderboard.
+void walkQuizJourney()
+{
+    namespace ui = ruvo::ui;
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto window = ui::Application::shared().keyWindow();
+    auto navigation = window ? std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController()) : nullptr;
+    if (!navigation) {
+        std::puts("Quiz: no navigation controller to open it on");
+        return;
+    }
+    ruvo::Ruvo::sharedInstance().openRuvoQuizListPage(navigation);
+    auto list = navigation->topViewController();
+    auto listLoader = list->view()->find("loaderLbl");
+    auto cards = list->view()->find<ui::TableView>("quizListView");
+    loop.runUntil([&] { return listLoader->isHidden(); }, 20);
+    auto first = cards && cards->numberOfSections() > 0 ? cards->cellForRow({ 0, 0 }) : nullptr;
+    auto countdown = first ? first->find<ui::Label>("quizTime") : nullptr;
+    // The cards' pictures and their countdowns' first tick.
+    loop.runUntil([&] { return countdown && countdown->text().starts_with("Ends in: "); }, 3);
+    printScreen("Quiz list", *list->view());
+    if (!first || !ui::tap(first->find("playBtn"))) {
+        std::puts("Quiz list: no quiz to open");
+        return;
+    }
+
+    auto home = navigation->topViewController();
+    auto homeLoader = home->view()->find("loaderLbl");
+    loop.runUntil([&] { return homeLoader->isHidden(); }, 20);
+    auto homeTable = home->view()->find<ui::TableView>("quizView");
+    loop.runUntil([] { return false; }, 0.7);
+    printScreen("Quiz home", *home->view());
+    if (!ui::tap(home->view()->find("playQuizBtn")) || navigation->topViewController() == home) {
+        std::puts("Quiz home: the quiz did not open");
+        return;
+    }
+    if (!playQuiz(*navigation))
+        return;
+
+    ui::tap(navigation->topViewController()->view()->find("leaderboardBtn"));
+    loop.runUntil([&] {
+        auto tabs = homeTable->numberOfSections() > 1 ? homeTable->cellForRow({ 1, 0 }) : nullptr;
+        return tabs && tabs->className() == "RuvoQuizLeaderboardButtonsCell";
+    }, 20);
+    auto banner = homeTable->numberOfSections() > 0 ? homeTable->cellForRow({ 0, 0 }) : nullptr;
+    auto bannerImage = banner ? banner->find<ui::ImageView>("quizMainImg") : nullptr;
+    loop.runUntil([&] { return !bannerImage || bannerImage->image(); }, 3);
+    printScreen("Quiz home, Leaderboard tab", *home->view());
+
+    ui::tap(home->view()->find("historyBtn"));
+    walkQuizHistory(*navigation);
+}
 
 // Wallet -------------------------------------------------------------------
 
@@ -738,43 +816,6 @@ void walkTournament()
     navigation->popViewController(false);
 }
 
-// Quiz history -------------------------------------------------------------
-
-// Opens the quiz history over whatever the journey left, prints it, then
-// opens its first quiz that is not live and prints that quiz's leaderboard.
-void walkQuizHistory()
-{
-    namespace ui = ruvo::ui;
-    auto& loop = ruvo::dispatch::RunLoop::main();
-    auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
-        ui::Application::shared().keyWindow()->rootViewController());
-    ruvo::Ruvo::sharedInstance().openRuvoQuizHistoryViewController(navigation);
-    auto history = navigation->topViewController();
-    auto historyView = history->view();
-    auto loader = historyView->find("loaderLbl");
-    loop.runUntil([&] { return loader->isHidden(); }, 20);
-    printScreen("Quiz history", *historyView);
-
-    auto table = historyView->find<ui::TableView>("quizHistoryListView");
-    int past = -1;
-    for (int row = 0; table && past < 0 && row < table->numberOfRows(0); ++row) {
-        table->scrollToRow({ 0, row }, ui::TableView::ScrollPosition::None, false);
-        auto cell = table->cellForRow({ 0, row });
-        auto mark = cell ? cell->find("liveLbl") : nullptr;
-        if (mark && mark->isHidden())
-            past = row;
-    }
-    if (past < 0 || !table->select({ 0, past })) {
-        std::puts("Quiz history: no past quiz to open");
-        return;
-    }
-    auto detail = navigation->topViewController();
-    auto detailLoader = detail->view()->find("loaderLbl");
-    loop.runUntil([&] { return detailLoader && detailLoader->isHidden(); }, 20);
-    printScreen("Quiz leaderboard", *detail->view());
-}
-
-
 // Bonanza ------------------------------------------------------------------
 
 // Opens the bonanza contest as a host would, once the offers journey is
@@ -871,11 +912,10 @@ int main(int argc, char** argv)
     walkOffersJourney();
     walkRewards();
     walkBonanza();
-    walkQuizHistory();
+    walkQuizJourney();
     printGamesHistory();
     walkTournament();
     walkWallet();
-    playQuiz();
     walkReferrals();
     printStampsPage();
     return 0;

@@ -2,25 +2,19 @@
 
 #include "platform/text/Calendar.h"
 
+#include <cstdio>
+
 namespace ruvo {
 
-Countdown Countdown::until(text::Date target, dispatch::TimePoint now)
-{
-    return count(target, now, true);
-}
+namespace {
 
-Countdown Countdown::hoursUntil(text::Date target, dispatch::TimePoint now)
-{
-    return count(target, now, false);
-}
-
-Countdown Countdown::count(text::Date target, dispatch::TimePoint now, bool withDays)
+Countdown countdown(text::Date target, dispatch::TimePoint now, bool withDays)
 {
     // Rounded up to the target's whole milliseconds, what is left is counted
     // as from `now` itself.
     text::Date from = std::chrono::ceil<std::chrono::milliseconds>(now);
     if (target - from < std::chrono::seconds(1))
-        return {};
+        return { .overdue = from - target >= std::chrono::seconds(1) };
     using Unit = text::Calendar::Unit;
     const text::Calendar calendar;
     auto take = [&](Unit unit) {
@@ -36,6 +30,34 @@ Countdown Countdown::count(text::Date target, dispatch::TimePoint now, bool with
     left.seconds = take(Unit::second);
     left.ended = false;
     return left;
+}
+
+} // namespace
+
+Countdown Countdown::until(text::Date target, dispatch::TimePoint now)
+{
+    return countdown(target, now, true);
+}
+
+Countdown Countdown::hoursUntil(text::Date target, dispatch::TimePoint now)
+{
+    return countdown(target, now, false);
+}
+
+std::string Countdown::clockText() const
+{
+    char text[80];
+    std::snprintf(text, sizeof text, "%02lld:%02lld:%02lld", static_cast<long long>(hours),
+        static_cast<long long>(minutes), static_cast<long long>(seconds));
+    return text;
+}
+
+std::string Countdown::unitsText() const
+{
+    char text[80];
+    std::snprintf(text, sizeof text, "%02lldh:%02lldm:%02llds", static_cast<long long>(hours),
+        static_cast<long long>(minutes), static_cast<long long>(seconds));
+    return text;
 }
 
 } // namespace ruvo

@@ -4,6 +4,7 @@
 #include "platform/text/Date.h"
 
 #include <cstdint>
+#include <string>
 
 namespace ruvo {
 
@@ -17,14 +18,19 @@ struct Countdown {
     std::int64_t minutes = 0;
     std::int64_t seconds = 0;
     bool ended = true;
+    // Ended, and the target passed a second or more ago: the end was missed
+    // rather than reached (the screen counting down was not shown then).
+    bool overdue = false;
 
     static Countdown until(text::Date target, dispatch::TimePoint now);
-    // The same without days: the hours hold the whole of them (two days and
-    // three hours are 51), days stay 0.
+    // The same without days: whole days stay in the hours (two days and
+    // three hours are 51 hours).
     static Countdown hoursUntil(text::Date target, dispatch::TimePoint now);
 
-private:
-    static Countdown count(text::Date target, dispatch::TimePoint now, bool withDays);
+    // The hours, minutes and seconds as "51:00:10" and "51h:00m:10s"; a
+    // longer hour field takes its digits.
+    std::string clockText() const;
+    std::string unitsText() const;
 };
 
 } // namespace ruvo

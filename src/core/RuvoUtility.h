@@ -17,6 +17,7 @@ class ViewController;
 
 namespace ruvo {
 
+struct Countdown;
 struct TournamentShareFigures;
 
 // Stateless helpers shared by every screen. Each group of members is
@@ -132,6 +133,10 @@ public:
     // whatever the device's locale and calendar. "" when it does not parse.
     static std::string displayDate(std::string_view timestamp);
     static std::string displayDateTimeIST(std::string_view timestamp);
+    // The hours (whole days included), minutes and seconds from the main
+    // loop's now to a server timestamp, as the quiz and game countdowns show
+    // them; nothing when it does not read.
+    static std::optional<Countdown> hoursLeftUntil(std::string_view timestamp);
 
     // Views (RuvoUtilityViews.cpp) ---------------------------------------
 

@@ -28,7 +28,7 @@ void LegacyWebScreen::viewDidLoad()
     webView->setDelegate(std::dynamic_pointer_cast<LegacyWebScreen>(shared_from_this()));
 
     const auto url = net::URL::parse(urlToOpen);
-    if (!url || (url->scheme() != "http" && url->scheme() != "https") || url->host().empty()) {
+    if (!url || !url->isWebAddress()) {
         log::debug(className() + ": not an http or https address; nothing loaded");
         loaderLbl->setHidden(true);
         return;

@@ -39,8 +39,7 @@ void reopenOffersScreen(Ruvo& ruvo, const std::string& deeplink)
 bool opensAsWebPage(const std::string& deeplink)
 {
     const auto url = net::URL::parse(deeplink);
-    return url && (url->scheme() == "http" || url->scheme() == "https")
-        && ui::Application::shared().canOpenURL(deeplink);
+    return url && url->isWebAddress() && ui::Application::shared().canOpenURL(deeplink);
 }
 
 std::string stringOrEmpty(const nlohmann::json& payload, const char* key)

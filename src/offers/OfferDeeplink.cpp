@@ -23,7 +23,7 @@ void OfferDeeplink::open(const std::shared_ptr<ui::NavigationController>& naviga
 bool OfferDeeplink::isWebPage(const std::string& link)
 {
     const auto url = net::URL::parse(link);
-    return url && (url->scheme() == "http" || url->scheme() == "https") && ui::Application::shared().canOpenURL(link);
+    return url && url->isWebAddress() && ui::Application::shared().canOpenURL(link);
 }
 
 } // namespace ruvo

@@ -76,4 +76,15 @@ QuizHomeReplies::LeaderboardOutcome QuizHomeReplies::readLeaderboard(const std::
     return FailureMessage { *reply->message };
 }
 
+QuizHomeReplies::NotifyOutcome QuizHomeReplies::readNotify(const std::optional<QuizNotifyReply>& reply)
+{
+    if (!reply)
+        return Nothing {};
+    if (reply->success)
+        return Done {};
+    if (reply->message)
+        return FailureMessage { *reply->message };
+    return Nothing {};
+}
+
 } // namespace ruvo

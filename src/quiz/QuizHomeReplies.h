@@ -3,6 +3,7 @@
 #include "quiz/QuizGame.h"
 #include "quiz/QuizGameReply.h"
 #include "quiz/QuizLeaderboardReply.h"
+#include "quiz/QuizNotifyReply.h"
 #include "quiz/RuvoQuizLeaderboardDataModel.h"
 
 #include <optional>
@@ -34,6 +35,8 @@ public:
     struct Notice {
         std::string text;
     };
+    // The notify request succeeded.
+    struct Done { };
     // The server's text of a failed leaderboard or notify request.
     struct FailureMessage {
         std::string text;
@@ -41,11 +44,13 @@ public:
 
     using GameOutcome = std::variant<Nothing, QuizGame, Message>;
     using LeaderboardOutcome = std::variant<Nothing, Rows, Notice, FailureMessage>;
+    using NotifyOutcome = std::variant<Nothing, Done, FailureMessage>;
 
     // A live game without "has_played" or "ends_at", or one that is not live
     // without "starts_at", is malformed: one console line, Nothing.
     static GameOutcome readQuizGame(const std::optional<QuizGameReply>& reply);
     static LeaderboardOutcome readLeaderboard(const std::optional<QuizLeaderboardReply>& reply);
+    static NotifyOutcome readNotify(const std::optional<QuizNotifyReply>& reply);
 };
 
 } // namespace ruvo

@@ -2,6 +2,8 @@
 
 #include "platform/ui/TableViewCell.h"
 
+#include <string>
+
 namespace ruvo::ui {
 class Label;
 }
@@ -19,6 +21,12 @@ public:
     std::shared_ptr<ui::View> bgView;
 
     void awakeFromNib() override;
+
+    // A reused cell shows only what its new row sets: the heading alone, or
+    // the two columns, in the layout's fonts or in the total's bold.
+    void showHeading(const std::string& text);
+    void showColumns(const std::string& left, const std::string& right);
+    void showTotal(const std::string& left, const std::string& right);
 };
 
 } // namespace ruvo

@@ -165,3 +165,40 @@ TEST_F(DeviceDates, CountdownDaysAreTheDevicesCalendarDays)
     EXPECT_EQ(left.days, 1);
     EXPECT_EQ(left.hours, 1);
 }
+
+TEST_F(DeviceDates, CountdownInHoursKeepsTheDaysInTheHoursAndTellsAMissedEnd)
+{
+    const struct {
+        const char* what;
+        const char* target;
+        dispatch::Duration advance;
+        const char* clockText;
+        const char* unitsText;
+        bool ended;
+        bool overdue;
+    } cases[] = {
+        // The virtual clock starts at 2024-01-01T00:00:00Z.
+        { "two days, three hours and four seconds", "2024-01-03T03:00:04.000+0000", 0s, "51:00:04", "51h:00m:04s", false, false },
+        { "written at another offset", "2024-01-03T08:30:04.000+0530", 0s, "51:00:04", "51h:00m:04s", false, false },
+        { "a hundred and more hours", "2024-01-06T06:07:08.000+0000", 0s, "126:07:08", "126h:07m:08s", false, false },
+        { "under a second left", "2024-01-01T00:00:01.000+0000", 1ms, "00:00:00", "00h:00m:00s", true, false },
+        { "just past", "2024-01-01T00:00:00.000+0000", 999ms, "00:00:00", "00h:00m:00s", true, false },
+        { "a second past", "2024-01-01T00:00:00.000+0000", 1s, "00:00:00", "00h:00m:00s", true, true },
+        { "an hour past", "2023-12-31T22:54:51.000+0000", 0s, "00:00:00", "00h:00m:00s", true, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        dispatch::VirtualClock clock;
+        clock.advance(dispatch::toSeconds(c.advance));
+        const auto left = RuvoUtility::hoursLeftUntil(c.target);
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->days, 0);
+        EXPECT_EQ(left->clockText(), c.clockText);
+        EXPECT_EQ(left->unitsText(), c.unitsText);
+        EXPECT_EQ(left->ended, c.ended);
+        EXPECT_EQ(left->overdue, c.overdue);
+    }
+    dispatch::VirtualClock clock;
+    EXPECT_FALSE(RuvoUtility::hoursLeftUntil(""));
+    EXPECT_FALSE(RuvoUtility::hoursLeftUntil("2024-01-03 03:00:04"));
+}

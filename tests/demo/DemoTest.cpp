@@ -304,20 +304,31 @@ TEST(Demo, PrintsTheGamesHistoryAndATournament)
     EXPECT_NE(tournament.find("WebView [RuvoGameWebViewVC] loading", playedAt), std::string::npos) << tournament;
 }
 
-TEST(Demo, OpensTheQuizHistoryAndAPastQuizsLeaderboard)
+TEST(Demo, WalksTheQuizJourneyFromTheListToAPastQuizsLeaderboard)
 {
     auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
     EXPECT_EQ(output.status, 0) << output.all;
-    const auto history = output.all.find("Quiz history\n");
-    ASSERT_NE(history, std::string::npos) << output.all;
-    const auto leaderboard = output.all.find("Quiz leaderboard\n", history);
-    ASSERT_NE(leaderboard, std::string::npos) << output.all;
-    const auto list = output.all.substr(history, leaderboard - history);
-    for (const char* shown : { R"(quizHistoryTitle "Monday Brain Teaser")", R"(liveLbl "LIVE")", R"(quizHistoryTitle "Weekly Quiz")" })
-        EXPECT_NE(list.find(shown), std::string::npos) << shown << "\n" << list;
-    const auto board = output.all.substr(leaderboard);
-    for (const char* shown : { R"(headingTitle "Weekly Quiz")", R"(firstPlace "Asha V")", R"(prize "Coins")", R"(userName "Ishaan P")" })
-        EXPECT_NE(board.find(shown), std::string::npos) << shown << "\n" << board;
+    const std::pair<const char*, std::vector<const char*>> steps[] = {
+        { "Quiz list", { R"(quizTitle "DAILY BRAIN TEASER")", R"(quizPrize "5000")", R"(quizTitle "WEEKEND MOVIE QUIZ")",
+                           R"(quizTime "Ends in: )" } },
+        { "Quiz home", { R"(backBtn "DAILY BRAIN TEASER")", R"(playQuizBtn "PLAY QUIZ NOW")", R"(headingTitle "Rankings")",
+                           R"(leftTitle "2 to 3")", R"(rightTitle "1000 - 500")", R"(rightTitle "Upto 5000")" } },
+        { "Quiz question", {} },
+        { "Quiz result", {} },
+        { "Quiz home, Leaderboard tab", { "RuvoQuizLeaderboardButtonsCell", R"(firstPlace "Asha V")", R"(userName "Ishaan P")" } },
+        { "Quiz history", { R"(quizHistoryTitle "Monday Brain Teaser")", R"(liveLbl "LIVE")", R"(quizHistoryTitle "Weekly Quiz")" } },
+        { "Quiz leaderboard", { R"(headingTitle "Weekly Quiz")", R"(firstPlace "Asha V")", R"(prize "Coins")", R"(userName "Ishaan P")" } },
+    };
+    std::size_t from = 0;
+    for (const auto& [title, shown] : steps) {
+        const auto at = output.all.find(std::string(title) + "\n", from);
+        ASSERT_NE(at, std::string::npos) << title << "\n" << output.all;
+        const auto next = output.all.find("\nQuiz ", at + 1);
+        const auto screen = output.all.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        for (const char* text : shown)
+            EXPECT_NE(screen.find(text), std::string::npos) << title << ": " << text << "\n" << screen;
+        from = at + 1;
+    }
 }
 
 TEST(Demo, OpensTheBonanzaContestAfterTheOffersJourney)

@@ -366,3 +366,31 @@ TEST_F(QuizHomeRepliesTest, TheLeaderboardSampleIsRows)
     EXPECT_EQ(rows->entries[0].userName, "Asha V");
     EXPECT_EQ(rows->entries[0].prize, "500");
 }
+
+TEST_F(QuizHomeRepliesTest, TheNotifyReplyGivesDoneOrTheServersFailure)
+{
+    const struct {
+        Json reply;
+        const char* expected; // "done", "nothing" or the failure's text
+        std::size_t consoleLines;
+    } cases[] = {
+        { { { "success", true } }, "done", 0 },
+        { { { "success", true }, { "message", "We will tell you" } }, "done", 0 },
+        { { { "success", false }, { "message", "Already asked" } }, "Already asked", 0 },
+        { { { "success", false } }, "nothing", 0 },
+        { { { "success", false }, { "message", 7 } }, "nothing", 1 },
+        { { { "message", "no success" } }, "nothing", 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.dump());
+        log::Capture console;
+        const auto outcome = QuizHomeReplies::readNotify(fetch<QuizNotifyReply>("v1/notify_user/5", c.reply.dump()));
+        std::string read = "nothing";
+        if (std::holds_alternative<QuizHomeReplies::Done>(outcome))
+            read = "done";
+        else if (const auto* failure = std::get_if<QuizHomeReplies::FailureMessage>(&outcome))
+            read = failure->text;
+        EXPECT_EQ(read, c.expected);
+        EXPECT_EQ(console.lines().size(), c.consoleLines);
+    }
+}

@@ -4,6 +4,7 @@
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "quiz/RuvoQuizCongratualtionsViewController.h"
+#include "quiz/RuvoQuizViewController.h"
 
 using namespace ruvo;
 
@@ -30,6 +31,17 @@ protected:
     }
 
     std::shared_ptr<ui::ViewController> at(std::size_t index) const { return host.navigation->viewControllers().at(index); }
+
+    // Waits until every quiz home of the stack has its quiz (the sample's
+    // default theme): told of a result, such a home only changes its tab.
+    void homesLoaded() const
+    {
+        for (const auto& screen : host.navigation->viewControllers()) {
+            if (auto home = std::dynamic_pointer_cast<RuvoQuizViewController>(screen)) {
+                EXPECT_TRUE(test::pumpUntil([&] { return home->showTheme == "default" && home->loaderLbl->isHidden(); }));
+            }
+        }
+    }
 
     // The senders of "NotificationIdentifier" posted while it lives.
     struct Posts {
@@ -99,6 +111,7 @@ TEST_F(QuizResultScreen, LeaderboardReturnsToTheQuizHomeAndTellsIt)
         Posts posts;
         auto result = open({ "RuvoQuizListViewController", "RuvoQuizViewController", "RuvoQuizQuestionVC" });
         auto home = at(2);
+        homesLoaded();
         result->leaderboardBtn->sendActions(ui::ControlEvent::TouchUpInside);
         EXPECT_EQ(top(), home);
         EXPECT_TRUE(host.navigation->operations().back().animated);
@@ -109,6 +122,7 @@ TEST_F(QuizResultScreen, LeaderboardReturnsToTheQuizHomeAndTellsIt)
         Posts posts;
         auto result = open({ "RuvoQuizViewController", "RuvoQuizViewController", "RuvoQuizQuestionVC" });
         auto lower = at(1);
+        homesLoaded();
         result->leaderboardBtn->sendActions(ui::ControlEvent::TouchUpInside);
         EXPECT_EQ(top(), lower);
         EXPECT_EQ(posts.senders, std::vector<const void*> { lower.get() });

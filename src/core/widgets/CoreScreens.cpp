@@ -8,6 +8,7 @@
 #include "core/widgets/LeaderboardShareCell.h"
 #include "core/widgets/LeaderboardTitleCell.h"
 #include "core/widgets/ReferralWalletCell.h"
+#include "core/widgets/RuvoQuizListTableViewCell.h"
 #include "core/widgets/TrailingTextCell.h"
 #include "platform/ui/ScreenRegistry.h"
 
@@ -17,6 +18,8 @@ void registerCoreScreens()
 {
     auto& registry = ui::ScreenRegistry::shared();
     registry.registerView<ReferralWalletCell>("ReferralWalletCell");
+    // The quiz and game cards.
+    registry.registerView<RuvoQuizListTableViewCell>("RuvoQuizListTableViewCell");
     // The tournament screens' cells.
     registry.registerView<LeaderboardTitleCell>("LeaderboardTitleCell");
     registry.registerView<LeaderboardRankTitleCell>("LeaderboardRankTitleCell");

@@ -43,6 +43,8 @@ public:
     const std::optional<std::string>& query() const { return m_query; }
     // Percent-decoded, in order; "+" stays a plus.
     std::vector<QueryItem> queryItems() const;
+    // An absolute http or https address: what a web page can load.
+    bool isWebAddress() const { return (m_scheme == "http" || m_scheme == "https") && !m_host.empty(); }
 
 private:
     URL() = default;

@@ -130,3 +130,26 @@ TEST(URL, EncodedComponentsRoundTripThroughAURL)
     EXPECT_EQ(url->path(), "/leaderboard_data/" + segment);
     EXPECT_EQ(url->queryItems(), (std::vector<Item> { { "q", value } }));
 }
+
+TEST(URL, AWebAddressIsAbsoluteHttpOrHttpsWithAHost)
+{
+    const struct {
+        const char* text;
+        bool web;
+    } cases[] = {
+        { "https://quiz.example/q/7", true },
+        { "HTTP://Example.COM", true },
+        { "http://127.0.0.1:8642/", true },
+        { "https:/no-host", false },
+        { "javascript:alert(1)", false },
+        { "file:///etc/hosts", false },
+        { "myapp://ruvo_wallet", false },
+        { "ruvo_wallet", false },
+        { "", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto url = URL::parse(c.text);
+        EXPECT_EQ(url && url->isWebAddress(), c.web);
+    }
+}

@@ -1,0 +1,259 @@
+#include "quiz/RuvoQuizListViewController.h"
+
+#include "core/RuvoUtility.h"
+#include "core/ScreenPresenter.h"
+#include "core/widgets/HeaderPanel.h"
+#include "core/widgets/ImageLoading.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/OfflineAlert.h"
+#include "core/widgets/RuvoQuizListTableViewCell.h"
+#include "core/widgets/ScreenAlert.h"
+#include "core/widgets/ScreenRequest.h"
+#include "core/widgets/StatusBarBand.h"
+#include "platform/device/Device.h"
+#include "platform/dispatch/Timer.h"
+#include "platform/text/Unicode.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "quiz/RuvoQuizViewController.h"
+
+#include <ruvo/Reachability.h>
+
+namespace ruvo {
+
+namespace {
+
+constexpr const char* kCellIdentifier = "RuvoQuizListTableViewCell";
+constexpr double kCardHeight = 250;
+constexpr double kCountdownInterval = 0.6;
+
+} // namespace
+
+void RuvoQuizListViewController::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
+    setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
+    auto root = view();
+    root->setBackgroundColor(RuvoUtility::colorFromHex("#f2f2f2"));
+
+    bgView = root->add("bgView", { 0, 0, size.width, top + 56 });
+    m_backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
+    m_backBtn->setTitle("Back");
+    auto heading = bgView->add<ui::Label>("headingLbl", { 60, top + 6, size.width - 120, 44 });
+    heading->setText("Quizzes");
+    heading->setFont(graphics::Font::named("Avenir Medium", 18));
+    heading->setTextColor(graphics::Color::white());
+    heading->setTextAlignment(graphics::TextAlignment::Center);
+    auto historyBtn = bgView->add<ui::Button>("historyBtn", { size.width - 52, top + 6, 44, 44 });
+    historyBtn->setTitle("History");
+    quizListView = root->add<ui::TableView>("quizListView", { 0, top + 56, size.width, size.height - top - 56 });
+    quizListView->setSeparatorColor(graphics::Color::clear());
+    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
+    loaderLbl->setText("Loading...");
+
+    auto self = std::static_pointer_cast<RuvoQuizListViewController>(shared_from_this());
+    m_backBtn->addTarget(self, &RuvoQuizListViewController::backAction, ui::ControlEvent::TouchUpInside);
+    historyBtn->addTarget(self, &RuvoQuizListViewController::historyAction, ui::ControlEvent::TouchUpInside);
+}
+
+void RuvoQuizListViewController::viewWillAppear(bool)
+{
+    m_shown = true;
+    setUpAndLoad();
+}
+
+void RuvoQuizListViewController::viewWillDisappear(bool)
+{
+    m_shown = false;
+    stopTimers();
+}
+
+void RuvoQuizListViewController::setUpAndLoad()
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    if (auto navigation = navigationController())
+        navigation->setNavigationBarHidden(true, true);
+    HeaderPanel::paint(*bgView);
+    StatusBarBand::show(*view());
+    quizListView->registerCell(kCellIdentifier, kCellIdentifier);
+    auto self = std::static_pointer_cast<RuvoQuizListViewController>(shared_from_this());
+    quizListView->setDataSource(self);
+    quizListView->setDelegate(self);
+    quizListView->setTableFooterView(std::make_shared<ui::View>());
+
+    if (!Reachability::isConnectedToNetwork()) {
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        OfflineAlert::present(shared_from_this());
+        return;
+    }
+    LoaderLabel::startLoading(*view(), *loaderLbl);
+    loadQuizList();
+}
+
+void RuvoQuizListViewController::loadQuizList()
+{
+    auto self = std::static_pointer_cast<RuvoQuizListViewController>(shared_from_this());
+    ScreenRequest::get<QuizListReply>(std::weak_ptr(self), "quiz_games",
+        [](RuvoQuizListViewController& screen, std::optional<QuizListReply> reply) {
+            screen.handleQuizListReply(reply);
+        });
+}
+
+void RuvoQuizListViewController::handleQuizListReply(const std::optional<QuizListReply>& reply)
+{
+    // No reply, or one that did not decode (its console line said why): the cards stay.
+    if (!reply) {
+        LoaderLabel::recover(*view(), *loaderLbl, *m_backBtn);
+        return;
+    }
+    if (!reply->success || !reply->games) {
+        if (reply->message)
+            showQuizListAlert(*reply->message);
+        else
+            LoaderLabel::stopLoading(*view(), *loaderLbl);
+        return;
+    }
+    // The new cards bring their own countdowns.
+    stopTimers();
+    quizList = *reply->games;
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    quizListView->setHidden(false);
+    quizListView->reloadData();
+}
+
+void RuvoQuizListViewController::showQuizListAlert(const std::string& message)
+{
+    ScreenAlert::show(*this, message);
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    quizListView->setHidden(false);
+}
+
+int RuvoQuizListViewController::numberOfSections(ui::TableView&)
+{
+    return static_cast<int>(quizList.size());
+}
+
+int RuvoQuizListViewController::numberOfRows(ui::TableView&, int)
+{
+    return 1;
+}
+
+std::optional<double> RuvoQuizListViewController::heightForRow(ui::TableView&, ui::IndexPath)
+{
+    return kCardHeight;
+}
+
+std::optional<double> RuvoQuizListViewController::heightForHeader(ui::TableView&, int)
+{
+    return cellSpacingHeight;
+}
+
+std::shared_ptr<ui::View> RuvoQuizListViewController::viewForHeader(ui::TableView&, int)
+{
+    auto header = std::make_shared<ui::View>();
+    header->setBackgroundColor(graphics::Color::clear());
+    return header;
+}
+
+std::shared_ptr<ui::TableViewCell> RuvoQuizListViewController::cellForRow(ui::TableView& tableView,
+    ui::IndexPath indexPath)
+{
+    auto card = tableView.dequeue<RuvoQuizListTableViewCell>(kCellIdentifier, indexPath);
+    const auto section = static_cast<std::size_t>(indexPath.section);
+    if (!card || indexPath.section < 0 || section >= quizList.size())
+        return card;
+    const auto& quiz = quizList[section];
+    card->quizTitle->setText(text::Unicode::uppercased(quiz.name));
+    card->quizPrize->setText(std::to_string(quiz.prize));
+    loadImage(card->quizMainImg, quiz.bannerUrl, ui::ImageView::ContentMode::ScaleToFill);
+    loadImage(card->quizPrizeImg, quiz.currecyIcon, ui::ImageView::ContentMode::ScaleToFill);
+    card->playBtn->setTag(indexPath.section);
+    auto self = std::static_pointer_cast<RuvoQuizListViewController>(shared_from_this());
+    card->playBtn->addTarget(self, &RuvoQuizListViewController::playAction, ui::ControlEvent::TouchUpInside);
+
+    // A list that is not shown counts nothing: its next appearance reloads.
+    if (auto running = timerStart.find(section); running != timerStart.end()) {
+        running->second->invalidate();
+        timerStart.erase(running);
+    }
+    if (m_shown) {
+        std::weak_ptr weak = self;
+        timerStart[section] = dispatch::Timer::scheduled(kCountdownInterval, true, [weak, section](dispatch::Timer& timer) {
+            if (auto screen = weak.lock())
+                screen->getDiff(timer, section);
+            else
+                timer.invalidate();
+        });
+    }
+    card->quizTime->setBackgroundColor(RuvoUtility::colorFromHex(quiz.isLive ? "#d02828" : "#479a30"));
+    return card;
+}
+
+void RuvoQuizListViewController::getDiff(dispatch::Timer& timer, std::size_t section)
+{
+    if (section >= quizList.size())
+        return;
+    const auto& quiz = quizList[section];
+    auto card = std::dynamic_pointer_cast<RuvoQuizListTableViewCell>(
+        quizListView->cellForRow({ static_cast<int>(section), 0 }));
+    switch (m_countdown.tick(card.get(), quiz.id, quiz.isLive, quiz.startsAt, quiz.endsAt)) {
+    case QuizCardCountdown::Step::Continue:
+        break;
+    case QuizCardCountdown::Step::Reload:
+        stopTimers();
+        setUpAndLoad();
+        break;
+    case QuizCardCountdown::Step::Stop:
+        timer.invalidate();
+        timerStart.erase(section);
+        break;
+    }
+}
+
+void RuvoQuizListViewController::stopTimers()
+{
+    for (const auto& [section, timer] : timerStart)
+        timer->invalidate();
+    timerStart.clear();
+}
+
+void RuvoQuizListViewController::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    tableView.deselectRow(indexPath, true);
+    if (indexPath.section >= 0)
+        openQuiz(static_cast<std::size_t>(indexPath.section));
+}
+
+void RuvoQuizListViewController::playAction(ui::Button& sender)
+{
+    if (sender.tag() >= 0)
+        openQuiz(static_cast<std::size_t>(sender.tag()));
+}
+
+void RuvoQuizListViewController::openQuiz(std::size_t index)
+{
+    if (index >= quizList.size())
+        return;
+    ScreenPresenter::pushNibFromScreen<RuvoQuizViewController>(navigationController(), "RuvoQuizViewController", true,
+        [id = quizList[index].id, title = text::Unicode::uppercased(quizList[index].name)](RuvoQuizViewController& home) {
+            home.getQuizId = id;
+            home.topTitle = title;
+        });
+}
+
+void RuvoQuizListViewController::historyAction()
+{
+    ScreenPresenter::pushNibFromScreen(navigationController(), "RuvoQuizHistoryViewController", true);
+}
+
+void RuvoQuizListViewController::backAction()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+} // namespace ruvo

@@ -1,0 +1,470 @@
+#include "quiz/RuvoQuizViewController.h"
+
+#include "core/Countdown.h"
+#include "core/RuvoUtility.h"
+#include "core/ScreenPresenter.h"
+#include "core/widgets/HeaderPanel.h"
+#include "core/widgets/ImageLoading.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/OfflineAlert.h"
+#include "core/widgets/ScreenAlert.h"
+#include "core/widgets/ScreenRequest.h"
+#include "core/widgets/StatusBarBand.h"
+#include "platform/device/Device.h"
+#include "platform/dispatch/Timer.h"
+#include "platform/notify/NotificationCenter.h"
+#include "platform/ui/ActivityViewController.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "quiz/RuvoQuizBannerCell.h"
+#include "quiz/RuvoQuizCongratualtionsViewController.h"
+#include "quiz/RuvoQuizPrizeCell.h"
+#include "quiz/RuvoQuizQuestionVC.h"
+
+#include <ruvo/Reachability.h>
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+namespace {
+
+constexpr const char* kPlayTitle = "PLAY QUIZ NOW";
+constexpr const char* kNotifyTitle = "Notify me";
+constexpr double kCountdownInterval = 0.6;
+
+graphics::Color primaryColor()
+{
+    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+}
+
+// The nine cells, each under its class name.
+constexpr const char* kCells[] = { "RuvoQuizPrizeCell", "RuvoQuizBannerCell", "RuvoQuizPrizeRankingCell",
+    "RuvoQuizPrizeDetailCell", "RuvoQuizLeaderboardErrorCell", "RuvoQuizLeaderboardImgCell",
+    "RuvoQuizLeaderboardButtonsCell", "RuvoQuizWinnerCell", "RuvoQuizWinnerHeadingCell" };
+
+} // namespace
+
+void RuvoQuizViewController::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
+    setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
+    auto root = view();
+    root->setBackgroundColor(graphics::Color::white());
+
+    bgView = root->add("bgView", { 0, 0, size.width, 170 });
+    bgImgHeight = ui::LayoutConstraint::height(bgView, 170);
+    bgView->addConstraint(bgImgHeight);
+    backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 6, 220, 44 });
+    backBtn->setTitleColor(graphics::Color::white());
+    shareBtn = bgView->add<ui::Button>("shareBtn", { size.width - 104, top + 6, 44, 44 });
+    shareBtn->setTitle("Share");
+    auto historyBtn = bgView->add<ui::Button>("historyBtn", { size.width - 52, top + 6, 44, 44 });
+    historyBtn->setTitle("History");
+
+    quizView = root->add<ui::TableView>("quizView", { 0, top + 56, size.width, size.height - top - 56 - 76 });
+    quizView->setSeparatorColor(graphics::Color::clear());
+    playQuizBtn = root->add<ui::Button>("playQuizBtn", { 20, size.height - 66, size.width - 40, 50 });
+    playQuizBtn->layer().cornerRadius = 5;
+    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
+    loaderLbl->setText("Loading...");
+
+    auto self = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
+    playQuizBtn->addTarget(self, &RuvoQuizViewController::playQuiz, ui::ControlEvent::TouchUpInside);
+    historyBtn->addTarget(self, &RuvoQuizViewController::historyAction, ui::ControlEvent::TouchUpInside);
+    shareBtn->addTarget(self, &RuvoQuizViewController::shareAction, ui::ControlEvent::TouchUpInside);
+    backBtn->addTarget(self, &RuvoQuizViewController::backAction, ui::ControlEvent::TouchUpInside);
+    // The layout makes the screen the table's data source and delegate.
+    quizView->setDataSource(self);
+    quizView->setDelegate(self);
+}
+
+void RuvoQuizViewController::viewDidLoad()
+{
+    setUpScreen();
+}
+
+void RuvoQuizViewController::viewWillAppear(bool)
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    m_shown = true;
+    if (m_countdownWanted)
+        startCountdown();
+}
+
+void RuvoQuizViewController::viewWillDisappear(bool)
+{
+    m_shown = false;
+    if (timer)
+        timer->invalidate();
+}
+
+void RuvoQuizViewController::setUpScreen()
+{
+    quizView->setHidden(true);
+    shareBtn->setHidden(true);
+    if (!m_resultObservation.isActive()) {
+        // The result screen posts with the home it returns to as the sender.
+        std::weak_ptr weak = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
+        m_resultObservation = notify::NotificationCenter::defaultCenter().addObserver(
+            RuvoQuizCongratualtionsViewController::kNotificationName, static_cast<ui::ViewController*>(this),
+            [weak](const notify::Notification&) {
+                if (auto screen = weak.lock())
+                    screen->methodOfReceivedNotification();
+            });
+    }
+    backBtn->setTitle(topTitle);
+    auto insets = backBtn->titleEdgeInsets();
+    insets.left = 5;
+    backBtn->setTitleEdgeInsets(insets);
+    StatusBarBand::show(*view());
+    btnClickStatus = "Prize";
+    HeaderPanel::shape(*bgView);
+    HeaderPanel::paint(*bgView);
+    shareBtn->setBackgroundColor(primaryColor());
+    for (const char* cell : kCells)
+        quizView->registerCell(cell, cell);
+
+    if (!Reachability::isConnectedToNetwork()) {
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        showOfflineAlert();
+        return;
+    }
+    LoaderLabel::startLoading(*view(), *loaderLbl);
+    loadQuizGame();
+}
+
+void RuvoQuizViewController::showOfflineAlert()
+{
+    OfflineAlert::present(shared_from_this());
+}
+
+// Quiz ----------------------------------------------------------------------
+
+void RuvoQuizViewController::loadQuizGame()
+{
+    auto self = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
+    ScreenRequest::get<QuizGameReply>(std::weak_ptr(self), "v1/quiz_game/" + std::to_string(getQuizId),
+        [](RuvoQuizViewController& screen, std::optional<QuizGameReply> reply) {
+            screen.handleQuizGame(QuizHomeReplies::readQuizGame(reply));
+        });
+}
+
+void RuvoQuizViewController::handleQuizGame(QuizHomeReplies::GameOutcome outcome)
+{
+    if (auto* game = std::get_if<QuizGame>(&outcome)) {
+        applyGame(std::move(*game));
+    } else if (const auto* message = std::get_if<QuizHomeReplies::Message>(&outcome)) {
+        showQuizAlert(message->text);
+    } else {
+        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+    }
+}
+
+void RuvoQuizViewController::applyGame(QuizGame game)
+{
+    bannerUrl = std::move(game.bannerUrl);
+    totalPrize = game.totalPrize;
+    auto keep = [](std::string& property, std::optional<std::string>& value) {
+        if (value)
+            property = std::move(*value);
+    };
+    keep(quizPrizeDetail, game.quizPrizeDetail);
+    keep(ruleImageDeepLink, game.ruleImageDeepLink);
+    keep(otherImageDeepLink, game.otherImageDeepLink);
+    keep(shareMessage, game.shareMessage);
+    showTheme = std::move(game.showTheme);
+    rulesPriority = game.rulesPriority;
+    prizesPriority = game.prizesPriority;
+    otherImagePriority = game.otherImagePriority;
+    notified = game.notified;
+    quizTitle = game.isLive ? "Ends in" : "Start in";
+    quizTime = std::move(game.quizTime);
+    quizPrizeList = std::move(game.quizPrizeList);
+
+    // Both pictures are fetched again, off the main thread; the rest waits
+    // for both, and for the last reply applied only.
+    struct Pending {
+        int left = 0;
+    };
+    auto pending = std::make_shared<Pending>();
+    const auto generation = ++m_gameGeneration;
+    std::weak_ptr weak = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
+    const bool isLive = game.isLive;
+    const bool hasPlayed = game.hasPlayed;
+    auto fetched = [weak, pending, generation, isLive, hasPlayed](std::shared_ptr<const graphics::Image> image,
+                       std::shared_ptr<const graphics::Image> RuvoQuizViewController::*property) {
+        auto screen = weak.lock();
+        if (!screen)
+            return;
+        if (image)
+            (*screen).*property = std::move(image);
+        if (--pending->left == 0 && generation == screen->m_gameGeneration)
+            screen->showGame(isLive, hasPlayed);
+    };
+    std::vector<std::pair<std::string, std::shared_ptr<const graphics::Image> RuvoQuizViewController::*>> fetches;
+    if (game.ruleUrl) {
+        ruleUrl = *game.ruleUrl;
+        fetches.emplace_back(ruleUrl, &RuvoQuizViewController::ruleImage);
+    }
+    if (game.otherImageUrl) {
+        otherImageUrl = *game.otherImageUrl;
+        fetches.emplace_back(otherImageUrl, &RuvoQuizViewController::otherImage);
+    }
+    if (fetches.empty()) {
+        showGame(isLive, hasPlayed);
+        return;
+    }
+    pending->left = static_cast<int>(fetches.size());
+    for (const auto& [address, property] : fetches) {
+        fetchImage(address, [fetched, property](std::shared_ptr<const graphics::Image> image) {
+            fetched(std::move(image), property);
+        });
+    }
+}
+
+void RuvoQuizViewController::showGame(bool isLive, bool hasPlayed)
+{
+    bgImgHeight->setConstant(showTheme == "default" ? 170 : 420);
+    shareBtn->setHidden(shareMessage.empty());
+    if (isLive && !hasPlayed)
+        showPlayButtonActive(kPlayTitle);
+    else if (isLive || showTheme == "default" || notified)
+        showPlayButtonInactive();
+    else
+        showPlayButtonActive(kNotifyTitle);
+    showQuizTable();
+}
+
+void RuvoQuizViewController::showPlayButtonActive(const std::string& title)
+{
+    playQuizBtn->setTitle(title);
+    playQuizBtn->setEnabled(true);
+    playQuizBtn->setBackgroundColor(primaryColor());
+    playQuizBtn->setTitleColor(RuvoUtility::colorFromHex("#fefefe"));
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+}
+
+void RuvoQuizViewController::showPlayButtonInactive()
+{
+    playQuizBtn->setTitle(kPlayTitle);
+    playQuizBtn->setEnabled(false);
+    playQuizBtn->setBackgroundColor(RuvoUtility::colorFromHex("#d8d8d8"));
+    playQuizBtn->setTitleColor(RuvoUtility::colorFromHex("#878787"));
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+}
+
+void RuvoQuizViewController::showQuizTable()
+{
+    quizView->setHidden(false);
+    quizView->reloadData();
+}
+
+void RuvoQuizViewController::showQuizAlert(const std::string& message)
+{
+    ScreenAlert::show(*this, message);
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    quizView->setHidden(false);
+}
+
+// Play and notify -------------------------------------------------------------
+
+void RuvoQuizViewController::playQuiz()
+{
+    // The title is the button's only record of its state.
+    if (playQuizBtn->title(ui::ControlState::Normal) == kPlayTitle) {
+        ScreenPresenter::pushNibFromScreen<RuvoQuizQuestionVC>(navigationController(), "RuvoQuizQuestionVC", true,
+            [id = getQuizId](RuvoQuizQuestionVC& quiz) { quiz.getQuizId = id; });
+        return;
+    }
+    LoaderLabel::startLoading(*view(), *loaderLbl);
+    notifyUser();
+}
+
+void RuvoQuizViewController::notifyUser()
+{
+    auto self = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
+    ScreenRequest::get<QuizNotifyReply>(std::weak_ptr(self), "v1/notify_user/" + std::to_string(getQuizId),
+        [](RuvoQuizViewController& screen, std::optional<QuizNotifyReply> reply) {
+            screen.handleNotify(QuizHomeReplies::readNotify(reply));
+        });
+}
+
+void RuvoQuizViewController::handleNotify(QuizHomeReplies::NotifyOutcome outcome)
+{
+    if (std::holds_alternative<QuizHomeReplies::Done>(outcome)) {
+        showPlayButtonInactive();
+        return;
+    }
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    if (auto* failure = std::get_if<QuizHomeReplies::FailureMessage>(&outcome)) {
+        leaderboardErrorMsg = std::move(failure->text);
+        showQuizTable();
+    }
+}
+
+// Tabs and the leaderboard ------------------------------------------------------
+
+void RuvoQuizViewController::prizeBtn()
+{
+    btnClickStatus = "Prize";
+    if (!Reachability::isConnectedToNetwork()) {
+        showOfflineAlert();
+        return;
+    }
+    loadQuizGame();
+}
+
+void RuvoQuizViewController::leaderboardBtn()
+{
+    stopCountdown();
+    btnClickStatus = "Leaderboard";
+    if (!Reachability::isConnectedToNetwork()) {
+        showOfflineAlert();
+        return;
+    }
+    loadLeaderboard();
+}
+
+void RuvoQuizViewController::loadLeaderboard()
+{
+    auto self = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
+    ScreenRequest::get<QuizLeaderboardReply>(std::weak_ptr(self), "leaderboard/" + std::to_string(getQuizId),
+        [](RuvoQuizViewController& screen, std::optional<QuizLeaderboardReply> reply) {
+            screen.handleLeaderboard(QuizHomeReplies::readLeaderboard(reply));
+        });
+}
+
+void RuvoQuizViewController::handleLeaderboard(QuizHomeReplies::LeaderboardOutcome outcome)
+{
+    // A successful reply clears an earlier failure, which would otherwise
+    // hide the leaderboard for the screen's life.
+    if (auto* rows = std::get_if<QuizHomeReplies::Rows>(&outcome)) {
+        leaderboardErrorMsg.clear();
+        quizLeaderboardList = std::move(rows->entries);
+        showQuizTable();
+    } else if (const auto* notice = std::get_if<QuizHomeReplies::Notice>(&outcome)) {
+        leaderboardErrorMsg.clear();
+        showLeaderboardAlert(notice->text);
+    } else if (auto* failure = std::get_if<QuizHomeReplies::FailureMessage>(&outcome)) {
+        leaderboardErrorMsg = std::move(failure->text);
+        showQuizTable();
+    }
+}
+
+void RuvoQuizViewController::showLeaderboardAlert(const std::string& message)
+{
+    ScreenAlert::show(*this, message);
+    quizView->reloadData();
+}
+
+void RuvoQuizViewController::methodOfReceivedNotification()
+{
+    if (showTheme != "default") {
+        setUpScreen();
+        ScreenPresenter::pushNibFromScreen(navigationController(), "RuvoQuizHistoryViewController", false);
+        return;
+    }
+    stopCountdown();
+    btnClickStatus = "Leaderboard";
+    if (Reachability::isConnectedToNetwork())
+        loadLeaderboard();
+    else
+        showOfflineAlert();
+    loadQuizGame();
+}
+
+// Countdown -------------------------------------------------------------------
+
+void RuvoQuizViewController::requestCountdown()
+{
+    m_countdownWanted = true;
+    if (timer)
+        timer->invalidate();
+    // A covered screen starts it when it is shown again.
+    if (m_shown)
+        startCountdown();
+}
+
+void RuvoQuizViewController::startCountdown()
+{
+    if (timer)
+        timer->invalidate();
+    timer = dispatch::Timer::scheduled(kCountdownInterval, true,
+        std::static_pointer_cast<RuvoQuizViewController>(shared_from_this()), &RuvoQuizViewController::getDiff);
+}
+
+void RuvoQuizViewController::stopCountdown()
+{
+    m_countdownWanted = false;
+    if (timer)
+        timer->invalidate();
+    timer.reset();
+}
+
+void RuvoQuizViewController::getDiff(dispatch::Timer&)
+{
+    const auto left = RuvoUtility::hoursLeftUntil(quizTime);
+    if (!left)
+        return;
+    const bool themed = showTheme != "default";
+    std::shared_ptr<ui::Label> label;
+    const auto row = quizView->cellForRow({ 0, 0 });
+    if (!themed) {
+        if (auto cell = std::dynamic_pointer_cast<RuvoQuizPrizeCell>(row))
+            label = cell->quizTime;
+    } else if (auto cell = std::dynamic_pointer_cast<RuvoQuizBannerCell>(row)) {
+        label = cell->quizTime;
+    }
+    if (!label)
+        return;
+    const auto text = themed ? left->unitsText() : left->clockText();
+    if (!left->ended) {
+        label->setText(text);
+        return;
+    }
+    // A missed end (the screen was not shown then) only shows it.
+    if (left->overdue) {
+        label->setText(text);
+        stopCountdown();
+        return;
+    }
+    if (quizTitle == "Start in") {
+        stopCountdown();
+        setUpScreen();
+        return;
+    }
+    stopCountdown();
+    // Only this screen goes, and only from the top: a plain pop could take a
+    // screen pushed over it.
+    auto navigation = navigationController();
+    if (navigation && navigation->topViewController().get() == this)
+        navigation->popViewController(true);
+}
+
+// Actions ---------------------------------------------------------------------
+
+void RuvoQuizViewController::shareAction()
+{
+    auto sheet = std::make_shared<ui::ActivityViewController>(
+        std::vector { ui::ActivityViewController::Item::text(shareMessage) });
+    sheet->setPopoverSourceView(view());
+    present(sheet, true);
+}
+
+void RuvoQuizViewController::historyAction()
+{
+    ScreenPresenter::pushNibFromScreen(navigationController(), "RuvoQuizHistoryViewController", true);
+}
+
+void RuvoQuizViewController::backAction()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+} // namespace ruvo

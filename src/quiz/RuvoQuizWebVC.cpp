@@ -1,0 +1,86 @@
+#include "quiz/RuvoQuizWebVC.h"
+
+#include "core/RuvoUtility.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/StatusBarBand.h"
+#include "platform/device/Device.h"
+#include "platform/log/Log.h"
+#include "platform/net/URL.h"
+#include "platform/net/URLRequest.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
+#include "platform/web/WebView.h"
+
+#include <ruvo/Ruvo.h>
+
+namespace ruvo {
+
+void RuvoQuizWebVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
+    webViewAbove11 = std::make_shared<web::WebView>();
+    // The window's size rather than none, so that the panel and the loading label have their places.
+    webViewAbove11->setFrame({ {}, size });
+    bgView = webViewAbove11->add("bgView", { 0, 0, size.width, top + 56 });
+    auto backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
+    backBtn->setTitle("Back");
+    loaderLbl = LoaderLabel::add(*webViewAbove11, "loaderLbl");
+    loaderLbl->setText("Loading...");
+    setView(webViewAbove11);
+
+    auto self = std::static_pointer_cast<RuvoQuizWebVC>(shared_from_this());
+    backBtn->addTarget(self, &RuvoQuizWebVC::backAction, ui::ControlEvent::TouchUpInside);
+    WebPageBridge::install(*webViewAbove11, self);
+    webViewAbove11->setNavigationDelegate(self);
+}
+
+void RuvoQuizWebVC::viewDidLoad()
+{
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    StatusBarBand::add(*view());
+    bgView->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    loaderLbl->setHidden(false);
+
+    // A javascript:, file: or data: address set by an opener would run or
+    // read something else than a page.
+    const auto url = net::URL::parse(urlToOpen);
+    if (!url || !url->isWebAddress()) {
+        log::debug("quiz web page: not an http or https address; nothing loaded");
+        loaderLbl->setHidden(true);
+        return;
+    }
+    m_bridge.setPage(url);
+    webViewAbove11->load(net::URLRequest(*url, net::URLRequest::defaultTimeout));
+}
+
+void RuvoQuizWebVC::didFinishNavigation(web::WebView&, const web::Navigation&)
+{
+    loaderLbl->setHidden(true);
+}
+
+void RuvoQuizWebVC::didFailNavigation(web::WebView&, const web::Navigation&, const net::URLError&)
+{
+    loaderLbl->setHidden(true);
+}
+
+void RuvoQuizWebVC::didFailProvisionalNavigation(web::WebView&, const web::Navigation&, const net::URLError&)
+{
+    loaderLbl->setHidden(true);
+}
+
+void RuvoQuizWebVC::didReceiveScriptMessage(web::UserContentController&, const web::ScriptMessage& message)
+{
+    if (auto action = m_bridge.action(message))
+        WebPageBridge::perform(*action, message, *this, *webViewAbove11);
+}
+
+void RuvoQuizWebVC::backAction()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+} // namespace ruvo

@@ -1,0 +1,146 @@
+#include "QuizHomeFixture.h"
+
+#include "platform/dispatch/Timer.h"
+#include "platform/dispatch/VirtualClock.h"
+#include "platform/text/DateFormatter.h"
+#include "quiz/RuvoQuizBannerCell.h"
+#include "quiz/RuvoQuizPrizeCell.h"
+
+using namespace ruvo;
+
+namespace {
+
+// The home's countdown on the virtual clock; the quiz is applied, and the
+// countdown started, at the clock's start.
+class QuizHomeCountdownTest : public test::QuizHomeFixture {
+protected:
+    // The server time `seconds` after the virtual clock's start.
+    static std::string serverTime(double seconds)
+    {
+        text::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss.SSSZZZZ");
+        formatter.setTimeZone("UTC");
+        return formatter.format(dispatch::VirtualClock::defaultStart() + dispatch::seconds(seconds));
+    }
+
+    static Json counting(double toSeconds, bool live = true, const char* theme = "default")
+    {
+        auto reply = game();
+        reply["is_live"] = live;
+        reply["show_theme"] = theme;
+        reply[live ? "ends_at" : "starts_at"] = serverTime(toSeconds);
+        return reply;
+    }
+
+    static std::string shown(const RuvoQuizViewController& screen)
+    {
+        if (auto cell = std::dynamic_pointer_cast<RuvoQuizPrizeCell>(screen.quizView->cellForRow({ 0, 0 })))
+            return cell->quizTime->text();
+        if (auto cell = std::dynamic_pointer_cast<RuvoQuizBannerCell>(screen.quizView->cellForRow({ 0, 0 })))
+            return cell->quizTime->text();
+        return "no countdown row";
+    }
+
+    void advanceTo(double seconds) { clock.advance(seconds - dispatch::toSeconds(clock.now() - clock.defaultStart())); }
+
+    dispatch::VirtualClock clock;
+};
+
+constexpr double kHours51 = 51 * 3600;
+
+TEST_F(QuizHomeCountdownTest, CountsHoursWithTheDaysInThemEveryTick)
+{
+    const struct {
+        const char* theme;
+        const char* first;
+        const char* second;
+    } cases[] = {
+        { "default", "51:00:10", "51:00:09" },
+        { "dark", "51h:00m:10s", "51h:00m:09s" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.theme);
+        const double start = dispatch::toSeconds(clock.now() - clock.defaultStart());
+        auto screen = openOn(counting(start + 0.6 + kHours51 + 10, true, c.theme));
+        ASSERT_TRUE(screen);
+        advanceTo(start + 0.6);
+        EXPECT_EQ(shown(*screen), c.first);
+        advanceTo(start + 1.2);
+        EXPECT_EQ(shown(*screen), c.second);
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+TEST_F(QuizHomeCountdownTest, ALiveQuizLeavesAtTheFirstTickUnderASecond)
+{
+    auto screen = openOn(counting(3.0));
+    ASSERT_TRUE(screen);
+    advanceTo(1.8);
+    EXPECT_EQ(shown(*screen), "00:00:01");
+    EXPECT_EQ(top(), screen) << "not before";
+    advanceTo(2.4);
+    EXPECT_EQ(top(), host.root);
+    EXPECT_EQ(requestCount(kGamePath), 1u);
+}
+
+TEST_F(QuizHomeCountdownTest, AQuizAboutToStartLoadsAgain)
+{
+    auto screen = openOn(counting(3.0, false, "dark"));
+    ASSERT_TRUE(screen);
+    scriptGame(counting(3600, true, "dark"));
+    advanceTo(2.4);
+    EXPECT_EQ(top(), screen);
+    ASSERT_TRUE(loaded(*screen));
+    EXPECT_EQ(requestCount(kGamePath), 2u);
+    EXPECT_EQ(screen->quizTitle, "Ends in");
+}
+
+TEST_F(QuizHomeCountdownTest, APassedTargetShowsZeroAndStops)
+{
+    auto screen = openOn(counting(-(3600 + 5 * 60 + 9)));
+    ASSERT_TRUE(screen);
+    advanceTo(0.6);
+    EXPECT_EQ(shown(*screen), "00:00:00");
+    EXPECT_FALSE(screen->timer && screen->timer->isValid());
+    advanceTo(5);
+    EXPECT_EQ(top(), screen);
+    EXPECT_EQ(requestCount(kGamePath), 1u);
+}
+
+TEST_F(QuizHomeCountdownTest, ACoveredHomeNeitherTicksNorLeavesAndCountsAgainWhenShown)
+{
+    auto screen = openOn(counting(100));
+    ASSERT_TRUE(screen);
+    advanceTo(0.6);
+    ASSERT_EQ(shown(*screen), "00:01:39");
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    advanceTo(10);
+    EXPECT_EQ(shown(*screen), "00:01:39");
+    host.navigation->popViewController(false);
+    advanceTo(10.6);
+    EXPECT_EQ(shown(*screen), "00:01:29");
+
+    // Its end passes while it is covered: shown again, it says so and stays.
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    advanceTo(200);
+    host.navigation->popViewController(false);
+    advanceTo(200.6);
+    EXPECT_EQ(shown(*screen), "00:00:00");
+    EXPECT_EQ(top(), screen);
+    EXPECT_FALSE(screen->timer && screen->timer->isValid());
+    EXPECT_EQ(requestCount(kGamePath), 1u);
+}
+
+TEST_F(QuizHomeCountdownTest, AReplyAppliedWhileCoveredStartsTheCountdownOnlyOnceShown)
+{
+    auto screen = openOn(counting(100));
+    ASSERT_TRUE(screen);
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    screen->prizeBtn();
+    settle();
+    EXPECT_FALSE(screen->timer && screen->timer->isValid());
+    host.navigation->popViewController(false);
+    advanceTo(0.6);
+    EXPECT_EQ(shown(*screen), "00:01:39");
+}
+
+} // namespace
