@@ -5,15 +5,6 @@
 #include <type_traits>
 #include <utility>
 
-// Statics of this type are constant-initialised, so that any other static's
-// initialiser may use them. Clang cannot constant-evaluate the std::string of
-// libstdc++ before 13 (a library fault), so there it goes without the check.
-#if defined(__clang__) && defined(_GLIBCXX_RELEASE) && _GLIBCXX_RELEASE < 13
-#define RUVO_CONSTINIT
-#else
-#define RUVO_CONSTINIT constinit
-#endif
-
 namespace ruvo {
 
 // A value shared between threads: the main thread and the URL session's queue

@@ -57,44 +57,44 @@ public:
     Guarded<std::shared_ptr<RuvoSDKClosedListener>> delegate;
 
     // Configuration, one value per process.
-    static RUVO_CONSTINIT inline Guarded<std::string> RUVO_PARTNER_TOKEN;
-    static RUVO_CONSTINIT inline Guarded<std::string> RUVO_EXTERNAL_USER_ID;
-    static RUVO_CONSTINIT inline Guarded<std::string> RUVO_USER_TOKEN;
+    static constinit inline Guarded<std::string> RUVO_PARTNER_TOKEN;
+    static constinit inline Guarded<std::string> RUVO_EXTERNAL_USER_ID;
+    static constinit inline Guarded<std::string> RUVO_USER_TOKEN;
     static constexpr std::int64_t RUVO_ENVIRONMENT_PRODUCTION = 1;
     static constexpr std::int64_t RUVO_ENVIRONMENT_STAGING = 0;
     // "PRODUCTION" or "STAGE" once start-up accepted an environment.
-    static RUVO_CONSTINIT inline Guarded<std::string> ENVIRONMENT;
-    static RUVO_CONSTINIT inline Guarded<std::string> PACKAGE_NAME;
-    static RUVO_CONSTINIT inline Guarded<std::string> SEGMENT_ID;
+    static constinit inline Guarded<std::string> ENVIRONMENT;
+    static constinit inline Guarded<std::string> PACKAGE_NAME;
+    static constinit inline Guarded<std::string> SEGMENT_ID;
     // Hex colour texts.
-    static RUVO_CONSTINIT inline Guarded<std::string> RUVO_COLOR_PRIMARY;
-    static RUVO_CONSTINIT inline Guarded<std::string> RUVO_COLOR_PRIMARY_DARK;
-    static RUVO_CONSTINIT inline Guarded<std::string> RUVO_REFERRAL_CODE;
-    static RUVO_CONSTINIT inline Guarded<std::optional<std::string>> RUVO_USER_NAME;
+    static constinit inline Guarded<std::string> RUVO_COLOR_PRIMARY;
+    static constinit inline Guarded<std::string> RUVO_COLOR_PRIMARY_DARK;
+    static constinit inline Guarded<std::string> RUVO_REFERRAL_CODE;
+    static constinit inline Guarded<std::optional<std::string>> RUVO_USER_NAME;
     // The absolute address of the web page the web-page screen loads next.
-    static RUVO_CONSTINIT inline Guarded<std::optional<std::string>> PAGE_TO_OPEN;
+    static constinit inline Guarded<std::optional<std::string>> PAGE_TO_OPEN;
     static inline Guarded<std::string> LABEL_TEXT { "Loading Offers..." };
     static inline Guarded<std::string> CHECK_BACK_CLICK { "no" };
     // The API base address, ending in "/api/"; every request address is this
     // followed by a relative path.
-    static RUVO_CONSTINIT inline Guarded<std::string> MAIN_URL;
+    static constinit inline Guarded<std::string> MAIN_URL;
     // The built-in API addresses: the settings "production_api_url" and "staging_api_url".
     static std::string PRODUCTION_URL();
     static std::string STAGE_URL();
     // The host's own production and staging domains; read only by start-up.
-    static RUVO_CONSTINIT inline Guarded<std::string> RUVO_CLIENT_BASE_URL;
-    static RUVO_CONSTINIT inline Guarded<std::string> RUVO_CLIENT_BASE_STAGE_URL;
-    static RUVO_CONSTINIT inline Guarded<std::shared_ptr<const graphics::Image>> scratchCardImage;
-    static RUVO_CONSTINIT inline Guarded<std::shared_ptr<ui::NavigationController>> navigationController;
-    static RUVO_CONSTINIT inline Guarded<std::string> RUVO_CHECK_ROOT_VIEW;
+    static constinit inline Guarded<std::string> RUVO_CLIENT_BASE_URL;
+    static constinit inline Guarded<std::string> RUVO_CLIENT_BASE_STAGE_URL;
+    static constinit inline Guarded<std::shared_ptr<const graphics::Image>> scratchCardImage;
+    static constinit inline Guarded<std::shared_ptr<ui::NavigationController>> navigationController;
+    static constinit inline Guarded<std::string> RUVO_CHECK_ROOT_VIEW;
     // Prefill values of the redemption screen.
-    static RUVO_CONSTINIT inline Guarded<std::optional<std::string>> acctnumber;
-    static RUVO_CONSTINIT inline Guarded<std::optional<std::string>> ifscNum;
-    static RUVO_CONSTINIT inline Guarded<std::optional<std::string>> acctname;
-    static RUVO_CONSTINIT inline Guarded<std::optional<std::string>> upiIdNum;
+    static constinit inline Guarded<std::optional<std::string>> acctnumber;
+    static constinit inline Guarded<std::optional<std::string>> ifscNum;
+    static constinit inline Guarded<std::optional<std::string>> acctname;
+    static constinit inline Guarded<std::optional<std::string>> upiIdNum;
     // Columns of the rewards grid, as text.
-    static RUVO_CONSTINIT inline Guarded<std::optional<std::string>> scratchCardCount;
-    static RUVO_CONSTINIT inline Guarded<std::string> RUVO_NOTIFICATION_STATE;
+    static constinit inline Guarded<std::optional<std::string>> scratchCardCount;
+    static constinit inline Guarded<std::string> RUVO_NOTIFICATION_STATE;
 
     // Reaches an operation by its message name, e.g.
     // perform("setUserWithExternalUserId:onComplete:", { "u-1", [](bool ok) { ... } }).

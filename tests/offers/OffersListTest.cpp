@@ -257,10 +257,11 @@ TEST_F(OffersList, FailedReplyLeavesAUsableScreen)
         log::Capture console;
         auto fresh = open();
         ASSERT_TRUE(settled(*fresh)) << "the loader hides";
-        if (c.consoleLine)
+        if (c.consoleLine) {
             EXPECT_EQ(std::ranges::count_if(console.lines(),
                           [&](const std::string& line) { return line.find(c.consoleLine) != std::string::npos; }),
                 1);
+        }
         EXPECT_TRUE(fresh->view()->isUserInteractionEnabled());
         EXPECT_FALSE(fresh->backBtn->isHidden());
         EXPECT_TRUE(fresh->offerListView->isHidden());
