@@ -137,6 +137,38 @@ TEST_F(CollectionFixture, FlowLayoutPlacesItemsByWidthsAndInsets)
     }
 }
 
+// Items of mixed sizes, centred across their lines, do not start in index
+// order: the search for those a rectangle meets must still find each one.
+TEST_F(CollectionFixture, ItemsMeetingARectangleAreThoseAPlainFilterFinds)
+{
+    for (auto direction : { ui::FlowLayout::ScrollDirection::Vertical, ui::FlowLayout::ScrollDirection::Horizontal }) {
+        view->setFrame({ 0, 0, 300, 300 });
+        view->collectionViewLayout()->setScrollDirection(direction);
+        strip->sizes.clear();
+        for (int i = 0; i < 60; ++i)
+            strip->sizes.push_back({ 40.0 + (i * 37) % 70, 20.0 + (i * 53) % 90 });
+        strip->inset = EdgeInsets { 5, 5, 5, 5 };
+        view->reloadData();
+        const auto& layout = *view->collectionViewLayout();
+        const auto all = layout.layoutAttributesForElements({ -1e6, -1e6, 2e6, 2e6 });
+        ASSERT_EQ(all.size(), 60U);
+        for (double along = -40; along < 2000; along += 17) {
+            const bool vertical = direction == ui::FlowLayout::ScrollDirection::Vertical;
+            const Rect rect = vertical ? Rect { 0, along, 300, 45 } : Rect { along, 0, 45, 300 };
+            std::vector<IndexPath> expected, found;
+            for (const auto& attributes : all) {
+                if (attributes.frame.intersects(rect))
+                    expected.push_back(attributes.indexPath);
+            }
+            for (const auto& attributes : layout.layoutAttributesForElements(rect))
+                found.push_back(attributes.indexPath);
+            ASSERT_EQ(found, expected) << "at " << along;
+            for (const auto& attributes : all)
+                ASSERT_EQ(layout.layoutAttributesForItem(attributes.indexPath)->frame, attributes.frame);
+        }
+    }
+}
+
 TEST_F(CollectionFixture, ASubclassRewritesWhereItemsGo)
 {
     view->setFrame({ 0, 0, 375, 600 });

@@ -240,6 +240,13 @@ TEST_F(TableFixture, ContentSizeCountsHeadersRowsAndFooters)
         order.push_back(subview->name().empty() ? subview->className() : subview->name());
     EXPECT_EQ(order, (std::vector<std::string> { "View", "RowCell", "RowCell", "header1", "RowCell", "RowCell" }))
         << "top to bottom: the table header, the last rows of section 0, then section 1";
+
+    // The offsets are kept between passes: a taller table header moves every row.
+    top->setFrame({ 0, 0, 375, 80 });
+    table->setContentOffset({ 0, 0 });
+    EXPECT_EQ(table->contentSize().height, 431);
+    EXPECT_EQ(table->rectForRow({ 0, 0 }), graphics::Rect(0, 110, 375, 44));
+    EXPECT_EQ(table->headerView(0)->frame(), graphics::Rect(0, 80, 375, 30));
 }
 
 TEST_F(TableFixture, AutomaticRowsUseTheStandInUntilTheCellReportsItsHeight)
