@@ -268,8 +268,11 @@ TEST_F(GamesList, AListThatIsNotShownCountsNothing)
         { .status = 200,
             .body = Json { { "success", true }, { "tournaments", Json(std::vector { tournament(1, true, 3600) }) } }.dump(),
             .delaySeconds = 0.3 });
-    reappear(*list);
     host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    host.navigation->popViewController(false);
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    ASSERT_TRUE(test::pumpUntil([&] { return list->loaderLbl->isHidden(); }));
+    EXPECT_EQ(list->gameListView->numberOfSections(), 1);
     list->gameListView->layoutIfNeeded();
     EXPECT_EQ(runningTimers(*list), 0u);
     host.navigation->popViewController(false);
