@@ -28,7 +28,6 @@ namespace {
 
 constexpr const char* kCellIdentifier = "RuvoQuizListTableViewCell";
 constexpr double kCardHeight = 250;
-constexpr double kCountdownInterval = 0.6;
 
 } // namespace
 
@@ -175,50 +174,25 @@ std::shared_ptr<ui::TableViewCell> RuvoQuizListViewController::cellForRow(ui::Ta
     auto self = std::static_pointer_cast<RuvoQuizListViewController>(shared_from_this());
     card->playBtn->addTarget(self, &RuvoQuizListViewController::playAction, ui::ControlEvent::TouchUpInside);
 
-    // A list that is not shown counts nothing: its next appearance reloads.
-    if (auto running = timerStart.find(section); running != timerStart.end()) {
-        running->second->invalidate();
-        timerStart.erase(running);
-    }
-    if (m_shown) {
-        std::weak_ptr weak = self;
-        timerStart[section] = dispatch::Timer::scheduled(kCountdownInterval, true, [weak, section](dispatch::Timer& timer) {
-            if (auto screen = weak.lock())
-                screen->getDiff(timer, section);
-            else
-                timer.invalidate();
-        });
-    }
+    QuizCardCountdown::restart(timerStart, section, m_shown, self);
     card->quizTime->setBackgroundColor(RuvoUtility::colorFromHex(quiz.isLive ? "#d02828" : "#479a30"));
     return card;
 }
 
-void RuvoQuizListViewController::getDiff(dispatch::Timer& timer, std::size_t section)
+void RuvoQuizListViewController::getDiff(dispatch::Timer&, std::size_t section)
 {
     if (section >= quizList.size())
         return;
     const auto& quiz = quizList[section];
     auto card = std::dynamic_pointer_cast<RuvoQuizListTableViewCell>(
         quizListView->cellForRow({ static_cast<int>(section), 0 }));
-    switch (m_countdown.tick(card.get(), quiz.id, quiz.isLive, quiz.startsAt, quiz.endsAt)) {
-    case QuizCardCountdown::Step::Continue:
-        break;
-    case QuizCardCountdown::Step::Reload:
-        stopTimers();
-        setUpAndLoad();
-        break;
-    case QuizCardCountdown::Step::Stop:
-        timer.invalidate();
-        timerStart.erase(section);
-        break;
-    }
+    const auto step = m_countdown.tick(card.get(), quiz.id, quiz.isLive, quiz.startsAt, quiz.endsAt);
+    QuizCardCountdown::apply(step, timerStart, section, [this] { setUpAndLoad(); });
 }
 
 void RuvoQuizListViewController::stopTimers()
 {
-    for (const auto& [section, timer] : timerStart)
-        timer->invalidate();
-    timerStart.clear();
+    QuizCardCountdown::stopAll(timerStart);
 }
 
 void RuvoQuizListViewController::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)

@@ -41,7 +41,7 @@ public:
     std::vector<RuvoQuizListDataModel> quizList;
     // The cards' countdowns, at most one per section, running only while
     // the list is shown.
-    std::map<std::size_t, std::shared_ptr<dispatch::Timer>> timerStart;
+    QuizCardCountdown::Timers timerStart;
 
     // Opens the quiz of the card whose play button was tapped (its tag).
     void playAction(ui::Button& sender);

@@ -1,6 +1,10 @@
 #include "GamesHistoryFixture.h"
 
+#include "core/widgets/RuvoQuizListTableViewCell.h"
 #include "games/LiveHistoryCell.h"
+#include "games/RuvoGamesListVC.h"
+#include "platform/dispatch/VirtualClock.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ImageView.h"
 #include "platform/net/URLSession.h"
 
@@ -54,4 +58,31 @@ TEST_F(GamesSamples, TheFacadeOpensTheHistoryOnTheSample)
     EXPECT_EQ(first->gameTitle->text(), "Fruit Slash Sprint");
     // The thumbnail arrives from the sandbox's pictures.
     EXPECT_TRUE(test::pumpUntil([&] { return first->gameBanner->image() != nullptr; }));
+}
+
+TEST_F(GamesSamples, TheFacadeOpensTheGamesListOnTheSample)
+{
+    dispatch::VirtualClock clock;
+    Ruvo::sharedInstance().openRuvoGamesListPage(host.navigation, "Games");
+    auto list = std::dynamic_pointer_cast<RuvoGamesListVC>(host.navigation->topViewController());
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(test::pumpUntil([&] { return list->loaderLbl->isHidden(); }));
+    ASSERT_TRUE(list->jsonData && list->jsonData->share_text);
+    ASSERT_EQ(list->gamesList.size(), 3u);
+    std::size_t live = 0;
+    for (const auto& tournament : list->gamesList) {
+        SCOPED_TRACE(tournament.title.value_or("(untitled)"));
+        live += tournament.is_live.value_or(false);
+        ASSERT_TRUE(tournament.game_banner && tournament.prize_icon_url);
+        EXPECT_TRUE(tournament.game_banner->starts_with(url("/images/"))) << *tournament.game_banner;
+        EXPECT_TRUE(tournament.prize_icon_url->starts_with(url("/images/"))) << *tournament.prize_icon_url;
+    }
+    EXPECT_EQ(live, 1u);
+    clock.advance(0.6);
+    for (int section = 0; section < 3; ++section) {
+        auto card = std::dynamic_pointer_cast<RuvoQuizListTableViewCell>(list->gameListView->cellForRow({ section, 0 }));
+        ASSERT_TRUE(card);
+        EXPECT_TRUE(card->quizTime->text().starts_with(section == 0 ? "Ends in: " : "Start in: ")) << card->quizTime->text();
+        EXPECT_NE(card->quizTime->text().find("h:"), std::string::npos) << "years ahead still count down";
+    }
 }

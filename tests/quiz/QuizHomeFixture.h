@@ -120,32 +120,11 @@ protected:
         return screen.heightForHeader(*screen.quizView, section).value_or(-1);
     }
 
-    // Every request set off so far, and what its completion set off in
-    // turn (the pictures of a quiz reply), has ended and been applied.
-    static void settle()
-    {
-        auto& session = net::URLSession::shared();
-        for (int round = 0; round < 10; ++round) {
-            EXPECT_TRUE(pumpUntil([&] { return session.isIdle(); }));
-            pump();
-            if (session.isIdle())
-                return;
-        }
-    }
+    static void settle() { settleRequests(); }
 
     std::shared_ptr<ui::ViewController> top() const { return host.navigation->topViewController(); }
 
-    // Whether the last push on the host's stack was animated.
-    bool lastPushAnimated() const
-    {
-        const auto& operations = host.navigation->operations();
-        for (auto operation = operations.rbegin(); operation != operations.rend(); ++operation) {
-            if (operation->kind == ui::NavigationController::Operation::Kind::Push)
-                return operation->animated;
-        }
-        ADD_FAILURE() << "nothing was pushed";
-        return false;
-    }
+    bool lastPushAnimated() const { return host.lastPushAnimated(); }
 };
 
 } // namespace ruvo::test

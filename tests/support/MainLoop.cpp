@@ -1,6 +1,9 @@
 #include "support/MainLoop.h"
 
 #include "platform/dispatch/RunLoop.h"
+#include "platform/net/URLSession.h"
+
+#include <gtest/gtest.h>
 
 namespace ruvo::test {
 
@@ -12,6 +15,17 @@ bool pumpUntil(const std::function<bool()>& done, double limitSeconds)
 void pump()
 {
     dispatch::RunLoop::main().runUntilIdle();
+}
+
+void settleRequests()
+{
+    auto& session = net::URLSession::shared();
+    for (int round = 0; round < 10; ++round) {
+        EXPECT_TRUE(pumpUntil([&] { return session.isIdle(); }));
+        pump();
+        if (session.isIdle())
+            return;
+    }
 }
 
 } // namespace ruvo::test

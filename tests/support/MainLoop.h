@@ -9,5 +9,8 @@ namespace ruvo::test {
 bool pumpUntil(const std::function<bool()>& done, double limitSeconds = 10);
 // Runs every main-queue task that is ready.
 void pump();
+// Pumps until every request set off so far, and what its completion set off
+// in turn (a reply's pictures), has ended and been applied.
+void settleRequests();
 
 } // namespace ruvo::test

@@ -5,6 +5,8 @@
 #include "platform/ui/Window.h"
 #include "support/MainLoop.h"
 
+#include <gtest/gtest.h>
+
 namespace ruvo::test {
 
 WindowHost::WindowHost(std::shared_ptr<ui::ViewController> rootController)
@@ -22,6 +24,17 @@ WindowHost::~WindowHost()
     ui::Application::shared().clearOpenedURLs();
     window.reset();
     pump();
+}
+
+bool WindowHost::lastPushAnimated() const
+{
+    const auto& operations = navigation->operations();
+    for (auto operation = operations.rbegin(); operation != operations.rend(); ++operation) {
+        if (operation->kind == ui::NavigationController::Operation::Kind::Push)
+            return operation->animated;
+    }
+    ADD_FAILURE() << "nothing was pushed";
+    return false;
 }
 
 } // namespace ruvo::test

@@ -25,6 +25,10 @@ public:
     std::shared_ptr<ui::Window> window;
     std::shared_ptr<ui::NavigationController> navigation;
     std::shared_ptr<ui::ViewController> root;
+
+    // Whether the last push on `navigation` was animated; a failure when
+    // nothing was pushed.
+    bool lastPushAnimated() const;
 };
 
 } // namespace ruvo::test

@@ -25,4 +25,34 @@ QuizCardCountdown::Step QuizCardCountdown::tick(RuvoQuizListTableViewCell* card,
     return Step::Stop;
 }
 
+void QuizCardCountdown::stop(Timers& timers, std::size_t section)
+{
+    if (auto running = timers.find(section); running != timers.end()) {
+        running->second->invalidate();
+        timers.erase(running);
+    }
+}
+
+void QuizCardCountdown::stopAll(Timers& timers)
+{
+    for (const auto& [section, timer] : timers)
+        timer->invalidate();
+    timers.clear();
+}
+
+void QuizCardCountdown::apply(Step step, Timers& timers, std::size_t section, const std::function<void()>& reload)
+{
+    switch (step) {
+    case Step::Continue:
+        break;
+    case Step::Reload:
+        stopAll(timers);
+        reload();
+        break;
+    case Step::Stop:
+        stop(timers, section);
+        break;
+    }
+}
+
 } // namespace ruvo

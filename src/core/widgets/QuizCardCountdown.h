@@ -1,6 +1,12 @@
 #pragma once
 
+#include "platform/dispatch/Timer.h"
+
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -27,6 +33,35 @@ public:
         Stop,
     };
 
+    // The running countdowns of a list's cards, by section.
+    using Timers = std::map<std::size_t, std::shared_ptr<dispatch::Timer>>;
+
+    // A card configured for `section`: its countdown starts over, sending
+    // `getDiff(timer, section)` to the screen every 0.6 s while the screen
+    // lives. A list that is not shown counts nothing: its next appearance
+    // reloads and starts them.
+    template <class Screen>
+    static void restart(Timers& timers, std::size_t section, bool shown, const std::shared_ptr<Screen>& screen)
+    {
+        stop(timers, section);
+        if (!shown)
+            return;
+        std::weak_ptr<Screen> weak = screen;
+        timers[section] = dispatch::Timer::scheduled(kInterval, true, [weak, section](dispatch::Timer& timer) {
+            if (auto list = weak.lock())
+                list->getDiff(timer, section);
+            else
+                timer.invalidate();
+        });
+    }
+
+    static void stop(Timers& timers, std::size_t section);
+    static void stopAll(Timers& timers);
+
+    // What a tick's step asks of the list: Reload stops every countdown, then
+    // runs `reload`; Stop ends the countdown of `section`.
+    static void apply(Step step, Timers& timers, std::size_t section, const std::function<void()>& reload);
+
     // One tick of the card of `id`, shown in `card` (null while it is out
     // of view, when nothing is shown). A target that does not read as a
     // server timestamp shows nothing.
@@ -34,6 +69,8 @@ public:
         const std::string& endsAt);
 
 private:
+    static constexpr double kInterval = 0.6;
+
     std::set<std::pair<std::int64_t, std::string>> m_reloaded;
 };
 

@@ -1,0 +1,238 @@
+#include "games/RuvoGamesListVC.h"
+
+#include "core/RuvoUtility.h"
+#include "core/ScreenPresenter.h"
+#include "core/widgets/HeaderPanel.h"
+#include "core/widgets/ImageLoading.h"
+#include "core/widgets/LoaderLabel.h"
+#include "core/widgets/OfflineAlert.h"
+#include "core/widgets/RuvoQuizListTableViewCell.h"
+#include "core/widgets/ScreenAlert.h"
+#include "core/widgets/ScreenRequest.h"
+#include "core/widgets/StatusBarBand.h"
+#include "core/widgets/TapAction.h"
+#include "games/RuvoGamesHistoryVC.h"
+#include "platform/device/Device.h"
+#include "platform/text/Unicode.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/TableView.h"
+#include "platform/ui/Window.h"
+#include "tournament/RuvoGameDetailVC.h"
+
+#include <ruvo/Reachability.h>
+
+namespace ruvo {
+
+namespace {
+
+constexpr const char* kCellIdentifier = "RuvoQuizListTableViewCell";
+constexpr double kCardHeight = 250;
+
+} // namespace
+
+std::shared_ptr<RuvoGamesListVC> RuvoGamesListVC::self()
+{
+    return std::static_pointer_cast<RuvoGamesListVC>(shared_from_this());
+}
+
+void RuvoGamesListVC::loadView()
+{
+    const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
+    auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
+    root->setBackgroundColor(RuvoUtility::colorFromHex("#f2f2f2"));
+
+    bgView = root->add("bgView", { 0, 0, size.width, top + 56 });
+    gamesPageTitle = bgView->add<ui::Button>("gamesPageTitle", { 8, top + 6, size.width - 68, 44 });
+    gamesPageTitle->setTitleColor(graphics::Color::white());
+    gamesPageTitle->titleLabel()->setFont(graphics::Font::boldSystem(18));
+    gamesHistoryImg = bgView->add<ui::ImageView>("gamesHistoryImg", { size.width - 52, top + 12, 32, 32 });
+    gameListView = root->add<ui::TableView>("gameListView", { 0, top + 56, size.width, size.height - top - 56 });
+    gameListView->setSeparatorColor(graphics::Color::clear());
+    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
+    loaderLbl->setText("Loading Games...");
+    setView(root);
+
+    gamesPageTitle->addTarget(self(), &RuvoGamesListVC::backAction, ui::ControlEvent::TouchUpInside);
+}
+
+void RuvoGamesListVC::viewWillAppear(bool animated)
+{
+    ui::ViewController::viewWillAppear(animated);
+    m_shown = true;
+    setUpAndLoad();
+}
+
+void RuvoGamesListVC::viewWillDisappear(bool animated)
+{
+    ui::ViewController::viewWillDisappear(animated);
+    m_shown = false;
+    QuizCardCountdown::stopAll(timerStart);
+}
+
+void RuvoGamesListVC::setUpAndLoad()
+{
+    auto screen = self();
+    setOverrideUserInterfaceStyle(InterfaceStyle::Light);
+    gamesPageTitle->setTitle("  " + offersTitle);
+    if (auto navigation = navigationController())
+        navigation->setNavigationBarHidden(true, true);
+    HeaderPanel::paint(*bgView);
+    TapAction::attach(*gamesHistoryImg, screen, &RuvoGamesListVC::historyAction);
+    StatusBarBand::show(*view());
+    gameListView->registerCell(kCellIdentifier, kCellIdentifier);
+    gameListView->setDataSource(screen);
+    gameListView->setDelegate(screen);
+    gameListView->setTableFooterView(std::make_shared<ui::View>());
+
+    if (!Reachability::isConnectedToNetwork()) {
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        OfflineAlert::present(screen);
+        return;
+    }
+    LoaderLabel::startLoading(*view(), *loaderLbl);
+    loadTournaments();
+}
+
+void RuvoGamesListVC::loadTournaments()
+{
+    ScreenRequest::get<RuvoTournament>(std::weak_ptr(self()), "v1/fetch_tournaments",
+        [](RuvoGamesListVC& screen, std::optional<RuvoTournament> reply) { screen.handleReply(std::move(reply)); });
+}
+
+void RuvoGamesListVC::handleReply(std::optional<RuvoTournament> reply)
+{
+    // No reply, or one that did not decode (its console line said why): the cards stay.
+    if (!reply) {
+        LoaderLabel::recover(*view(), *loaderLbl, *gamesPageTitle);
+        return;
+    }
+    jsonData = std::move(reply);
+    if (!jsonData->success) {
+        if (!jsonData->message) {
+            LoaderLabel::recover(*view(), *loaderLbl, *gamesPageTitle);
+            return;
+        }
+        ScreenAlert::show(*this, *jsonData->message);
+        LoaderLabel::stopLoading(*view(), *loaderLbl);
+        gameListView->setHidden(false);
+        return;
+    }
+    // The new cards bring their own countdowns.
+    QuizCardCountdown::stopAll(timerStart);
+    gamesList = jsonData->tournaments.value_or(std::vector<RuvoTournamentData> {});
+    LoaderLabel::stopLoading(*view(), *loaderLbl);
+    gameListView->setHidden(false);
+    gameListView->reloadData();
+}
+
+int RuvoGamesListVC::numberOfSections(ui::TableView&)
+{
+    return static_cast<int>(gamesList.size());
+}
+
+int RuvoGamesListVC::numberOfRows(ui::TableView&, int)
+{
+    return 1;
+}
+
+std::optional<double> RuvoGamesListVC::heightForRow(ui::TableView&, ui::IndexPath)
+{
+    return kCardHeight;
+}
+
+std::optional<double> RuvoGamesListVC::heightForHeader(ui::TableView&, int)
+{
+    return cellSpacingHeight;
+}
+
+std::shared_ptr<ui::View> RuvoGamesListVC::viewForHeader(ui::TableView&, int)
+{
+    auto header = std::make_shared<ui::View>();
+    header->setBackgroundColor(graphics::Color::clear());
+    return header;
+}
+
+std::shared_ptr<ui::TableViewCell> RuvoGamesListVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    auto card = tableView.dequeue<RuvoQuizListTableViewCell>(kCellIdentifier, indexPath);
+    const auto section = static_cast<std::size_t>(indexPath.section);
+    if (!card || indexPath.section < 0 || section >= gamesList.size())
+        return card;
+    const auto& tournament = gamesList[section];
+    card->quizTitle->setText(text::Unicode::uppercased(tournament.title.value_or("")));
+    card->quizPrize->setText(tournament.total_prize ? std::to_string(*tournament.total_prize) : "");
+    if (tournament.game_banner)
+        loadImage(card->quizMainImg, *tournament.game_banner, ui::ImageView::ContentMode::ScaleToFill);
+    // A card without an icon keeps the one its cell showed.
+    if (tournament.prize_icon_url)
+        loadImage(card->quizPrizeImg, *tournament.prize_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+    card->playBtn->setTag(indexPath.section);
+    auto screen = self();
+    card->playBtn->addTarget(screen, &RuvoGamesListVC::playAction, ui::ControlEvent::TouchUpInside);
+
+    QuizCardCountdown::restart(timerStart, section, m_shown, screen);
+    card->quizTime->setBackgroundColor(RuvoUtility::colorFromHex(tournament.is_live.value_or(false) ? "#d02828" : "#479a30"));
+    return card;
+}
+
+void RuvoGamesListVC::getDiff(dispatch::Timer&, std::size_t section)
+{
+    if (section >= gamesList.size())
+        return;
+    const auto& tournament = gamesList[section];
+    auto card = std::dynamic_pointer_cast<RuvoQuizListTableViewCell>(
+        gameListView->cellForRow({ static_cast<int>(section), 0 }));
+    const auto step = m_countdown.tick(card.get(), tournament.id.value_or(0), tournament.is_live.value_or(false),
+        tournament.starts_at.value_or(""), tournament.ends_at.value_or(""));
+    QuizCardCountdown::apply(step, timerStart, section, [this] { setUpAndLoad(); });
+}
+
+void RuvoGamesListVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)
+{
+    tableView.deselectRow(indexPath, true);
+    if (indexPath.section >= 0)
+        openTournament(static_cast<std::size_t>(indexPath.section));
+}
+
+void RuvoGamesListVC::playAction(ui::Button& sender)
+{
+    if (sender.tag() >= 0)
+        openTournament(static_cast<std::size_t>(sender.tag()));
+}
+
+void RuvoGamesListVC::openTournament(std::size_t index)
+{
+    if (index >= gamesList.size())
+        return;
+    const auto& tournament = gamesList[index];
+    selectedGamesCardTitle = tournament.title.value_or("");
+    selectedGameId = tournament.game_id.value_or(0);
+    selectedTournamentId = tournament.id.value_or(0);
+    ScreenPresenter::pushNibFromScreen<RuvoGameDetailVC>(navigationController(), "RuvoGameDetailVC", true,
+        [this](RuvoGameDetailVC& detail) {
+            detail.gameName = selectedGamesCardTitle;
+            detail.gameId = selectedGameId;
+            detail.tournamentId = selectedTournamentId;
+        });
+}
+
+void RuvoGamesListVC::historyAction()
+{
+    ScreenPresenter::pushNibFromScreen<RuvoGamesHistoryVC>(navigationController(), "RuvoGamesHistoryVC", true,
+        [this](RuvoGamesHistoryVC& history) {
+            if (jsonData && jsonData->share_text)
+                history.shareTextMessage = *jsonData->share_text;
+        });
+}
+
+void RuvoGamesListVC::backAction()
+{
+    if (auto navigation = navigationController())
+        navigation->popViewController(true);
+}
+
+} // namespace ruvo
