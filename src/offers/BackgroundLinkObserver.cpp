@@ -11,10 +11,19 @@ namespace ruvo {
 namespace {
 
 // The live observers and their appearances. A posting on another thread reads
-// them while the main thread records an appearance or a screen goes.
-std::mutex s_mutex;
-std::set<const BackgroundLinkObserver*> s_live;
-std::uint64_t s_appearances = 0;
+// them while the main thread records an appearance or a screen goes. Never
+// destroyed: a posting can come from a thread still running at exit.
+struct LiveObservers {
+    std::mutex mutex;
+    std::set<const BackgroundLinkObserver*> observers;
+    std::uint64_t appearances = 0;
+};
+
+LiveObservers& live()
+{
+    static auto* state = new LiveObservers;
+    return *state;
+}
 
 } // namespace
 
@@ -22,8 +31,8 @@ BackgroundLinkObserver::BackgroundLinkObserver(Handler handler)
     : m_handler(std::move(handler))
 {
     {
-        std::lock_guard lock(s_mutex);
-        s_live.insert(this);
+        std::lock_guard lock(live().mutex);
+        live().observers.insert(this);
     }
     m_observation = notify::NotificationCenter::defaultCenter().addObserver(kNotificationName, nullptr,
         [this](const notify::Notification& notification) { received(this, notification); });
@@ -32,14 +41,14 @@ BackgroundLinkObserver::BackgroundLinkObserver(Handler handler)
 BackgroundLinkObserver::~BackgroundLinkObserver()
 {
     // Out of the live set before the members go.
-    std::lock_guard lock(s_mutex);
-    s_live.erase(this);
+    std::lock_guard lock(live().mutex);
+    live().observers.erase(this);
 }
 
 void BackgroundLinkObserver::appeared()
 {
-    std::lock_guard lock(s_mutex);
-    m_appearedAt = ++s_appearances;
+    std::lock_guard lock(live().mutex);
+    m_appearedAt = ++live().appearances;
 }
 
 void BackgroundLinkObserver::received(const BackgroundLinkObserver* observer,
@@ -47,10 +56,11 @@ void BackgroundLinkObserver::received(const BackgroundLinkObserver* observer,
 {
     Handler handler;
     {
-        std::lock_guard lock(s_mutex);
-        if (!s_live.contains(observer) || observer->m_appearedAt == 0)
+        auto& state = live();
+        std::lock_guard lock(state.mutex);
+        if (!state.observers.contains(observer) || observer->m_appearedAt == 0)
             return;
-        for (const auto* other : s_live) {
+        for (const auto* other : state.observers) {
             if (other->m_appearedAt > observer->m_appearedAt)
                 return;
         }
