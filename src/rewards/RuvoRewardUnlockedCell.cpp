@@ -6,19 +6,28 @@
 #include "platform/ui/ImageView.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace ruvo {
 
 namespace {
 
 // Opaque where drawn, transparent elsewhere: tinting recolours the shape only.
-std::shared_ptr<const graphics::Image> artwork(graphics::Size size, double cornerRadius)
+// Drawn once per shape and screen scale and shared by every cell, so that a
+// grid of a hundred cards holds three bitmaps, not three hundred.
+std::shared_ptr<const graphics::Image> artwork(double side, double cornerRadius)
 {
-    return graphics::ImageRenderer(size, device::Device::current().facts().screenScale)
-        .image([&](graphics::GraphicsContext& context) {
+    static std::map<std::tuple<double, double, double>, std::shared_ptr<const graphics::Image>> drawn;
+    const double scale = device::Device::current().facts().screenScale;
+    auto& picture = drawn[{ side, cornerRadius, scale }];
+    if (!picture) {
+        picture = graphics::ImageRenderer({ side, side }, scale).image([&](graphics::GraphicsContext& context) {
             context.setFillColor(graphics::Color::black());
-            context.fillRoundedRect({ {}, size }, cornerRadius, graphics::kAllCorners);
+            context.fillRoundedRect({ 0, 0, side, side }, cornerRadius, graphics::kAllCorners);
         });
+    }
+    return picture;
 }
 
 } // namespace
@@ -29,9 +38,9 @@ RuvoRewardUnlockedCell::RuvoRewardUnlockedCell()
     , rewardColumnImg(add<ui::ImageView>("rewardColumnImg"))
 {
     // The cover's panel, and a gift box drawn larger for two columns than for three.
-    scratchImg->setImage(artwork({ 160, 160 }, 12));
-    rewardImg->setImage(artwork({ 40, 40 }, 6));
-    rewardColumnImg->setImage(artwork({ 64, 64 }, 10));
+    scratchImg->setImage(artwork(160, 12));
+    rewardImg->setImage(artwork(40, 6));
+    rewardColumnImg->setImage(artwork(64, 10));
 }
 
 void RuvoRewardUnlockedCell::layoutSubviews()

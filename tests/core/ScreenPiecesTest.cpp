@@ -11,7 +11,9 @@
 #include "core/widgets/StatusBarBand.h"
 #include "core/widgets/TintedPicture.h"
 #include "platform/device/Device.h"
+#include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/json/Writer.h"
 #include "platform/log/Log.h"
 #include "platform/ui/AlertController.h"
@@ -302,4 +304,34 @@ TEST(TintedPicture, RedrawsThePicturesVisiblePixelsInOneColour)
     ui::ImageView empty;
     TintedPicture::tint(empty, graphics::Color::black());
     EXPECT_FALSE(empty.image()) << "none stays none";
+}
+
+TEST(TintedPicture, OnePictureInOneColourIsOneBitmapHoweverManyViewsShowIt)
+{
+    const auto blue = graphics::Color::fromRGB(0, 0x80, 0xFF);
+    const auto red = graphics::Color::fromRGB(0xFF, 0, 0);
+    ui::ImageView first, second, other;
+    for (auto* view : { &first, &second, &other })
+        view->setImage(TintedPicture::markPicture());
+    TintedPicture::tint(first, blue);
+    TintedPicture::tint(second, blue);
+    TintedPicture::tint(other, red);
+    EXPECT_EQ(first.image(), second.image());
+    EXPECT_NE(first.image(), other.image());
+    EXPECT_EQ(other.image()->pixelAt(12, 12), (graphics::Rgba { 0xFF, 0, 0, 0xFF }));
+
+    const auto tinted = first.image();
+    TintedPicture::tint(first, blue);
+    EXPECT_EQ(first.image(), tinted) << "a picture already in that colour is its own tint";
+    TintedPicture::tint(first, red);
+    EXPECT_EQ(first.image()->pixelAt(12, 12), (graphics::Rgba { 0xFF, 0, 0, 0xFF })) << "a reused view takes a new colour";
+
+    // Another picture in a colour already used is tinted on its own.
+    ui::ImageView fresh;
+    fresh.setImage(graphics::ImageRenderer({ 24, 24 }).image([](graphics::GraphicsContext& context) {
+        context.setFillColor(graphics::Color::black());
+        context.fillRect({ 0, 0, 24, 24 });
+    }));
+    TintedPicture::tint(fresh, blue);
+    EXPECT_EQ(fresh.image()->pixelAt(0, 0), (graphics::Rgba { 0, 0x80, 0xFF, 0xFF })) << "a square, not the disc";
 }
