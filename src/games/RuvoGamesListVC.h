@@ -63,6 +63,9 @@ public:
     void historyAction();
     // One tick of the card of `section`.
     void getDiff(dispatch::Timer& timer, std::size_t section);
+    // The end of a load, on the main queue: the decoded reply, or nothing
+    // when none came or it did not decode.
+    void handleReply(std::optional<RuvoTournament> reply);
 
     int numberOfSections(ui::TableView& tableView) override;
     int numberOfRows(ui::TableView& tableView, int section) override;
@@ -83,7 +86,6 @@ private:
     void setUpAndLoad();
     // GET v1/fetch_tournaments.
     void loadTournaments();
-    void handleReply(std::optional<RuvoTournament> reply);
     void openTournament(std::size_t index);
 
     QuizCardCountdown m_countdown;
