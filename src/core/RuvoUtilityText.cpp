@@ -26,7 +26,7 @@ graphics::AttributedString RuvoUtility::htmlAttributedText(std::string_view html
         attributes.font = graphics::Font::named("Avenir", 16);
         attributes.bold = false;
         attributes.italic = false;
-        styled.append(parsed.text().substr(run.location, run.length), attributes);
+        styled.append(std::string_view(parsed.text()).substr(run.location, run.length), attributes);
     }
     return styled;
 }

@@ -111,12 +111,8 @@ protected:
     }
 
     // Every request sent has run its completion, and the main queue has run
-    // what they handed it.
-    static void quiet()
-    {
-        pumpUntil([] { return net::URLSession::shared().isIdle(); });
-        pump();
-    }
+    // what they handed it, the pictures a reply asked for included.
+    static void quiet() { settleRequests(); }
 
     // Waits until `count` GETs under `path` reached the sandbox and their replies were handled.
     static bool received(const std::string& path, std::size_t count)

@@ -11,13 +11,16 @@ AttributedString::AttributedString(std::string text, TextAttributes attributes)
         m_runs.push_back({ 0, m_text.size(), std::move(attributes) });
 }
 
-void AttributedString::append(const std::string& text, const TextAttributes& attributes)
+void AttributedString::append(std::string_view text, const TextAttributes& attributes)
 {
     if (text.empty())
         return;
-    m_runs.push_back({ m_text.size(), text.size(), attributes });
+    // The runs before are merged already: only the last can take the text.
+    if (!m_runs.empty() && m_runs.back().attributes == attributes)
+        m_runs.back().length += text.size();
+    else
+        m_runs.push_back({ m_text.size(), text.size(), attributes });
     m_text += text;
-    mergeNeighbours();
 }
 
 void AttributedString::splitAt(std::size_t location)

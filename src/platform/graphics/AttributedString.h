@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruvo::graphics {
@@ -43,7 +44,7 @@ public:
     const std::vector<Run>& runs() const { return m_runs; }
     std::size_t length() const { return m_text.size(); }
 
-    void append(const std::string& text, const TextAttributes& attributes = {});
+    void append(std::string_view text, const TextAttributes& attributes = {});
     // Changes one attribute over a range, splitting runs at its ends.
     void setFont(std::size_t location, std::size_t length, const Font& font);
     void setColor(std::size_t location, std::size_t length, const Color& color);

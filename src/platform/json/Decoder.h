@@ -205,11 +205,10 @@ bool Decoder::read(const nlohmann::json& value, T& out)
             out.reserve(elements.size());
             for (std::size_t i = 0; i < elements.size(); ++i) {
                 m_path.push_back({ {}, i });
-                typename T::value_type element {};
-                if (!read(elements[i], element))
+                // Read in place: a large record is not moved once more.
+                if (!read(elements[i], out.emplace_back()))
                     return false;
                 m_path.pop_back();
-                out.push_back(std::move(element));
             }
             return true;
         } else if constexpr (Record<T>) {

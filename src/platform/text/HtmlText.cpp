@@ -199,7 +199,7 @@ private:
             m_result.append(" ", m_spaceAttributes);
         }
         m_pendingSpace = false;
-        m_result.append(std::string(text), attributes);
+        m_result.append(text, attributes);
     }
 
     AttributedString m_result;
@@ -322,13 +322,28 @@ private:
     std::vector<List> m_lists;
 };
 
+// Printable ASCII and white space without markup or entities: the document
+// would be this text alone, so the parser has nothing to add.
+bool isPlainText(std::string_view html)
+{
+    return std::ranges::all_of(html, [](char c) {
+        return c == '\t' || c == '\n' || c == '\r' || c == '\f' || (c >= ' ' && c <= '~' && c != '<' && c != '&');
+    });
+}
+
 } // namespace
 
 AttributedString HtmlText::attributedString(std::string_view html)
 {
+    // Most server texts hold no markup at all.
+    if (isPlainText(html)) {
+        Builder builder;
+        builder.text(html, {});
+        return std::move(builder).result();
+    }
     static std::once_flag initialised;
     std::call_once(initialised, xmlInitParser);
-    if (html.empty() || html.size() > static_cast<std::size_t>(INT_MAX))
+    if (html.size() > static_cast<std::size_t>(INT_MAX))
         return {};
     // The input is UTF-8 whatever a <meta> in it claims.
     constexpr int options = HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_IGNORE_ENC;

@@ -70,6 +70,17 @@ TEST(HtmlText, FragmentsGiveTheirTextAndRuns)
         EXPECT_EQ(describe(HtmlText::attributedString(testCase.html)), testCase.expected) << testCase.html;
 }
 
+// Text without markup skips the parser: it must come out as the parser gives
+// it inside an element that changes nothing.
+TEST(HtmlText, PlainTextReadsAsTheParserReadsIt)
+{
+    for (const char* plain : { "Win up to 100 coins", "  Lots   of\n\tspace \r\n here\f ", " ", "\n\n", "a > b",
+             "'quoted' \"text\" ~!@#$%^*()_+{}|:?/=-`", "x" }) {
+        const auto fast = HtmlText::attributedString(plain);
+        EXPECT_EQ(fast, HtmlText::attributedString(std::string("<span>") + plain + "</span>")) << plain;
+    }
+}
+
 TEST(HtmlText, ReadsNoExternalEntity)
 {
     const auto text = HtmlText::attributedString("<!DOCTYPE html [<!ENTITY secret SYSTEM \"file:///etc/passwd\">]><p>x&secret;y</p>");
