@@ -14,7 +14,7 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kMargin = 16;
+constexpr double kContestMargin = 16;
 constexpr double kGap = 8;
 // The banner's height until an image gives it a ratio.
 constexpr double kBannerHeight = 120;
@@ -25,13 +25,13 @@ constexpr double kPrizesHeight = 56;
 
 void RuvoBonanzaContestCell::awakeFromNib()
 {
-    bonanzaBannerImg = add<ui::ImageView>("bonanzaBannerImg", { kMargin, kMargin, 343, kBannerHeight });
+    bonanzaBannerImg = add<ui::ImageView>("bonanzaBannerImg", { kContestMargin, kContestMargin, 343, kBannerHeight });
     bonanzaBannerImg->setContentMode(ui::ImageView::ContentMode::ScaleAspectFit);
-    bonanzaTitle = add<ui::Label>("bonanzaTitle", { kMargin, 144, 343, kTitleHeight });
+    bonanzaTitle = add<ui::Label>("bonanzaTitle", { kContestMargin, 144, 343, kTitleHeight });
     bonanzaTitle->setFont(graphics::Font::boldSystem(18));
-    bonanzaDesc = add<ui::Label>("bonanzaDesc", { kMargin, 176, 343, 40 });
+    bonanzaDesc = add<ui::Label>("bonanzaDesc", { kContestMargin, 176, 343, 40 });
     bonanzaDesc->setNumberOfLines(0);
-    prizeView = add("prizeView", { kMargin, 224, 343, kPrizesHeight });
+    prizeView = add("prizeView", { kContestMargin, 224, 343, kPrizesHeight });
     prizeView->setBackgroundColor(graphics::Color::white());
     prizeView->layer().cornerRadius = 5;
     bonanzaImg = prizeView->add<ui::ImageView>("bonanzaImg", { 12, 16, 24, 24 });
@@ -77,17 +77,17 @@ void RuvoBonanzaContestCell::setBannerImage(std::shared_ptr<const graphics::Imag
 
 RuvoBonanzaContestCell::Layout RuvoBonanzaContestCell::layout() const
 {
-    const double width = std::max(0.0, bounds().width() - 2 * kMargin);
+    const double width = std::max(0.0, bounds().width() - 2 * kContestMargin);
     Layout result;
     const double ratio = m_aspectConstraint ? m_aspectConstraint->multiplier() : 0;
-    result.banner = { kMargin, kMargin, width, ratio > 0 ? width / ratio : kBannerHeight };
+    result.banner = { kContestMargin, kContestMargin, width, ratio > 0 ? width / ratio : kBannerHeight };
     double y = result.banner.maxY() + kGap;
-    result.title = { kMargin, y, width, kTitleHeight };
+    result.title = { kContestMargin, y, width, kTitleHeight };
     y = result.title.maxY() + kGap;
     const double descriptionHeight = bonanzaDesc->sizeThatFits({ width, std::numeric_limits<double>::max() }).height;
-    result.description = { kMargin, y, width, descriptionHeight };
+    result.description = { kContestMargin, y, width, descriptionHeight };
     y = result.description.maxY() + kGap;
-    result.prizes = { kMargin, y, width, kPrizesHeight };
+    result.prizes = { kContestMargin, y, width, kPrizesHeight };
     return result;
 }
 
@@ -102,7 +102,7 @@ void RuvoBonanzaContestCell::layoutSubviews()
 
 graphics::Size RuvoBonanzaContestCell::intrinsicContentSize() const
 {
-    return { bounds().width(), layout().prizes.maxY() + kMargin };
+    return { bounds().width(), layout().prizes.maxY() + kContestMargin };
 }
 
 } // namespace ruvo

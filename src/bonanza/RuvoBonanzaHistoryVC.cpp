@@ -27,7 +27,7 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kMessageCentreY = 240;
+constexpr double kHistoryMessageCentreY = 240;
 
 } // namespace
 
@@ -115,7 +115,7 @@ void RuvoBonanzaHistoryVC::showHistory()
     if (jsonData->history && !jsonData->history->empty())
         EmptyListMessage::remove(messageText);
     else
-        EmptyListMessage::show(*view(), messageText, jsonData->message.value_or(""), kMessageCentreY);
+        EmptyListMessage::show(*view(), messageText, jsonData->message.value_or(""), kHistoryMessageCentreY);
 }
 
 // Table -------------------------------------------------------------------
@@ -149,7 +149,7 @@ std::shared_ptr<ui::TableViewCell> RuvoBonanzaHistoryVC::cellForRow(ui::TableVie
     cell->eventName->setText(event ? event->event_title.value_or("") : "");
     cell->refNum->setText(event ? event->ref_num.value_or("") : "");
     cell->score->setText(event ? "+" + std::to_string(event->score.value_or(0)) : "");
-    cell->score->setTextColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    cell->score->setTextColor(RuvoUtility::primaryColor());
     const auto created = event && event->created_at ? ServerTime::read(*event->created_at) : std::nullopt;
     cell->date->setText(created ? timeAgoText(*created) : "");
     return cell;

@@ -30,7 +30,7 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kMessageCentreY = 300;
+constexpr double kLeaderboardMessageCentreY = 300;
 
 std::size_t entryCount(const std::optional<RuvoBonanzaContestLeaderData>& reply)
 {
@@ -138,7 +138,7 @@ void RuvoBonanzaLeaderBoardVC::displayLeaderboard()
     if (entryCount(jsonData) > 0)
         EmptyListMessage::remove(messageText);
     else
-        EmptyListMessage::show(*view(), messageText, jsonData->message.value_or(""), kMessageCentreY);
+        EmptyListMessage::show(*view(), messageText, jsonData->message.value_or(""), kLeaderboardMessageCentreY);
 }
 
 void RuvoBonanzaLeaderBoardVC::showAlert(const std::string& message)

@@ -108,6 +108,8 @@ public:
     // The six are read as hex digits up to the first that is none, so
     // "ZZZZZZ" gives black and "12ZZZZ" the colour of 0x12.
     static graphics::Color colorFromHex(std::string_view hex);
+    // RUVO_COLOR_PRIMARY as it is at the call.
+    static graphics::Color primaryColor();
 
     // Text (RuvoUtilityText.cpp) -----------------------------------------
 

@@ -2,6 +2,8 @@
 
 #include "platform/text/Unicode.h"
 
+#include <ruvo/Ruvo.h>
+
 #include <cstdint>
 
 namespace ruvo {
@@ -44,6 +46,11 @@ graphics::Color RuvoUtility::colorFromHex(std::string_view hex)
     }
     return graphics::Color::fromRGB(static_cast<int>((value >> 16) & 0xFF), static_cast<int>((value >> 8) & 0xFF),
         static_cast<int>(value & 0xFF));
+}
+
+graphics::Color RuvoUtility::primaryColor()
+{
+    return colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
 }
 
 } // namespace ruvo

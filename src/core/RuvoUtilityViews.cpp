@@ -11,7 +11,7 @@ namespace ruvo {
 void RuvoUtility::showToast(const std::shared_ptr<ui::ViewController>& controller, const std::string& message, double seconds)
 {
     auto toast = std::make_shared<ui::AlertController>("", message, ui::AlertController::Style::ActionSheet);
-    toast->view()->setBackgroundColor(colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    toast->view()->setBackgroundColor(primaryColor());
     toast->view()->layer().cornerRadius = 15;
     controller->present(toast, true);
     // Held until then, also when the presenting screen has gone meanwhile.

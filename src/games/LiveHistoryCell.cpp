@@ -10,7 +10,7 @@ void LiveHistoryCell::awakeFromNib()
 {
     TournamentHistoryCell::awakeFromNib();
     bgView = add("bgView", { 0, 0, 6, 120 });
-    bgView->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    bgView->setBackgroundColor(RuvoUtility::primaryColor());
 }
 
 } // namespace ruvo

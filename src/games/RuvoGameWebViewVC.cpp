@@ -126,7 +126,7 @@ void RuvoGameWebViewVC::didMove(const std::shared_ptr<ui::ViewController>& paren
 void RuvoGameWebViewVC::viewDidAppear(bool animated)
 {
     ui::ViewController::viewDidAppear(animated);
-    bgView->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    bgView->setBackgroundColor(RuvoUtility::primaryColor());
     ui::View::setAnimationsEnabled(false);
     device::Device::current().update(
         [](device::DeviceFacts& facts) { facts.orientation = device::DeviceOrientation::portrait; });

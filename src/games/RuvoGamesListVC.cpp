@@ -28,7 +28,7 @@ namespace ruvo {
 
 namespace {
 
-constexpr const char* kCellIdentifier = "RuvoQuizListTableViewCell";
+constexpr const char* kTournamentCardCell = "RuvoQuizListTableViewCell";
 constexpr double kCardHeight = 250;
 
 } // namespace
@@ -83,7 +83,7 @@ void RuvoGamesListVC::setUpAndLoad()
     HeaderPanel::paint(*bgView);
     TapAction::attach(*gamesHistoryImg, screen, &RuvoGamesListVC::historyAction);
     StatusBarBand::show(*view());
-    gameListView->registerCell(kCellIdentifier, kCellIdentifier);
+    gameListView->registerCell(kTournamentCardCell, kTournamentCardCell);
     gameListView->setDataSource(screen);
     gameListView->setDelegate(screen);
     gameListView->setTableFooterView(std::make_shared<ui::View>());
@@ -158,7 +158,7 @@ std::shared_ptr<ui::View> RuvoGamesListVC::viewForHeader(ui::TableView&, int)
 
 std::shared_ptr<ui::TableViewCell> RuvoGamesListVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
 {
-    auto card = tableView.dequeue<RuvoQuizListTableViewCell>(kCellIdentifier, indexPath);
+    auto card = tableView.dequeue<RuvoQuizListTableViewCell>(kTournamentCardCell, indexPath);
     const auto section = static_cast<std::size_t>(indexPath.section);
     if (!card || indexPath.section < 0 || section >= gamesList.size())
         return card;

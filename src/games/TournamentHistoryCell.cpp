@@ -7,7 +7,7 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kHeight = 120;
+constexpr double kHistoryRowHeight = 120;
 constexpr double kFigureTop = 68;
 
 } // namespace
@@ -39,7 +39,7 @@ std::shared_ptr<ui::Label> TournamentHistoryCell::addFigure(const std::string& n
 
 graphics::Size TournamentHistoryCell::intrinsicContentSize() const
 {
-    return { bounds().width(), kHeight };
+    return { bounds().width(), kHistoryRowHeight };
 }
 
 } // namespace ruvo

@@ -32,7 +32,7 @@ void RuvoNotificationAlertView::viewDidLoad()
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
     titleText->setText(titleValue);
     seeMoreBtn->setTitle(btnText);
-    seeMoreBtn->titleLabel()->setTextColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    seeMoreBtn->titleLabel()->setTextColor(RuvoUtility::primaryColor());
     auto& layer = bottomView->layer();
     layer.cornerRadius = 10;
     layer.masksToBounds = true;

@@ -44,7 +44,7 @@ void RuvoScratchPopupVC::loadView()
 void RuvoScratchPopupVC::viewDidLoad()
 {
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
-    seeMoreBtn->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    seeMoreBtn->setBackgroundColor(RuvoUtility::primaryColor());
     auto& layer = popView->layer();
     layer.cornerRadius = 10;
     layer.maskedCorners = ui::Layer::kAllCorners;

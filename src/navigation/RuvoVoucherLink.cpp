@@ -26,7 +26,7 @@ void RuvoVoucherLink::loadView()
 
 void RuvoVoucherLink::viewDidLoad()
 {
-    customView->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    customView->setBackgroundColor(RuvoUtility::primaryColor());
     LegacyWebScreen::viewDidLoad();
 }
 

@@ -55,7 +55,7 @@ void WebViewController::loadView()
 
 void WebViewController::viewDidLoad()
 {
-    webViewAbove11->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    webViewAbove11->setBackgroundColor(RuvoUtility::primaryColor());
     const auto page = Ruvo::PAGE_TO_OPEN.get();
     const auto url = page ? net::URL::parse(*page) : std::nullopt;
     label->setText(Ruvo::LABEL_TEXT.get());

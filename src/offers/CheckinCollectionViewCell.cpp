@@ -47,7 +47,7 @@ void CheckinCollectionViewCell::closeWinView()
 
 void CheckinCollectionViewCell::configure(const RuvoOffers& offer, int row)
 {
-    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    const auto primary = RuvoUtility::primaryColor();
     const int streak = CheckinDays::streak(offer);
     const bool checkedIn = row < streak;
 

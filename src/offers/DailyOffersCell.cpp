@@ -19,7 +19,7 @@ void DailyOffersCell::awakeFromNib()
     currencyLbl = add<ui::Label>("currencyLbl", { 44, 92, 150, 20 });
     rewardBtn = add<ui::Button>("rewardBtn", { 255, 88, 104, 30 });
     rewardBtn->layer().borderWidth = 1;
-    rewardBtn->layer().borderColor = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    rewardBtn->layer().borderColor = RuvoUtility::primaryColor();
     rewardBtn->setClipsToBounds(true);
 }
 

@@ -13,7 +13,7 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kMargin = 16;
+constexpr double kBannerMargin = 16;
 constexpr double kGap = 8;
 
 } // namespace
@@ -21,7 +21,7 @@ constexpr double kGap = 8;
 graphics::Size OfferBannerCell::intrinsicContentSize() const
 {
     const auto frames = rowFrames();
-    return { bounds().width(), frames.empty() ? 0 : frames.back().maxY() + kMargin };
+    return { bounds().width(), frames.empty() ? 0 : frames.back().maxY() + kBannerMargin };
 }
 
 void OfferBannerCell::layoutSubviews()
@@ -36,9 +36,9 @@ void OfferBannerCell::layoutSubviews()
 
 std::vector<graphics::Rect> OfferBannerCell::rowFrames() const
 {
-    const double width = std::max(0.0, bounds().width() - 2 * kMargin);
+    const double width = std::max(0.0, bounds().width() - 2 * kBannerMargin);
     std::vector<graphics::Rect> frames;
-    double y = kMargin;
+    double y = kBannerMargin;
     for (const auto& row : rows()) {
         if (!row || row->isHidden())
             continue;
@@ -47,7 +47,7 @@ std::vector<graphics::Rect> OfferBannerCell::rowFrames() const
             height = imgHeight->constant();
         else if (auto label = std::dynamic_pointer_cast<ui::Label>(row))
             height = label->sizeThatFits({ width, std::numeric_limits<double>::max() }).height;
-        frames.push_back({ kMargin, y, width, height });
+        frames.push_back({ kBannerMargin, y, width, height });
         y += height + kGap;
     }
     return frames;

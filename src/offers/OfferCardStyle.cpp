@@ -14,7 +14,7 @@ void OfferCardStyle::styleCaption(ui::Label& caption)
 {
     caption.layer().cornerRadius = 5;
     caption.setClipsToBounds(true);
-    caption.setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    caption.setBackgroundColor(RuvoUtility::primaryColor());
 }
 
 void OfferCardStyle::fillCurrency(ui::Label& label, const std::shared_ptr<ui::ImageView>& icon, const RuvoOffers& offer)

@@ -35,14 +35,10 @@ namespace ruvo {
 
 namespace {
 
-constexpr const char* kCellIdentifier = "RuvoDailyOffersDetailCell";
+constexpr const char* kDailyOffersDetailCell = "RuvoDailyOffersDetailCell";
 constexpr double kBarShown = 100;
 constexpr double kBarHidden = 10;
 
-graphics::Color primaryColor()
-{
-    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
-}
 
 } // namespace
 
@@ -105,9 +101,9 @@ void RuvoDailyOffersDetailVC::viewDidLoad()
     HeaderPanel::shape(*bgView);
     StatusBarBand::add(*view());
     HeaderPanel::paint(*bgView);
-    acceptBtn->setBackgroundColor(primaryColor());
-    acceptTermBtn->setBackgroundColor(primaryColor());
-    offerDetailView->registerCell(kCellIdentifier, kCellIdentifier);
+    acceptBtn->setBackgroundColor(RuvoUtility::primaryColor());
+    acceptTermBtn->setBackgroundColor(RuvoUtility::primaryColor());
+    offerDetailView->registerCell(kDailyOffersDetailCell, kDailyOffersDetailCell);
     termConditionView->setHidden(true);
     acceptBtn->setHidden(true);
     bottomView->setHidden(true);
@@ -178,8 +174,8 @@ void RuvoDailyOffersDetailVC::applyDailyOffer(const RuvoOffers& offer)
         termLbl->setText(tncData);
         termLbl->setFont(graphics::Font::named("Avenir", 14));
     }
-    acceptBtn->setBackgroundColor(primaryColor());
-    acceptTermBtn->setBackgroundColor(primaryColor());
+    acceptBtn->setBackgroundColor(RuvoUtility::primaryColor());
+    acceptTermBtn->setBackgroundColor(RuvoUtility::primaryColor());
     StatusBarBand::show(*view());
 }
 
@@ -257,7 +253,7 @@ int RuvoDailyOffersDetailVC::numberOfRows(ui::TableView&, int)
 
 std::shared_ptr<ui::TableViewCell> RuvoDailyOffersDetailVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
 {
-    auto cell = tableView.dequeue<RuvoDailyOffersDetailCell>(kCellIdentifier, indexPath);
+    auto cell = tableView.dequeue<RuvoDailyOffersDetailCell>(kDailyOffersDetailCell, indexPath);
     const auto* offer = jsonInfoData ? jsonInfoData->offerAt(getIndex) : nullptr;
     if (!cell || !offer)
         return cell;

@@ -49,7 +49,7 @@ void RuvoOffersDetailCell::awakeFromNib()
     checkinView->setDataSource(self);
     checkinView->setDelegate(self);
     checkinView->registerCell("CheckinCollectionViewCell", "CheckinCollectionViewCell");
-    checkinBtn->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    checkinBtn->setBackgroundColor(RuvoUtility::primaryColor());
     TintedPicture::tintPrimary(*checkInImg);
 }
 

@@ -23,7 +23,7 @@ namespace ruvo {
 
 namespace {
 
-constexpr const char* kCellIdentifier = "RuvoOffersDetailCell";
+constexpr const char* kOffersDetailCell = "RuvoOffersDetailCell";
 
 // The check-in button's title for the offer.
 std::string checkinTitle(const RuvoOffers& offer)
@@ -65,7 +65,7 @@ void RuvoOffersDetailVC::viewDidLoad()
     HeaderPanel::shape(*bgView);
     HeaderPanel::paint(*bgView);
     StatusBarBand::add(*view());
-    offerDetailView->registerCell(kCellIdentifier, kCellIdentifier);
+    offerDetailView->registerCell(kOffersDetailCell, kOffersDetailCell);
 }
 
 int RuvoOffersDetailVC::numberOfRows(ui::TableView&, int)
@@ -75,7 +75,7 @@ int RuvoOffersDetailVC::numberOfRows(ui::TableView&, int)
 
 std::shared_ptr<ui::TableViewCell> RuvoOffersDetailVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
 {
-    auto cell = tableView.dequeue<RuvoOffersDetailCell>(kCellIdentifier, indexPath);
+    auto cell = tableView.dequeue<RuvoOffersDetailCell>(kOffersDetailCell, indexPath);
     const auto* offer = jsonData ? jsonData->offerAt(getindex) : nullptr;
     if (!cell || !offer)
         return cell;

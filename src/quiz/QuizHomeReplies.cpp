@@ -7,7 +7,7 @@ namespace ruvo {
 namespace {
 
 // An optional text of the game: taken only when it is a string.
-std::optional<std::string> text(const std::optional<nlohmann::json>& value)
+std::optional<std::string> stringMember(const std::optional<nlohmann::json>& value)
 {
     if (!value || !value->is_string())
         return std::nullopt;
@@ -37,12 +37,12 @@ QuizHomeReplies::GameOutcome QuizHomeReplies::readQuizGame(const std::optional<Q
     QuizGame game;
     game.bannerUrl = data.banner_url;
     game.totalPrize = data.prize;
-    game.quizPrizeDetail = text(data.rules);
-    game.ruleUrl = text(data.rules_image);
-    game.otherImageUrl = text(data.other_image);
-    game.ruleImageDeepLink = text(data.rules_image_deeplink);
-    game.otherImageDeepLink = text(data.other_image_deeplink);
-    game.shareMessage = text(data.share_message);
+    game.quizPrizeDetail = stringMember(data.rules);
+    game.ruleUrl = stringMember(data.rules_image);
+    game.otherImageUrl = stringMember(data.other_image);
+    game.ruleImageDeepLink = stringMember(data.rules_image_deeplink);
+    game.otherImageDeepLink = stringMember(data.other_image_deeplink);
+    game.shareMessage = stringMember(data.share_message);
     game.showTheme = data.show_theme;
     game.rulesPriority = data.rules_priority;
     game.prizesPriority = data.prizes_priority;

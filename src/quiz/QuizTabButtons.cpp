@@ -25,7 +25,7 @@ void QuizTabButtons::add(ui::View& cell, double top, Marked marked, std::shared_
         tab->setTitleColor(graphics::Color::black());
 
     const auto& markedTab = marked == Marked::Prize ? prizeBtn : leaderboardBtn;
-    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    const auto primary = RuvoUtility::primaryColor();
     markedTab->setTitleColor(primary);
     const auto tabFrame = markedTab->frame();
     underlineView = cell.add("underlineView", { tabFrame.origin.x, top + kTabHeight, tabFrame.size.width, 2 });

@@ -20,10 +20,6 @@ namespace ruvo {
 
 namespace {
 
-graphics::Color primaryColor()
-{
-    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
-}
 
 // The first controller of class Screen in the stack, from the root up.
 template <class Screen>
@@ -82,10 +78,10 @@ void RuvoQuizCongratualtionsViewController::viewDidLoad()
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
     StatusBarBand::add(*view());
     timerView->layer().borderWidth = 7;
-    timerView->layer().borderColor = primaryColor();
+    timerView->layer().borderColor = RuvoUtility::primaryColor();
     HeaderPanel::shape(*bgView);
     HeaderPanel::paint(*bgView);
-    leaderboardBtn->setBackgroundColor(primaryColor());
+    leaderboardBtn->setBackgroundColor(RuvoUtility::primaryColor());
 
     const bool completed = checkScreen == "Normal";
     mainImg->setHidden(!completed);

@@ -35,7 +35,7 @@ void RuvoQuizHistoryListTableViewCell::awakeFromNib()
     card.shadowRadius = 10;
     card.shadowColor = RuvoUtility::colorFromHex("#ecedea");
     roundView->setClipsToBounds(false);
-    roundView->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    roundView->setBackgroundColor(RuvoUtility::primaryColor());
 
     greenLbl->layer().cornerRadius = 7;
     greenLbl->setClipsToBounds(true);

@@ -25,7 +25,7 @@ namespace ruvo {
 
 namespace {
 
-constexpr const char* kCellIdentifier = "RuvoQuizHistoryListTableViewCell";
+constexpr const char* kQuizHistoryCell = "RuvoQuizHistoryListTableViewCell";
 
 // The timestamp shown in `pattern`, in the device's zone and language.
 std::string formatServerDate(std::string_view dateString, const char* pattern)
@@ -70,7 +70,7 @@ void RuvoQuizHistoryViewController::viewWillAppear(bool)
     StatusBarBand::show(*view());
     HeaderPanel::shape(*bgView);
     HeaderPanel::paint(*bgView);
-    quizHistoryListView->registerCell(kCellIdentifier, kCellIdentifier);
+    quizHistoryListView->registerCell(kQuizHistoryCell, kQuizHistoryCell);
     auto self = std::static_pointer_cast<RuvoQuizHistoryViewController>(shared_from_this());
     quizHistoryListView->setDataSource(self);
     quizHistoryListView->setDelegate(self);
@@ -117,7 +117,7 @@ int RuvoQuizHistoryViewController::numberOfRows(ui::TableView&, int)
 
 std::shared_ptr<ui::TableViewCell> RuvoQuizHistoryViewController::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
 {
-    auto cell = tableView.dequeue<RuvoQuizHistoryListTableViewCell>(kCellIdentifier, indexPath);
+    auto cell = tableView.dequeue<RuvoQuizHistoryListTableViewCell>(kQuizHistoryCell, indexPath);
     if (!cell || indexPath.row < 0 || static_cast<std::size_t>(indexPath.row) >= quizHistoryList.size())
         return cell;
     const auto& quiz = quizHistoryList[static_cast<std::size_t>(indexPath.row)];

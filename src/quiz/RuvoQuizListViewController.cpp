@@ -26,7 +26,7 @@ namespace ruvo {
 
 namespace {
 
-constexpr const char* kCellIdentifier = "RuvoQuizListTableViewCell";
+constexpr const char* kQuizCardCell = "RuvoQuizListTableViewCell";
 constexpr double kCardHeight = 250;
 
 } // namespace
@@ -78,7 +78,7 @@ void RuvoQuizListViewController::setUpAndLoad()
         navigation->setNavigationBarHidden(true, true);
     HeaderPanel::paint(*bgView);
     StatusBarBand::show(*view());
-    quizListView->registerCell(kCellIdentifier, kCellIdentifier);
+    quizListView->registerCell(kQuizCardCell, kQuizCardCell);
     auto self = std::static_pointer_cast<RuvoQuizListViewController>(shared_from_this());
     quizListView->setDataSource(self);
     quizListView->setDelegate(self);
@@ -161,7 +161,7 @@ std::shared_ptr<ui::View> RuvoQuizListViewController::viewForHeader(ui::TableVie
 std::shared_ptr<ui::TableViewCell> RuvoQuizListViewController::cellForRow(ui::TableView& tableView,
     ui::IndexPath indexPath)
 {
-    auto card = tableView.dequeue<RuvoQuizListTableViewCell>(kCellIdentifier, indexPath);
+    auto card = tableView.dequeue<RuvoQuizListTableViewCell>(kQuizCardCell, indexPath);
     const auto section = static_cast<std::size_t>(indexPath.section);
     if (!card || indexPath.section < 0 || section >= quizList.size())
         return card;

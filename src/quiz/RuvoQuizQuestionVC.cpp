@@ -33,10 +33,6 @@ namespace {
 
 constexpr const char* kAnswerCell = "RuvoQuizAnswerCell";
 
-graphics::Color primaryColor()
-{
-    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
-}
 
 // milliseconds = seconds × 1000, kept within the 64-bit range.
 std::int64_t clockLength(std::int64_t seconds)
@@ -136,7 +132,7 @@ void RuvoQuizQuestionVC::viewWillAppear(bool)
     timerMin->setHidden(false);
     HeaderPanel::shape(*bgView);
     HeaderPanel::paint(*bgView);
-    submitBtn->setBackgroundColor(primaryColor());
+    submitBtn->setBackgroundColor(RuvoUtility::primaryColor());
     checkModelData = "no";
     // The clock starts once, and a question answered before the screen was
     // covered stays answered.
@@ -147,7 +143,7 @@ void RuvoQuizQuestionVC::viewWillAppear(bool)
     m_setUp = true;
     checkListViewScroll = "no";
     innerCircle->layer().borderWidth = 7;
-    innerCircle->layer().borderColor = primaryColor();
+    innerCircle->layer().borderColor = RuvoUtility::primaryColor();
     questionView->registerCell(kAnswerCell, kAnswerCell);
     resumeClock();
 
@@ -374,7 +370,7 @@ void RuvoQuizQuestionVC::disableSubmit()
 void RuvoQuizQuestionVC::enableSubmit()
 {
     submitBtn->setEnabled(true);
-    submitBtn->setBackgroundColor(primaryColor());
+    submitBtn->setBackgroundColor(RuvoUtility::primaryColor());
 }
 
 // Moving on ---------------------------------------------------------------------

@@ -36,10 +36,6 @@ constexpr const char* kPlayTitle = "PLAY QUIZ NOW";
 constexpr const char* kNotifyTitle = "Notify me";
 constexpr double kCountdownInterval = 0.6;
 
-graphics::Color primaryColor()
-{
-    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
-}
 
 // The nine cells, each under its class name.
 constexpr const char* kCells[] = { "RuvoQuizPrizeCell", "RuvoQuizBannerCell", "RuvoQuizPrizeRankingCell",
@@ -125,7 +121,7 @@ void RuvoQuizViewController::setUpScreen()
     btnClickStatus = "Prize";
     HeaderPanel::shape(*bgView);
     HeaderPanel::paint(*bgView);
-    shareBtn->setBackgroundColor(primaryColor());
+    shareBtn->setBackgroundColor(RuvoUtility::primaryColor());
     for (const char* cell : kCells)
         quizView->registerCell(cell, cell);
 
@@ -244,7 +240,7 @@ void RuvoQuizViewController::showPlayButtonActive(const std::string& title)
 {
     playQuizBtn->setTitle(title);
     playQuizBtn->setEnabled(true);
-    playQuizBtn->setBackgroundColor(primaryColor());
+    playQuizBtn->setBackgroundColor(RuvoUtility::primaryColor());
     playQuizBtn->setTitleColor(RuvoUtility::colorFromHex("#fefefe"));
     LoaderLabel::stopLoading(*view(), *loaderLbl);
 }

@@ -41,7 +41,7 @@ void RuvoQuizWebVC::viewDidLoad()
 {
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
     StatusBarBand::add(*view());
-    bgView->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    bgView->setBackgroundColor(RuvoUtility::primaryColor());
     loaderLbl->setHidden(false);
 
     // A javascript:, file: or data: address set by an opener would run or

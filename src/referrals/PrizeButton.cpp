@@ -11,7 +11,7 @@ void PrizeButton::style(ui::Button& prize)
 {
     prize.layer().cornerRadius = 10;
     prize.layer().borderWidth = 1;
-    prize.layer().borderColor = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    prize.layer().borderColor = RuvoUtility::primaryColor();
     prize.setClipsToBounds(true);
 }
 

@@ -40,7 +40,7 @@ void ReferralHistoryTableCell::awakeFromNib()
     offerEventsView->setDataSource(self);
     offerEventsView->setDelegate(self);
     offerEventsView->registerCell(kChipCell, kChipCell);
-    remindBtn->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    remindBtn->setBackgroundColor(RuvoUtility::primaryColor());
 }
 
 void ReferralHistoryTableCell::layoutSubviews()
@@ -75,7 +75,7 @@ std::shared_ptr<ui::CollectionViewCell> ReferralHistoryTableCell::cellForItem(ui
         return chip;
     const auto& events = *shown->offer_events;
     const auto& event = events[static_cast<std::size_t>(indexPath.row)];
-    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    const auto primary = RuvoUtility::primaryColor();
     chip->name->setText(event.name.value_or(""));
     if (shown->currency_icon_url)
         loadImage(chip->rewardIcon, *shown->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);

@@ -33,10 +33,6 @@ namespace {
 constexpr const char* kRowCell = "ReferralHistoryTableCell";
 constexpr const char* kBalanceCell = "ReferralWalletCell";
 
-graphics::Color primary()
-{
-    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
-}
 
 nlohmann::json idOrNull(const std::optional<std::int64_t>& id)
 {
@@ -92,9 +88,9 @@ void ReferralHistoryVC::viewDidLoad()
     historyListView->setTableFooterView(std::make_shared<ui::View>());
     whiteView->layer().cornerRadius = 10;
     whiteView->setClipsToBounds(false);
-    shareIcon->setBackgroundColor(primary());
-    shareBtn->setTitleColor(primary());
-    bgView->setBackgroundColor(primary());
+    shareIcon->setBackgroundColor(RuvoUtility::primaryColor());
+    shareBtn->setTitleColor(RuvoUtility::primaryColor());
+    bgView->setBackgroundColor(RuvoUtility::primaryColor());
     msgLbl->setHidden(true);
     StatusBarBand::add(*view());
     historyListView->registerCell(kRowCell, kRowCell);
@@ -183,7 +179,7 @@ void ReferralHistoryVC::fillRow(ReferralHistoryTableCell& row, int index)
         const bool done = referral->offer_events && !referral->offer_events->empty()
             && referral->offer_events->back().is_completed;
         row.remindBtn->setEnabled(!done);
-        row.remindBtn->setBackgroundColor(done ? RuvoUtility::colorFromHex("#d8d8d8") : primary());
+        row.remindBtn->setBackgroundColor(done ? RuvoUtility::colorFromHex("#d8d8d8") : RuvoUtility::primaryColor());
     }
     row.remindBtn->setTag(index);
     row.remindBtn->addTarget(std::static_pointer_cast<ReferralHistoryVC>(shared_from_this()),

@@ -26,10 +26,6 @@ namespace ruvo {
 
 namespace {
 
-graphics::Color primary()
-{
-    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
-}
 
 // The label shows the plain text of `html`; absent HTML, or HTML that gives
 // no text, leaves it as it is.
@@ -114,22 +110,22 @@ void RuvoCustomInviteAndEarnVC::viewDidLoad()
     for (const auto& hidden : std::initializer_list<std::shared_ptr<ui::View>> {
              copyBgView, referralView, referNow, referralStatus, shareReferral, rulesBgView, rulesView })
         hidden->setHidden(true);
-    copyLbl->setTextColor(primary());
+    copyLbl->setTextColor(RuvoUtility::primaryColor());
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
     const auto earnColor = RuvoUtility::colorFromHex(colorForRewardEarn.empty() ? "#000000" : colorForRewardEarn);
     referEarn->setTitleColor(earnColor);
     referEarn->setTintColor(earnColor);
     TintedPicture::tintPrimary(*referImg);
     TintedPicture::tintPrimary(*copyImg);
-    referNow->setBackgroundColor(primary());
+    referNow->setBackgroundColor(RuvoUtility::primaryColor());
     referNow->layer().cornerRadius = 5;
-    referralStatus->setTitleColor(primary());
-    referralStatus->layer().borderColor = primary();
+    referralStatus->setTitleColor(RuvoUtility::primaryColor());
+    referralStatus->layer().borderColor = RuvoUtility::primaryColor();
     referralStatus->layer().borderWidth = 1;
     referralStatus->layer().cornerRadius = 5;
-    referralView->setBackgroundColor(primary());
+    referralView->setBackgroundColor(RuvoUtility::primaryColor());
     referralView->setAlpha(0.2);
-    referralView->layer().borderColor = primary();
+    referralView->layer().borderColor = RuvoUtility::primaryColor();
     referralView->layer().borderWidth = 1;
     referralView->layer().cornerRadius = 5;
 

@@ -12,7 +12,7 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kHeight = 96;
+constexpr double kBadgeHeight = 96;
 constexpr double kBadge = 48;
 
 } // namespace
@@ -33,7 +33,7 @@ void RuvoGamificationBadgeCell::awakeFromNib()
 
 graphics::Size RuvoGamificationBadgeCell::intrinsicContentSize() const
 {
-    return { bounds().width(), kHeight };
+    return { bounds().width(), kBadgeHeight };
 }
 
 void RuvoGamificationBadgeCell::layoutSubviews()
@@ -42,7 +42,7 @@ void RuvoGamificationBadgeCell::layoutSubviews()
     // currency on the right.
     const double width = bounds().width();
     constexpr double margin = 12;
-    badgeImg->setFrame({ margin, (kHeight - kBadge) / 2, kBadge, kBadge });
+    badgeImg->setFrame({ margin, (kBadgeHeight - kBadge) / 2, kBadge, kBadge });
     const double textX = margin + kBadge + margin;
     const double prizeX = std::max(textX, width - margin - 110);
     const double textWidth = std::max(0.0, prizeX - textX - margin);

@@ -11,14 +11,14 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kMargin = 16;
-constexpr double kPicture = 48;
+constexpr double kGamificationMargin = 16;
+constexpr double kGamificationPicture = 48;
 
 } // namespace
 
 void RuvoGamificationCell::awakeFromNib()
 {
-    inviteImg = add<ui::ImageView>("inviteImg", { 0, 0, kPicture, kPicture });
+    inviteImg = add<ui::ImageView>("inviteImg", { 0, 0, kGamificationPicture, kGamificationPicture });
     inviteImg->setImage(TintedPicture::markPicture());
     inviteTitle = add<ui::Label>("inviteTitle");
     inviteTitle->setNumberOfLines(0);
@@ -29,23 +29,23 @@ void RuvoGamificationCell::awakeFromNib()
 
 graphics::Size RuvoGamificationCell::intrinsicContentSize() const
 {
-    const double width = std::max(0.0, bounds().width() - 2 * kMargin);
+    const double width = std::max(0.0, bounds().width() - 2 * kGamificationMargin);
     const double unbounded = std::numeric_limits<double>::max();
     return { bounds().width(),
-        kMargin * 4 + kPicture + inviteTitle->sizeThatFits({ width, unbounded }).height
+        kGamificationMargin * 4 + kGamificationPicture + inviteTitle->sizeThatFits({ width, unbounded }).height
             + inviteDesc->sizeThatFits({ width, unbounded }).height };
 }
 
 void RuvoGamificationCell::layoutSubviews()
 {
     // The picture centred on top, the title and the description under it.
-    const double width = std::max(0.0, bounds().width() - 2 * kMargin);
+    const double width = std::max(0.0, bounds().width() - 2 * kGamificationMargin);
     const double unbounded = std::numeric_limits<double>::max();
-    inviteImg->setFrame({ (bounds().width() - kPicture) / 2, kMargin, kPicture, kPicture });
-    const double titleY = kMargin * 2 + kPicture;
+    inviteImg->setFrame({ (bounds().width() - kGamificationPicture) / 2, kGamificationMargin, kGamificationPicture, kGamificationPicture });
+    const double titleY = kGamificationMargin * 2 + kGamificationPicture;
     const double titleHeight = inviteTitle->sizeThatFits({ width, unbounded }).height;
-    inviteTitle->setFrame({ kMargin, titleY, width, titleHeight });
-    inviteDesc->setFrame({ kMargin, titleY + titleHeight + kMargin, width,
+    inviteTitle->setFrame({ kGamificationMargin, titleY, width, titleHeight });
+    inviteDesc->setFrame({ kGamificationMargin, titleY + titleHeight + kGamificationMargin, width,
         inviteDesc->sizeThatFits({ width, unbounded }).height });
 }
 

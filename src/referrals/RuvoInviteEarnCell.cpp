@@ -12,15 +12,15 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kMargin = 16;
-constexpr double kPicture = 48;
+constexpr double kInviteMargin = 16;
+constexpr double kInvitePicture = 48;
 constexpr double kFriendHeight = 24;
 
 } // namespace
 
 void RuvoInviteEarnCell::awakeFromNib()
 {
-    inviteImg = add<ui::ImageView>("inviteImg", { 0, 0, kPicture, kPicture });
+    inviteImg = add<ui::ImageView>("inviteImg", { 0, 0, kInvitePicture, kInvitePicture });
     inviteImg->setImage(TintedPicture::markPicture());
     inviteTitle = add<ui::Label>("inviteTitle");
     inviteTitle->setNumberOfLines(0);
@@ -38,10 +38,10 @@ void RuvoInviteEarnCell::awakeFromNib()
 
 graphics::Size RuvoInviteEarnCell::intrinsicContentSize() const
 {
-    const double width = std::max(0.0, bounds().width() - 2 * kMargin);
+    const double width = std::max(0.0, bounds().width() - 2 * kInviteMargin);
     const double unbounded = std::numeric_limits<double>::max();
     return { bounds().width(),
-        kMargin * 5 + kPicture + kFriendHeight + inviteTitle->sizeThatFits({ width, unbounded }).height
+        kInviteMargin * 5 + kInvitePicture + kFriendHeight + inviteTitle->sizeThatFits({ width, unbounded }).height
             + inviteDesc->sizeThatFits({ width, unbounded }).height };
 }
 
@@ -49,16 +49,16 @@ void RuvoInviteEarnCell::layoutSubviews()
 {
     // The picture, the title and the description stacked and centred; the
     // friend's note at the bottom, from where distanceConstraint puts it.
-    const double width = std::max(0.0, bounds().width() - 2 * kMargin);
+    const double width = std::max(0.0, bounds().width() - 2 * kInviteMargin);
     const double unbounded = std::numeric_limits<double>::max();
-    inviteImg->setFrame({ (bounds().width() - kPicture) / 2, kMargin, kPicture, kPicture });
-    double y = kMargin * 2 + kPicture;
+    inviteImg->setFrame({ (bounds().width() - kInvitePicture) / 2, kInviteMargin, kInvitePicture, kInvitePicture });
+    double y = kInviteMargin * 2 + kInvitePicture;
     const double titleHeight = inviteTitle->sizeThatFits({ width, unbounded }).height;
-    inviteTitle->setFrame({ kMargin, y, width, titleHeight });
-    y += titleHeight + kMargin;
+    inviteTitle->setFrame({ kInviteMargin, y, width, titleHeight });
+    y += titleHeight + kInviteMargin;
     const double descHeight = inviteDesc->sizeThatFits({ width, unbounded }).height;
-    inviteDesc->setFrame({ kMargin, y, width, descHeight });
-    y += descHeight + kMargin;
+    inviteDesc->setFrame({ kInviteMargin, y, width, descHeight });
+    y += descHeight + kInviteMargin;
     const double x = std::clamp(distanceConstraint->constant(), 0.0, std::max(0.0, bounds().width() - kFriendHeight));
     friendImg->setFrame({ x, y, kFriendHeight, kFriendHeight });
     friendWin->setFrame({ x + kFriendHeight + 4, y, std::max(0.0, bounds().width() - x - kFriendHeight - 4), kFriendHeight });

@@ -11,7 +11,7 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kMargin = 16;
+constexpr double kDateMargin = 16;
 constexpr double kGap = 8;
 
 } // namespace
@@ -40,17 +40,17 @@ void RuvoInviteEarnDateCell::fill(const RuvoOffers& offer)
 
 graphics::Size RuvoInviteEarnDateCell::intrinsicContentSize() const
 {
-    const double width = std::max(0.0, bounds().width() - 2 * kMargin);
+    const double width = std::max(0.0, bounds().width() - 2 * kDateMargin);
     const double descHeight = descLbl->sizeThatFits({ width, std::numeric_limits<double>::max() }).height;
-    return { bounds().width(), kMargin + 20 + kGap + descHeight + kMargin };
+    return { bounds().width(), kDateMargin + 20 + kGap + descHeight + kDateMargin };
 }
 
 void RuvoInviteEarnDateCell::layoutSubviews()
 {
-    const double width = std::max(0.0, bounds().width() - 2 * kMargin);
-    dateLbl->setFrame({ kMargin, kMargin, width, 20 });
+    const double width = std::max(0.0, bounds().width() - 2 * kDateMargin);
+    dateLbl->setFrame({ kDateMargin, kDateMargin, width, 20 });
     const double descHeight = descLbl->sizeThatFits({ width, std::numeric_limits<double>::max() }).height;
-    descLbl->setFrame({ kMargin, kMargin + 20 + kGap, width, descHeight });
+    descLbl->setFrame({ kDateMargin, kDateMargin + 20 + kGap, width, descHeight });
 }
 
 } // namespace ruvo

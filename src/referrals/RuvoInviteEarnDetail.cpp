@@ -28,7 +28,7 @@ namespace {
 
 constexpr const char* kOfferCell = "RuvoInviteEarnCell";
 constexpr const char* kEventCell = "RuvoInviteEarnEventListCell";
-constexpr const char* kDateCell = "RuvoInviteEarnDateCell";
+constexpr const char* kInviteDateCell = "RuvoInviteEarnDateCell";
 constexpr const char* kYes = "yes";
 // How far a column moves over when the friend's side is left out.
 constexpr double kFriendlessShift = 100;
@@ -80,7 +80,7 @@ void RuvoInviteEarnDetail::viewDidLoad()
     StatusBarBand::add(*view());
     earnView->registerCell(kOfferCell, kOfferCell);
     earnView->registerCell(kEventCell, kEventCell);
-    earnView->registerCell(kDateCell, kDateCell);
+    earnView->registerCell(kInviteDateCell, kInviteDateCell);
     if (jsonData)
         return;
     if (!Reachability::isConnectedToNetwork()) {
@@ -148,7 +148,7 @@ std::shared_ptr<ui::TableViewCell> RuvoInviteEarnDetail::cellForRow(ui::TableVie
         return offerRow(tableView, indexPath);
     if (indexPath.section == 1)
         return eventRow(tableView, indexPath);
-    auto cell = tableView.dequeue<RuvoInviteEarnDateCell>(kDateCell, indexPath);
+    auto cell = tableView.dequeue<RuvoInviteEarnDateCell>(kInviteDateCell, indexPath);
     if (const auto* offer = shownOffer(); cell && offer)
         cell->fill(*offer);
     return cell;

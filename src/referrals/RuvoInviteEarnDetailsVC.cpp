@@ -31,10 +31,6 @@ namespace {
 constexpr const char* kBannerCell = "InviteDetailBannerCell";
 constexpr const char* kChannelsCell = "InviteDetailsSharingOptCell";
 
-graphics::Color primary()
-{
-    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
-}
 
 std::string plain(const std::optional<std::string>& html)
 {
@@ -74,7 +70,7 @@ void RuvoInviteEarnDetailsVC::viewDidLoad()
     if (auto navigation = navigationController())
         navigation->setNavigationBarHidden(true, true);
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
-    bottomBtn->layer().borderColor = primary();
+    bottomBtn->layer().borderColor = RuvoUtility::primaryColor();
     bottomBtn->layer().borderWidth = 1;
     bottomBtn->layer().cornerRadius = 15;
     // The observation goes with the screen: a released screen hears nothing.
@@ -111,7 +107,7 @@ void RuvoInviteEarnDetailsVC::showOfferDetails()
 {
     if (jsonData->button_text)
         bottomBtn->setTitle("  " + *jsonData->button_text + "  ");
-    bottomBtn->setTitleColor(primary());
+    bottomBtn->setTitleColor(RuvoUtility::primaryColor());
     LoaderLabel::stopLoading(*view(), *loaderLbl);
     inviteAndEarnDetailsListView->reloadData();
 }
@@ -158,7 +154,7 @@ std::shared_ptr<ui::TableViewCell> RuvoInviteEarnDetailsVC::cellForRow(ui::Table
     banner->offerDescription->setText(plain(offer->description));
     banner->offerDetails->setText(plain(offer->details));
     banner->shareCode->setText(" " + plain(offer->button_text));
-    banner->bgView->setBackgroundColor(primary());
+    banner->bgView->setBackgroundColor(RuvoUtility::primaryColor());
     // One recogniser per banner cell, however often it is filled.
     if (banner->bgView->gestureRecognizers().empty()) {
         auto tap = std::make_shared<ui::TapGestureRecognizer>();

@@ -12,8 +12,8 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kHeight = 110;
-constexpr double kMargin = 16;
+constexpr double kEventHeight = 110;
+constexpr double kEventMargin = 16;
 
 } // namespace
 
@@ -39,7 +39,7 @@ void RuvoInviteEarnEventListCell::awakeFromNib()
 
 graphics::Size RuvoInviteEarnEventListCell::intrinsicContentSize() const
 {
-    return { bounds().width(), kHeight };
+    return { bounds().width(), kEventHeight };
 }
 
 void RuvoInviteEarnEventListCell::layoutSubviews()
@@ -47,13 +47,13 @@ void RuvoInviteEarnEventListCell::layoutSubviews()
     // The name across the top; the user's column from the left, the
     // friend's from where youWinConstraint puts it.
     const double width = bounds().width();
-    titleLbl->setFrame({ kMargin, 12, std::max(0.0, width - 2 * kMargin), 20 });
-    const double split = std::clamp(youWinConstraint->constant(), kMargin, std::max(kMargin, width - kMargin));
-    const double userWidth = std::max(0.0, split - 2 * kMargin);
-    rewardImg->setFrame({ kMargin, 40, 20, 20 });
-    rewardLbl->setFrame({ kMargin + 24, 40, std::max(0.0, userWidth - 24), 20 });
-    prize->setFrame({ kMargin, 68, userWidth, 32 });
-    const double friendWidth = std::max(0.0, width - split - kMargin);
+    titleLbl->setFrame({ kEventMargin, 12, std::max(0.0, width - 2 * kEventMargin), 20 });
+    const double split = std::clamp(youWinConstraint->constant(), kEventMargin, std::max(kEventMargin, width - kEventMargin));
+    const double userWidth = std::max(0.0, split - 2 * kEventMargin);
+    rewardImg->setFrame({ kEventMargin, 40, 20, 20 });
+    rewardLbl->setFrame({ kEventMargin + 24, 40, std::max(0.0, userWidth - 24), 20 });
+    prize->setFrame({ kEventMargin, 68, userWidth, 32 });
+    const double friendWidth = std::max(0.0, width - split - kEventMargin);
     refreeRewardImg->setFrame({ split, 40, 20, 20 });
     refreeRewardLbl->setFrame({ split + 24, 40, std::max(0.0, friendWidth - 24), 20 });
     refreePrize->setFrame({ split, 68, friendWidth, 32 });

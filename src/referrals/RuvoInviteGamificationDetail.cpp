@@ -22,7 +22,7 @@ namespace {
 
 constexpr const char* kHeaderCell = "RuvoGamificationCell";
 constexpr const char* kBadgeCell = "RuvoGamificationBadgeCell";
-constexpr const char* kDateCell = "RuvoInviteEarnDateCell";
+constexpr const char* kGamificationDateCell = "RuvoInviteEarnDateCell";
 
 std::string range(const std::optional<std::int64_t>& low, const std::optional<std::int64_t>& high)
 {
@@ -71,7 +71,7 @@ void RuvoInviteGamificationDetail::viewDidLoad()
     StatusBarBand::add(*view());
     gameView->registerCell(kHeaderCell, kHeaderCell);
     gameView->registerCell(kBadgeCell, kBadgeCell);
-    gameView->registerCell(kDateCell, kDateCell);
+    gameView->registerCell(kGamificationDateCell, kGamificationDateCell);
 }
 
 const RuvoOffers* RuvoInviteGamificationDetail::offer() const
@@ -124,7 +124,7 @@ std::shared_ptr<ui::TableViewCell> RuvoInviteGamificationDetail::cellForRow(ui::
             loadImage(cell->rewardImg, *shown->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
         return cell;
     }
-    auto cell = tableView.dequeue<RuvoInviteEarnDateCell>(kDateCell, indexPath);
+    auto cell = tableView.dequeue<RuvoInviteEarnDateCell>(kGamificationDateCell, indexPath);
     if (cell && shown)
         cell->fill(*shown);
     return cell;

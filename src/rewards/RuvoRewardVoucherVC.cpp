@@ -171,7 +171,7 @@ void RuvoRewardVoucherVC::loadView()
 void RuvoRewardVoucherVC::viewDidLoad()
 {
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
-    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    const auto primary = RuvoUtility::primaryColor();
     bottomView->layer().borderWidth = 1;
     bottomView->layer().borderColor = RuvoUtility::colorFromHex("#F0F0F0");
     voucherExpiryView->setHidden(true);

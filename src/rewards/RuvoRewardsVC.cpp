@@ -286,7 +286,7 @@ void RuvoRewardsVC::viewWillAppear(bool)
     for (const auto& hidden : { whiteView, std::shared_ptr<ui::View>(seeOffers), noDataView, scratchView })
         hidden->setHidden(true);
 
-    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    const auto primary = RuvoUtility::primaryColor();
     whiteView->layer().cornerRadius = 10;
     whiteView->setClipsToBounds(false);
     shareIcon->setBackgroundColor(primary);

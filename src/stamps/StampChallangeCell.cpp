@@ -20,7 +20,7 @@ void StampChallangeCell::awakeFromNib()
     collect = add<ui::Button>("collect", { 239, 78, 120, 34 });
     collect->setTitleColor(graphics::Color::white());
     collect->layer().cornerRadius = 5;
-    collect->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    collect->setBackgroundColor(RuvoUtility::primaryColor());
 }
 
 } // namespace ruvo

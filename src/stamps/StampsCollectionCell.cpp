@@ -28,7 +28,7 @@ void StampsCollectionCell::awakeFromNib()
     stampsCollection->setDataSource(self);
     stampsCollection->setDelegate(self);
     stampsCollection->registerCell("StampsCollectionViewCell", "StampsCollectionViewCell");
-    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    const auto primary = RuvoUtility::primaryColor();
     for (const auto& button : { giftBtn, requestBtn }) {
         button->setBackgroundColor(primary);
         button->setTitleColor(graphics::Color::white());

@@ -26,7 +26,7 @@ void StampsCollectionViewCell::awakeFromNib()
     auto& badge = showCount->layer();
     badge.cornerRadius = 7.5;
     badge.borderWidth = 1.0;
-    badge.borderColor = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    badge.borderColor = RuvoUtility::primaryColor();
     badge.masksToBounds = true;
 }
 

@@ -8,7 +8,7 @@ namespace ruvo {
 namespace {
 
 constexpr double kWidth = 358;
-constexpr double kHeight = 300;
+constexpr double kCardHeight = 300;
 
 } // namespace
 
@@ -53,7 +53,7 @@ void GameDetailCardCell::awakeFromNib()
 
 graphics::Size GameDetailCardCell::intrinsicContentSize() const
 {
-    return { bounds().width(), kHeight };
+    return { bounds().width(), kCardHeight };
 }
 
 } // namespace ruvo

@@ -49,10 +49,6 @@ enum DetailSection { Card, WinTexts, PrizeHeader, PrizeBands, Rules, DetailSecti
 constexpr const char* kDetailCells[] = { "GameDetailCardCell", "TrailingTextCell", "GameTournamentPrizesCell",
     "GameTournamentRules", "GameTournamentRankCell" };
 
-graphics::Color primaryColor()
-{
-    return RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
-}
 
 const RuvoTournamentData* tournamentOf(const std::optional<RuvoTournament>& record)
 {
@@ -320,7 +316,7 @@ void RuvoGameDetailVC::setStartsAndEndTimeText(const std::string&, const std::st
     const bool known = record && record->is_live.has_value();
     gameEndsIn->setHidden(!known);
     playBtn->setEnabled(known);
-    playBtn->setBackgroundColor(known ? primaryColor() : RuvoUtility::colorFromHex("#dadada"));
+    playBtn->setBackgroundColor(known ? RuvoUtility::primaryColor() : RuvoUtility::colorFromHex("#dadada"));
 }
 
 void RuvoGameDetailVC::getDiff(dispatch::Timer&)

@@ -16,7 +16,7 @@ void GiftCardCell::awakeFromNib()
     value = add<ui::Label>("value", { 128, 34, 120, 20 });
     currencyView = add("currencyView", { 259, 48, 100, 32 });
     currencyView->layer().borderWidth = 1;
-    currencyView->layer().borderColor = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    currencyView->layer().borderColor = RuvoUtility::primaryColor();
     currencyImg = currencyView->add<ui::ImageView>("currencyImg", { 6, 6, 20, 20 });
     currencyBal = currencyView->add<ui::Label>("currencyBal", { 30, 6, 64, 20 });
     currency = currencyView->add<ui::Button>("currency", { 0, 0, 100, 32 });

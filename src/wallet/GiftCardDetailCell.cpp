@@ -19,7 +19,7 @@ void GiftCardDetailCell::awakeFromNib()
     about->setNumberOfLines(0);
     currencyView = add("currencyView", { 227, 208, 100, 32 });
     currencyView->layer().borderWidth = 1;
-    currencyView->layer().borderColor = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    currencyView->layer().borderColor = RuvoUtility::primaryColor();
     currencyImg = currencyView->add<ui::ImageView>("currencyImg", { 6, 6, 20, 20 });
     currencyBal = currencyView->add<ui::Label>("currencyBal", { 30, 6, 64, 20 });
     currency = currencyView->add<ui::Button>("currency", { 0, 0, 100, 32 });

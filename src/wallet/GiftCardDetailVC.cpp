@@ -88,7 +88,7 @@ void GiftCardDetailVC::viewDidLoad()
     cardDetailView->setClipsToBounds(true);
     HeaderPanel::shape(*bgView);
     HeaderPanel::paint(*bgView);
-    buy->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    buy->setBackgroundColor(RuvoUtility::primaryColor());
     backBtn->addTarget(screen, &GiftCardDetailVC::backAction, ui::ControlEvent::TouchUpInside);
     buy->addTarget(screen, &GiftCardDetailVC::buyAction, ui::ControlEvent::TouchUpInside);
     for (const auto& field : { nameFld, emailFld }) {

@@ -78,7 +78,7 @@ void GiftCardVC::viewDidLoad()
     transparent->setUserInteractionEnabled(true);
     whiteView->layer().cornerRadius = 10;
     whiteView->setClipsToBounds(false);
-    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    const auto primary = RuvoUtility::primaryColor();
     bgView->setBackgroundColor(primary);
     buy->setBackgroundColor(primary);
     backBtn->addTarget(screen, &GiftCardVC::backAction, ui::ControlEvent::TouchUpInside);

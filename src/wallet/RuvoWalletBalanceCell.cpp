@@ -26,7 +26,7 @@ void RuvoWalletBalanceCell::awakeFromNib()
     redeem->setTitle("Redeem");
     redeem->layer().cornerRadius = 5;
     redeem->setClipsToBounds(true);
-    redeem->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    redeem->setBackgroundColor(RuvoUtility::primaryColor());
     transactions = bgView->add<ui::Button>("transactions", { 177, 124, 150, 40 });
     transactions->setTitle("Transactions");
 }

@@ -40,7 +40,7 @@ std::shared_ptr<ui::Button> addWithdraw(ui::View& form, const char* name, double
     button->setTitle("Withdraw");
     button->layer().cornerRadius = 5;
     button->setClipsToBounds(true);
-    button->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    button->setBackgroundColor(RuvoUtility::primaryColor());
     return button;
 }
 
@@ -91,7 +91,7 @@ void WalletRedeemVC::viewDidLoad()
         panel->layer().cornerRadius = 10;
         panel->setClipsToBounds(false);
     }
-    bgView->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    bgView->setBackgroundColor(RuvoUtility::primaryColor());
 
     auto screen = self();
     for (const auto& withdraw : { withdrawBtn, upiWithdrawBtn })

@@ -99,7 +99,7 @@ void WalletTransactionVC::viewDidLoad()
     transactionsListView->setTableFooterView(std::make_shared<ui::View>());
     whiteView->layer().cornerRadius = 10;
     whiteView->setClipsToBounds(false);
-    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    const auto primary = RuvoUtility::primaryColor();
     bgView->setBackgroundColor(primary);
     redeem->layer().cornerRadius = 5;
     redeem->setClipsToBounds(true);

@@ -9,13 +9,13 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kHeight = 64;
+constexpr double kPrizesHeight = 64;
 
 } // namespace
 
 void GameTournamentPrizesCell::awakeFromNib()
 {
-    viewBG = add("viewBG", { 0, 0, 390, kHeight });
+    viewBG = add("viewBG", { 0, 0, 390, kPrizesHeight });
     trophy = viewBG->add<ui::ImageView>("trophy", { 16, 12, 40, 40 });
     topTitle = viewBG->add<ui::Label>("topTitle", { 68, 10, 200, 22 });
     topTitle->setText("Prizes");
@@ -39,7 +39,7 @@ void GameTournamentPrizesCell::fill(const RuvoTournamentData* tournament)
 
 graphics::Size GameTournamentPrizesCell::intrinsicContentSize() const
 {
-    return { bounds().width(), kHeight };
+    return { bounds().width(), kPrizesHeight };
 }
 
 void GameTournamentPrizesCell::layoutSubviews()

@@ -16,7 +16,7 @@ void HeaderPanel::shape(ui::View& panel)
 
 void HeaderPanel::paint(ui::View& panel)
 {
-    panel.setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    panel.setBackgroundColor(RuvoUtility::primaryColor());
 }
 
 } // namespace ruvo

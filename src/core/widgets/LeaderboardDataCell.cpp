@@ -35,7 +35,7 @@ void LeaderboardDataCell::fill(const RuvoLeaderboard* entry, bool ownEntry)
     for (const auto& label : { rank, player, score, prize })
         label->setTextColor(text);
     bgView->setBackgroundColor(
-        ownEntry ? RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()) : graphics::Color::white());
+        ownEntry ? RuvoUtility::primaryColor() : graphics::Color::white());
 }
 
 } // namespace ruvo

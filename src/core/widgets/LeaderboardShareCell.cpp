@@ -12,18 +12,18 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kHeight = 64;
+constexpr double kShareHeight = 64;
 
 } // namespace
 
 void LeaderboardShareCell::awakeFromNib()
 {
-    bgView = add("bgView", { 0, 0, 390, kHeight });
+    bgView = add("bgView", { 0, 0, 390, kShareHeight });
     shareButton = bgView->add<ui::Button>("shareButton", { 95, 12, 200, 40 });
     shareButton->setTitle("Share your rank");
     shareButton->setTitleColor(graphics::Color::white());
     shareButton->titleLabel()->setFont(graphics::Font::boldSystem(16));
-    bgView->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    bgView->setBackgroundColor(RuvoUtility::primaryColor());
 }
 
 void LeaderboardShareCell::fill(const std::shared_ptr<RankSharer>& screen)
@@ -33,7 +33,7 @@ void LeaderboardShareCell::fill(const std::shared_ptr<RankSharer>& screen)
 
 graphics::Size LeaderboardShareCell::intrinsicContentSize() const
 {
-    return { bounds().width(), kHeight };
+    return { bounds().width(), kShareHeight };
 }
 
 void LeaderboardShareCell::layoutSubviews()

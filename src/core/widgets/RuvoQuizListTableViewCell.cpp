@@ -34,7 +34,7 @@ void RuvoQuizListTableViewCell::awakeFromNib()
 
     maskCorners(*quizTime, graphics::kCornerTopLeft | graphics::kCornerBottomLeft, 12);
     quizTime->setClipsToBounds(true);
-    playBtn->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    playBtn->setBackgroundColor(RuvoUtility::primaryColor());
 }
 
 } // namespace ruvo

@@ -58,7 +58,7 @@ std::shared_ptr<const graphics::Image> ScratchCoverTemplate::smiley(graphics::Si
 
 ScratchCoverTemplate::Tints ScratchCoverTemplate::lightenedPrimary()
 {
-    const auto primary = RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get());
+    const auto primary = RuvoUtility::primaryColor();
     return { lighter(primary, 30), lighter(primary, 20) };
 }
 

@@ -20,7 +20,7 @@ std::shared_ptr<ui::View> StatusBarBand::add(ui::View& view)
 {
     const auto facts = device::Device::current().facts();
     auto band = view.add(kBandName, { 0, 0, facts.screenSize.width, facts.statusBarHeight });
-    band->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    band->setBackgroundColor(RuvoUtility::primaryColor());
     return band;
 }
 
@@ -32,7 +32,7 @@ std::shared_ptr<ui::View> StatusBarBand::show(ui::View& view)
     if (found == subviews.end())
         return add(view);
     auto band = *found;
-    band->setBackgroundColor(RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    band->setBackgroundColor(RuvoUtility::primaryColor());
     view.addSubview(band);
     return band;
 }

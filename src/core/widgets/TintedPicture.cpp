@@ -74,7 +74,7 @@ void TintedPicture::tint(ui::ImageView& view, const graphics::Color& color)
 
 void TintedPicture::tintPrimary(ui::ImageView& view)
 {
-    tint(view, RuvoUtility::colorFromHex(Ruvo::RUVO_COLOR_PRIMARY.get()));
+    tint(view, RuvoUtility::primaryColor());
 }
 
 } // namespace ruvo

@@ -60,7 +60,7 @@ std::size_t runEnd(std::string_view text, std::size_t at)
 
 // Without the trailing punctuation and unbalanced closing brackets that
 // belong to the sentence around the link.
-std::string_view trimmed(std::string_view link)
+std::string_view withoutSentencePunctuation(std::string_view link)
 {
     while (!link.empty()) {
         const char last = link.back();
@@ -89,7 +89,7 @@ std::vector<LinkDetector::Link> LinkDetector::links(std::string_view text)
             continue;
         }
         const auto end = runEnd(text, at);
-        const auto link = trimmed(text.substr(at, end - at));
+        const auto link = withoutSentencePunctuation(text.substr(at, end - at));
         if (link.size() > prefix)
             found.push_back({ std::string(link), at, link.size() });
         at = std::max(end, at + 1);
