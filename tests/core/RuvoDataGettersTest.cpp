@@ -13,7 +13,7 @@
 #include <mutex>
 #include <thread>
 
-using nlohmann::json;
+using Json = nlohmann::json;
 using ruvo::LeaderboardCompletion;
 using ruvo::MessageValue;
 using ruvo::NumberCompletion;
@@ -28,15 +28,15 @@ namespace {
 // parsed) and whether it ran on the session's completion queue.
 class Calls {
 public:
-    void add(json arguments)
+    void add(Json arguments)
     {
         // A leaderboard text must be compact JSON; anything else is kept as
         // text so that the comparison shows it.
         if (arguments.size() == 5) {
             for (auto i : { 3, 4 }) {
                 const auto text = arguments[i].get<std::string>();
-                if (!text.empty() && json::accept(text) && json::parse(text).dump() == text)
-                    arguments[i] = json::parse(text);
+                if (!text.empty() && Json::accept(text) && Json::parse(text).dump() == text)
+                    arguments[i] = Json::parse(text);
             }
         }
         std::lock_guard lock(m_mutex);
@@ -48,10 +48,10 @@ public:
         std::lock_guard lock(m_mutex);
         return m_arguments.size();
     }
-    json first() const
+    Json first() const
     {
         std::lock_guard lock(m_mutex);
-        return m_arguments.empty() ? json() : m_arguments.front();
+        return m_arguments.empty() ? Json() : m_arguments.front();
     }
     bool allOnSessionQueue() const
     {
@@ -61,14 +61,14 @@ public:
 
 private:
     mutable std::mutex m_mutex;
-    std::vector<json> m_arguments;
+    std::vector<Json> m_arguments;
     std::vector<bool> m_onSessionQueue;
 };
 
 template <typename... A>
 std::function<void(A...)> recorderOf(std::function<void(A...)>*, std::shared_ptr<Calls> calls)
 {
-    return [calls](A... arguments) { calls->add(json::array({ json(arguments)... })); };
+    return [calls](A... arguments) { calls->add(Json::array({ Json(arguments)... })); };
 }
 
 // A callback of the shape `Shape` that records its calls.
@@ -80,9 +80,9 @@ Shape record(const std::shared_ptr<Calls>& calls)
 
 using Call = std::function<void(Ruvo&, const std::shared_ptr<Calls>&)>;
 
-json J(const char* text)
+Json J(const char* text)
 {
-    return json::parse(text);
+    return Json::parse(text);
 }
 
 class DataGetters : public ruvo::test::RuvoRequestTest {
@@ -96,16 +96,16 @@ protected:
     }
 };
 
-const json winnerRows = J(R"([
+const Json winnerRows = J(R"([
     {"rank": "1", "score": "90", "user_name": "Asha", "extra_data_label": "City", "extra_data_value": "Pune"},
     {"rank": "-2", "score": "80", "user_name": "Rohan \"R\"", "extra_data_label": "", "extra_data_value": ""}])");
 constexpr const char* leaderboardReply = R"({"leaderboard": {"participants_count": 3, "winners": [
     {"rank": 1, "score": 90, "user_name": "Asha", "extra_data_label": "City", "extra_data_value": "Pune"},
     {"rank": -2, "score": 80, "user_name": "Rohan \"R\"", "ignored": true}]}})";
 
-json ledByEmptyRow(const json& rows)
+Json ledByEmptyRow(const Json& rows)
 {
-    auto list = json::array({ json::object() });
+    auto list = Json::array({ Json::object() });
     list.insert(list.end(), rows.begin(), rows.end());
     return list;
 }
@@ -122,7 +122,7 @@ TEST_F(DataGetters, EachGetterSendsItsRequestAndHandsOnTheReply)
         const char* target;
         int status;
         const char* body;
-        json expected;
+        Json expected;
     };
     const Case cases[] = {
         { "referral check answers with the code passed in, encoded as a query value",
@@ -178,11 +178,11 @@ TEST_F(DataGetters, EachGetterSendsItsRequestAndHandsOnTheReply)
         { "leaderboard winners",
             [](Ruvo& r, auto c) { r.getPreviousLeaderboardWinners("weekly", record<LeaderboardCompletion>(c)); },
             "/api/leaderboard_data/weekly", 200, leaderboardReply,
-            json::array({ true, "", 3, winnerRows, json::array() }) },
+            Json::array({ true, "", 3, winnerRows, Json::array() }) },
         { "leaderboard participants lead each list with an empty object",
             [](Ruvo& r, auto c) { r.getLeaderboardParticipants("weekly", record<LeaderboardCompletion>(c)); },
             "/api/leaderboard_data/weekly", 200, leaderboardReply,
-            json::array({ true, "", 3, ledByEmptyRow(winnerRows), ledByEmptyRow(json::array()) }) },
+            Json::array({ true, "", 3, ledByEmptyRow(winnerRows), ledByEmptyRow(Json::array()) }) },
         { "leaderboard absent",
             [](Ruvo& r, auto c) { r.getPreviousLeaderboardWinners("weekly", record<LeaderboardCompletion>(c)); },
             "/api/leaderboard_data/weekly", 200, R"({"wallet": {}})",
@@ -265,9 +265,9 @@ TEST_F(DataGetters, EachGetterCallsBackOnceWithItsFailureResultWhenNoReplyDecode
     struct Getter {
         Call call;
         const char* path;
-        json failure;
+        Json failure;
     };
-    const json leaderboardFailure = J(R"([false, "Error fetching data", 0, "", ""])");
+    const Json leaderboardFailure = J(R"([false, "Error fetching data", 0, "", ""])");
     const Getter getters[] = {
         { [](Ruvo& r, auto c) { r.verifyReferralCode("AB12", record<TextCompletion>(c)); },
             "/api/verify_referral_code", J(R"([false, "AB12"])") },
@@ -345,22 +345,22 @@ TEST_F(DataGetters, EachGetterCallsBackOnceWithItsFailureResultWhenNoReplyDecode
 // the same values.
 TEST_F(DataGetters, MessageNamesReachEachGetterWithTheSampleData)
 {
-    const json winners = J(R"([
+    const Json winners = J(R"([
         {"rank": "1", "score": "980", "user_name": "Asha V", "extra_data_label": "City", "extra_data_value": "Pune"},
         {"rank": "2", "score": "940", "user_name": "Rohan K", "extra_data_label": "", "extra_data_value": ""},
         {"rank": "3", "score": "915", "user_name": "Meera S", "extra_data_label": "City",
             "extra_data_value": "Indore"}])");
-    const json previousWinners = J(R"([
+    const Json previousWinners = J(R"([
         {"rank": "1", "score": "1010", "user_name": "Kabir D", "extra_data_label": "", "extra_data_value": ""},
         {"rank": "2", "score": "870", "user_name": "Asha V", "extra_data_label": "City",
             "extra_data_value": "Pune"}])");
-    const json shareTexts = J(R"([true, ["https://web.ruvo.example/r/AB12CD",
+    const Json shareTexts = J(R"([true, ["https://web.ruvo.example/r/AB12CD",
         "Earn 50 coins for every friend who joins", "Join me and get 25 coins: https://web.ruvo.example/r/AB12CD"]])");
     struct Case {
         const char* name;
         std::vector<MessageValue> (*arguments)(const std::shared_ptr<Calls>&);
         const char* target;
-        json expected;
+        Json expected;
     };
     const Case cases[] = {
         { "verifyReferralCodeWithReferralCode:onComplete:",
@@ -382,13 +382,13 @@ TEST_F(DataGetters, MessageNamesReachEachGetterWithTheSampleData)
             [](const auto& c) -> std::vector<MessageValue> {
                 return { "weekly", record<LeaderboardCompletion>(c) };
             },
-            "/api/leaderboard_data/weekly", json::array({ true, "", 128, winners, previousWinners }) },
+            "/api/leaderboard_data/weekly", Json::array({ true, "", 128, winners, previousWinners }) },
         { "getLeaderboardParticipantsWithTag:onComplete:",
             [](const auto& c) -> std::vector<MessageValue> {
                 return { "weekly", record<LeaderboardCompletion>(c) };
             },
             "/api/leaderboard_data/weekly",
-            json::array({ true, "", 128, ledByEmptyRow(winners), ledByEmptyRow(previousWinners) }) },
+            Json::array({ true, "", 128, ledByEmptyRow(winners), ledByEmptyRow(previousWinners) }) },
         { "getWalletBalanceWithWalletLabel:onComplete:",
             [](const auto& c) -> std::vector<MessageValue> { return { "Coins", record<NumbersCompletion>(c) }; },
             "/api/wallet_data/Coins", J("[true, [250, 400, 150]]") },

@@ -27,7 +27,7 @@ using namespace ruvo;
 
 namespace {
 
-const char* kWallet = R"({"success":true,"wallet_data":[)"
+const char* kSelectionWallet = R"({"success":true,"wallet_data":[)"
                       R"({"balance":250,"reward_type":"Coins"},{"balance":12,"reward_type":"Gems"},{"balance":7}]})";
 
 class OffersSelection : public test::OffersScreenFixture {
@@ -38,7 +38,7 @@ protected:
     std::shared_ptr<RuvoOffersVC> openWith(const std::string& offers, bool fromStoryboard = false)
     {
         scriptAppInfo(appInfo(offers, R"("offers_show_currency_list":true)"));
-        scriptWallet(kWallet);
+        scriptWallet(kSelectionWallet);
         std::shared_ptr<RuvoOffersVC> screen;
         if (fromStoryboard) {
             screen = ui::ScreenRegistry::shared().storyboard("Ruvo")->instantiate<RuvoOffersVC>("RuvoOffersVC");

@@ -16,7 +16,7 @@ using namespace ruvo;
 
 namespace {
 
-const char* kBook = R"({"is_active":true,"name":"Book","value":"500","sku":"BK-500","currency_req":1000,)"
+const char* kBookCard = R"({"is_active":true,"name":"Book","value":"500","sku":"BK-500","currency_req":1000,)"
                     R"("currency_label":"Coins","image_url":"{{base}}/images/gift_books.png"})";
 const char* kUnlabelled = R"({"is_active":false,"name":"Music","value":"250","sku":"MU-250","currency_req":1000})";
 const char* kNoPrice = R"({"is_active":true,"name":"Free"})";
@@ -91,7 +91,7 @@ protected:
 
 TEST_F(GiftCards, RowsShowTheCatalogue)
 {
-    auto screen = shown(std::string(kBook) + "," + kUnlabelled + "," + kNoPrice);
+    auto screen = shown(std::string(kBookCard) + "," + kUnlabelled + "," + kNoPrice);
     EXPECT_EQ(requestsTo("/api/gift_cards"), 1);
     EXPECT_EQ(requestsTo("/api/v1/web_wallet"), 0) << "the balance was handed over";
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
@@ -133,7 +133,7 @@ TEST_F(GiftCards, BalanceComesFromTheTextOrTheWallet)
         sandbox().clearRequests();
         if (!c.wallet.empty())
             scriptWallet(c.wallet);
-        scriptCatalogue(catalogue(kBook));
+        scriptCatalogue(catalogue(kBookCard));
         auto screen = openList(c.given);
         ASSERT_TRUE(settled(*screen));
         if (c.asksWallet) {
@@ -150,7 +150,7 @@ TEST_F(GiftCards, BalanceComesFromTheTextOrTheWallet)
 TEST_F(GiftCards, AWalletIconReachesTheHeaderAndTheRows)
 {
     scriptWallet(wallet(R"({"reward_type":"Coins","balance":1500,"reward_icon":"{{base}}/images/coin.png"})"));
-    scriptCatalogue(catalogue(kBook));
+    scriptCatalogue(catalogue(kBookCard));
     auto screen = openList("");
     ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonWalletData && screen->loaderLbl->isHidden(); }));
     EXPECT_EQ(screen->rewardIcon, url("/images/coin.png"));
@@ -163,7 +163,7 @@ TEST_F(GiftCards, AWalletIconReachesTheHeaderAndTheRows)
 
 TEST_F(GiftCards, ThePopupOpensOnlyWithinTheBalance)
 {
-    auto screen = shown(std::string(kBook) + "," + kUnlabelled);
+    auto screen = shown(std::string(kBookCard) + "," + kUnlabelled);
     openPopup(*screen, 0);
     EXPECT_FALSE(screen->transparent->isHidden());
     EXPECT_FALSE(screen->buyGiftCard->isHidden());
@@ -187,7 +187,7 @@ TEST_F(GiftCards, ThePopupOpensOnlyWithinTheBalance)
 
 TEST_F(GiftCards, ACurrencyTagThatIsNoCardDoesNothing)
 {
-    auto screen = shown(kBook);
+    auto screen = shown(kBookCard);
     for (int tag : { -1, 1, 1 << 30 }) {
         ui::Button button;
         button.setTag(tag);
@@ -208,8 +208,8 @@ TEST_F(GiftCards, BuyChecksBeforeSending)
         bool byParent; // presented by the navigation controller, "Ok"
     };
     const Case cases[] = {
-        { "no name", kBook, "", "a@b.c", "Please fill Reciever's Name", true },
-        { "no e-mail", kBook, "Asha", "", "Please fill Reciever's Email", true },
+        { "no name", kBookCard, "", "a@b.c", "Please fill Reciever's Name", true },
+        { "no e-mail", kBookCard, "Asha", "", "Please fill Reciever's Email", true },
         { "no sku", R"({"is_active":true,"value":"500"})", "Asha", "a@b.c", "This gift card is not available", false },
         { "no value", R"({"is_active":true,"sku":"X-1"})", "", "", "This gift card is not available", false },
         { "an empty sku", R"({"is_active":true,"sku":"","value":"5"})", "Asha", "a@b.c",
@@ -234,7 +234,7 @@ TEST_F(GiftCards, BuyChecksBeforeSending)
 TEST_F(GiftCards, ABuyBodyHoldsTheFourTexts)
 {
     scriptPurchase(R"({"success":false})");
-    auto screen = shown(kBook);
+    auto screen = shown(kBookCard);
     openPopup(*screen, 0);
     fill(*screen, " ", "not an address");
     screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
@@ -264,7 +264,7 @@ TEST_F(GiftCards, PurchaseRepliesCloseThePopupOnlyOnSuccess)
         SCOPED_TRACE(c.reply);
         scriptPurchase(c.reply);
         sandbox().clearRequests();
-        auto screen = shown(kBook);
+        auto screen = shown(kBookCard);
         openPopup(*screen, 0);
         fill(*screen, "Asha", "asha@example.com");
         screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
@@ -292,7 +292,7 @@ TEST_F(GiftCards, PurchaseRepliesCloseThePopupOnlyOnSuccess)
 TEST_F(GiftCards, ASecondBuyWhileOneRunsSendsNothing)
 {
     scriptPurchase(R"({"success":false,"message":"Try later"})", 0.5);
-    auto screen = shown(kBook);
+    auto screen = shown(kBookCard);
     openPopup(*screen, 0);
     fill(*screen, "Asha", "asha@example.com");
     screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
@@ -307,7 +307,7 @@ TEST_F(GiftCards, ASecondBuyWhileOneRunsSendsNothing)
 
 TEST_F(GiftCards, BuyingOfflineShowsTheAlertAndSendsNothing)
 {
-    auto screen = shown(kBook);
+    auto screen = shown(kBookCard);
     openPopup(*screen, 0);
     fill(*screen, "Asha", "asha@example.com");
     setOnline(false);
@@ -321,7 +321,7 @@ TEST_F(GiftCards, BuyingOfflineShowsTheAlertAndSendsNothing)
 
 TEST_F(GiftCards, DimmingTapReturnKeyAndDetail)
 {
-    auto screen = shown(std::string(kBook) + "," + kUnlabelled + "," + kNoPrice);
+    auto screen = shown(std::string(kBookCard) + "," + kUnlabelled + "," + kNoPrice);
     openPopup(*screen, 0);
     fill(*screen, "Asha", "asha@example.com");
     EXPECT_TRUE(ui::tap(screen->transparent));

@@ -17,8 +17,8 @@ using namespace ruvo;
 
 namespace {
 
-const char* kCash = R"({"reward_type":"Cash","balance":500,"is_redeemable":true,"reward_icon":"{{base}}/images/cash.png"})";
-const char* kCoins = R"({"reward_type":"Coins","balance":1500,"reward_icon":"{{base}}/images/coin.png"})";
+const char* kCashWallet = R"({"reward_type":"Cash","balance":500,"is_redeemable":true,"reward_icon":"{{base}}/images/cash.png"})";
+const char* kCoinsWallet = R"({"reward_type":"Coins","balance":1500,"reward_icon":"{{base}}/images/coin.png"})";
 
 std::string logs(const std::string& entries)
 {
@@ -97,7 +97,7 @@ TEST_F(TransactionsScreen, RowsShowSignColourReferenceAndDate)
     for (const auto& c : cases)
         entries += (entries.empty() ? "" : ",") + std::string(c.log);
     scriptLogs(logs(entries));
-    auto screen = openFromCard(wallet(kCash), 0);
+    auto screen = openFromCard(wallet(kCashWallet), 0);
     ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == 6; }));
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(cases[i].log);
@@ -121,7 +121,7 @@ TEST_F(TransactionsScreen, RowDatesAreShownInIndiasTime)
     for (const auto& [log, shown] : cases)
         entries += (entries.empty() ? "{" : ",{") + std::string(log) + "}";
     scriptLogs(logs(entries));
-    auto screen = openFromCard(wallet(kCash), 0);
+    auto screen = openFromCard(wallet(kCashWallet), 0);
     ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == 4; }));
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(row(*screen, i)->dateLbl->text(), cases[i].second) << cases[i].first;
@@ -149,7 +149,7 @@ TEST_F(TransactionsScreen, PrizeTypeIsEncodedAsAQueryValue)
 TEST_F(TransactionsScreen, FromAWalletCardTheHeaderShowsAtOnceAndEachAppearanceAsksAgain)
 {
     scriptLogs(logs(R"({"is_earned":"true","value":5})"));
-    auto screen = openFromCard(wallet(std::string(kCoins) + "," + kCash), 1);
+    auto screen = openFromCard(wallet(std::string(kCoinsWallet) + "," + kCashWallet), 1);
     EXPECT_TRUE(screen->loaderLbl->isHidden());
     EXPECT_FALSE(screen->transactionsListView->isHidden());
     EXPECT_EQ(screen->balance->text(), "\u20B9" "500");
@@ -175,12 +175,12 @@ TEST_F(TransactionsScreen, HeaderFollowsTheCurrencyRules)
         const char* colour;
     };
     const Case cases[] = {
-        { "cash, redeemable", wallet(kCash), "\u20B9" "500", false, true, kPrimary },
+        { "cash, redeemable", wallet(kCashWallet), "\u20B9" "500", false, true, kPrimary },
         { "cash, not redeemable", wallet(R"({"reward_type":"Cash","balance":500,"is_redeemable":false})"),
             "\u20B9" "500", false, false, "#d8d8d8" },
-        { "active currency", wallet(kCoins, R"("active_currency":{"label":"Coins"})"), "1500 Coins", false, true,
+        { "active currency", wallet(kCoinsWallet, R"("active_currency":{"label":"Coins"})"), "1500 Coins", false, true,
             kPrimary },
-        { "another currency", wallet(kCoins, R"("active_currency":{"label":"Stars"})"), "1500 Coins", true, true,
+        { "another currency", wallet(kCoinsWallet, R"("active_currency":{"label":"Stars"})"), "1500 Coins", true, true,
             kPrimary },
     };
     scriptLogs(logs(""));
@@ -200,7 +200,7 @@ TEST_F(TransactionsScreen, RedeemRoutesByCurrency)
     scriptLogs(logs(""));
     bool animated = false;
     for (const char* cash : { "Cash", "cash" }) {
-        auto screen = openFromCard(wallet(std::string(kCoins) + R"(,{"reward_type":")" + cash + R"(","balance":9})",
+        auto screen = openFromCard(wallet(std::string(kCoinsWallet) + R"(,{"reward_type":")" + cash + R"(","balance":9})",
                                        R"("active_currency":{"label":"cash"})"),
             1);
         screen->redeem->sendActions(ui::ControlEvent::TouchUpInside);
@@ -213,7 +213,7 @@ TEST_F(TransactionsScreen, RedeemRoutesByCurrency)
         host.navigation->popToViewController(host.root, false);
     }
 
-    auto screen = openFromCard(wallet(kCoins), 0);
+    auto screen = openFromCard(wallet(kCoinsWallet), 0);
     screen->redeem->sendActions(ui::ControlEvent::TouchUpInside);
     auto gifts = pushed<GiftCardVC>(&animated);
     ASSERT_TRUE(gifts);
@@ -251,7 +251,7 @@ TEST_F(TransactionsScreen, BackPopsWithoutTellingTheHost)
     auto listener = std::make_shared<Listener>();
     Ruvo::sharedInstance().setSDKClosedListener(listener);
     scriptLogs(logs(""));
-    auto screen = openFromCard(wallet(kCash), 0);
+    auto screen = openFromCard(wallet(kCashWallet), 0);
     EXPECT_TRUE(ui::tap(screen->backBtn));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
     EXPECT_EQ(listener->heard, 0);
@@ -261,7 +261,7 @@ TEST_F(TransactionsScreen, BackPopsWithoutTellingTheHost)
 TEST_F(TransactionsScreen, OpenedByCurrencyTheHeaderAndRedeemFollowTheListedCurrency)
 {
     // The wallet arrives first, the logs a moment later.
-    scriptWallet(wallet(std::string(kCoins) + "," + kCash));
+    scriptWallet(wallet(std::string(kCoinsWallet) + "," + kCashWallet));
     sandbox().script("GET", "/api/web_cash_transactions", { 200, logs(R"({"is_earned":"true","value":1})"), {}, 0.3 });
     Ruvo::sharedInstance().openTransactionPage("Cash");
     ASSERT_TRUE(test::pumpUntil([&] { return pushed<WalletTransactionVC>() != nullptr; }));
@@ -286,7 +286,7 @@ TEST_F(TransactionsScreen, OpenedByCurrencyTheHeaderAndRedeemFollowTheListedCurr
 
 TEST_F(TransactionsScreen, TheFacadePageWithoutACurrencyGoesOnWithTheFirstEntry)
 {
-    scriptWallet(wallet(std::string(kCoins) + "," + kCash));
+    scriptWallet(wallet(std::string(kCoinsWallet) + "," + kCashWallet));
     scriptLogs(logs(""));
     Ruvo::sharedInstance().openRuvoTransactionsPage(host.navigation);
     auto screen = pushed<WalletTransactionVC>();
@@ -319,7 +319,7 @@ TEST_F(TransactionsScreen, LogsRepliesThatFailStillEndTheLoading)
         SCOPED_TRACE(c.what);
         Ruvo::sharedInstance().initSDK(kPartnerToken, Ruvo::RUVO_ENVIRONMENT_STAGING);
         // The wallet arrives, then the failing logs.
-        scriptWallet(wallet(kCash));
+        scriptWallet(wallet(kCashWallet));
         sandbox().script("GET", "/api/web_cash_transactions", { 200, logs(R"({"value":1},{"value":2})") });
         auto screen = open<WalletTransactionVC>("WalletTransactionVC");
         ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == 2; }));

@@ -14,7 +14,7 @@ using ui::TouchPhase;
 
 namespace {
 
-struct Screen {
+struct TouchScreen {
     std::vector<std::string> calls;
     void back() { calls.push_back("back"); }
     void closeWinView(ui::TapGestureRecognizer& sender) { calls.push_back("close " + sender.view()->name()); }
@@ -38,7 +38,7 @@ private:
     }
 };
 
-std::shared_ptr<ui::TapGestureRecognizer> tapRecognizer(const std::shared_ptr<Screen>& screen, void (Screen::*action)(ui::TapGestureRecognizer&))
+std::shared_ptr<ui::TapGestureRecognizer> tapRecognizer(const std::shared_ptr<TouchScreen>& screen, void (TouchScreen::*action)(ui::TapGestureRecognizer&))
 {
     auto recognizer = std::make_shared<ui::TapGestureRecognizer>();
     recognizer->addTarget(screen, action);
@@ -73,12 +73,12 @@ TEST(Touch, AFingerFindsNothingToPressWhereNothingCanBeTouched)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        auto screen = std::make_shared<Screen>();
+        auto screen = std::make_shared<TouchScreen>();
         auto root = std::make_shared<ui::View>(graphics::Rect(0, 0, 300, 300));
         auto panel = root->add("panel", { 0, 0, 100, 100 });
-        panel->addGestureRecognizer(tapRecognizer(screen, &Screen::closeWinView));
+        panel->addGestureRecognizer(tapRecognizer(screen, &TouchScreen::closeWinView));
         auto button = root->add<ui::Button>("backBtn", { 0, 200, 80, 40 });
-        button->addTarget(screen, &Screen::back, ui::ControlEvent::TouchUpInside);
+        button->addTarget(screen, &TouchScreen::back, ui::ControlEvent::TouchUpInside);
         auto target = c.target(*root, *button);
         EXPECT_FALSE(ui::tap(target));
         EXPECT_FALSE(ui::touch(target, TouchPhase::Ended, { { 1, 1 } })) << "no sequence to end";
@@ -88,13 +88,13 @@ TEST(Touch, AFingerFindsNothingToPressWhereNothingCanBeTouched)
 
 TEST(Touch, AButtonTappedSendsItsActionOnce)
 {
-    auto screen = std::make_shared<Screen>();
+    auto screen = std::make_shared<TouchScreen>();
     auto root = std::make_shared<ui::View>(graphics::Rect(0, 0, 300, 300));
     auto button = root->add<ui::Button>("backBtn", { 20, 20, 80, 40 });
-    button->addTarget(screen, &Screen::back, ui::ControlEvent::TouchUpInside);
-    button->addTarget(screen, &Screen::back, ui::ControlEvent::TouchUpInside);
+    button->addTarget(screen, &TouchScreen::back, ui::ControlEvent::TouchUpInside);
+    button->addTarget(screen, &TouchScreen::back, ui::ControlEvent::TouchUpInside);
     // A tap recognizer on the superview does not take the button's taps.
-    root->addGestureRecognizer(tapRecognizer(screen, &Screen::closeWinView));
+    root->addGestureRecognizer(tapRecognizer(screen, &TouchScreen::closeWinView));
 
     EXPECT_TRUE(ui::tap(button));
     EXPECT_EQ(screen->calls, std::vector<std::string> { "back" });
@@ -109,14 +109,14 @@ TEST(Touch, AButtonTappedSendsItsActionOnce)
 
 TEST(Touch, TheNearestRecognizerTakesTheTap)
 {
-    auto screen = std::make_shared<Screen>();
+    auto screen = std::make_shared<TouchScreen>();
     auto root = std::make_shared<ui::View>(graphics::Rect(0, 0, 300, 300));
     root->setName("root");
     auto winView = root->add("winView", { 50, 50, 100, 100 });
     auto inner = winView->add<TrackingView>("inner", { 10, 10, 50, 50 });
-    auto outer = tapRecognizer(screen, &Screen::closeWinView);
+    auto outer = tapRecognizer(screen, &TouchScreen::closeWinView);
     root->addGestureRecognizer(outer);
-    auto near = tapRecognizer(screen, &Screen::closeWinView);
+    auto near = tapRecognizer(screen, &TouchScreen::closeWinView);
     winView->addGestureRecognizer(near);
 
     EXPECT_TRUE(ui::tap(inner));
