@@ -48,10 +48,14 @@ protected:
             { "game_banner", url("/images/banner-" + std::to_string(id) + ".png") } };
     }
 
-    static void scriptList(const std::vector<Json>& tournaments, const std::string& shareText = "Beat me")
+    // A reply held back `delaySeconds` lets a test look at the screen before it lands.
+    static void scriptList(const std::vector<Json>& tournaments, const std::string& shareText = "Beat me",
+        double delaySeconds = 0)
     {
         sandbox().script("GET", kListPath,
-            { 200, Json { { "success", true }, { "share_text", shareText }, { "tournaments", Json(tournaments) } }.dump() });
+            { .status = 200,
+                .body = Json { { "success", true }, { "share_text", shareText }, { "tournaments", Json(tournaments) } }.dump(),
+                .delaySeconds = delaySeconds });
     }
 
     static void setOnline(bool online)
@@ -224,7 +228,7 @@ TEST_F(GamesList, ACardInViewAtItsTargetReloadsTheListButOneOutOfViewDoesNot)
         auto list = openList();
         ASSERT_TRUE(list);
         ASSERT_EQ(card(*list, c.section) != nullptr, c.section < 3);
-        scriptList({ tournament(1, true, 3600) });
+        scriptList({ tournament(1, true, 3600) }, "Beat me", 0.3);
         advanceTo(dispatch::toSeconds(clock.now() - clock.defaultStart()) + 0.6);
         if (c.requests == 2) {
             EXPECT_EQ(runningTimers(*list), 0u) << "the zero stops every countdown";
@@ -262,6 +266,7 @@ TEST_F(GamesList, AListThatIsNotShownCountsNothing)
     settle();
     EXPECT_EQ(requestCount(kListPath), 1u);
     host.navigation->popViewController(false);
+    settle();
 
     // A reply that lands while another screen covers the list.
     sandbox().script("GET", kListPath,

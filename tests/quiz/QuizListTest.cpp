@@ -39,9 +39,11 @@ protected:
             { "prize", 100 * id }, { "currency_label", "Coins" }, { "currency_icon", url("/images/coin.png") } };
     }
 
-    static void scriptList(const std::vector<Json>& games)
+    // A reply held back `delaySeconds` lets a test look at the screen before it lands.
+    static void scriptList(const std::vector<Json>& games, double delaySeconds = 0)
     {
-        scriptReply(kListPath, { { "success", true }, { "games", Json(games) } });
+        sandbox().script("GET", kListPath,
+            { .status = 200, .body = Json { { "success", true }, { "games", Json(games) } }.dump(), .delaySeconds = delaySeconds });
     }
 
     // The list as the facade opens it, once its first load has ended.
@@ -141,7 +143,7 @@ TEST_F(QuizListTest, ACardInViewAtItsTargetReloadsTheListOnce)
     scriptList({ quiz(1, true, 1.0), quiz(2, false, 1.0), quiz(3, true, 3600) });
     auto list = openList();
     ASSERT_TRUE(list);
-    scriptList({ quiz(1, true, 7200), quiz(2, true, 7200), quiz(3, true, 3600) });
+    scriptList({ quiz(1, true, 7200), quiz(2, true, 7200), quiz(3, true, 3600) }, 0.3);
     advanceTo(0.6);
     EXPECT_EQ(runningTimers(*list), 0u);
     ASSERT_TRUE(test::pumpUntil([&] { return list->loaderLbl->isHidden() && requestCount(kListPath) == 2; }));

@@ -145,7 +145,8 @@ TEST_F(RewardsPaging, AReturnStartsOverFromTheFirstPage)
     scriptPage(2, page("P2", 20, 60));
     dragToEnd(*screen);
     ASSERT_TRUE(test::pumpUntil([&] { return screen->userOffers.size() == 40; }));
-    scriptPage(3, page("P3", 20, 60), 0.5);
+    // Held back long enough for the first page of the return to land first.
+    scriptPage(3, page("P3", 20, 60), 1.5);
     dragToEnd(*screen);
     ASSERT_TRUE(asked("/api/v3/user_offers?page=3"));
 
@@ -156,7 +157,7 @@ TEST_F(RewardsPaging, AReturnStartsOverFromTheFirstPage)
     EXPECT_EQ(screen->page, 1);
     EXPECT_EQ(screen->userOffers.size(), 20u);
     // The page-3 reply arrives meanwhile and is dropped.
-    test::pumpUntil([] { return false; }, 0.8);
+    test::settleRequests();
     EXPECT_EQ(screen->userOffers.size(), 20u);
     EXPECT_TRUE(screen->loaderLbl->isHidden());
 
