@@ -2,6 +2,7 @@
 
 #include "bonanza/BonanzaHistoryDataCell.h"
 #include "bonanza/BonanzaHistoryUserScoreCell.h"
+#include "bonanza/BonanzaReply.h"
 #include "bonanza/BonanzaTable.h"
 #include "bonanza/EmptyListMessage.h"
 #include "core/RuvoUtility.h"
@@ -91,20 +92,11 @@ void RuvoBonanzaHistoryVC::loadHistory()
 
 void RuvoBonanzaHistoryVC::handleHistoryReply(std::optional<RuvoBonanzaHistoryData> reply)
 {
-    // No reply, or a refusal without a message: the screen must not stay frozen.
-    if (!reply) {
-        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
-        return;
-    }
-    jsonData = std::move(reply);
-    if (jsonData->success) {
-        showHistory();
-    } else if (jsonData->message) {
-        LoaderLabel::stopLoading(*view(), *loaderLbl);
-        ScreenAlert::show(*this, *jsonData->message);
-    } else {
-        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
-    }
+    applyBonanzaReply(*this, std::move(reply), [this] { showHistory(); },
+        [this](const std::string& message) {
+            LoaderLabel::stopLoading(*view(), *loaderLbl);
+            ScreenAlert::show(*this, message);
+        });
 }
 
 void RuvoBonanzaHistoryVC::showHistory()

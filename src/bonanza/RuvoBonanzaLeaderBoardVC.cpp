@@ -2,6 +2,7 @@
 
 #include "bonanza/BonanzaClock.h"
 #include "bonanza/BonanzaLeaderBoardTimerCell.h"
+#include "bonanza/BonanzaReply.h"
 #include "bonanza/BonanzaTable.h"
 #include "bonanza/EmptyListMessage.h"
 #include "bonanza/LeaderBoardRankCell.h"
@@ -116,18 +117,8 @@ void RuvoBonanzaLeaderBoardVC::loadLeaderboard()
 
 void RuvoBonanzaLeaderBoardVC::handleLeaderboardReply(std::optional<RuvoBonanzaContestLeaderData> reply)
 {
-    // No reply, or a refusal without a message: the screen must not stay frozen.
-    if (!reply) {
-        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
-        return;
-    }
-    jsonData = std::move(reply);
-    if (jsonData->success)
-        displayLeaderboard();
-    else if (jsonData->message)
-        showAlert(*jsonData->message);
-    else
-        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+    applyBonanzaReply(*this, std::move(reply), [this] { displayLeaderboard(); },
+        [this](const std::string& message) { showAlert(message); });
 }
 
 void RuvoBonanzaLeaderBoardVC::displayLeaderboard()

@@ -1,6 +1,7 @@
 #include "bonanza/RuvoBonanzaVC.h"
 
 #include "bonanza/BonanzaEventCell.h"
+#include "bonanza/BonanzaReply.h"
 #include "bonanza/BonanzaTable.h"
 #include "bonanza/ContestLeaderboardCell.h"
 #include "bonanza/RuvoBonanzaContestCell.h"
@@ -133,18 +134,8 @@ void RuvoBonanzaVC::loadBonanza()
 
 void RuvoBonanzaVC::handleBonanzaReply(std::optional<RuvoBonanzaContestData> reply)
 {
-    // No reply, or a refusal without a message: the screen must not stay frozen.
-    if (!reply) {
-        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
-        return;
-    }
-    jsonData = std::move(reply);
-    if (jsonData->success)
-        showContest();
-    else if (jsonData->message)
-        showAlert(*jsonData->message);
-    else
-        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+    applyBonanzaReply(*this, std::move(reply), [this] { showContest(); },
+        [this](const std::string& message) { showAlert(message); });
 }
 
 void RuvoBonanzaVC::showContest()
