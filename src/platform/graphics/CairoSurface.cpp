@@ -7,7 +7,14 @@ namespace {
 // Beyond Cairo's 32767 a side nothing can be drawn; the pixel budget (256 MiB
 // of pixels) keeps a tiny compressed file from claiming gigabytes.
 constexpr long long kMaxSide = 16384;
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+// A few hundred bytes can declare the whole budget, and filling it costs a
+// second per input under the sanitizers: fuzzing looks for faults in the
+// decoders, which take every size through the same code.
+constexpr long long kMaxPixels = 256LL * 256;
+#else
 constexpr long long kMaxPixels = 64LL * 1024 * 1024;
+#endif
 
 } // namespace
 
