@@ -195,11 +195,13 @@ void RuvoQuizViewController::applyGame(QuizGame game)
     auto fetched = [weak, pending, generation, isLive, hasPlayed](std::shared_ptr<const graphics::Image> image,
                        std::shared_ptr<const graphics::Image> RuvoQuizViewController::*property) {
         auto screen = weak.lock();
-        if (!screen)
+        // A picture of a reply that a later one overtook must not replace
+        // the later one's.
+        if (!screen || generation != screen->m_gameGeneration)
             return;
         if (image)
             (*screen).*property = std::move(image);
-        if (--pending->left == 0 && generation == screen->m_gameGeneration)
+        if (--pending->left == 0)
             screen->showGame(isLive, hasPlayed);
     };
     std::vector<std::pair<std::string, std::shared_ptr<const graphics::Image> RuvoQuizViewController::*>> fetches;

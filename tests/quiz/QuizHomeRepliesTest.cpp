@@ -380,6 +380,7 @@ TEST_F(QuizHomeRepliesTest, TheNotifyReplyGivesDoneOrTheServersFailure)
         { { { "success", false } }, "nothing", 0 },
         { { { "success", false }, { "message", 7 } }, "nothing", 1 },
         { { { "message", "no success" } }, "nothing", 1 },
+        { { { "success", "true" } }, "nothing", 1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reply.dump());

@@ -81,6 +81,30 @@ TEST_F(QuizHomeScreenTest, TheRestWaitsForBothPicturesFetchedOffTheMainThread)
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
 }
 
+TEST_F(QuizHomeScreenTest, APictureOfAnOvertakenReplyArrivingLateReplacesNothing)
+{
+    auto first = game();
+    first["rules_image"] = servePicture("/images/rules-slow-7.png", { 750, 300 }, 1.0);
+    scriptGame(first);
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(test::pumpUntil([] { return requestCount("/images/rules-slow-7.png") == 1; }));
+
+    // The Prize tab asks again before the first reply's picture has come.
+    auto second = game();
+    second["rules_image"] = servePicture("/images/rules-fast-7.png", { 600, 200 });
+    scriptGame(second);
+    screen->prizeBtn();
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->ruleImage && screen->ruleImage->size() == graphics::Size { 600, 200 }; }));
+    EXPECT_TRUE(loaded(*screen));
+
+    // The first reply's picture lands within its second of delay.
+    test::pumpUntil([] { return false; }, 1.5);
+    ASSERT_TRUE(screen->ruleImage);
+    EXPECT_EQ(screen->ruleImage->size(), (graphics::Size { 600, 200 })) << "the later reply's picture stays";
+    EXPECT_EQ(screen->ruleUrl, second["rules_image"]);
+}
+
 TEST_F(QuizHomeScreenTest, ThePanelAndTheShareButtonFollowTheReply)
 {
     const struct {
@@ -275,12 +299,17 @@ TEST_F(QuizHomeScreenTest, TheResultOfAThemedQuizReloadsItAndOpensTheHistoryOnce
     reply["show_theme"] = "dark";
     auto screen = openOn(reply);
     ASSERT_TRUE(screen);
-    postResult(static_cast<ui::ViewController*>(screen.get()));
-    EXPECT_TRUE(std::dynamic_pointer_cast<RuvoQuizHistoryViewController>(top()));
-    EXPECT_FALSE(lastPushAnimated());
-    EXPECT_EQ(host.navigation->viewControllers().size(), 3u);
-    settle();
-    EXPECT_EQ(requestCount(kGamePath), 2u);
+    for (std::size_t post = 1; post <= 2; ++post) {
+        SCOPED_TRACE(post);
+        postResult(static_cast<ui::ViewController*>(screen.get()));
+        EXPECT_TRUE(std::dynamic_pointer_cast<RuvoQuizHistoryViewController>(top()));
+        EXPECT_FALSE(lastPushAnimated());
+        EXPECT_EQ(host.navigation->viewControllers().size(), 3u) << "one history per post, however often the set-up ran";
+        settle();
+        EXPECT_EQ(requestCount(kGamePath), 1 + post);
+        host.navigation->popViewController(false);
+        settle();
+    }
 }
 
 TEST_F(QuizHomeScreenTest, AResultPostedForAnotherHomeOrNoneIsNotThisOnes)

@@ -2,6 +2,7 @@
 
 #include "core/RuvoUtility.h"
 #include "platform/dispatch/Timer.h"
+#include "platform/net/URLOpenPolicy.h"
 #include "platform/graphics/AttributedString.h"
 #include "platform/ui/TextView.h"
 #include "quiz/RuvoQuizBannerCell.h"
@@ -116,6 +117,7 @@ TEST_F(QuizHomeTableTest, ThePrizeTabShowsTheBannerThePrizeTableAndTheDetails)
     EXPECT_EQ(total->leftTitle->text(), "Total Prize Pool:");
     EXPECT_EQ(total->rightTitle->text(), "Upto 5000");
     EXPECT_EQ(total->leftTitle->font(), graphics::Font::boldSystem(14));
+    EXPECT_EQ(total->rightTitle->font(), graphics::Font::boldSystem(14));
     EXPECT_EQ(total->bgView->backgroundColor(), graphics::Color::white());
 
     auto details = configured<RuvoQuizPrizeDetailCell>(*screen, 2);
@@ -201,6 +203,12 @@ TEST_F(QuizHomeTableTest, APictureRowTakesThePicturesHeightAtTheTablesWidth)
 
 TEST_F(QuizHomeTableTest, AThemedPictureFollowsItsLink)
 {
+    // The host can open its own scheme, but the web page could not show it.
+    net::URLOpenPolicy::shared().setRegisteredSchemes({ "hostapp" });
+    struct SchemesBack {
+        ~SchemesBack() { net::URLOpenPolicy::shared().setRegisteredSchemes({}); }
+    } schemesBack;
+    ASSERT_TRUE(net::URLOpenPolicy::shared().canOpen("hostapp://ruvo_wallet"));
     const struct {
         const char* link;
         const char* opens;
@@ -281,7 +289,8 @@ TEST_F(QuizHomeTableTest, TheLeaderboardTabStopsTheCountdownAndListsTheEntries)
             EXPECT_EQ(entry->rank->text(), std::to_string(row + 1));
             EXPECT_EQ(entry->score->text(), std::to_string(900 - 10 * row));
             EXPECT_EQ(entry->prize->text(), std::to_string(50 - row));
-            EXPECT_EQ(entry->prize->font(), graphics::Font::named("Avenir", 14));
+            for (const auto& label : { entry->rank, entry->userName, entry->score, entry->prize })
+                EXPECT_EQ(label->font(), graphics::Font::named("Avenir", 14)) << label->name();
         }
         host.navigation->popToRootViewController(false);
     }
@@ -293,12 +302,19 @@ TEST_F(QuizHomeTableTest, ScrolledBackUpTheHeadingRowShowsTheColumnTitles)
     ASSERT_TRUE(screen);
     scriptLeaderboard(40);
     openLeaderboardTab(*screen);
-    screen->quizView->scrollToRow({ 3, 39 }, ui::TableView::ScrollPosition::Bottom, false);
+    // Image, tabs, podium, heading, then the entries in section 4.
+    ASSERT_EQ(screen->quizView->numberOfSections(), 5);
+    const auto layoutFont = cell<RuvoQuizWinnerHeadingCell>(*screen, 3)->rank->font();
+    screen->quizView->scrollToRow({ 4, 39 }, ui::TableView::ScrollPosition::Bottom, false);
+    EXPECT_FALSE(screen->quizView->cellForRow({ 3, 0 })) << "the heading scrolled away";
     screen->quizView->scrollToRow({ 0, 0 }, ui::TableView::ScrollPosition::Top, false);
     auto heading = cell<RuvoQuizWinnerHeadingCell>(*screen, 3);
     ASSERT_TRUE(heading);
     EXPECT_EQ(heading->userName->text(), "Name");
     EXPECT_EQ(heading->rank->text(), "Rank");
+    EXPECT_EQ(heading->prize->text(), "Prize");
+    for (const auto& label : { heading->rank, heading->userName, heading->score, heading->prize })
+        EXPECT_EQ(label->font(), layoutFont) << label->name();
 }
 
 TEST_F(QuizHomeTableTest, LeaderboardRepliesNoticeFailureAndBack)
