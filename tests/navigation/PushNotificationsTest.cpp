@@ -260,6 +260,11 @@ TEST_F(ForegroundPayloads, TheScratchRequestSendsTheReferenceAsOnePathSegment)
         { { { "reward_won", "true" }, { "reward_popup_data", scratchable } }, "/api/v2/user_offers/" },
         { { { "reward_won", "true" }, { "ref_num", "../v1/web_wallet?x=1#f" }, { "reward_popup_data", scratchable } },
             "/api/v2/user_offers/..%2Fv1%2Fweb_wallet%3Fx%3D1%23f" },
+        // A bare dot segment would move the request up to another endpoint.
+        { { { "reward_won", "true" }, { "ref_num", ".." }, { "reward_popup_data", scratchable } },
+            "/api/v2/user_offers/%2E%2E" },
+        { { { "reward_won", "true" }, { "ref_num", "." }, { "reward_popup_data", scratchable } },
+            "/api/v2/user_offers/%2E" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target);

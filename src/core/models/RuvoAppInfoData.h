@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/models/RuvoBalances.h"
+#include "core/models/RuvoNotificationData.h"
 #include "core/models/RuvoOffers.h"
-#include "offers/RuvoNotificationData.h"
 #include "platform/json/Decoder.h"
 
 #include <optional>
