@@ -3,6 +3,7 @@
 #include "core/MessageAlert.h"
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
+#include "core/widgets/HeaderPanel.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
@@ -78,9 +79,8 @@ void GiftCardVC::viewDidLoad()
     transparent->setUserInteractionEnabled(true);
     whiteView->layer().cornerRadius = 10;
     whiteView->setClipsToBounds(false);
-    const auto primary = RuvoUtility::primaryColor();
-    bgView->setBackgroundColor(primary);
-    buy->setBackgroundColor(primary);
+    HeaderPanel::paint(*bgView);
+    buy->setBackgroundColor(RuvoUtility::primaryColor());
     backBtn->addTarget(screen, &GiftCardVC::backAction, ui::ControlEvent::TouchUpInside);
     buy->addTarget(screen, &GiftCardVC::buyAction, ui::ControlEvent::TouchUpInside);
     for (const auto& field : { nameFld, emailFld }) {

@@ -144,13 +144,17 @@ TEST_F(CustomInviteAndEarn, ABannerThatIsNoPictureOrNoBannerLeavesTheHeight)
 {
     sandbox().script("GET", "/images/page.png",
         { .status = 200, .body = "<html>not found</html>", .headers = { { "Content-Type", "text/html" } } });
+    const std::string unreachable = "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/images/banner.png";
     const struct {
         const char* name;
         std::string offer;
         const char* banner;
+        std::string imgUrl;
     } cases[] = {
-        { "an HTML page", R"("image_url":")" + url("/images/page.png") + R"(","button_text":"A")", "/images/page.png" },
-        { "no image_url", R"("button_text":"A","show_referral_button":false)", nullptr },
+        { "an HTML page", R"("image_url":")" + url("/images/page.png") + R"(","button_text":"A")", "/images/page.png",
+            url("/images/page.png") },
+        { "a fetch that fails", R"("image_url":")" + unreachable + R"(","button_text":"A")", nullptr, unreachable },
+        { "no image_url", R"("button_text":"A","show_referral_button":false)", nullptr, "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,8 +171,8 @@ TEST_F(CustomInviteAndEarn, ABannerThatIsNoPictureOrNoBannerLeavesTheHeight)
         EXPECT_FALSE(screen->bannerImg->image());
         EXPECT_FALSE(screen->mainImage);
         EXPECT_TRUE(screen->referralStatus->isHidden() && screen->referralView->isHidden());
-        if (!c.banner) {
-            EXPECT_EQ(screen->imgUrl, "");
+        EXPECT_EQ(screen->imgUrl, c.imgUrl);
+        if (c.imgUrl.empty()) {
             for (const auto& request : sandbox().requests())
                 EXPECT_EQ(request.path.find("/images/"), std::string::npos) << request.path;
         }
@@ -303,17 +307,22 @@ TEST_F(CustomInviteAndEarn, ShareRepliesThatGiveNoSheet)
         const char* name;
         std::optional<std::string> reply;
         const char* alert;
+        // Set: the API address the share is asked at; else the sandbox, or a refused connection without a reply.
+        const char* address;
     } cases[] = {
-        { "refused with a message", R"({"success":false,"message":"Try later"})", "Try later" },
-        { "success without a message", R"({"success":true})", nullptr },
-        { "connection refused", std::nullopt, nullptr },
+        { "refused with a message", R"({"success":false,"message":"Try later"})", "Try later", nullptr },
+        { "success without a message", R"({"success":true})", nullptr, nullptr },
+        { "connection refused", std::nullopt, nullptr, nullptr },
+        { "an address that forms no URL", std::nullopt, nullptr, "http://[::1/api/" },
     };
     sandbox().script("GET", kDetails, { .status = 200, .body = R"({"success":true})" });
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto screen = open();
         ASSERT_TRUE(filled(*screen));
-        if (c.reply)
+        if (c.address)
+            Ruvo::MAIN_URL.set(c.address);
+        else if (c.reply)
             sandbox().script("GET", "/api/get_share_link?offer_id=42", { .status = 200, .body = *c.reply });
         else
             refuseConnections();

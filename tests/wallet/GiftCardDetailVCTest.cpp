@@ -1,6 +1,7 @@
 #include "WalletScreenFixture.h"
 
 #include "core/RuvoUtility.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
@@ -11,6 +12,8 @@
 #include "wallet/GiftCardDetailVC.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 using namespace ruvo;
 
@@ -72,6 +75,12 @@ TEST_F(GiftCardDetail, ShowsTheCardAndOpensAndClosesItsTerms)
     EXPECT_EQ(screen->value->text(), "\u20B9" "500");
     EXPECT_EQ(screen->requiredBalance->text(), "1000 Coins");
     auto& table = *screen->cardDetailView;
+    const auto primary = RuvoUtility::colorFromHex(kPrimary);
+    EXPECT_EQ(screen->bgView->backgroundColor(), primary);
+    EXPECT_EQ(screen->bgView->layer().maskedCorners, ui::Layer::kBottomLeft | ui::Layer::kBottomRight);
+    EXPECT_EQ(screen->buy->backgroundColor(), primary);
+    EXPECT_EQ(table.layer().cornerRadius, 5);
+    EXPECT_TRUE(table.clipsToBounds());
     ASSERT_EQ(table.numberOfSections(), 1);
     auto cell = card(*screen);
     ASSERT_TRUE(cell);
@@ -142,9 +151,16 @@ TEST_F(GiftCardDetail, ACardWithoutItsCodesIsNotSold)
     auto screen = openDetail(R"({"is_active":true,"name":"Nameless"})", 0, "0 Coins");
     card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
     ASSERT_FALSE(screen->buyGiftCard->isHidden());
+    log::Capture console;
     screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
     EXPECT_TRUE(screen->buyGiftCard->isHidden());
     EXPECT_EQ(alertMessage(), "This gift card is not available");
+    ASSERT_TRUE(alert());
+    EXPECT_EQ(alert()->actionTitles(), (std::vector<std::string> { "OK" }));
+    const auto lines = console.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                  [](const std::string& line) { return line.find("buy_gift_cards") != std::string::npos; }),
+        1);
     EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 0);
 }
 
@@ -181,6 +197,24 @@ TEST_F(GiftCardDetail, EveryReplyWithAMessageShowsItAndChangesNothingElse)
         alert()->dismiss(false);
         host.navigation->popViewController(false);
     }
+}
+
+// The purchase holds the detail weakly: closed while it runs, the screen goes
+// at once and the late reply shows nothing.
+TEST_F(GiftCardDetail, AClosedDetailIsNotKeptAliveByItsPurchase)
+{
+    sandbox().script("POST", "/api/buy_gift_cards", { 200, R"({"success":true,"message":"M"})", {}, 1 });
+    std::weak_ptr<GiftCardDetailVC> weak;
+    {
+        auto screen = openDetail(kBook);
+        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10));
+        host.navigation->popViewController(false);
+        weak = screen;
+    }
+    EXPECT_TRUE(weak.expired());
+    test::settleRequests();
+    EXPECT_FALSE(host.navigation->presentedViewController());
 }
 
 TEST_F(GiftCardDetail, WithoutItsCardNothingCanBeBought)

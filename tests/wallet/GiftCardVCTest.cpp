@@ -1,5 +1,7 @@
 #include "WalletScreenFixture.h"
 
+#include "core/RuvoUtility.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -78,6 +80,14 @@ protected:
         screen.emailFld->setText(email);
     }
 
+    static int linesNaming(const log::Capture& console, const std::string& text)
+    {
+        int count = 0;
+        for (const auto& line : console.lines())
+            count += line.find(text) != std::string::npos;
+        return count;
+    }
+
     // The message of the alert the screen or its navigation controller shows, "" for none.
     std::string alertMessage()
     {
@@ -95,6 +105,9 @@ TEST_F(GiftCards, RowsShowTheCatalogue)
     EXPECT_EQ(requestsTo("/api/gift_cards"), 1);
     EXPECT_EQ(requestsTo("/api/v1/web_wallet"), 0) << "the balance was handed over";
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+    const auto primary = RuvoUtility::colorFromHex(kPrimary);
+    EXPECT_EQ(screen->bgView->backgroundColor(), primary);
+    EXPECT_EQ(screen->buy->backgroundColor(), primary);
     ASSERT_EQ(screen->giftCardListView->numberOfRows(0), 3) << "an inactive card is listed";
     EXPECT_EQ(screen->giftCardListView->rectForRow({ 0, 1 }).size.height, 90);
     auto book = row(*screen, 0);
@@ -223,6 +236,7 @@ TEST_F(GiftCards, BuyChecksBeforeSending)
         screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
         EXPECT_EQ(alertMessage(), c.message);
         ASSERT_TRUE(alert());
+        EXPECT_EQ(alert()->title(), "Alert");
         EXPECT_EQ(alert()->actionTitles(), (std::vector<std::string> { c.byParent ? "Ok" : "OK" }));
         EXPECT_FALSE(screen->buyGiftCard->isHidden()) << "the pop-up stays";
         alert()->dismiss(false);
@@ -305,6 +319,86 @@ TEST_F(GiftCards, ASecondBuyWhileOneRunsSendsNothing)
     EXPECT_TRUE(test::pumpUntil([] { return requestsTo("/api/buy_gift_cards") == 2; })) << "buy sends again after it";
 }
 
+// A purchase that brings no readable reply says so once on the console,
+// shows nothing, and does not keep the next buy waiting.
+TEST_F(GiftCards, APurchaseWithoutAReadableReplyPrintsALineAndFreesTheNextBuy)
+{
+    struct Case {
+        const char* what;
+        const char* reply; // null: no server
+    };
+    const Case cases[] = {
+        { "no server", nullptr },
+        { "not JSON", "<html>" },
+        { "JSON but no object", "[true]" },
+        { "no success", R"({"message":"Sold"})" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearRequests();
+        auto screen = shown(kBookCard);
+        openPopup(*screen, 0);
+        fill(*screen, "Asha", "asha@example.com");
+        log::Capture console;
+        if (c.reply)
+            sandbox().scriptSequence("POST", "/api/buy_gift_cards", { { 200, c.reply }, { 200, R"({"success":false})" } });
+        else
+            Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/");
+        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        Ruvo::sharedInstance().initSDK(kPartnerToken, Ruvo::RUVO_ENVIRONMENT_STAGING);
+        if (!c.reply)
+            scriptPurchase(R"({"success":false})");
+        ASSERT_TRUE(test::pumpUntil([&] { return linesNaming(console, "buy_gift_cards") > 0; }));
+        const int sent = c.reply ? 2 : 1;
+        ASSERT_TRUE(test::pumpUntil([&] {
+            screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+            return requestsTo("/api/buy_gift_cards") == sent;
+        })) << "buy sends again";
+        test::pump();
+        EXPECT_EQ(linesNaming(console, "buy_gift_cards"), 1);
+        EXPECT_EQ(alertMessage(), "");
+        EXPECT_FALSE(screen->buyGiftCard->isHidden());
+        EXPECT_EQ(screen->nameFld->text(), "Asha");
+        host.navigation->popViewController(false);
+    }
+}
+
+// The list's requests hold it weakly: closed while one runs, it goes at once,
+// and the late reply finds nothing to change.
+TEST_F(GiftCards, AClosedListIsNotKeptAliveByItsRequests)
+{
+    const char* kinds[] = { "catalogue", "wallet", "purchase" };
+    for (const std::string kind : kinds) {
+        SCOPED_TRACE(kind);
+        sandbox().clearRequests();
+        scriptCatalogue(catalogue(kBookCard));
+        if (kind == "catalogue")
+            sandbox().script("GET", "/api/gift_cards", { 200, catalogue(kBookCard), {}, 1 });
+        if (kind == "wallet")
+            sandbox().script("GET", "/api/v1/web_wallet", { 200, wallet(R"({"reward_type":"Coins","balance":5})"), {}, 1 });
+        scriptPurchase(R"({"success":true,"message":"On its way"})", 1);
+        std::weak_ptr<GiftCardVC> weak;
+        {
+            auto screen = openList(kind == "wallet" ? "" : "1000 Coins");
+            if (kind == "purchase") {
+                ASSERT_TRUE(settled(*screen));
+                openPopup(*screen, 0);
+                fill(*screen, "Asha", "asha@example.com");
+                screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+            }
+            const char* path = kind == "catalogue" ? "/api/gift_cards"
+                : kind == "wallet"                 ? "/api/v1/web_wallet"
+                                                   : "/api/buy_gift_cards";
+            ASSERT_TRUE(sandbox().waitForRequest(kind == "purchase" ? "POST" : "GET", path, 10));
+            host.navigation->popViewController(false);
+            weak = screen;
+        }
+        EXPECT_TRUE(weak.expired()) << "released before the reply";
+        test::settleRequests();
+        EXPECT_FALSE(host.navigation->presentedViewController());
+    }
+}
+
 TEST_F(GiftCards, BuyingOfflineShowsTheAlertAndSendsNothing)
 {
     auto screen = shown(kBookCard);
@@ -360,20 +454,23 @@ TEST_F(GiftCards, AFailedCatalogueLeavesAUsableScreen)
         const char* what;
         std::function<void()> script;
         const char* message;
+        bool consoleLine;
     };
     const Case cases[] = {
-        { "no server", [] { Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/"); }, "" },
-        { "undecodable", [] { scriptCatalogue(R"({"success":true,"gift_cards":[{"name":"no flag"}]})"); }, "" },
-        { "success false", [] { scriptCatalogue(R"({"success":false})"); }, "" },
+        { "no server", [] { Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/"); }, "", true },
+        { "undecodable", [] { scriptCatalogue(R"({"success":true,"gift_cards":[{"name":"no flag"}]})"); }, "", true },
+        { "success false", [] { scriptCatalogue(R"({"success":false})"); }, "", false },
         { "success false with a message", [] { scriptCatalogue(R"({"success":false,"message":"Closed today"})"); },
-            "Closed today" },
+            "Closed today", false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Ruvo::sharedInstance().initSDK(kPartnerToken, Ruvo::RUVO_ENVIRONMENT_STAGING);
         c.script();
+        log::Capture console;
         auto screen = openList();
         ASSERT_TRUE(settled(*screen));
+        EXPECT_EQ(linesNaming(console, "gift_cards"), c.consoleLine ? 1 : 0);
         EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
         EXPECT_FALSE(screen->backBtn->isHidden());
         EXPECT_EQ(alertMessage(), c.message);
