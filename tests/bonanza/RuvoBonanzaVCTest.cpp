@@ -350,6 +350,34 @@ TEST_F(BonanzaContest, ARefusalWithAMessageShowsTheAlertOverAHiddenTable)
     EXPECT_EQ(host.navigation->topViewController(), screen) << "OK only closes the alert";
 }
 
+// A refusal replaces the contest but leaves the hidden table's rows as they
+// were: a row asked for afterwards reads lists that no longer hold its entry.
+TEST_F(BonanzaContest, RowsTheReplyNoLongerHoldsAreShownEmpty)
+{
+    auto screen = shown(contest(R"("prizes":[{"from_rank":1,"to_rank":3,"from_prize":500,"to_prize":100},)"
+                                R"({"from_rank":4,"to_rank":9}],"events":[{"label":"Pay","score":40},{},)"
+                                R"({"label":"Invite","score":60}],"user_data":{"rank":2,"score":9})"));
+    ASSERT_EQ(rowCounts(*screen), (std::vector<int> { 1, 2, 1, 3, 1 }));
+    scriptContest(R"({"success":false,"message":"The contest has ended"})");
+    comeBackTo(screen);
+    auto refusal = alert();
+    ASSERT_TRUE(refusal);
+    ASSERT_TRUE(refusal->tap("OK"));
+
+    auto& table = *screen->bonanzaListView;
+    for (const ui::IndexPath at : { ui::IndexPath { 1, 1 }, ui::IndexPath { 3, 2 } }) {
+        SCOPED_TRACE(testing::Message() << at.section << "," << at.row);
+        auto cell = std::dynamic_pointer_cast<RuvoBonanzaPrizeCell>(screen->cellForRow(table, at));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->leftPrize->text(), "");
+        EXPECT_EQ(cell->rightPrize->text(), "");
+    }
+    auto standing = std::dynamic_pointer_cast<ContestLeaderboardCell>(screen->cellForRow(table, { 4, 0 }));
+    ASSERT_TRUE(standing);
+    EXPECT_TRUE(standing->rank->isHidden());
+    EXPECT_FALSE(standing->message->isHidden());
+}
+
 // A reply that never came, did not decode or was refused without a word used
 // to leave the loader up and the screen deaf to touches.
 TEST_F(BonanzaContest, AFailedReplyLeavesAUsableScreen)

@@ -270,3 +270,67 @@ TEST_F(StampRequests, OnlyTheScreenWhoseRowWasTappedActsAndOutlivesTheOther)
     tapGift(*upper);
     EXPECT_FALSE(upper->giftView->isHidden());
 }
+
+// Each request holds the screen weakly: popped while one runs, the screen is
+// released at once, and the late reply finds nothing to change.
+TEST_F(StampRequests, NoRequestKeepsAClosedScreenAlive)
+{
+    struct Case {
+        const char* what;
+        const char* method;
+        const char* path;
+    };
+    const Case cases[] = {
+        { "stamps", "GET", kStampsPath },
+        { "stamp request", "GET", kRequestPath },
+        { "gift", "POST", kGiftPath },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = c.path;
+        std::shared_ptr<StampsVC> screen;
+        if (path == kStampsPath) {
+            scriptStamps(stampsReply(R"("id":42)"), 0.5);
+            screen = open();
+        } else {
+            screen = loaded();
+            ASSERT_TRUE(screen);
+            sandbox().clearRequests();
+            sandbox().script(c.method, c.path,
+                { .status = 200, .body = R"({"success":false,"message":"late"})", .delaySeconds = 0.5 });
+            if (path == kRequestPath) {
+                tapRequest(*screen);
+            } else {
+                tapGift(*screen);
+                give(*screen, 1);
+            }
+        }
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(sandbox().waitForRequest(c.method, c.path, 5));
+        std::weak_ptr<StampsVC> weak = screen;
+        screen.reset();
+        host.navigation->popToRootViewController(false);
+        test::pump();
+        EXPECT_TRUE(weak.expired());
+        test::pumpUntil([] { return false; }, 0.8);
+        EXPECT_TRUE(weak.expired());
+        EXPECT_EQ(host.navigation->presentedViewController(), nullptr) << "nothing shown for the closed screen";
+    }
+}
+
+// Item taps and item requests past the reply's stamps do nothing.
+TEST_F(StampRequests, AGiftPickerItemPastTheStampsDoesNothing)
+{
+    auto screen = loaded();
+    ASSERT_TRUE(screen);
+    auto& picker = *screen->stampsCollection;
+    for (const ui::IndexPath at : { ui::IndexPath { 0, 2 }, ui::IndexPath { 0, -1 } }) {
+        SCOPED_TRACE(at.row);
+        screen->didSelectItem(picker, at);
+        auto item = std::dynamic_pointer_cast<StampsCollectionViewCell>(screen->cellForItem(picker, at));
+        ASSERT_TRUE(item);
+        EXPECT_FALSE(item->stampImg->image());
+    }
+    settle();
+    EXPECT_TRUE(requests("POST", kGiftPath).empty());
+}
