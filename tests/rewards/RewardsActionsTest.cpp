@@ -1,6 +1,7 @@
 #include "RewardsScreenFixture.h"
 
 #include "offers/RuvoOffersVC.h"
+#include "platform/log/Log.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Window.h"
@@ -222,4 +223,22 @@ TEST_F(RewardsActions, ShareAsksForTheLinkOfOfferZeroAndSharesItsText)
         host.navigation->popViewController(false);
         sandbox().clearRequests();
     }
+}
+
+// Unlike the screen's own loads, the share link is asked for without a
+// network check: offline the generating alert shows, the request fails, and
+// no offline alert takes its place.
+TEST_F(RewardsActions, ShareSkipsTheNetworkCheck)
+{
+    auto screen = openOn(scratchedCards(1), R"("refer_code":"ASHA1042")");
+    setOnline(false);
+    log::Capture console;
+    ASSERT_TRUE(ui::tap(screen->shareBtn));
+    auto generating = alert();
+    ASSERT_TRUE(generating);
+    EXPECT_EQ(generating->message(), " Generating Share Link");
+    ASSERT_TRUE(pumpUntil([&] { return generating->dismissedAnimated().has_value(); }));
+    pump();
+    EXPECT_TRUE(console.contains("get_share_link: no reply")) << "it was sent, and the session failed it";
+    EXPECT_FALSE(host.navigation->presentedViewController());
 }

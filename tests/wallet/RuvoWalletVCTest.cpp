@@ -121,6 +121,30 @@ TEST_F(WalletScreen, EmptyWalletDataLeavesTheReferralCardAlone)
     EXPECT_TRUE(referralCard(*screen, 0));
 }
 
+TEST_F(WalletScreen, TheReferralCardNeedsAFirstEntryThatNamesItsCurrency)
+{
+    struct Case {
+        const char* referrals;
+        const char* title;
+        const char* points;
+    };
+    const Case cases[] = {
+        { R"("referral_data":[{"prize_type":"Coins"}])", "Total Coins Earned from Referrals", "0 Coins" },
+        { R"("referral_data":[{"total_value":120},{"prize_type":"Coins","total_value":9}])", "", "" },
+        { R"("referral_data":[])", "", "" },
+        { "", "", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.referrals);
+        auto screen = shown(wallet(kCash, c.referrals));
+        auto referrals = referralCard(*screen, 1);
+        ASSERT_TRUE(referrals);
+        EXPECT_EQ(referrals->referralTitle->text(), c.title);
+        EXPECT_EQ(referrals->referralPoint->text(), c.points);
+        host.navigation->popViewController(false);
+    }
+}
+
 TEST_F(WalletScreen, RedeemButtonFollowsTheCurrencyRules)
 {
     const auto primary = RuvoUtility::colorFromHex(kPrimary);
