@@ -400,22 +400,15 @@ TEST_F(ReferralHistory, AClosedScreenIsReleasedWhileItsRequestsRun)
         const bool lateReminder = std::string(late) == "reminder";
         if (!lateReminder)
             scriptHistory(referrals(""), 1.5);
-        std::weak_ptr<ReferralHistoryVC> weak;
-        {
-            auto screen = open();
-            if (lateReminder) {
-                ASSERT_TRUE(loaded(*screen));
-                historyRow(*screen, 0)->remindBtn->sendActions(ui::ControlEvent::TouchUpInside);
-                ASSERT_TRUE(reminderBody(0));
-            } else {
-                ASSERT_TRUE(requested("/api/v1/referral_history?page=1"));
-            }
-            host.navigation->popViewController(false);
-            weak = screen;
+        auto screen = open();
+        if (lateReminder) {
+            ASSERT_TRUE(loaded(*screen));
+            historyRow(*screen, 0)->remindBtn->sendActions(ui::ControlEvent::TouchUpInside);
+            ASSERT_TRUE(reminderBody(0));
+        } else {
+            ASSERT_TRUE(requested("/api/v1/referral_history?page=1"));
         }
-        EXPECT_TRUE(test::pumpUntil([&] { return weak.expired(); }, 1)) << "released before the late reply";
-        settle(2);
-        EXPECT_FALSE(host.navigation->presentedViewController());
+        EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen)));
         sandbox().clearRequests();
     }
 }

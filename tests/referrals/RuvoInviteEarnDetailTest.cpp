@@ -1,5 +1,6 @@
 #include "referrals/ReferralsScreenFixture.h"
 
+#include "core/RuvoUtility.h"
 #include "core/models/RuvoAppInfo.h"
 #include "offers/RuvoOffersVC.h"
 #include "platform/json/Decoder.h"
@@ -103,7 +104,7 @@ TEST_F(InviteEarnDetail, TheOffersListPushesItWithItsReplyAndItRequestsNothing)
     EXPECT_EQ(screen->earnView->rowHeight(), ui::TableView::kAutomaticDimension);
     EXPECT_EQ(screen->earnView->layer().cornerRadius, 5);
     EXPECT_TRUE(screen->earnView->clipsToBounds());
-    EXPECT_EQ(screen->bgView->backgroundColor(), primary());
+    EXPECT_EQ(screen->bgView->backgroundColor(), RuvoUtility::primaryColor()) << "the list's theme by now";
     EXPECT_EQ(bands(*screen->view()), 1);
     screen->earnView->layoutIfNeeded();
     EXPECT_EQ(screen->earnView->numberOfRows(1), 2);
@@ -386,15 +387,8 @@ TEST_F(InviteEarnDetail, AClosedScreenIsReleasedWhileItsOfferLoads)
 {
     sandbox().script("GET", "/api/offer_details/57",
         { .status = 200, .body = R"({"success":false,"message":"Late"})", .delaySeconds = 1.5 });
-    std::weak_ptr<RuvoInviteEarnDetail> weak;
-    {
-        // From the nib: the storyboard keeps the scene it made.
-        auto screen = push<RuvoInviteEarnDetail>("RuvoInviteEarnDetail", [](RuvoInviteEarnDetail& detail) { detail.offerId = 57; });
-        ASSERT_TRUE(requested("/api/offer_details/57"));
-        host.navigation->popViewController(false);
-        weak = screen;
-    }
-    EXPECT_TRUE(test::pumpUntil([&] { return weak.expired(); }, 1)) << "released before the late reply";
-    settle(2);
-    EXPECT_FALSE(host.navigation->presentedViewController());
+    // From the nib: the storyboard keeps the scene it made.
+    auto screen = push<RuvoInviteEarnDetail>("RuvoInviteEarnDetail", [](RuvoInviteEarnDetail& detail) { detail.offerId = 57; });
+    ASSERT_TRUE(requested("/api/offer_details/57"));
+    EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen)));
 }

@@ -364,15 +364,8 @@ TEST_F(InviteDetails, AClosedScreenIsReleasedWhileItsOfferLoads)
 {
     sandbox().script("GET", "/api/offer_details/12",
         { .status = 200, .body = R"({"success":false,"message":"Late"})", .delaySeconds = 1.5 });
-    std::weak_ptr<RuvoInviteEarnDetailsVC> weak;
-    {
-        auto screen = push<RuvoInviteEarnDetailsVC>("RuvoInviteEarnDetailsVC",
-            [](RuvoInviteEarnDetailsVC& details) { details.offerId = 12; });
-        ASSERT_TRUE(requested("/api/offer_details/12"));
-        host.navigation->popViewController(false);
-        weak = screen;
-    }
-    EXPECT_TRUE(test::pumpUntil([&] { return weak.expired(); }, 1)) << "released before the late reply";
-    settle(2);
-    EXPECT_FALSE(host.navigation->presentedViewController());
+    auto screen = push<RuvoInviteEarnDetailsVC>("RuvoInviteEarnDetailsVC",
+        [](RuvoInviteEarnDetailsVC& details) { details.offerId = 12; });
+    ASSERT_TRUE(requested("/api/offer_details/12"));
+    EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen)));
 }
