@@ -12,6 +12,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cstddef>
+
 using namespace ruvo;
 
 namespace {
@@ -110,6 +113,10 @@ TEST_F(ReferralHistory, LoadsTheSampleOnceAndShowsItsRowsAndBalances)
     ASSERT_TRUE(first);
     EXPECT_EQ(first->name->text(), "Ravi");
     EXPECT_EQ(first->currency->text(), "90");
+    EXPECT_TRUE(screen->historyListView->select({ 0, 0 }));
+    EXPECT_FALSE(screen->historyListView->indexPathForSelectedRow());
+    EXPECT_TRUE(screen->walletData->select({ 0, 1 }));
+    EXPECT_TRUE(screen->walletData->indexPathsForSelectedItems().empty());
     ASSERT_TRUE(test::pumpUntil([&] { return first->currencyIcon->image() != nullptr; }));
 
     EXPECT_EQ(screen->whiteView->layer().cornerRadius, 10);
@@ -152,18 +159,24 @@ TEST_F(ReferralHistory, AFailedLoadEndsTheLoadingAndARefusalShowsItsMessage)
         const char* name;
         std::function<void()> arrange;
         const char* message;
+        // Console lines about the history.
+        std::ptrdiff_t logged;
     } cases[] = {
         { "refused with a message", [] { scriptHistory(R"({"success":false,"message":"No referrals yet","refer_code":"C1"})"); },
-            "No referrals yet" },
-        { "refused without one", [] { scriptHistory(R"({"success":false})"); }, nullptr },
-        { "undecodable", [] { scriptHistory(R"({"success":true,"referrals":[{"user_id":1}]})"); }, nullptr },
-        { "connection refused", [] { refuseConnections(); }, nullptr },
+            "No referrals yet", 0 },
+        { "refused without one", [] { scriptHistory(R"({"success":false})"); }, nullptr, 0 },
+        { "undecodable", [] { scriptHistory(R"({"success":true,"referrals":[{"user_id":1}]})"); }, nullptr, 1 },
+        { "connection refused", [] { refuseConnections(); }, nullptr, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
+        log::Capture console;
         auto screen = open();
         ASSERT_TRUE(loaded(*screen));
+        EXPECT_EQ(std::ranges::count_if(console.lines(),
+                      [](const std::string& line) { return line.find("referral_history") != std::string::npos; }),
+            c.logged);
         EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
         EXPECT_EQ(screen->historyListView->numberOfRows(0), 0);
         if (c.message) {
@@ -376,4 +389,26 @@ TEST_F(ReferralHistory, SharesTheUsersLinkWithoutAnOffer)
     EXPECT_EQ(offline->title(), "No Internet Connection");
     settle();
     EXPECT_EQ(requestCount("/api/get_share_link"), 0u);
+}
+
+TEST_F(ReferralHistory, AClosedScreenIsReleasedWhileItsRequestsRun)
+{
+    scriptHistory(referrals(referral(7, R"({"is_completed":false,"offer_id":3,"event_id":12})")));
+    sandbox().script("POST", "/api/remind_user", { .status = 200, .body = R"({"success":false,"message":"Late"})", .delaySeconds = 1.5 });
+    for (const char* late : { "reminder", "history" }) {
+        SCOPED_TRACE(late);
+        const bool lateReminder = std::string(late) == "reminder";
+        if (!lateReminder)
+            scriptHistory(referrals(""), 1.5);
+        auto screen = open();
+        if (lateReminder) {
+            ASSERT_TRUE(loaded(*screen));
+            historyRow(*screen, 0)->remindBtn->sendActions(ui::ControlEvent::TouchUpInside);
+            ASSERT_TRUE(reminderBody(0));
+        } else {
+            ASSERT_TRUE(requested("/api/v1/referral_history?page=1"));
+        }
+        EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen)));
+        sandbox().clearRequests();
+    }
 }

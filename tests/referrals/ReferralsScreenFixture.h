@@ -145,6 +145,19 @@ protected:
         return cell;
     }
 
+    // Pops `screen`, held nowhere else, while a reply it asked for is late:
+    // whether it is released within a second, and whether, once the late
+    // reply had time to come, nothing was presented.
+    bool releasedWhileItsReplyIsLate(std::shared_ptr<ui::ViewController> screen)
+    {
+        std::weak_ptr<ui::ViewController> weak = screen;
+        host.navigation->popViewController(false);
+        screen.reset();
+        const bool released = pumpUntil([&] { return weak.expired(); }, 1);
+        settle(2);
+        return released && !host.navigation->presentedViewController();
+    }
+
     // The status-bar bands of a screen's root view.
     static int bands(ui::View& root)
     {

@@ -1,8 +1,10 @@
 #include "referrals/ReferralsScreenFixture.h"
 
+#include "core/RuvoUtility.h"
 #include "core/models/RuvoAppInfo.h"
 #include "offers/RuvoOffersVC.h"
 #include "platform/json/Decoder.h"
+#include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -11,6 +13,8 @@
 #include "referrals/RuvoInviteEarnDateCell.h"
 #include "referrals/RuvoInviteEarnDetail.h"
 #include "referrals/RuvoInviteEarnEventListCell.h"
+
+#include <algorithm>
 
 using namespace ruvo;
 
@@ -96,8 +100,16 @@ TEST_F(InviteEarnDetail, TheOffersListPushesItWithItsReplyAndItRequestsNothing)
     ASSERT_TRUE(screen);
     EXPECT_TRUE(host.navigation->operations().back().animated);
     EXPECT_EQ(screen->getindex, section);
+    EXPECT_EQ(screen->earnView->estimatedRowHeight(), 44);
+    EXPECT_EQ(screen->earnView->rowHeight(), ui::TableView::kAutomaticDimension);
+    EXPECT_EQ(screen->earnView->layer().cornerRadius, 5);
+    EXPECT_TRUE(screen->earnView->clipsToBounds());
+    EXPECT_EQ(screen->bgView->backgroundColor(), RuvoUtility::primaryColor()) << "the list's theme by now";
+    EXPECT_EQ(bands(*screen->view()), 1);
     screen->earnView->layoutIfNeeded();
     EXPECT_EQ(screen->earnView->numberOfRows(1), 2);
+    EXPECT_TRUE(screen->earnView->select({ 1, 0 }));
+    EXPECT_FALSE(screen->earnView->indexPathForSelectedRow()) << "a tapped row is only deselected";
     auto date = cell<RuvoInviteEarnDateCell>(*screen, 2);
     ASSERT_TRUE(date);
     EXPECT_EQ(date->dateLbl->text(), "Campaign ends on 30 Sep 2026");
@@ -105,6 +117,12 @@ TEST_F(InviteEarnDetail, TheOffersListPushesItWithItsReplyAndItRequestsNothing)
     for (const auto& request : sandbox().requests())
         EXPECT_FALSE(request.path.starts_with("/api/")) << request.target;
     EXPECT_FALSE(host.navigation->presentedViewController()) << "no offline alert on this path";
+
+    setOnline(true);
+    sandbox().script("GET", "/api/get_share_link?offer_id=107", { .status = 200, .body = R"({"success":true,"message":"Join 107"})" });
+    screen->shareBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_EQ(sheetTexts(), std::vector<std::string> { "Join 107" });
+    EXPECT_EQ(requestCount("/api/get_share_link?offer_id=107"), 1u);
 }
 
 TEST_F(InviteEarnDetail, RowsOfTheListsOfferMakeRoomForTheFriendOnlyWhenAnEventRewardsThem)
@@ -237,7 +255,9 @@ TEST_F(InviteEarnDetail, TheDateRowShowsTheEndInUtcAndTheDetailsElseTheTerms)
 TEST_F(InviteEarnDetail, WithoutAShownOfferRowsComeBackUnfilledAndTheShareAsksForOfferZero)
 {
     sandbox().script("GET", "/api/get_share_link?offer_id=0", { .status = 200, .body = R"({"success":true,"message":"z"})" });
-    for (const auto& [reply, index] : { std::pair { offer(R"("offer_events":[{"name":"A"}])"), std::int64_t { 9 } },
+    auto builtHead = ui::ScreenRegistry::shared().makeView<RuvoInviteEarnCell>("RuvoInviteEarnCell");
+    auto builtDate = ui::ScreenRegistry::shared().makeView<RuvoInviteEarnDateCell>("RuvoInviteEarnDateCell");
+    for (const auto& [reply, index] : { std::pair { offer(R"("offer_events":[{"name":"A"}],"ends_at":"2024-03-04T23:30:00.000-05:00")"), std::int64_t { 9 } },
              std::pair { offer(""), std::int64_t { -1 } }, std::pair { std::string(R"({"title":"no id"})"), std::int64_t { 0 } } }) {
         SCOPED_TRACE(index);
         sandbox().clearRequests();
@@ -247,6 +267,10 @@ TEST_F(InviteEarnDetail, WithoutAShownOfferRowsComeBackUnfilledAndTheShareAsksFo
             auto head = cell<RuvoInviteEarnCell>(*screen, 0);
             ASSERT_TRUE(head);
             EXPECT_EQ(head->inviteTitle->text(), "");
+            EXPECT_EQ(head->distanceConstraint->constant(), builtHead->distanceConstraint->constant());
+            auto date = cell<RuvoInviteEarnDateCell>(*screen, 2);
+            ASSERT_TRUE(date);
+            EXPECT_EQ(date->dateLbl->text(), builtDate->dateLbl->text());
         }
         screen->shareBtn->sendActions(ui::ControlEvent::TouchUpInside);
         EXPECT_EQ(sheetTexts(), std::vector<std::string> { "z" });
@@ -284,9 +308,13 @@ TEST_F(InviteEarnDetail, TheFacadeLoadsTheOfferAndNeverFreezes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
+        log::Capture console;
         auto screen = openById(57);
         ASSERT_TRUE(test::pumpUntil([&] { return screen->view()->isUserInteractionEnabled(); }));
         EXPECT_TRUE(screen->earnView->isHidden());
+        EXPECT_EQ(std::ranges::count_if(console.lines(),
+                      [](const std::string& line) { return line.find("offer_details") != std::string::npos; }),
+            std::string(c.name) == "undecodable" ? 1 : 0);
         if (c.alert) {
             auto alert = presented();
             ASSERT_TRUE(alert);
@@ -337,6 +365,7 @@ TEST_F(InviteEarnDetail, SharesTheShownOffer)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         sandbox().script("GET", "/api/get_share_link?offer_id=61", { .status = 200, .body = c.reply });
+        log::Capture console;
         screen->shareAction();
         if (c.alert) {
             ASSERT_TRUE(test::pumpUntil([&] {
@@ -348,5 +377,18 @@ TEST_F(InviteEarnDetail, SharesTheShownOffer)
         EXPECT_TRUE(test::pumpUntil([&] { return !host.navigation->presentedViewController(); }));
         settle();
         EXPECT_FALSE(host.navigation->presentedViewController());
+        EXPECT_EQ(std::ranges::count_if(console.lines(),
+                      [](const std::string& line) { return line.find("get_share_link") != std::string::npos; }),
+            std::string(c.name) == "not JSON" ? 1 : 0);
     }
+}
+
+TEST_F(InviteEarnDetail, AClosedScreenIsReleasedWhileItsOfferLoads)
+{
+    sandbox().script("GET", "/api/offer_details/57",
+        { .status = 200, .body = R"({"success":false,"message":"Late"})", .delaySeconds = 1.5 });
+    // From the nib: the storyboard keeps the scene it made.
+    auto screen = push<RuvoInviteEarnDetail>("RuvoInviteEarnDetail", [](RuvoInviteEarnDetail& detail) { detail.offerId = 57; });
+    ASSERT_TRUE(requested("/api/offer_details/57"));
+    EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen)));
 }

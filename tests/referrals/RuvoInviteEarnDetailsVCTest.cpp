@@ -15,6 +15,8 @@
 #include "referrals/RuvoInviteEarnDetailsVC.h"
 #include "referrals/ShareOptionsCell.h"
 
+#include <algorithm>
+
 using namespace ruvo;
 
 namespace {
@@ -132,6 +134,15 @@ TEST_F(InviteDetails, LoadsItsOfferAndShowsTheBannerAndTheChannels)
     ASSERT_TRUE(byNib);
     EXPECT_TRUE(requested("/api/offer_details/0"));
     ASSERT_TRUE(loaded(*byNib));
+    EXPECT_EQ(byNib->bottomBtn->layer().borderColor, primary());
+    EXPECT_EQ(byNib->bottomBtn->layer().borderWidth, 1);
+    EXPECT_EQ(byNib->bottomBtn->layer().cornerRadius, 15);
+    EXPECT_EQ(byNib->inviteAndEarnDetailsListView->separatorColor(), graphics::Color::clear());
+    sandbox().script("GET", "/api/get_share_link?offer_id=0", { .status = 200, .body = R"({"success":true,"message":"Zero"})" });
+    byNib->shareCode();
+    EXPECT_EQ(sheetTexts(), std::vector<std::string> { "Zero" });
+    EXPECT_EQ(requestCount("/api/get_share_link?offer_id=0"), 1u);
+    host.navigation->dismiss(false);
     host.navigation->popToRootViewController(false);
 
     sandbox().script("GET", "/api/offer_details/12",
@@ -177,11 +188,16 @@ TEST_F(InviteDetails, LoadsItsOfferAndShowsTheBannerAndTheChannels)
 
 TEST_F(InviteDetails, NoChannelsNoSecondRow)
 {
-    for (const char* reply : { R"({"success":true,"offer":{}})", R"({"success":true,"offer":{},"share_options":[]})" }) {
+    const auto built = ui::ScreenRegistry::shared().makeController<RuvoInviteEarnDetailsVC>("RuvoInviteEarnDetailsVC");
+    built->loadViewIfNeeded();
+    // The reply's button text titles the bottom button; without one it keeps its title.
+    for (const auto& [reply, title] : { std::pair { R"({"success":true,"button_text":"Refer","offer":{}})", std::string("  Refer  ") },
+             std::pair { R"({"success":true,"offer":{},"share_options":[]})", built->bottomBtn->currentTitle() } }) {
         SCOPED_TRACE(reply);
         sandbox().script("GET", "/api/offer_details/12", { .status = 200, .body = reply });
         auto screen = openById(12);
         ASSERT_TRUE(loaded(*screen));
+        EXPECT_EQ(screen->bottomBtn->currentTitle(), title);
         EXPECT_EQ(screen->inviteAndEarnDetailsListView->numberOfRows(0), 1);
         EXPECT_EQ(screen->inviteAndEarnDetailsListView->numberOfRows(1), 0);
         host.navigation->popToRootViewController(false);
@@ -206,8 +222,12 @@ TEST_F(InviteDetails, LoadFailuresEndTheLoading)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         c.arrange();
+        log::Capture console;
         auto screen = openById(12);
         ASSERT_TRUE(loaded(*screen));
+        EXPECT_EQ(std::ranges::count_if(console.lines(),
+                      [](const std::string& line) { return line.find("offer_details") != std::string::npos; }),
+            std::string(c.name) == "undecodable" ? 1 : 0);
         if (c.alert) {
             auto alert = presented();
             ASSERT_TRUE(alert);
@@ -286,6 +306,7 @@ TEST_F(InviteDetails, ShareRepliesThatGiveNoSheetLeaveTheScreenUsable)
             sandbox().script("GET", "/api/get_share_link?offer_id=12", { .status = 200, .body = *c.reply });
         else
             refuseConnections();
+        log::Capture console;
         screen->shareCode();
         if (c.alert) {
             ASSERT_TRUE(test::pumpUntil([&] {
@@ -296,6 +317,9 @@ TEST_F(InviteDetails, ShareRepliesThatGiveNoSheetLeaveTheScreenUsable)
         }
         EXPECT_TRUE(test::pumpUntil([&] { return !host.navigation->presentedViewController(); }));
         EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+        EXPECT_EQ(std::ranges::count_if(console.lines(),
+                      [](const std::string& line) { return line.find("get_share_link") != std::string::npos; }),
+            std::string(c.name) == "refused" ? 0 : 1);
         Ruvo::MAIN_URL.set(url("/api/"));
     }
 }
@@ -334,4 +358,14 @@ TEST_F(InviteDetails, OnlyTheScreenWhoseChannelWasTappedShares)
     settle();
     EXPECT_FALSE(host.navigation->presentedViewController());
     EXPECT_EQ(requestCount("/api/get_share_link?offer_id=12"), 0u);
+}
+
+TEST_F(InviteDetails, AClosedScreenIsReleasedWhileItsOfferLoads)
+{
+    sandbox().script("GET", "/api/offer_details/12",
+        { .status = 200, .body = R"({"success":false,"message":"Late"})", .delaySeconds = 1.5 });
+    auto screen = push<RuvoInviteEarnDetailsVC>("RuvoInviteEarnDetailsVC",
+        [](RuvoInviteEarnDetailsVC& details) { details.offerId = 12; });
+    ASSERT_TRUE(requested("/api/offer_details/12"));
+    EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen)));
 }
