@@ -175,6 +175,11 @@ void RuvoQuizQuestionVC::loadQuizQuestions()
 
 void RuvoQuizQuestionVC::handleQuizReply(std::optional<RuvoQuizQuestionsReply> reply)
 {
+    // A reload that brings no quiz leaves the one on screen to play on, in
+    // one section: counting a section per question would list the options
+    // once for every question.
+    if (!quizQuestionList.questionsList.empty())
+        checkModelData = "yes";
     if (!reply) {
         LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
         return;

@@ -69,7 +69,7 @@ public:
     std::int64_t getQuizId = 0;
     // The question on screen.
     std::int64_t getTableIndex = 0;
-    // "yes" once a quiz is shown, "no" from each set-up until then.
+    // "yes" once a quiz is shown; each set-up makes it "no" until its reply.
     std::string checkModelData;
     // The clock's wait for enough time before the quiz's end, every second.
     std::shared_ptr<dispatch::Timer> timer;

@@ -202,6 +202,25 @@ TEST_F(QuizClock, AQuestionsClockShowsTheAnswerClosesItAndMovesOn)
     EXPECT_EQ(screen->secondsTimer->text(), "05s") << "the next question's clock at full length";
 }
 
+TEST_F(QuizClock, AQuestionWithoutOptionsMovesOnAfterTheSameTwoSeconds)
+{
+    auto screen = openQuiz(quiz({ { 101 }, { 102, {} }, { 103 } }, R"([{"key":1,"value":"B"}])", kPerQuestion, 5,
+        serverTime(kDay)));
+    ASSERT_TRUE(screen);
+    advanceTo(1.0);
+    ASSERT_TRUE(tap(*screen, 1));
+    next(*screen);
+    ASSERT_EQ(screen->questionView->numberOfRows(0), 0);
+    advanceTo(6.0);
+    EXPECT_FALSE(screen->timeUpImg->isHidden());
+    advanceTo(7.9);
+    test::pump();
+    EXPECT_EQ(screen->questionCount->text(), "Question 2/3");
+    advanceTo(8.0);
+    test::pump();
+    EXPECT_EQ(screen->questionCount->text(), "Question 3/3");
+}
+
 TEST_F(QuizClock, NextWithinTheTwoSecondsMovesOnOnce)
 {
     auto screen = openQuiz(timedQuiz(kPerQuestion, 5));
@@ -369,6 +388,24 @@ TEST_F(QuizClock, AQuizEndingSoonerThanItsClockShowsTheTimeLeftAndHasNoLimit)
     EXPECT_EQ(result()->getCorrectScore, 1000);
 }
 
+TEST_F(QuizClock, ACoveredWaitingQuizStopsItsWaitAndChecksAgainWhenShown)
+{
+    auto screen = openQuiz(timedQuiz(kWholeQuiz, 30, serverTime(20)));
+    ASSERT_TRUE(screen);
+    advanceTo(2.0);
+    EXPECT_EQ(screen->timerTxt->text(), "00:00:18");
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    EXPECT_FALSE(screen->timer);
+    advanceTo(10.0);
+    EXPECT_EQ(screen->timerTxt->text(), "00:00:18") << "no wait tick while covered";
+    host.navigation->popViewController(false);
+    EXPECT_EQ(screen->timerTxt->text(), "00:00:10");
+    ASSERT_TRUE(loaded(*screen));
+    advanceTo(11.0);
+    EXPECT_EQ(screen->timerTxt->text(), "00:00:09");
+    EXPECT_TRUE(screen->videoTimer.expired()) << "still waiting, no play clock";
+}
+
 TEST_F(QuizClock, APerQuestionQuizThatWaitsKeepsWaitingAcrossNext)
 {
     auto screen = openQuiz(timedQuiz(kPerQuestion, 30, serverTime(20)));
@@ -400,11 +437,14 @@ TEST_F(QuizClock, WithoutAReadableEndOrALengthThereIsNoClock)
         const char* name;
         std::int64_t quizTimer;
         std::string endsAt;
+        // An end already passed shows the wait's empty text.
+        const char* clockText;
     } cases[] = {
-        { "no end", 30, "" },
-        { "an end that does not read", 30, "31 Dec 2099" },
-        { "length 0", 0, serverTime(kDay) },
-        { "a negative length", -30, serverTime(kDay) },
+        { "no end", 30, "", "00:00:00" },
+        { "an end that does not read", 30, "31 Dec 2099", "00:00:00" },
+        { "length 0", 0, serverTime(kDay), "00:00:00" },
+        { "a negative length", -30, serverTime(kDay), "00:00:00" },
+        { "an end passed", 30, serverTime(-60), "" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -415,7 +455,7 @@ TEST_F(QuizClock, WithoutAReadableEndOrALengthThereIsNoClock)
         clock.advance(120);
         EXPECT_TRUE(screen->videoTimer.expired());
         EXPECT_FALSE(screen->timer);
-        EXPECT_EQ(screen->timerTxt->text(), "00:00:00");
+        EXPECT_EQ(screen->timerTxt->text(), c.clockText);
         EXPECT_EQ(screen->timerMin->text(), "Time left");
         EXPECT_EQ(top(), screen);
         next(*screen);

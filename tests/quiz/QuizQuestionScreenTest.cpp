@@ -4,6 +4,8 @@
 #include "platform/log/Log.h"
 #include "platform/ui/ImageView.h"
 
+#include <algorithm>
+
 using namespace ruvo;
 
 namespace {
@@ -72,6 +74,9 @@ TEST_F(QuizQuestionScreen, LoadsTheQuizOfItsModeAndShowsTheFirstQuestion)
             EXPECT_EQ(option->answer->text(), "Option " + key);
             EXPECT_EQ(option->roundView->layer().cornerRadius, 25);
             EXPECT_EQ(option->roundView->layer().shadowOpacity, 10.0);
+            EXPECT_EQ(option->roundView->layer().shadowOffset, (graphics::Size { 0, 0 }));
+            EXPECT_EQ(option->roundView->layer().shadowRadius, 10);
+            EXPECT_EQ(option->roundView->layer().shadowColor, hex("#ecedea"));
             EXPECT_FALSE(option->roundView->clipsToBounds()) << "the shadow shows";
         }
         EXPECT_FALSE(screen->submitBtn->isEnabled());
@@ -79,6 +84,10 @@ TEST_F(QuizQuestionScreen, LoadsTheQuizOfItsModeAndShowsTheFirstQuestion)
         EXPECT_EQ(screen->submitBtn->currentTitle(), "NEXT");
         EXPECT_EQ(screen->innerCircle->layer().borderWidth, 7);
         EXPECT_EQ(screen->innerCircle->layer().borderColor, hex(kPrimary));
+        EXPECT_EQ(screen->view()->find("statusBarBand")->backgroundColor(), hex(kPrimary));
+        EXPECT_EQ(screen->bgView->backgroundColor(), hex(kPrimary));
+        EXPECT_EQ(screen->bgView->layer().cornerRadius, 10);
+        EXPECT_EQ(screen->bgView->layer().maskedCorners, ui::Layer::kBottomLeft | ui::Layer::kBottomRight);
         host.navigation->popToRootViewController(false);
     }
 }
@@ -421,6 +430,9 @@ TEST_F(QuizQuestionScreen, AnAnsweredQuestionStaysAnsweredWhenTheScreenAppearsAg
     host.navigation->popViewController(false);
     ASSERT_TRUE(loaded(*screen));
     EXPECT_EQ(requests("GET", "/api/play_quiz/5").size(), 2u);
+    const auto& parts = screen->view()->subviews();
+    EXPECT_EQ(std::count_if(parts.begin(), parts.end(), [](const auto& part) { return part->name() == "statusBarBand"; }),
+        1) << "one band however often it appears";
     EXPECT_EQ(screen->questionCount->text(), "Question 1/3");
     EXPECT_EQ(screen->checkForListviewClick, "no");
     EXPECT_TRUE(screen->submitBtn->isEnabled());
@@ -443,4 +455,40 @@ TEST_F(QuizQuestionScreen, AnAnsweredQuestionStaysAnsweredWhenTheScreenAppearsAg
     EXPECT_FALSE(screen->submitBtn->isEnabled());
     ASSERT_TRUE(tap(*screen, 0));
     EXPECT_EQ(screen->countCorrectScore, 1000);
+}
+
+TEST_F(QuizQuestionScreen, AReloadThatBringsNoQuizLeavesTheQuizOnScreenToPlayOn)
+{
+    const struct {
+        const char* body;
+        bool alert;
+    } cases[] = {
+        { "<html>busy</html>", false },
+        { R"({"success":false,"message":"Quiz is over"})", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        auto screen = openQuiz(threeQuestions());
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(tap(*screen, 1));
+        scriptQuiz(c.body);
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        host.navigation->popViewController(false);
+        ASSERT_TRUE(loaded(*screen));
+        if (c.alert) {
+            auto shown = alert();
+            ASSERT_TRUE(shown && shown->tap("Ok"));
+        }
+        EXPECT_EQ(screen->questionView->numberOfSections(), 1);
+
+        // One section of the next question's options, not one per question.
+        next(*screen);
+        EXPECT_EQ(screen->questionCount->text(), "Question 2/3");
+        ASSERT_EQ(screen->questionView->numberOfSections(), 1);
+        EXPECT_EQ(screen->questionView->numberOfRows(0), 4);
+        ASSERT_TRUE(tap(*screen, 0));
+        EXPECT_EQ(screen->countCorrectScore, 2000);
+        EXPECT_TRUE(marked(*screen, 0, "#a4d266"));
+        host.navigation->popToRootViewController(false);
+    }
 }

@@ -101,6 +101,22 @@ TEST_F(QuizScore, AnUnlockQuizRecordsWithItsReferenceAndGoesBack)
     EXPECT_TRUE(requests("POST", "/api/record_score/5").empty());
 }
 
+TEST_F(QuizScore, AnUnlockQuizAcceptedWhileCoveredPopsNothing)
+{
+    scriptScore(R"({"success":true})", "/api/record_quiz_score/5", 0.3);
+    auto screen = openUnlockQuiz(threeQuestions(), { "RuvoRewardsVC" });
+    ASSERT_TRUE(screen);
+    playAndSubmit(*screen);
+    // The host covers the quiz while its score is on its way.
+    auto cover = std::make_shared<ui::ViewController>();
+    host.navigation->pushViewController(cover, false);
+    ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/record_quiz_score/5", 5));
+    ASSERT_TRUE(loaded(*screen));
+    test::pump();
+    EXPECT_EQ(top(), cover) << "a pop never takes a screen above the quiz";
+    EXPECT_EQ(host.navigation->viewControllers().size(), 4u);
+}
+
 TEST_F(QuizScore, ARefusedScoreCanBeSentAgain)
 {
     scriptScore(R"({"success":false,"message":"Try again later"})");
