@@ -48,8 +48,10 @@ TEST_F(QuizScore, SendsTheAnswersWithTheStandardHeadersAndShowsTheResult)
     EXPECT_EQ(body(*sent), nlohmann::json({ { "time", 0 }, { "quiz_result", kAnswers }, { "ref", "" } }));
     EXPECT_NE(sent->body.find("\n  \"quiz_result\""), std::string::npos) << "pretty-printed: " << sent->body;
 
-    auto block = capture.find("/api/record_score/5");
-    ASSERT_TRUE(block);
+    // The session records what it sent after the socket write: the server
+    // can hold the request first.
+    std::optional<std::string> block;
+    ASSERT_TRUE(test::pumpUntil([&] { return (block = capture.find("/api/record_score/5")).has_value(); }));
     EXPECT_TRUE(block->starts_with("POST /api/record_score/5 HTTP/1.1\r\n"));
     std::vector<std::string> names;
     for (const auto& line : net::HeaderBlockCapture::headerLines(*block))
