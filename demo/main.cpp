@@ -769,16 +769,27 @@ void printGamesHistory()
 
 // Tournament ----------------------------------------------------------------
 
-// Opens the sample's tournament of the game 31 as a host would, prints the
-// detail once its first reply is shown, its leaderboard pop-up and the
-// history it opens, then plays and prints the game screen, and leaves both.
+// Opens the games list as a host would and, from it, the sample's first
+// tournament; prints the detail once its first reply is shown, its
+// leaderboard pop-up and the history it opens, then plays and prints the
+// game screen, and leaves all of them.
 void walkTournament()
 {
     namespace ui = ruvo::ui;
     auto& loop = ruvo::dispatch::RunLoop::main();
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
         ui::Application::shared().keyWindow()->rootViewController());
-    ruvo::Ruvo::sharedInstance().openRuvoGameDetailsPage(navigation, 31, "Demo User");
+    ruvo::Ruvo::sharedInstance().openRuvoGamesListPage(navigation, "Games");
+    auto list = navigation->topViewController();
+    auto listLoader = list->view()->find("loaderLbl");
+    loop.runUntil([&] { return listLoader && listLoader->isHidden(); }, 20);
+    auto cards = list->view()->find<ui::TableView>("gameListView");
+    auto firstCard = cards && cards->numberOfSections() > 0 ? cards->cellForRow({ 0, 0 }) : nullptr;
+    if (!firstCard || !ui::tap(firstCard->find("playBtn"))) {
+        std::puts("Games list: no tournament to open");
+        navigation->popViewController(false);
+        return;
+    }
     auto detail = navigation->topViewController();
     auto view = detail->view();
     auto loader = view->find("loaderLbl");
@@ -806,13 +817,14 @@ void walkTournament()
 
     if (!ui::tap(view->find("playBtn"))) {
         std::puts("Tournament: Play is off");
+        navigation->popToViewController(list, false);
         navigation->popViewController(false);
         return;
     }
     // A granted play opens the game a second after the reply.
     loop.runUntil([&] { return navigation->topViewController() != detail; }, 20);
     printScreen("Tournament game", *navigation->topViewController()->view());
-    navigation->popToViewController(detail, false);
+    navigation->popToViewController(list, false);
     navigation->popViewController(false);
 }
 

@@ -294,7 +294,9 @@ TEST(Demo, PrintsTheGamesHistoryAndATournament)
     const auto popUp = tournament.substr(boardAt, historyAt - boardAt);
     EXPECT_LT(popUp.find(R"(player "Asha")"), popUp.find(R"(player "Rohan")")) << popUp;
     EXPECT_NE(tournament.find(R"(gameTitle "Fruit Slash Sprint")", historyAt), std::string::npos) << tournament;
-    for (const char* shown : { R"(tokens "5000")", R"(numberOfPlayersJoined "128/500")", R"(yourRank "#3")",
+    // Opened from the games list's first card, which names it.
+    for (const char* shown : { R"(tournamentTitle "  Fruit Slash Sprint")", R"(tokens "5000")",
+             R"(numberOfPlayersJoined "128/500")", R"(yourRank "#3")",
              R"(chancesLeft "2 Chance(s) Left")", R"(rank "Rank: 2 to 3")", "Play fair." })
         EXPECT_NE(card.find(shown), std::string::npos) << shown << "\n" << card;
     const auto banner = card.find("gameBannerImage");

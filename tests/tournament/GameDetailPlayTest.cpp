@@ -53,6 +53,7 @@ TEST_F(GameDetailPlay, AGrantedPlayOpensTheGameASecondLater)
     EXPECT_EQ(loading->title(), "");
     EXPECT_EQ(loading->message(), "Loading Game...");
     EXPECT_TRUE(loading->actions().empty());
+    EXPECT_EQ(loading->presentedAnimated(), true);
     auto spinner = loading->view()->find<ui::ActivityIndicator>("loadingIndicator");
     ASSERT_TRUE(spinner);
     EXPECT_EQ(spinner->frame(), (graphics::Rect { 10, 5, 50, 50 }));
@@ -105,18 +106,32 @@ TEST_F(GameDetailPlay, ARefusalShowsItsMessageOverTheList)
 
 TEST_F(GameDetailPlay, APlayThatBringsNothingUsableGivesPlayBack)
 {
+    // `logged`: the one console line the case gives, by what it names; `message`: the alert that follows.
     const struct {
         const char* name;
         std::function<void()> script;
         const char* logged;
+        const char* message;
     } cases[] = {
         { "a refused connection",
-            [] { Ruvo::MAIN_URL.set("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/api/"); }, nullptr },
+            [] { Ruvo::MAIN_URL.set("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/api/"); }, nullptr,
+            nullptr },
         { "an HTML body",
-            [] { sandbox().script("GET", kPlayPath, { .status = 500, .body = "<html>Oops</html>" }); }, "play_tournament" },
-        { "a refusal without a message", [] { scriptPlay(R"({"success":false})"); }, nullptr },
+            [] { sandbox().script("GET", kPlayPath, { .status = 500, .body = "<html>Oops</html>" }); }, "play_tournament",
+            nullptr },
+        { "a refusal without a message", [] { scriptPlay(R"({"success":false})"); }, nullptr, nullptr },
         { "a grant without its page",
-            [] { scriptPlay(R"({"success":true,"sec_remaining":300,"is_landscape":false})"); }, "full_url_to_open" },
+            [] { scriptPlay(R"({"success":true,"sec_remaining":300,"is_landscape":false})"); }, "full_url_to_open",
+            nullptr },
+        { "a grant without its time",
+            [] { scriptPlay(R"({"success":true,"full_url_to_open":"https://games.example/play/9","is_landscape":false})"); },
+            "sec_remaining", nullptr },
+        { "a grant without its orientation, with a message",
+            [] {
+                scriptPlay(
+                    R"({"success":true,"message":"Try later","full_url_to_open":"https://games.example/play/9","sec_remaining":300})");
+            },
+            "is_landscape", "Try later" },
     };
     const auto mainURL = Ruvo::MAIN_URL.get();
     for (const auto& c : cases) {
@@ -125,12 +140,25 @@ TEST_F(GameDetailPlay, APlayThatBringsNothingUsableGivesPlayBack)
         c.script();
         log::Capture console;
         ASSERT_TRUE(ui::tap(screen->playBtn));
-        pumpUntil([&] { return !alert(); });
+        auto loading = alert();
+        ASSERT_TRUE(loading);
+        pumpUntil([&] { return alert() != loading; });
         quiet();
-        EXPECT_FALSE(alert());
+        EXPECT_EQ(loading->dismissedAnimated(), false);
         EXPECT_EQ(host.navigation->topViewController(), screen) << "nothing pushed";
+        if (c.message) {
+            ASSERT_TRUE(alert());
+            EXPECT_EQ(alert()->title(), "Alert");
+            EXPECT_EQ(alert()->message(), c.message);
+            alert()->tap("OK");
+        }
+        EXPECT_FALSE(alert());
         if (c.logged) {
-            EXPECT_TRUE(console.contains(c.logged));
+            std::size_t lines = 0;
+            for (const auto& line : console.lines())
+                lines += line.find(c.logged) != std::string::npos;
+            EXPECT_EQ(lines, 1u);
+            EXPECT_FALSE(console.contains("contact_number=")) << "the query stays out of the console";
         }
         Ruvo::MAIN_URL.set(mainURL);
         scriptPlay(kGrant);
