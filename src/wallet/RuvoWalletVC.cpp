@@ -149,8 +149,8 @@ std::shared_ptr<ui::TableViewCell> RuvoWalletVC::balanceCard(ui::TableView& tabl
     const auto& entry = *WalletEntryStyle::entryAt(jsonData, indexPath.section);
     if (!cell)
         return cell;
-    if (entry.wallet_message)
-        cell->walletMessage->setText(*entry.wallet_message);
+    // Emptied when absent: a reused card would show another entry's message.
+    cell->walletMessage->setText(entry.wallet_message.value_or(""));
     if (entry.reward_icon)
         loadImage(cell->rewardImg, *entry.reward_icon, ui::ImageView::ContentMode::ScaleToFill);
     cell->balance->setText(WalletEntryStyle::amount(entry, entry.balance));

@@ -256,6 +256,19 @@ TEST_F(WalletScreen, ReusedCardsGetTheirTargetsOnce)
     EXPECT_EQ(host.navigation->viewControllers().size(), 3u) << "one gift-card screen";
 }
 
+TEST_F(WalletScreen, AReusedCardShowsNoMessageOfTheEntryItShowedBefore)
+{
+    auto screen = shown(wallet(std::string(kCash) + "," + kCoins, kActiveCoins));
+    const auto first = card(*screen, 0);
+    ASSERT_EQ(first->walletMessage->text(), "Cash out any time");
+    auto& entries = *screen->jsonData->wallet_data;
+    std::swap(entries[0], entries[1]);
+    screen->walletListView->reloadData();
+    ASSERT_EQ(card(*screen, 0), first) << "the card is reused for the other entry";
+    EXPECT_EQ(first->walletMessage->text(), "");
+    EXPECT_EQ(card(*screen, 1)->walletMessage->text(), "Cash out any time");
+}
+
 TEST_F(WalletScreen, BackTellsTheHostThenPops)
 {
     auto listener = std::make_shared<Listener>();
