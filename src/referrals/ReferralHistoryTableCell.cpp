@@ -83,6 +83,8 @@ std::shared_ptr<ui::CollectionViewCell> ReferralHistoryTableCell::cellForItem(ui
         chip->reward->setText(std::to_string(event.reward_value.value_or(0)));
         chip->checkBox->setTitle("\u2713");
         chip->checkBox->setBackgroundColor(primary);
+        // A reused chip may carry a pending event's border.
+        chip->checkBox->layer().borderWidth = 0;
         chip->circleBox->setHidden(true);
     } else {
         chip->reward->setText(std::to_string(event.min_reward_referrer.value_or(0)) + "-"

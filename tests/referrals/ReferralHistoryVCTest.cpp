@@ -270,6 +270,19 @@ TEST_F(ReferralHistory, ChipsShowEachEventsStateAndTheLastEventDecidesTheRemindB
     EXPECT_EQ(allDone->remindBtn->tag(), 0);
     ASSERT_TRUE(chip(*allDone, 2));
     EXPECT_EQ(chip(*allDone, 2)->reward->text(), "10-50");
+
+    // The chip of the pending event, reused for a done one, keeps no border
+    // (the strip reuses its chips first in, first out).
+    const auto pending = chip(*allDone, 2);
+    ASSERT_EQ(pending->checkBox->layer().borderWidth, 1);
+    screen->fillRow(*allDone, 2);
+    screen->fillRow(*allDone, 1);
+    const auto done = { chip(*allDone, 0), chip(*allDone, 1) };
+    ASSERT_TRUE(std::ranges::find(done, pending) != done.end()) << "the pending chip is reused";
+    for (const auto& shown : done) {
+        EXPECT_EQ(shown->checkBox->currentTitle(), "\u2713");
+        EXPECT_EQ(shown->checkBox->layer().borderWidth, 0);
+    }
 }
 
 TEST_F(ReferralHistory, AStripTagOutsideTheListDrawsNoChip)

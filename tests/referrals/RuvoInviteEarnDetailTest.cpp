@@ -92,6 +92,10 @@ TEST_F(InviteEarnDetail, TheOffersListPushesItWithItsReplyAndItRequestsNothing)
         if (offers[i].id == 107)
             section = static_cast<int>(i);
     ASSERT_GE(section, 0);
+    // The list asks for the wallet once its app info came: that request is
+    // the list's, not the pushed screen's.
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/v1/web_wallet", 5));
+    test::settleRequests();
     sandbox().clearRequests();
     setOnline(false);
     list->offerListView->scrollToRow({ section, 0 }, ui::TableView::ScrollPosition::None, false);
