@@ -359,6 +359,9 @@ TEST_F(GiftCards, APurchaseWithoutAReadableReplyPrintsALineAndFreesTheNextBuy)
         EXPECT_EQ(alertMessage(), "");
         EXPECT_FALSE(screen->buyGiftCard->isHidden());
         EXPECT_EQ(screen->nameFld->text(), "Asha");
+        // A tap of the loop above may have bought again as the reply landed:
+        // that purchase ends here, not in the next case's log.
+        test::settleRequests();
         host.navigation->popViewController(false);
     }
 }
