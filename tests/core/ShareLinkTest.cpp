@@ -30,12 +30,6 @@ std::shared_ptr<ui::ActivityIndicator> spinnerOf(ui::AlertController& alert)
     return nullptr;
 }
 
-std::size_t linesNaming(const log::Capture& console, std::string_view text)
-{
-    auto lines = console.lines();
-    return static_cast<std::size_t>(std::ranges::count_if(lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
-}
-
 // A screen on the host's stack that shares an offer against the sandbox.
 class ShareLinkTest : public test::RuvoRequestTest {
 protected:
@@ -170,7 +164,7 @@ TEST_F(ShareLinkTest, RepliesWithoutAShareTextOnlyDismissTheAlert)
         ASSERT_TRUE(generating);
         EXPECT_EQ(generating->dismissedAnimated(), false);
         EXPECT_FALSE(screen->presentedViewController()) << "nothing after the alert";
-        EXPECT_EQ(linesNaming(console, "get_share_link"), c.consoleLine ? 1u : 0u);
+        EXPECT_EQ(console.count("get_share_link"), c.consoleLine ? 1u : 0u);
         Ruvo::MAIN_URL.set(sandbox().apiURL());
     }
 }

@@ -258,9 +258,7 @@ TEST_F(OffersList, FailedReplyLeavesAUsableScreen)
         auto fresh = open();
         ASSERT_TRUE(settled(*fresh)) << "the loader hides";
         if (c.consoleLine) {
-            EXPECT_EQ(std::ranges::count_if(console.lines(),
-                          [&](const std::string& line) { return line.find(c.consoleLine) != std::string::npos; }),
-                1);
+            EXPECT_EQ(console.count(c.consoleLine), 1u);
         }
         EXPECT_TRUE(fresh->view()->isUserInteractionEnabled());
         EXPECT_FALSE(fresh->backBtn->isHidden());

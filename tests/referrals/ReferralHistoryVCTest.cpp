@@ -160,7 +160,7 @@ TEST_F(ReferralHistory, AFailedLoadEndsTheLoadingAndARefusalShowsItsMessage)
         std::function<void()> arrange;
         const char* message;
         // Console lines about the history.
-        std::ptrdiff_t logged;
+        std::size_t logged;
     } cases[] = {
         { "refused with a message", [] { scriptHistory(R"({"success":false,"message":"No referrals yet","refer_code":"C1"})"); },
             "No referrals yet", 0 },
@@ -174,9 +174,7 @@ TEST_F(ReferralHistory, AFailedLoadEndsTheLoadingAndARefusalShowsItsMessage)
         log::Capture console;
         auto screen = open();
         ASSERT_TRUE(loaded(*screen));
-        EXPECT_EQ(std::ranges::count_if(console.lines(),
-                      [](const std::string& line) { return line.find("referral_history") != std::string::npos; }),
-            c.logged);
+        EXPECT_EQ(console.count("referral_history"), c.logged);
         EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
         EXPECT_EQ(screen->historyListView->numberOfRows(0), 0);
         if (c.message) {

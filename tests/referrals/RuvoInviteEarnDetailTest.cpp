@@ -316,9 +316,7 @@ TEST_F(InviteEarnDetail, TheFacadeLoadsTheOfferAndNeverFreezes)
         auto screen = openById(57);
         ASSERT_TRUE(test::pumpUntil([&] { return screen->view()->isUserInteractionEnabled(); }));
         EXPECT_TRUE(screen->earnView->isHidden());
-        EXPECT_EQ(std::ranges::count_if(console.lines(),
-                      [](const std::string& line) { return line.find("offer_details") != std::string::npos; }),
-            std::string(c.name) == "undecodable" ? 1 : 0);
+        EXPECT_EQ(console.count("offer_details"), std::string(c.name) == "undecodable" ? 1u : 0u);
         if (c.alert) {
             auto alert = presented();
             ASSERT_TRUE(alert);
@@ -381,9 +379,7 @@ TEST_F(InviteEarnDetail, SharesTheShownOffer)
         EXPECT_TRUE(test::pumpUntil([&] { return !host.navigation->presentedViewController(); }));
         settle();
         EXPECT_FALSE(host.navigation->presentedViewController());
-        EXPECT_EQ(std::ranges::count_if(console.lines(),
-                      [](const std::string& line) { return line.find("get_share_link") != std::string::npos; }),
-            std::string(c.name) == "not JSON" ? 1 : 0);
+        EXPECT_EQ(console.count("get_share_link"), std::string(c.name) == "not JSON" ? 1u : 0u);
     }
 }
 

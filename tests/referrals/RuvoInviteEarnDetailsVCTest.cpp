@@ -225,9 +225,7 @@ TEST_F(InviteDetails, LoadFailuresEndTheLoading)
         log::Capture console;
         auto screen = openById(12);
         ASSERT_TRUE(loaded(*screen));
-        EXPECT_EQ(std::ranges::count_if(console.lines(),
-                      [](const std::string& line) { return line.find("offer_details") != std::string::npos; }),
-            std::string(c.name) == "undecodable" ? 1 : 0);
+        EXPECT_EQ(console.count("offer_details"), std::string(c.name) == "undecodable" ? 1u : 0u);
         if (c.alert) {
             auto alert = presented();
             ASSERT_TRUE(alert);
@@ -317,9 +315,7 @@ TEST_F(InviteDetails, ShareRepliesThatGiveNoSheetLeaveTheScreenUsable)
         }
         EXPECT_TRUE(test::pumpUntil([&] { return !host.navigation->presentedViewController(); }));
         EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
-        EXPECT_EQ(std::ranges::count_if(console.lines(),
-                      [](const std::string& line) { return line.find("get_share_link") != std::string::npos; }),
-            std::string(c.name) == "refused" ? 0 : 1);
+        EXPECT_EQ(console.count("get_share_link"), std::string(c.name) == "refused" ? 0u : 1u);
         Ruvo::MAIN_URL.set(url("/api/"));
     }
 }

@@ -154,10 +154,7 @@ TEST_F(GameDetailPlay, APlayThatBringsNothingUsableGivesPlayBack)
         }
         EXPECT_FALSE(alert());
         if (c.logged) {
-            std::size_t lines = 0;
-            for (const auto& line : console.lines())
-                lines += line.find(c.logged) != std::string::npos;
-            EXPECT_EQ(lines, 1u);
+            EXPECT_EQ(console.count(c.logged), 1u);
             EXPECT_FALSE(console.contains("contact_number=")) << "the query stays out of the console";
         }
         Ruvo::MAIN_URL.set(mainURL);

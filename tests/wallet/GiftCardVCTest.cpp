@@ -80,14 +80,6 @@ protected:
         screen.emailFld->setText(email);
     }
 
-    static int linesNaming(const log::Capture& console, const std::string& text)
-    {
-        int count = 0;
-        for (const auto& line : console.lines())
-            count += line.find(text) != std::string::npos;
-        return count;
-    }
-
     // The message of the alert the screen or its navigation controller shows, "" for none.
     std::string alertMessage()
     {
@@ -348,14 +340,14 @@ TEST_F(GiftCards, APurchaseWithoutAReadableReplyPrintsALineAndFreesTheNextBuy)
         Ruvo::sharedInstance().initSDK(kPartnerToken, Ruvo::RUVO_ENVIRONMENT_STAGING);
         if (!c.reply)
             scriptPurchase(R"({"success":false})");
-        ASSERT_TRUE(test::pumpUntil([&] { return linesNaming(console, "buy_gift_cards") > 0; }));
+        ASSERT_TRUE(test::pumpUntil([&] { return console.count("buy_gift_cards") > 0; }));
         const int sent = c.reply ? 2 : 1;
         ASSERT_TRUE(test::pumpUntil([&] {
             screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
             return requestsTo("/api/buy_gift_cards") == sent;
         })) << "buy sends again";
         test::pump();
-        EXPECT_EQ(linesNaming(console, "buy_gift_cards"), 1);
+        EXPECT_EQ(console.count("buy_gift_cards"), 1u);
         EXPECT_EQ(alertMessage(), "");
         EXPECT_FALSE(screen->buyGiftCard->isHidden());
         EXPECT_EQ(screen->nameFld->text(), "Asha");
@@ -473,7 +465,7 @@ TEST_F(GiftCards, AFailedCatalogueLeavesAUsableScreen)
         log::Capture console;
         auto screen = openList();
         ASSERT_TRUE(settled(*screen));
-        EXPECT_EQ(linesNaming(console, "gift_cards"), c.consoleLine ? 1 : 0);
+        EXPECT_EQ(console.count("gift_cards"), c.consoleLine ? 1u : 0u);
         EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
         EXPECT_FALSE(screen->backBtn->isHidden());
         EXPECT_EQ(alertMessage(), c.message);

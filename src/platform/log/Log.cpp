@@ -1,5 +1,6 @@
 #include "platform/log/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -76,6 +77,13 @@ bool Capture::contains(std::string_view text) const
             return true;
     }
     return false;
+}
+
+std::size_t Capture::count(std::string_view text) const
+{
+    std::lock_guard lock(m_state->mutex);
+    return static_cast<std::size_t>(
+        std::ranges::count_if(m_state->lines, [&](const std::string& line) { return line.find(text) != std::string::npos; }));
 }
 
 void Capture::clear()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ public:
 
     std::vector<std::string> lines() const;
     bool contains(std::string_view text) const;
+    // How many lines contain `text`.
+    std::size_t count(std::string_view text) const;
     void clear();
 
 private:
