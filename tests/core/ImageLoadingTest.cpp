@@ -40,7 +40,7 @@ TEST_F(ImageLoading, SetsTheDownloadedImageOnTheMainQueue)
         EXPECT_EQ(request.header(header), "") << "no header of the SDK's own: " << header;
 }
 
-TEST_F(ImageLoading, AnErrorPageClearsTheImageAFailedTransferKeepsIt)
+TEST_F(ImageLoading, AnErrorPageClearsTheImageAFailedTransferOfTheSameAddressKeepsIt)
 {
     servePicture("/images/first.png", { 2, 2 });
     loadImage(view, url("/images/first.png"), Mode::ScaleToFill);
@@ -48,19 +48,25 @@ TEST_F(ImageLoading, AnErrorPageClearsTheImageAFailedTransferKeepsIt)
 
     sandbox().script("GET", "/images/missing.png", { .status = 404, .body = "<html><body>Not Found</body></html>", .headers = { { "Content-Type", "text/html" } } });
     loadImage(view, url("/images/missing.png"), Mode::Center);
-    ASSERT_TRUE(test::pumpUntil([this] { return view->image() == nullptr; }));
-    EXPECT_EQ(view->contentMode(), Mode::Center);
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/missing.png", 10));
+    ASSERT_TRUE(test::pumpUntil([this] { return view->contentMode() == Mode::Center; }));
+    EXPECT_FALSE(view->image());
 
-    // Nothing came: the image stays, the content mode is set.
+    // The same address again, as a screen refilled with the same content asks:
+    // the picture stays while it loads, and stays when nothing comes.
     loadImage(view, url("/images/first.png"), Mode::ScaleToFill);
     ASSERT_TRUE(test::pumpUntil([this] { return view->image() != nullptr; }));
-    sandbox().script("GET", "/images/empty.png", { .status = 200, .body = "" });
-    loadImage(view, url("/images/empty.png"), Mode::ScaleAspectFill);
+    sandbox().script("GET", "/images/first.png", { .status = 200, .body = "" });
+    sandbox().clearRequests();
+    loadImage(view, url("/images/first.png"), Mode::ScaleAspectFill);
     ASSERT_TRUE(test::pumpUntil([this] { return view->contentMode() == Mode::ScaleAspectFill; }));
     EXPECT_TRUE(view->image());
+    EXPECT_EQ(sandbox().requests().size(), 1u);
+
+    // Another address that brings nothing: the old picture is not kept for it.
     loadImage(view, "http://127.0.0.1:" + std::to_string(test::closedPort()) + "/x.png", Mode::ScaleToFill);
     ASSERT_TRUE(test::pumpUntil([this] { return view->contentMode() == Mode::ScaleToFill; }));
-    EXPECT_TRUE(view->image());
+    EXPECT_FALSE(view->image());
 }
 
 TEST_F(ImageLoading, TheLastRequestedAddressWins)
@@ -77,17 +83,31 @@ TEST_F(ImageLoading, TheLastRequestedAddressWins)
     EXPECT_EQ(view->contentMode(), Mode::ScaleAspectFit);
     EXPECT_EQ(view->imageAddress(), url("/images/this-row.png"));
 
-    // A row without a picture: the earlier download is dropped and nothing is asked for.
-    servePicture("/images/slow.png", { 5, 5 }, 0.3);
-    sandbox().clearRequests();
-    loadImage(view, url("/images/slow.png"), Mode::Center);
-    loadImage(view, "", Mode::Center);
-    loadImage(view, "not an address", Mode::Center);
-    settle(1);
-    EXPECT_EQ(view->image()->pixelWidth(), 3);
-    EXPECT_EQ(view->contentMode(), Mode::ScaleAspectFit);
-    ASSERT_EQ(sandbox().requests().size(), 1u);
-    EXPECT_EQ(sandbox().requests()[0].path, "/images/slow.png");
+    // A new address takes the old picture away at once: a reused row never
+    // shows another row's picture while its own loads.
+    servePicture("/images/next-row.png", { 4, 4 }, 0.3);
+    loadImage(view, url("/images/next-row.png"), Mode::ScaleToFill);
+    test::pump();
+    EXPECT_FALSE(view->image()) << "before its download landed";
+    ASSERT_TRUE(test::pumpUntil([this] { return view->image() != nullptr; }));
+
+    // A row without a picture, whichever way it says so: the view is emptied,
+    // the earlier download dropped, and nothing is asked for.
+    const std::optional<std::string> noAddress[] = { std::nullopt, "", "not an address" };
+    for (const auto& address : noAddress) {
+        SCOPED_TRACE(address.value_or("(absent)"));
+        servePicture("/images/slow.png", { 5, 5 }, 0.3);
+        loadImage(view, url("/images/next-row.png"), Mode::ScaleToFill);
+        ASSERT_TRUE(test::pumpUntil([this] { return view->image() != nullptr; }));
+        settle(0.5);
+        sandbox().clearRequests();
+        loadImage(view, url("/images/slow.png"), Mode::Center);
+        loadImage(view, address, Mode::Center);
+        settle(0.8);
+        EXPECT_FALSE(view->image());
+        ASSERT_EQ(sandbox().requests().size(), 1u);
+        EXPECT_EQ(sandbox().requests()[0].path, "/images/slow.png");
+    }
 }
 
 TEST_F(ImageLoading, ADownloadKeepsNoViewAlive)

@@ -8,14 +8,17 @@ namespace ruvo {
 
 void loadImage(const std::shared_ptr<ui::ImageView>& view, const std::string& address, ui::ImageView::ContentMode mode)
 {
+    const auto url = address.empty() ? std::nullopt : net::URL::parse(address);
     // Held weakly throughout: a download keeps no screen alive, and a view is
     // never let go of on the session's queue.
     std::weak_ptr<ui::ImageView> weak = view;
-    dispatch::MainQueue::async([weak, address] {
-        if (auto target = weak.lock())
-            target->setImageAddress(address);
+    dispatch::MainQueue::async([weak, address, usable = url.has_value()] {
+        auto target = weak.lock();
+        if (!target || (usable && target->imageAddress() == address))
+            return;
+        target->setImageAddress(address);
+        target->setImage(nullptr);
     });
-    const auto url = address.empty() ? std::nullopt : net::URL::parse(address);
     if (!url)
         return;
     auto task = net::URLSession::shared().dataTask(net::URLRequest(*url),
@@ -23,6 +26,12 @@ void loadImage(const std::shared_ptr<ui::ImageView>& view, const std::string& ad
             applyDownloadedImage(weak, address, data, mode);
         });
     task->resume();
+}
+
+void loadImage(const std::shared_ptr<ui::ImageView>& view, const std::optional<std::string>& address,
+    ui::ImageView::ContentMode mode)
+{
+    loadImage(view, address.value_or(""), mode);
 }
 
 void clearImage(const std::shared_ptr<ui::ImageView>& view)

@@ -17,9 +17,14 @@ namespace ruvo {
 // shared session, no headers of the SDK's own, no cache of its own. The view
 // remembers `address` as the last one asked for (on the main queue, in call
 // order), so that an earlier download still running, as in a reused cell,
-// cannot overwrite it. Text that is no URL starts nothing and leaves the
-// image as it is. Any thread; the view is touched on the main queue only.
+// cannot overwrite it; a view given another address than the one it shows
+// drops its picture at once rather than show another row's until the new one
+// arrives. Text that is no URL (empty included) starts nothing and leaves
+// the view empty. Any thread; the view is touched on the main queue only.
 void loadImage(const std::shared_ptr<ui::ImageView>& view, const std::string& address, ui::ImageView::ContentMode mode);
+// The same for an address a reply may leave out: none empties the view.
+void loadImage(const std::shared_ptr<ui::ImageView>& view, const std::optional<std::string>& address,
+    ui::ImageView::ContentMode mode);
 
 // Shows no picture in the view and forgets the address asked for last, so
 // that no download asked for earlier (queued or running) can still set one,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/LatestRequest.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Decoder.h"
 
@@ -50,6 +51,23 @@ public:
         send("POST", path, &body, decoding<Model>(path, forScreen<Model>(std::move(screen), std::move(done)), std::move(received)));
     }
 
+    // The same for content the screen may ask for again while a reply is on
+    // its way: `done` runs only for the latest request `order` began, a
+    // reply overtaken by a later request is dropped. Main thread.
+    template <json::Record Model, class Screen>
+    static void get(const std::shared_ptr<Screen>& screen, LatestRequest Screen::*order, const std::string& path,
+        std::type_identity_t<Done<Model, Screen>> done, std::function<void()> received = {})
+    {
+        get<Model, Screen>(std::weak_ptr(screen), path, latestOnly<Model>(*screen, order, std::move(done)), std::move(received));
+    }
+
+    template <json::Record Model, class Screen>
+    static void post(const std::shared_ptr<Screen>& screen, LatestRequest Screen::*order, const std::string& path,
+        const nlohmann::json& body, std::type_identity_t<Done<Model, Screen>> done, std::function<void()> received = {})
+    {
+        post<Model, Screen>(std::weak_ptr(screen), path, body, latestOnly<Model>(*screen, order, std::move(done)), std::move(received));
+    }
+
     // The same for a reply whose effects reach beyond the screen that asked
     // (module-wide state): `done` runs on the main queue whether or not that
     // screen is still there.
@@ -64,6 +82,15 @@ private:
     // Runs on the session's queue with the reply's body, or with nothing
     // after a transport error, without data, or when nothing was sent.
     using BodyHandler = std::function<void(std::optional<std::string> body)>;
+
+    template <json::Record Model, class Screen>
+    static Done<Model, Screen> latestOnly(Screen& screen, LatestRequest Screen::*order, Done<Model, Screen> done)
+    {
+        return [order, ticket = (screen.*order).begin(), done = std::move(done)](Screen& self, std::optional<Model> reply) {
+            if ((self.*order).isLatest(ticket))
+                done(self, std::move(reply));
+        };
+    }
 
     template <json::Record Model, class Screen>
     static std::function<void(std::optional<Model>)> forScreen(std::weak_ptr<Screen> screen, Done<Model, Screen> done)
