@@ -1,11 +1,17 @@
 // ruvo-demo: a host application that drives the SDK.
 //   ruvo-demo [--data DIR]     starts the local sandbox on DIR's sample data
 //   ruvo-demo --base-url URL   drives the server at URL instead
+//   --shots DIR                also writes a picture of each screen it prints
 // The settings file named by RUVO_SETTINGS supplies the app-data key and IV;
 // the partner token comes from the environment variable RUVO_PARTNER_TOKEN.
 
 #include "platform/dispatch/RunLoop.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
+#include "platform/net/URLRequest.h"
 #include "platform/net/URLSession.h"
+#include "platform/settings/Settings.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/CollectionViewCell.h"
@@ -31,6 +37,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <memory>
@@ -44,6 +52,7 @@ namespace {
 struct Options {
     std::string dataFolder = RUVO_SANDBOX_DATA_DIR;
     std::optional<std::string> baseURL;
+    std::optional<std::string> shotsFolder;
 };
 
 std::optional<Options> parseOptions(int argc, char** argv)
@@ -58,6 +67,8 @@ std::optional<Options> parseOptions(int argc, char** argv)
             options.dataFolder = value;
         else if (flag == "--base-url")
             options.baseURL = value;
+        else if (flag == "--shots")
+            options.shotsFolder = value;
         else
             return std::nullopt;
     }
@@ -100,18 +111,39 @@ bool await(const std::function<void(ruvo::Completion)>& operation)
     return future.get();
 }
 
+// A reply comes at the latest when the session gives up waiting for it.
+constexpr double kReplySeconds = ruvo::net::URLRequest::defaultTimeout + 5;
+
 // Runs the main loop until what the screens asked for so far (replies,
-// pictures) has come back and its work on the main queue is done.
+// pictures) has come back, or the session gave up on it, and its work on the
+// main queue is done. A reply may ask for more (the wallet after the app
+// info): each round waits for what the last one started.
 void settle()
 {
     auto& loop = ruvo::dispatch::RunLoop::main();
     auto& session = ruvo::net::URLSession::shared();
     for (int round = 0; round < 10; ++round) {
-        loop.runUntil([&] { return session.isIdle(); }, 10);
+        loop.runUntil([&] { return session.isIdle(); }, kReplySeconds);
         loop.runUntilIdle();
         if (session.isIdle())
             return;
     }
+}
+
+// Runs the main loop for `seconds` of the clock: the ticks of countdowns and
+// the delays screens wait out before they go on.
+void runFor(double seconds)
+{
+    ruvo::dispatch::RunLoop::main().runUntil([] { return false; }, seconds);
+}
+
+// Whether a step of the walk happened; when it did not, one line says what
+// was not reached, and that part of the walk ends there.
+bool reached(bool happened, const char* missing)
+{
+    if (!happened)
+        std::puts(missing);
+    return happened;
 }
 
 // Identifies a demo user, names them and reports one event, each outcome on its own line.
@@ -211,6 +243,43 @@ void printDataGetters()
         std::printf("%-30s %s\n", label.c_str(), text.value_or("(no callback)").c_str());
 }
 
+// Screens ------------------------------------------------------------------
+
+// Where --shots writes its pictures; none: no pictures.
+std::optional<std::filesystem::path>& shotsFolder()
+{
+    static std::optional<std::filesystem::path> folder;
+    return folder;
+}
+
+// Writes the key window as the user sees it, with whatever is presented over
+// it, at twice its size: "05-Rewards page.png" for the fifth screen printed.
+void writeShot(const char* title)
+{
+    static int count = 0;
+    auto window = ruvo::ui::Application::shared().keyWindow();
+    if (!shotsFolder() || !window)
+        return;
+    window->layoutIfNeeded();
+    auto picture = ruvo::graphics::ImageRenderer(window->frame().size, 2).image([&](ruvo::graphics::GraphicsContext& context) {
+        window->render(context);
+    });
+    char prefix[8];
+    std::snprintf(prefix, sizeof prefix, "%02d-", ++count);
+    const auto path = *shotsFolder() / (prefix + std::string(title) + ".png");
+    const auto bytes = picture ? picture->pngData() : std::string();
+    std::ofstream file(path, std::ios::binary);
+    if (bytes.empty() || !file.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        std::fprintf(stderr, "ruvo-demo: cannot write %s\n", path.c_str());
+}
+
+void printScreen(const char* title, ruvo::ui::View& view)
+{
+    std::puts(title);
+    std::fputs(ruvo::ui::describe(view).c_str(), stdout);
+    writeShot(title);
+}
+
 // Offers page --------------------------------------------------------------
 
 // Opens the offers list on a window of the demo's own, as a host would, lets
@@ -224,21 +293,13 @@ void printOffersPage()
     window->makeKeyAndVisible();
     ruvo::Ruvo::sharedInstance().openRuvoOffersPage(navigation);
     auto screen = navigation->topViewController();
-    auto view = screen->view();
     // The app info (or its failure), then the wallet behind it, the header's
     // level picture and the cards' pictures.
     settle();
-    std::puts("Offers page");
-    std::fputs(ui::describe(*view).c_str(), stdout);
+    printScreen("Offers page", *screen->view());
 }
 
 // Offers journey -----------------------------------------------------------
-
-void printScreen(const char* title, ruvo::ui::View& view)
-{
-    std::puts(title);
-    std::fputs(ruvo::ui::describe(view).c_str(), stdout);
-}
 
 // The section of the first offers card whose description holds `text`, or -1.
 int cardShowing(ruvo::ui::TableView& table, const std::string& text)
@@ -259,7 +320,6 @@ int cardShowing(ruvo::ui::TableView& table, const std::string& text)
 void walkOffersJourney()
 {
     namespace ui = ruvo::ui;
-    auto& loop = ruvo::dispatch::RunLoop::main();
     auto window = ui::Application::shared().keyWindow();
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
     auto list = navigation->topViewController();
@@ -276,11 +336,11 @@ void walkOffersJourney()
         return;
     }
     // The list reloads once the server has the check-in.
-    loop.runUntil([&] {
-        auto cell = table->cellForRow({ checkin, 0 });
-        auto caption = cell ? cell->find<ui::Label>("checkinBtn") : nullptr;
-        return caption && caption->text() == "CHECKED IN";
-    }, 30);
+    settle();
+    auto checkedIn = table->cellForRow({ checkin, 0 });
+    auto caption = checkedIn ? checkedIn->find<ui::Label>("checkinBtn") : nullptr;
+    if (!reached(caption && caption->text() == "CHECKED IN", "Offers journey: the check-in was not confirmed"))
+        return;
     printScreen("Offers page after the check-in", *listView);
 
     table->scrollToRow({ checkin, 0 }, ui::TableView::ScrollPosition::None, false);
@@ -290,7 +350,9 @@ void walkOffersJourney()
     settle();
     printScreen("Check-in detail", *detail->view());
     ui::tap(detail->view()->find("backBtn"));
-    loop.runUntil([&] { return navigation->topViewController() == list && loader->isHidden(); }, 30);
+    settle();
+    if (!reached(navigation->topViewController() == list && loader->isHidden(), "Offers journey: the offers page did not come back"))
+        return;
     std::puts("Back on the offers page");
 
     // The first banner card of the sample data.
@@ -303,7 +365,7 @@ void walkOffersJourney()
     }
     auto daily = navigation->topViewController();
     // A few ticks of the countdown.
-    loop.runUntil([] { return false; }, 2);
+    runFor(2);
     printScreen("Daily offer", *daily->view());
 }
 
@@ -354,15 +416,14 @@ void printStampsPage()
 void printShareSheet(const char* title, ruvo::ui::NavigationController& navigation)
 {
     namespace ui = ruvo::ui;
-    auto& loop = ruvo::dispatch::RunLoop::main();
     std::shared_ptr<ui::ActivityViewController> sheet;
     auto look = [&] {
         sheet = std::dynamic_pointer_cast<ui::ActivityViewController>(navigation.presentedViewController());
         return sheet != nullptr;
     };
     // The generating alert goes when the reply comes; the sheet may follow a moment later.
-    loop.runUntil([&] { return look() || !navigation.presentedViewController(); }, 10);
-    loop.runUntil(look, 1);
+    settle();
+    ruvo::dispatch::RunLoop::main().runUntil(look, 1);
     if (!sheet || sheet->items().empty()) {
         std::printf("%s: no share sheet\n", title);
         return;
@@ -386,24 +447,30 @@ void walkReferrals()
     const auto& stack = navigation->viewControllers();
     auto list = stack.size() > 1 ? stack[1] : stack.front();
     // The list loads again each time it appears.
-    auto listLoader = list->view()->find("loaderLbl");
     auto backToList = [&] {
         navigation->popToViewController(list, false);
-        loop.runUntil([&] { return !listLoader || listLoader->isHidden(); }, 20);
+        settle();
     };
     backToList();
-    auto pushedOver = [&](const std::shared_ptr<ui::ViewController>& below) {
-        loop.runUntil([&] { return navigation->topViewController() != below; }, 10);
-        return navigation->topViewController();
+    // The facade pushes on the main loop's next turn; null when nothing came over the list.
+    auto pushed = [&] {
+        loop.runUntilIdle();
+        auto top = navigation->topViewController();
+        return top != list ? top : nullptr;
     };
 
     sdk.openRuvoCustomInviteAndEarnVC(42, "#FF0000");
-    auto custom = pushedOver(list);
-    settle();
-    printScreen("Custom invite and earn", *custom->view());
-    ui::tap(custom->view()->find("referNow"));
-    printShareSheet("Custom invite share", *navigation);
-    backToList();
+    if (auto custom = pushed()) {
+        settle();
+        printScreen("Custom invite and earn", *custom->view());
+        if (ui::tap(custom->view()->find("referNow")))
+            printShareSheet("Custom invite share", *navigation);
+        else
+            std::puts("Referrals: the custom invite cannot be shared");
+        backToList();
+    } else {
+        std::puts("Referrals: the custom invite and earn screen did not open");
+    }
 
     auto table = list->view()->find<ui::TableView>("offerListView");
     const int leagues = table ? cardShowing(*table, "Referral leagues") : -1;
@@ -423,19 +490,22 @@ void walkReferrals()
     backToList();
 
     sdk.openInviteDetailsPage(12);
-    auto details = pushedOver(list);
-    settle();
-    printScreen("Invite details", *details->view());
-    auto detailsTable = details->view()->find<ui::TableView>("inviteAndEarnDetailsListView");
-    if (detailsTable && detailsTable->numberOfRows(1) > 0) {
-        detailsTable->scrollToRow({ 1, 0 }, ui::TableView::ScrollPosition::Top, false);
-        auto channels = detailsTable->cellForRow({ 1, 0 });
-        auto grid = channels ? channels->find<ui::CollectionView>("collectionView") : nullptr;
-        auto item = grid ? grid->cellForItem({ 0, 0 }) : nullptr;
-        if (item && ui::tap(item->find("title")))
-            printShareSheet("Invite details share", *navigation);
+    if (auto details = pushed()) {
+        settle();
+        printScreen("Invite details", *details->view());
+        auto detailsTable = details->view()->find<ui::TableView>("inviteAndEarnDetailsListView");
+        if (detailsTable && detailsTable->numberOfRows(1) > 0) {
+            detailsTable->scrollToRow({ 1, 0 }, ui::TableView::ScrollPosition::Top, false);
+            auto channels = detailsTable->cellForRow({ 1, 0 });
+            auto grid = channels ? channels->find<ui::CollectionView>("collectionView") : nullptr;
+            auto item = grid ? grid->cellForItem({ 0, 0 }) : nullptr;
+            if (reached(item && ui::tap(item->find("title")), "Referrals: no share channel on the invite details"))
+                printShareSheet("Invite details share", *navigation);
+        }
+        backToList();
+    } else {
+        std::puts("Referrals: the invite details did not open");
     }
-    backToList();
 
     const int invite = table ? cardShowing(*table, "Invite friends, earn coins") : -1;
     if (invite >= 0 && table->select({ invite, 0 })) {
@@ -448,10 +518,13 @@ void walkReferrals()
     }
 
     sdk.openInviteAndEarnPage(57);
-    auto byId = pushedOver(list);
-    settle();
-    printScreen("Invite and earn, offer 57", *byId->view());
-    backToList();
+    if (auto byId = pushed()) {
+        settle();
+        printScreen("Invite and earn, offer 57", *byId->view());
+        backToList();
+    } else {
+        std::puts("Referrals: the invite and earn screen of offer 57 did not open");
+    }
 }
 
 // Rewards -------------------------------------------------------------------
@@ -503,6 +576,8 @@ void walkRewards()
     navigation->popToViewController(rewards, false);
     // The reload finds the card unlocked and opens it to scratch.
     settle();
+    if (!reached(!unlocked->isHidden(), "Rewards: the unlocked card did not open to scratch"))
+        return;
     printScreen("Rewards scratch panel", *unlocked);
 
     scratchCard(*unlocked);
@@ -525,11 +600,13 @@ void walkRewards()
     scratchCard(*unlocked);
     // The reply, its picture and the reload.
     settle();
+    if (!reached(!reward->isHidden(), "Rewards: no reward panel"))
+        return;
     printScreen("Rewards reward panel", *reward);
     ui::tap(reward->find("rewardCloseBtn"));
 
-    ui::tap(view->find("shareBtn"));
-    printShareSheet("Rewards share", *navigation);
+    if (reached(ui::tap(view->find("shareBtn")), "Rewards: the referral code cannot be shared"))
+        printShareSheet("Rewards share", *navigation);
 }
 
 // Quiz ----------------------------------------------------------------------
@@ -547,11 +624,9 @@ bool playQuiz(ruvo::ui::NavigationController& navigation)
     auto table = view->find<ui::TableView>("questionView");
     auto submit = view->find<ui::Button>("submitBtn");
     auto count = view->find<ui::Label>("questionCount");
-    loop.runUntil([&] { return loader->isHidden(); }, 30);
-    if (!table || table->numberOfSections() == 0) {
-        std::puts("Quiz: no question to play");
+    settle();
+    if (!reached(loader->isHidden() && table && submit && count && table->numberOfSections() > 0, "Quiz: no question to play"))
         return false;
-    }
     // The clock's first tick.
     auto clock = view->find<ui::Label>("timerTxt");
     const auto unset = clock ? clock->text() : "";
@@ -559,19 +634,27 @@ bool playQuiz(ruvo::ui::NavigationController& navigation)
     printScreen("Quiz question", *view);
 
     std::string answered;
-    // One question at a time, until the result covers the quiz.
-    for (int question = 0; question < 100 && navigation.topViewController() == quiz; ++question) {
+    const char* stuck = nullptr;
+    // One question at a time, until the result covers the quiz. Submit goes
+    // on to the next question at once; after the last one it sends the
+    // answers, and the reply brings the result. A tap the screen refuses, or
+    // one that leads nowhere, ends the play: it is not tried again.
+    for (int question = 0; !stuck && question < 100 && navigation.topViewController() == quiz; ++question) {
         const auto before = count->text();
         if (table->numberOfRows(0) > 0 && table->select({ 0, 0 }))
             answered += (answered.empty() ? "" : ", ") + before;
-        ui::tap(submit);
-        loop.runUntil([&] { return count->text() != before || navigation.topViewController() != quiz; }, 30);
+        if (!ui::tap(submit)) {
+            stuck = "Submit takes no tap";
+            break;
+        }
+        settle();
         // The slide of the next question.
-        loop.runUntil([] { return false; }, 0.1);
+        if (!loop.runUntil([&] { return count->text() != before || navigation.topViewController() != quiz; }, 1))
+            stuck = "Submit led nowhere";
     }
     std::printf("Quiz answered with the first option: %s\n", answered.c_str());
     if (navigation.topViewController() == quiz) {
-        std::puts("Quiz: no result screen");
+        std::printf("Quiz: no result screen%s%s%s\n", stuck ? " (" : "", stuck ? stuck : "", stuck ? ")" : "");
         return false;
     }
     printScreen("Quiz result", *navigation.topViewController()->view());
@@ -583,10 +666,11 @@ bool playQuiz(ruvo::ui::NavigationController& navigation)
 void walkQuizHistory(ruvo::ui::NavigationController& navigation)
 {
     namespace ui = ruvo::ui;
-    auto& loop = ruvo::dispatch::RunLoop::main();
     auto historyView = navigation.topViewController()->view();
     auto loader = historyView->find("loaderLbl");
-    loop.runUntil([&] { return loader->isHidden(); }, 20);
+    settle();
+    if (!reached(loader && loader->isHidden(), "Quiz history: the history did not load"))
+        return;
     printScreen("Quiz history", *historyView);
 
     auto table = historyView->find<ui::TableView>("quizHistoryListView");
@@ -604,7 +688,9 @@ void walkQuizHistory(ruvo::ui::NavigationController& navigation)
     }
     auto detail = navigation.topViewController();
     auto detailLoader = detail->view()->find("loaderLbl");
-    loop.runUntil([&] { return detailLoader && detailLoader->isHidden(); }, 20);
+    settle();
+    if (!reached(detailLoader && detailLoader->isHidden(), "Quiz history: the past quiz's leaderboard did not load"))
+        return;
     printScreen("Quiz leaderboard", *detail->view());
 }
 
@@ -625,7 +711,9 @@ void walkQuizJourney()
     auto list = navigation->topViewController();
     auto listLoader = list->view()->find("loaderLbl");
     auto cards = list->view()->find<ui::TableView>("quizListView");
-    loop.runUntil([&] { return listLoader->isHidden(); }, 20);
+    settle();
+    if (!reached(listLoader && listLoader->isHidden(), "Quiz list: the list did not load"))
+        return;
     auto first = cards && cards->numberOfSections() > 0 ? cards->cellForRow({ 0, 0 }) : nullptr;
     auto countdown = first ? first->find<ui::Label>("quizTime") : nullptr;
     // The cards' pictures and their countdowns' first tick.
@@ -638,9 +726,12 @@ void walkQuizJourney()
 
     auto home = navigation->topViewController();
     auto homeLoader = home->view()->find("loaderLbl");
-    loop.runUntil([&] { return homeLoader->isHidden(); }, 20);
     auto homeTable = home->view()->find<ui::TableView>("quizView");
-    loop.runUntil([] { return false; }, 0.7);
+    settle();
+    if (!reached(homeLoader && homeLoader->isHidden() && homeTable, "Quiz home: the quiz did not load"))
+        return;
+    // A tick of its countdown.
+    runFor(0.7);
     printScreen("Quiz home", *home->view());
     if (!ui::tap(home->view()->find("playQuizBtn")) || navigation->topViewController() == home) {
         std::puts("Quiz home: the quiz did not open");
@@ -649,18 +740,17 @@ void walkQuizJourney()
     if (!playQuiz(*navigation))
         return;
 
-    ui::tap(navigation->topViewController()->view()->find("leaderboardBtn"));
-    loop.runUntil([&] {
-        auto tabs = homeTable->numberOfSections() > 1 ? homeTable->cellForRow({ 1, 0 }) : nullptr;
-        return tabs && tabs->className() == "RuvoQuizLeaderboardButtonsCell";
-    }, 20);
-    auto banner = homeTable->numberOfSections() > 0 ? homeTable->cellForRow({ 0, 0 }) : nullptr;
-    auto bannerImage = banner ? banner->find<ui::ImageView>("quizMainImg") : nullptr;
-    loop.runUntil([&] { return !bannerImage || bannerImage->image(); }, 3);
+    if (!reached(ui::tap(navigation->topViewController()->view()->find("leaderboardBtn")), "Quiz result: no way to the leaderboard"))
+        return;
+    // The home reloads on the leaderboard tab, its banner with it.
+    settle();
+    auto tabs = homeTable->numberOfSections() > 1 ? homeTable->cellForRow({ 1, 0 }) : nullptr;
+    if (!reached(tabs && tabs->className() == "RuvoQuizLeaderboardButtonsCell", "Quiz home: no leaderboard tab"))
+        return;
     printScreen("Quiz home, Leaderboard tab", *home->view());
 
-    ui::tap(home->view()->find("historyBtn"));
-    walkQuizHistory(*navigation);
+    if (reached(ui::tap(home->view()->find("historyBtn")), "Quiz home: no way to the history"))
+        walkQuizHistory(*navigation);
 }
 
 // Wallet -------------------------------------------------------------------
@@ -673,16 +763,16 @@ void walkQuizJourney()
 void walkWallet()
 {
     namespace ui = ruvo::ui;
-    auto& loop = ruvo::dispatch::RunLoop::main();
     auto window = ui::Application::shared().keyWindow();
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
     ruvo::Ruvo::sharedInstance().openRuvoWalletPage(navigation);
     auto wallet = navigation->topViewController();
     auto walletView = wallet->view();
     auto loader = walletView->find("loaderLbl");
-    loop.runUntil([&] { return loader->isHidden(); }, 30);
-    // The currency icons.
+    // The wallet, then the currency icons.
     settle();
+    if (!reached(loader && loader->isHidden(), "Wallet: the wallet did not load"))
+        return;
     printScreen("Wallet page", *walletView);
 
     auto table = walletView->find<ui::TableView>("walletListView");
@@ -693,10 +783,10 @@ void walkWallet()
     }
     auto transactions = navigation->topViewController();
     auto rows = transactions->view()->find<ui::TableView>("transactionsListView");
-    loop.runUntil([&] { return rows && rows->numberOfSections() > 0 && rows->numberOfRows(0) > 0; }, 30);
     settle();
-    printScreen("Transactions", *transactions->view());
-    ui::tap(transactions->view()->find("backBtn"));
+    if (reached(rows && rows->numberOfSections() > 0 && rows->numberOfRows(0) > 0, "Wallet: no transactions"))
+        printScreen("Transactions", *transactions->view());
+    navigation->popToViewController(wallet, false);
 
     const int cash = cardShowing(*table, "Send your cash to your bank account");
     auto cashCell = cash >= 0 ? table->cellForRow({ cash, 0 }) : nullptr;
@@ -708,15 +798,17 @@ void walkWallet()
     navigation->popToViewController(wallet, false);
 
     // The first card is the active currency's: its redeem opens the gift cards.
-    if (!ui::tap(table->cellForRow({ 0, 0 })->find("redeem"))) {
+    auto active = table->cellForRow({ 0, 0 });
+    if (!active || !ui::tap(active->find("redeem")) || navigation->topViewController() == wallet) {
         std::puts("Wallet: no gift cards to redeem for");
         return;
     }
     auto gifts = navigation->topViewController();
     auto giftsView = gifts->view();
     auto giftsLoader = giftsView->find("loaderLbl");
-    loop.runUntil([&] { return giftsLoader->isHidden(); }, 30);
     settle();
+    if (!reached(giftsLoader && giftsLoader->isHidden(), "Wallet: the gift cards did not load"))
+        return;
     printScreen("Gift cards", *giftsView);
 
     auto cards = giftsView->find<ui::TableView>("giftCardListView");
@@ -728,7 +820,10 @@ void walkWallet()
     printScreen("Gift card pop-up", *giftsView->find("buyGiftCard"));
     ui::tap(giftsView->find("transparent"));
 
-    cards->select({ 0, 0 });
+    if (!cards->select({ 0, 0 }) || navigation->topViewController() == gifts) {
+        std::puts("Wallet: no gift card detail");
+        return;
+    }
     auto detail = navigation->topViewController();
     auto detailTable = detail->view()->find<ui::TableView>("cardDetailView");
     auto cardCell = detailTable ? detailTable->cellForRow({ 0, 0 }) : nullptr;
@@ -746,15 +841,15 @@ void walkWallet()
 void printGamesHistory()
 {
     namespace ui = ruvo::ui;
-    auto& loop = ruvo::dispatch::RunLoop::main();
     auto window = ui::Application::shared().keyWindow();
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
     ruvo::Ruvo::sharedInstance().openRuvoGameHistoryPage(navigation, "Coins");
     auto view = navigation->topViewController()->view();
     auto loader = view->find("loaderLbl");
-    loop.runUntil([&] { return loader->isHidden(); }, 20);
-    // The thumbnails follow.
+    // The history, then the thumbnails.
     settle();
+    if (!reached(loader && loader->isHidden(), "Games history: the history did not load"))
+        return;
     printScreen("Games history", *view);
 
     auto table = view->find<ui::TableView>("historyListView");
@@ -769,10 +864,11 @@ void printGamesHistory()
 
 // Tournament ----------------------------------------------------------------
 
-// Opens the games list as a host would and, from it, the sample's first
-// tournament; prints the detail once its first reply is shown, its
-// leaderboard pop-up and the history it opens, then plays and prints the
-// game screen, and leaves all of them.
+// Opens the games list as a host would and prints it after its reply and
+// after a tick of its countdowns; opens the sample's first tournament from
+// it and prints the detail once its first reply is shown, its leaderboard
+// pop-up and the history it opens, then plays and prints the game screen,
+// and leaves all of them.
 void walkTournament()
 {
     namespace ui = ruvo::ui;
@@ -782,7 +878,16 @@ void walkTournament()
     ruvo::Ruvo::sharedInstance().openRuvoGamesListPage(navigation, "Games");
     auto list = navigation->topViewController();
     auto listLoader = list->view()->find("loaderLbl");
-    loop.runUntil([&] { return listLoader && listLoader->isHidden(); }, 20);
+    // The tournaments, then their banners and prize icons.
+    settle();
+    if (!reached(listLoader && listLoader->isHidden(), "Games list: the list did not load")) {
+        navigation->popViewController(false);
+        return;
+    }
+    printScreen("Games list", *list->view());
+    // The countdowns tick every 0.6 seconds.
+    runFor(0.7);
+    printScreen("Games list after a tick", *list->view());
     auto cards = list->view()->find<ui::TableView>("gameListView");
     auto firstCard = cards && cards->numberOfSections() > 0 ? cards->cellForRow({ 0, 0 }) : nullptr;
     if (!firstCard || !ui::tap(firstCard->find("playBtn"))) {
@@ -793,9 +898,13 @@ void walkTournament()
     auto detail = navigation->topViewController();
     auto view = detail->view();
     auto loader = view->find("loaderLbl");
-    loop.runUntil([&] { return loader->isHidden(); }, 20);
-    // The banner follows.
-    loop.runUntil([] { return false; }, 1);
+    // The detail, then its banner.
+    settle();
+    if (!reached(loader && loader->isHidden(), "Tournament: the detail did not load")) {
+        navigation->popToViewController(list, false);
+        navigation->popViewController(false);
+        return;
+    }
     printScreen("Tournament detail", *view);
 
     // The user's rank on the card opens the leaderboard pop-up; the backdrop closes it.
@@ -809,10 +918,12 @@ void walkTournament()
     if (ui::tap(view->find("gamesHistoryImg"))) {
         auto history = navigation->topViewController();
         auto historyLoader = history->view()->find("loaderLbl");
-        loop.runUntil([&] { return historyLoader && historyLoader->isHidden(); }, 20);
-        printScreen("Tournament history", *history->view());
+        settle();
+        if (reached(historyLoader && historyLoader->isHidden(), "Tournament: the history did not load"))
+            printScreen("Tournament history", *history->view());
         navigation->popViewController(false);
-        loop.runUntil([&] { return loader->isHidden(); }, 20);
+        // The detail loads again as it comes back.
+        settle();
     }
 
     if (!ui::tap(view->find("playBtn"))) {
@@ -822,8 +933,9 @@ void walkTournament()
         return;
     }
     // A granted play opens the game a second after the reply.
-    loop.runUntil([&] { return navigation->topViewController() != detail; }, 20);
-    printScreen("Tournament game", *navigation->topViewController()->view());
+    settle();
+    if (reached(loop.runUntil([&] { return navigation->topViewController() != detail; }, 2), "Tournament: the game did not open"))
+        printScreen("Tournament game", *navigation->topViewController()->view());
     navigation->popToViewController(list, false);
     navigation->popViewController(false);
 }
@@ -840,7 +952,8 @@ void walkBonanza()
     auto window = ui::Application::shared().keyWindow();
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
     ruvo::Ruvo::sharedInstance().openBonanzaPage();
-    loop.runUntil([&] { return navigation->topViewController()->className() == "RuvoBonanzaVC"; }, 5);
+    // Pushed on the main loop's next turn.
+    loop.runUntilIdle();
     auto contest = navigation->topViewController();
     auto table = contest->view()->find<ui::TableView>("bonanzaListView");
     if (!table || contest->className() != "RuvoBonanzaVC") {
@@ -848,9 +961,10 @@ void walkBonanza()
         return;
     }
     auto loader = contest->view()->find("loaderLbl");
-    loop.runUntil([&] { return loader->isHidden(); }, 20);
-    // The banner and the currency icon follow.
+    // The contest, then its banner and currency icon.
     settle();
+    if (!reached(loader && loader->isHidden(), "Bonanza: the contest did not load"))
+        return;
     printScreen("Bonanza contest", *contest->view());
     if (table->numberOfSections() == 0)
         return;
@@ -865,9 +979,11 @@ void walkBonanza()
     }
     auto leaderboard = navigation->topViewController();
     auto leaderboardLoader = leaderboard->view()->find("loaderLbl");
-    loop.runUntil([&] { return leaderboardLoader->isHidden(); }, 20);
+    settle();
+    if (!reached(leaderboardLoader && leaderboardLoader->isHidden(), "Bonanza: the leaderboard did not load"))
+        return;
     // Two ticks of the countdown.
-    loop.runUntil([] { return false; }, 1.3);
+    runFor(1.3);
     printScreen("Bonanza leaderboard", *leaderboard->view());
 
     if (!ui::tap(leaderboard->view()->find("historyBtn"))) {
@@ -876,8 +992,9 @@ void walkBonanza()
     }
     auto history = navigation->topViewController();
     auto historyLoader = history->view()->find("loaderLbl");
-    loop.runUntil([&] { return historyLoader->isHidden(); }, 20);
-    printScreen("Bonanza score history", *history->view());
+    settle();
+    if (reached(historyLoader && historyLoader->isHidden(), "Bonanza: the score history did not load"))
+        printScreen("Bonanza score history", *history->view());
 }
 
 } // namespace
@@ -886,8 +1003,17 @@ int main(int argc, char** argv)
 {
     auto options = parseOptions(argc, argv);
     if (!options) {
-        std::fputs("usage: ruvo-demo [--data DIR] [--base-url URL]\n", stderr);
+        std::fputs("usage: ruvo-demo [--data DIR] [--base-url URL] [--shots DIR]\n", stderr);
         return 2;
+    }
+    if (options->shotsFolder) {
+        std::error_code error;
+        std::filesystem::create_directories(*options->shotsFolder, error);
+        if (error) {
+            std::fprintf(stderr, "ruvo-demo: cannot make %s: %s\n", options->shotsFolder->c_str(), error.message().c_str());
+            return 1;
+        }
+        shotsFolder() = *options->shotsFolder;
     }
     if (!std::getenv("RUVO_SETTINGS"))
         std::fputs("ruvo-demo: RUVO_SETTINGS is not set: no app-data key and IV\n", stderr);
@@ -911,6 +1037,10 @@ int main(int argc, char** argv)
         }
         baseURL = sandbox->baseURL();
         std::printf("sandbox serving %s on %s\n", options->dataFolder.c_str(), baseURL.c_str());
+        // The sandbox serves the default pictures and echoes the address too.
+        auto& settings = ruvo::settings::Settings::shared();
+        settings.set("image_host", baseURL + "/images/");
+        settings.set("ip_echo_url", baseURL + "/ip");
     }
 
     auto& ruvo = ruvo::Ruvo::sharedInstance();

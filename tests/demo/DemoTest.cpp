@@ -1,8 +1,18 @@
 #include "support/Fetch.h"
 #include "support/Subprocess.h"
+#include "support/TempFolder.h"
+
+#include "platform/graphics/Image.h"
+
+#include "sandbox/SandboxServer.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <regex>
 #include <string>
@@ -171,6 +181,10 @@ TEST(Demo, WalksTheRewardsPageFromTheLockedCardToItsVoucherAndAReward)
     }
     const auto page = output.all.substr(output.all.find("Rewards page\n"));
     EXPECT_NE(page.find(R"(userName "Hello Demo User")"), std::string::npos) << page;
+    // The default reward picture comes from the demo's own sandbox.
+    const auto grid = page.substr(0, page.find("Rewards: the unlock quiz"));
+    EXPECT_NE(grid.find("pointsimg image\n"), std::string::npos) << grid;
+    EXPECT_EQ(grid.find("pointsimg no image"), std::string::npos) << grid;
     const auto reward = output.all.substr(output.all.find("Rewards reward panel\n"));
     EXPECT_TRUE(std::regex_search(reward, std::regex("rewardImg[^\n]* image\n"))) << "the coin arrived\n" << reward;
 }
@@ -283,6 +297,16 @@ TEST(Demo, PrintsTheGamesHistoryAndATournament)
         EXPECT_NE(board.find(shown), std::string::npos) << shown << "\n" << board;
     EXPECT_LT(board.find(R"(player "Asha")"), board.find(R"(player "Rohan")")) << board;
 
+    // The games list after its reply, then after a tick of its countdowns.
+    const auto games = output.all.find("Games list\n", overlay);
+    const auto ticked = output.all.find("Games list after a tick\n", overlay);
+    ASSERT_TRUE(games != std::string::npos && ticked != std::string::npos) << output.all;
+    const auto listed = output.all.substr(games, ticked - games);
+    for (const char* shown : { R"(quizTitle "FRUIT SLASH SPRINT")", R"(quizTitle "BLOCK STACK BLITZ")", R"(playBtn "PLAY")" })
+        EXPECT_NE(listed.find(shown), std::string::npos) << shown << "\n" << listed;
+    const auto afterTick = output.all.substr(ticked, output.all.find("Tournament detail\n", ticked) - ticked);
+    EXPECT_TRUE(std::regex_search(afterTick, std::regex(R"(quizTime "Ends in: [0-9]+h:[0-9]{2}m:[0-9]{2}s")"))) << afterTick;
+
     const auto detail = output.all.find("Tournament detail\n", overlay);
     ASSERT_NE(detail, std::string::npos) << output.all;
     const auto tournament = output.all.substr(detail);
@@ -304,6 +328,34 @@ TEST(Demo, PrintsTheGamesHistoryAndATournament)
     const auto bannerLine = card.substr(banner, card.find('\n', banner) - banner);
     EXPECT_EQ(bannerLine.find("no image"), std::string::npos) << "the banner arrived: " << bannerLine;
     EXPECT_NE(tournament.find("WebView [RuvoGameWebViewVC] loading", playedAt), std::string::npos) << tournament;
+}
+
+TEST(Demo, WritesAPictureOfEachScreenItPrints)
+{
+    ruvo::test::TempFolder shots;
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR, "--shots", (shots / "pictures").string() });
+    EXPECT_EQ(output.status, 0) << output.all;
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(shots / "pictures"))
+        written.push_back(entry.path().filename().string());
+    std::sort(written.begin(), written.end());
+    ASSERT_GE(written.size(), 40u);
+    // Numbered in the order printed and named after the printed title.
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        SCOPED_TRACE(written[i]);
+        const auto prefix = (i < 9 ? "0" : "") + std::to_string(i + 1) + "-";
+        ASSERT_TRUE(written[i].starts_with(prefix) && written[i].ends_with(".png"));
+        const auto title = written[i].substr(3, written[i].size() - 7);
+        EXPECT_NE(output.all.find("\n" + title + "\n"), std::string::npos);
+        std::ifstream file(shots / "pictures" / written[i], std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        // The whole window at twice its size.
+        auto picture = ruvo::graphics::Image::decode(bytes);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->pixelWidth(), 780);
+        EXPECT_EQ(picture->pixelHeight(), 1688);
+    }
+    EXPECT_EQ(written.front(), "01-Offers page.png");
 }
 
 TEST(Demo, WalksTheQuizJourneyFromTheListToAPastQuizsLeaderboard)
@@ -365,3 +417,56 @@ TEST(Demo, GoesOnToTheBonanzaLeaderboardAndScoreHistory)
     EXPECT_TRUE(std::regex_search(scores, std::regex(R"(score "\+40")"))) << scores;
     EXPECT_TRUE(std::regex_search(scores, std::regex(R"(date "\d+ (days|weeks) ago")"))) << scores;
 }
+
+namespace {
+
+// One endpoint of an otherwise sound server answers with a reply that cannot
+// be read; the screens it feeds cannot go on.
+struct BrokenEndpoint {
+    const char* method;
+    const char* target;
+    std::string body;
+    // The line that says which part of the walk was not reached.
+    const char* notReached;
+};
+
+class DemoAgainstABrokenServer : public ::testing::TestWithParam<BrokenEndpoint> { };
+
+} // namespace
+
+TEST_P(DemoAgainstABrokenServer, EndsWithinTwoMinutesSayingWhatItDidNotReach)
+{
+    const auto settingsFile = std::string(RUVO_SOURCE_DIR) + "/settings.example.json";
+    const auto settings = nlohmann::json::parse(std::ifstream(settingsFile));
+    ruvo::sandbox::SandboxServer server({ .dataFolder = RUVO_SANDBOX_DATA_DIR,
+        .appDataKey = settings.at("app_data_key").get<std::string>(),
+        .appDataIv = settings.at("app_data_iv").get<std::string>() });
+    std::string error;
+    ASSERT_TRUE(server.start(&error)) << error;
+    server.script(GetParam().method, GetParam().target, { 200, GetParam().body });
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::minutes(2);
+    Subprocess demo({ RUVO_DEMO_EXECUTABLE, "--base-url", server.baseURL() },
+        { std::string("RUVO_PARTNER_TOKEN=") + secretToken, "RUVO_SETTINGS=" + settingsFile });
+    std::string output;
+    for (auto now = start; now < deadline; now = std::chrono::steady_clock::now()) {
+        auto line = demo.readLine(std::chrono::duration<double>(deadline - now).count());
+        if (!line)
+            break;
+        output += *line + "\n";
+    }
+    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "still walking after two minutes:\n" << output;
+    EXPECT_EQ(demo.wait(), 0) << output;
+    EXPECT_NE(output.find(std::string(GetParam().notReached) + "\n"), std::string::npos) << output;
+    // The walk went on to the screens after the broken one.
+    EXPECT_NE(output.find("Stamps\n"), std::string::npos) << output;
+    server.stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoAgainstABrokenServer,
+    ::testing::Values(
+        BrokenEndpoint { "POST", "/api/record_score/21", R"({"success":)", "Quiz: no result screen (Submit led nowhere)" },
+        BrokenEndpoint { "GET", "/api/v7/ruvo_app_info", std::string(200000, '[') + std::string(200000, ']'),
+            "Offers journey: no check-in card to check in on" }),
+    [](const ::testing::TestParamInfo<BrokenEndpoint>& info) { return info.index == 0 ? "CutScoreReply" : "DeeplyNestedAppInfo"; });
