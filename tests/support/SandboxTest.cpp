@@ -26,10 +26,18 @@ sandbox::SandboxServer*& current()
 
 // Stops the sandbox once the last test has run. A screen's request may still
 // be on its way then; a server thread taking it while the process exits would
-// read the HTTP library's statics as they are destroyed.
+// read the HTTP library's statics as they are destroyed. The session's
+// kept-alive connections are closed first: the server would otherwise wait
+// for each to time out.
 class StopSandboxAtExit : public ::testing::Environment {
 public:
-    void TearDown() override { current()->stop(); }
+    void TearDown() override
+    {
+        auto& session = net::URLSession::shared();
+        pumpUntil([&] { return session.isIdle(); }, 3);
+        session.closeIdleConnections(3);
+        current()->stop();
+    }
 };
 
 std::string randomAlphanumeric(size_t length)

@@ -13,6 +13,8 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <future>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -272,9 +274,13 @@ struct URLSession::Worker {
     CURLM* multi = nullptr;
     std::thread thread;
 
+    // Guards the commands and `multi` itself, which closeConnections()
+    // replaces while other threads wake the worker through it.
     std::mutex mutex;
     std::vector<std::shared_ptr<URLSessionDataTask>> toStart;
     std::vector<std::shared_ptr<URLSessionDataTask>> toCancel;
+    // Callers of closeIdleConnections() waiting for the connections to close.
+    std::vector<std::shared_ptr<std::promise<void>>> toClose;
 
     // Touched by the worker thread only.
     std::unordered_map<URLSessionDataTask*, std::unique_ptr<Transfer>> transfers;
@@ -288,6 +294,9 @@ struct URLSession::Worker {
     static constexpr std::size_t maxSpareHandles = 2 * maxConnectionsPerHost;
 
     void run();
+    static CURLM* newMulti();
+    void wake();
+    void closeConnections();
     CURL* takeHandle();
     void spareHandle(CURL* easy);
     void takeCommands();
@@ -314,8 +323,41 @@ void URLSession::Worker::run()
             finish(transfer->task.get(), resultOf(*transfer, code));
         }
         endIdleTransfers();
+        closeConnections();
         curl_multi_poll(multi, nullptr, 0, pollMilliseconds(), nullptr);
     }
+}
+
+CURLM* URLSession::Worker::newMulti()
+{
+    CURLM* handle = curl_multi_init();
+    curl_multi_setopt(handle, CURLMOPT_MAX_HOST_CONNECTIONS, maxConnectionsPerHost);
+    return handle;
+}
+
+void URLSession::Worker::wake()
+{
+    std::lock_guard lock(mutex);
+    curl_multi_wakeup(multi);
+}
+
+// The multi handle keeps the connections: a new one starts without any.
+// Waits while transfers run; the worker is woken when each ends.
+void URLSession::Worker::closeConnections()
+{
+    if (!transfers.empty())
+        return;
+    std::vector<std::shared_ptr<std::promise<void>>> waiting;
+    {
+        std::lock_guard lock(mutex);
+        if (toClose.empty())
+            return;
+        waiting.swap(toClose);
+        curl_multi_cleanup(multi);
+        multi = newMulti();
+    }
+    for (const auto& caller : waiting)
+        caller->set_value();
 }
 
 void URLSession::Worker::takeCommands()
@@ -443,8 +485,7 @@ URLSession::URLSession()
     , m_worker(std::make_unique<Worker>())
 {
     curl_global_init(CURL_GLOBAL_DEFAULT);
-    m_worker->multi = curl_multi_init();
-    curl_multi_setopt(m_worker->multi, CURLMOPT_MAX_HOST_CONNECTIONS, maxConnectionsPerHost);
+    m_worker->multi = Worker::newMulti();
     m_worker->thread = std::thread([worker = m_worker.get()] { worker->run(); });
 }
 
@@ -490,7 +531,7 @@ void URLSession::start(const std::shared_ptr<URLSessionDataTask>& task)
         std::lock_guard lock(m_worker->mutex);
         m_worker->toStart.push_back(task);
     }
-    curl_multi_wakeup(m_worker->multi);
+    m_worker->wake();
 }
 
 void URLSession::cancel(const std::shared_ptr<URLSessionDataTask>& task)
@@ -499,7 +540,19 @@ void URLSession::cancel(const std::shared_ptr<URLSessionDataTask>& task)
         std::lock_guard lock(m_worker->mutex);
         m_worker->toCancel.push_back(task);
     }
-    curl_multi_wakeup(m_worker->multi);
+    m_worker->wake();
+}
+
+bool URLSession::closeIdleConnections(double limitSeconds)
+{
+    auto closed = std::make_shared<std::promise<void>>();
+    auto done = closed->get_future();
+    {
+        std::lock_guard lock(m_worker->mutex);
+        m_worker->toClose.push_back(closed);
+    }
+    m_worker->wake();
+    return done.wait_for(std::chrono::duration<double>(limitSeconds)) == std::future_status::ready;
 }
 
 void URLSession::deliver(URLSessionDataTask& task, URLSessionDataTask::Completion completion, TransferResult result, bool started)

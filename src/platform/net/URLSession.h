@@ -38,6 +38,12 @@ public:
     // for the traffic it set off to settle.
     bool isIdle() const { return m_unsettled.load() == 0; }
 
+    // Closes the connections kept alive for reuse, once no transfer runs
+    // (a server that is about to stop need not wait for them to time out);
+    // later requests open new ones. Blocks until they are closed, or
+    // `limitSeconds` passed while transfers still ran; false then.
+    bool closeIdleConnections(double limitSeconds);
+
     URLSession(const URLSession&) = delete;
     URLSession& operator=(const URLSession&) = delete;
 

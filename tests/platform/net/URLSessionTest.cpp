@@ -283,6 +283,22 @@ TEST_F(URLSessionTest, IdleOnlyOnceEveryResumedTaskHasRunItsCompletion)
     EXPECT_EQ(ran, 4);
 }
 
+TEST_F(URLSessionTest, ClosedIdleConnectionsLetAServerStopAtOnce)
+{
+    // A server of its own: stopping it leaves the suite's be.
+    sandbox::SandboxServer server({});
+    ASSERT_TRUE(server.start());
+    ASSERT_FALSE(fetch(requestFor(server.baseURL() + "/ip")).result.error);
+    EXPECT_TRUE(net::URLSession::shared().closeIdleConnections(5));
+    const auto start = std::chrono::steady_clock::now();
+    server.stop();
+    // A connection still kept alive holds a stopping server for a second.
+    EXPECT_LT(secondsSince(start), 0.8);
+
+    // Later requests open connections of their own.
+    EXPECT_FALSE(fetch(requestFor(url("/api/v1/web_wallet"))).result.error);
+}
+
 TEST_F(URLSessionTest, OfflineOverrideFailsRequestsWithNotConnected)
 {
     net::NetworkReachability::setOverride(net::NetworkReachability::Flags { true, 0 });
