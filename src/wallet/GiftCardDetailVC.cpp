@@ -226,8 +226,7 @@ std::shared_ptr<ui::TableViewCell> GiftCardDetailVC::cardRow(ui::TableView& tabl
     fillHtml(*cell->about, card->description);
     cell->currencyBal->setText(std::to_string(GiftCardTexts::price(*card)));
     loadImage(cell->currencyImg, rewardIcon, ui::ImageView::ContentMode::ScaleToFill);
-    if (card->image_url)
-        loadImage(cell->cardImg, *card->image_url, ui::ImageView::ContentMode::ScaleToFill);
+    loadImage(cell->cardImg, card->image_url, ui::ImageView::ContentMode::ScaleToFill);
     const bool closed = checkTerm == "Up";
     cell->upBtn->setHidden(closed);
     cell->downBtn->setHidden(!closed);

@@ -146,10 +146,9 @@ void GiftCardVC::applyWalletEntry(const RuvoWalletData& entry)
     giftCardBalance = std::to_string(*entry.balance) + " " + *entry.reward_type;
     balance->setText(giftCardBalance);
     mainBalance = *entry.balance;
-    if (entry.reward_icon) {
-        rewardIcon = *entry.reward_icon;
-        loadImage(currencyImg, rewardIcon, ui::ImageView::ContentMode::ScaleToFill);
-    }
+    // An entry without an icon shows none, not the icon of a currency before it.
+    rewardIcon = entry.reward_icon.value_or("");
+    loadImage(currencyImg, rewardIcon, ui::ImageView::ContentMode::ScaleToFill);
     giftCardListView->reloadData();
 }
 
@@ -281,8 +280,8 @@ std::shared_ptr<ui::TableViewCell> GiftCardVC::cellForRow(ui::TableView& tableVi
     cell->name->setText(card->name.value_or(""));
     cell->value->setText(GiftCardTexts::value(*card));
     cell->currencyBal->setText(std::to_string(GiftCardTexts::price(*card)));
-    if (card->image_url)
-        loadImage(cell->cardImg, *card->image_url, ui::ImageView::ContentMode::ScaleToFill);
+    // Emptied when absent: a reused row would show another card's picture.
+    loadImage(cell->cardImg, card->image_url, ui::ImageView::ContentMode::ScaleToFill);
     loadImage(cell->currencyImg, rewardIcon, ui::ImageView::ContentMode::ScaleToFill);
     cell->currency->setTag(indexPath.row);
     cell->currency->addTarget(self(), &GiftCardVC::currencyAction, ui::ControlEvent::TouchUpInside);

@@ -149,10 +149,9 @@ std::shared_ptr<ui::TableViewCell> RuvoWalletVC::balanceCard(ui::TableView& tabl
     const auto& entry = *WalletEntryStyle::entryAt(jsonData, indexPath.section);
     if (!cell)
         return cell;
-    // Emptied when absent: a reused card would show another entry's message.
+    // Emptied when absent: a reused card would show another entry's message and icon.
     cell->walletMessage->setText(entry.wallet_message.value_or(""));
-    if (entry.reward_icon)
-        loadImage(cell->rewardImg, *entry.reward_icon, ui::ImageView::ContentMode::ScaleToFill);
+    loadImage(cell->rewardImg, entry.reward_icon, ui::ImageView::ContentMode::ScaleToFill);
     cell->balance->setText(WalletEntryStyle::amount(entry, entry.balance));
     cell->earned->setText(WalletEntryStyle::amount(entry, entry.total_earned));
     cell->redeemed->setText(WalletEntryStyle::amount(entry, entry.total_redeemed));

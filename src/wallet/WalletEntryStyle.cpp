@@ -3,8 +3,6 @@
 #include "core/RuvoUtility.h"
 #include "platform/ui/Button.h"
 
-#include <ruvo/Ruvo.h>
-
 namespace ruvo {
 
 const RuvoWalletData* WalletEntryStyle::entryAt(const std::optional<RuvoWalletModel>& wallet, std::int64_t index)
@@ -37,15 +35,20 @@ void WalletEntryStyle::styleRedeem(ui::Button& redeem, const RuvoWalletModel& wa
 {
     if (isCash(entry)) {
         redeem.setHidden(false);
-        const bool redeemable = entry.is_redeemable.value_or(false);
-        redeem.setEnabled(redeemable);
-        redeem.setBackgroundColor(
-            RuvoUtility::colorFromHex(redeemable ? Ruvo::RUVO_COLOR_PRIMARY.get() : std::string("#d8d8d8")));
+        setRedeemEnabled(redeem, entry.is_redeemable.value_or(false));
         return;
     }
     const bool active = wallet.active_currency && wallet.active_currency->label
         && entry.reward_type.value_or("") == *wallet.active_currency->label;
     redeem.setHidden(!active);
+    // Set here too: the button may come from a card or header that showed cash.
+    setRedeemEnabled(redeem, true);
+}
+
+void WalletEntryStyle::setRedeemEnabled(ui::Button& redeem, bool enabled)
+{
+    redeem.setEnabled(enabled);
+    redeem.setBackgroundColor(enabled ? RuvoUtility::primaryColor() : RuvoUtility::colorFromHex("#d8d8d8"));
 }
 
 } // namespace ruvo

@@ -30,10 +30,11 @@ public:
     // What the gift-card screen is handed: balance, a blank, the currency label.
     static std::string giftCardBalance(const RuvoWalletData& entry);
 
-    // Cash: shown, enabled in the primary colour while redeemable, else
-    // disabled on "#d8d8d8". Any other currency: shown only while it is the
-    // reply's active currency, its state left alone.
+    // Cash: shown, enabled while redeemable. Any other currency: shown only
+    // while it is the reply's active currency, and enabled.
     static void styleRedeem(ui::Button& redeem, const RuvoWalletModel& wallet, const RuvoWalletData& entry);
+    // Enabled in the primary colour, or disabled on "#d8d8d8".
+    static void setRedeemEnabled(ui::Button& redeem, bool enabled);
 };
 
 } // namespace ruvo

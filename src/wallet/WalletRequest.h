@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RuvoUtility.h"
+#include "core/widgets/LatestRequest.h"
 #include "core/widgets/ScreenRequest.h"
 #include "platform/log/Log.h"
 
@@ -24,13 +25,31 @@ public:
         std::type_identity_t<ScreenRequest::Done<Model, Screen>> done)
     {
         auto arrived = std::make_shared<std::atomic<bool>>(false);
-        ScreenRequest::get<Model>(std::move(screen), path,
-            [path, arrived, done = std::move(done)](Screen& self, std::optional<Model> reply) {
-                if (!reply && !*arrived)
-                    log::debug(RuvoUtility::withoutQuery(path) + ": no reply");
-                done(self, std::move(reply));
-            },
+        ScreenRequest::get<Model>(std::move(screen), path, tracing<Model, Screen>(path, arrived, std::move(done)),
             [arrived] { *arrived = true; });
+    }
+
+    // The same for content asked for again while a reply may be on its way:
+    // only the latest request `order` began is answered. Main thread.
+    template <json::Record Model, class Screen>
+    static void get(const std::shared_ptr<Screen>& screen, LatestRequest Screen::*order, const std::string& path,
+        std::type_identity_t<ScreenRequest::Done<Model, Screen>> done)
+    {
+        auto arrived = std::make_shared<std::atomic<bool>>(false);
+        ScreenRequest::get<Model>(screen, order, path, tracing<Model, Screen>(path, arrived, std::move(done)),
+            [arrived] { *arrived = true; });
+    }
+
+private:
+    template <json::Record Model, class Screen>
+    static ScreenRequest::Done<Model, Screen> tracing(const std::string& path,
+        std::shared_ptr<std::atomic<bool>> arrived, ScreenRequest::Done<Model, Screen> done)
+    {
+        return [path, arrived = std::move(arrived), done = std::move(done)](Screen& self, std::optional<Model> reply) {
+            if (!reply && !*arrived)
+                log::debug(RuvoUtility::withoutQuery(path) + ": no reply");
+            done(self, std::move(reply));
+        };
     }
 };
 

@@ -99,11 +99,11 @@ void WalletTransactionVC::viewDidLoad()
     transactionsListView->setTableFooterView(std::make_shared<ui::View>());
     whiteView->layer().cornerRadius = 10;
     whiteView->setClipsToBounds(false);
-    const auto primary = RuvoUtility::primaryColor();
-    bgView->setBackgroundColor(primary);
+    bgView->setBackgroundColor(RuvoUtility::primaryColor());
     redeem->layer().cornerRadius = 5;
     redeem->setClipsToBounds(true);
-    redeem->setBackgroundColor(primary);
+    // Off until a wallet says whether it may be redeemed.
+    WalletEntryStyle::setRedeemEnabled(*redeem, false);
     StatusBarBand::add(*view());
     transactionsListView->registerCell("WalletTransactionCell", "WalletTransactionCell");
 }
@@ -140,13 +140,17 @@ void WalletTransactionVC::handleWalletReply(std::optional<RuvoWalletModel> reply
     if (!jsonData)
         getindex = indexOfCurrency(*reply, rewardType);
     jsonData = std::move(reply);
+    // The logs may have come first: the header need not wait for the next appearance.
+    fillHeader();
 }
 
 void WalletTransactionVC::loadTransactions()
 {
     if (const auto* entry = WalletEntryStyle::entryAt(jsonData, getindex); entry && entry->reward_type)
         rewardType = *entry->reward_type;
-    WalletRequest::get<WalletTransactionModel>(std::weak_ptr(self()),
+    // Each appearance asks again, maybe for another currency: a slower earlier
+    // reply must not replace the logs of a later one.
+    WalletRequest::get<WalletTransactionModel>(self(), &WalletTransactionVC::m_logsRequest,
         "web_cash_transactions?page=1&prize_type=" + net::URL::encodeComponent(rewardType),
         [](WalletTransactionVC& screen, std::optional<WalletTransactionModel> reply) {
             screen.handleTransactionsReply(std::move(reply));
@@ -173,8 +177,8 @@ void WalletTransactionVC::fillHeader()
     const auto* entry = WalletEntryStyle::entryAt(jsonData, getindex);
     if (!entry)
         return;
-    if (entry->reward_icon)
-        loadImage(rewardImg, *entry->reward_icon, ui::ImageView::ContentMode::ScaleToFill);
+    // A refreshed entry without an icon shows none.
+    loadImage(rewardImg, entry->reward_icon, ui::ImageView::ContentMode::ScaleToFill);
     balance->setText(WalletEntryStyle::amount(*entry, entry->balance));
     WalletEntryStyle::styleRedeem(*redeem, *jsonData, *entry);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/RuvoWalletModel.h"
+#include "core/widgets/LatestRequest.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -23,7 +24,8 @@ namespace ruvo {
 // The transactions of one currency: a header with the wallet's balance, icon
 // and redeem button, and page 1 of its logs, asked for on every appearance.
 // A wallet card or strip hands it the wallet reply and the entry's index; the
-// facade only a currency label. Either way it refreshes the wallet itself.
+// facade only a currency label. Either way it refreshes the wallet itself, and
+// the header follows the wallet it holds; redeem stays off until it has one.
 class WalletTransactionVC : public ui::ViewController,
                             public ui::TableViewDataSource,
                             public ui::TableViewDelegate {
@@ -67,6 +69,8 @@ private:
     void handleTransactionsReply(std::optional<WalletTransactionModel> reply);
     void fillHeader();
     std::shared_ptr<WalletTransactionVC> self();
+
+    LatestRequest m_logsRequest;
 };
 
 } // namespace ruvo

@@ -166,6 +166,54 @@ TEST_F(GiftCards, AWalletIconReachesTheHeaderAndTheRows)
     EXPECT_TRUE(test::pumpUntil([&] { return cell->currencyImg->image() != nullptr; }));
 }
 
+TEST_F(GiftCards, ARowReusedForACardWithoutAPictureShowsNone)
+{
+    // Card 0's picture shown before its row scrolls away, or still on its way then.
+    for (const double delay : { 0.0, 0.6 }) {
+        SCOPED_TRACE(delay);
+        const auto path = "/images/card-0-" + std::to_string(delay) + ".png";
+        std::string cards = R"({"is_active":true,"name":"Card 0","image_url":")" + servePicture(path, { 2, 2 }, delay)
+            + R"("})";
+        for (int i = 1; i < 12; ++i) {
+            cards += R"(,{"is_active":true,"name":"Card )" + std::to_string(i) + R"(")"
+                + (i < 8 ? R"(,"image_url":"{{base}}/images/gift_books.png")" : "") + "}";
+        }
+        auto screen = shown(cards);
+        const auto first = row(*screen, 0);
+        ASSERT_TRUE(first);
+        if (delay == 0) {
+            ASSERT_TRUE(test::pumpUntil([&] { return first->cardImg->image() != nullptr; }));
+        }
+        screen->giftCardListView->scrollToRow({ 0, 11 }, ui::TableView::ScrollPosition::None, false);
+        ASSERT_EQ(row(*screen, 8), first) << "card 8 reuses card 0's row";
+        EXPECT_EQ(first->name->text(), "Card 8");
+        ASSERT_TRUE(sandbox().waitForRequest("GET", path, 10));
+        test::pumpUntil([] { return false; }, delay + 0.5);
+        for (int i = 8; i < 12; ++i) {
+            EXPECT_FALSE(row(*screen, i)->cardImg->image()) << "card " << i;
+        }
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(GiftCards, TheWalletCurrencyThatStaysBringsItsOwnIconOrNone)
+{
+    // The last non-cash currency stays; it has no icon of its own.
+    scriptWallet(wallet(R"({"reward_type":"Coins","balance":1500,"reward_icon":"{{base}}/images/coin.png"},)"
+                        R"({"reward_type":"Stars","balance":7})"));
+    scriptCatalogue(catalogue(kBookCard));
+    auto screen = openList("");
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonWalletData && screen->loaderLbl->isHidden(); }));
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/coin.png", 10));
+    test::pumpUntil([] { return false; }, 0.5);
+    EXPECT_EQ(screen->balance->text(), "7 Stars");
+    EXPECT_EQ(screen->rewardIcon, "");
+    EXPECT_FALSE(screen->currencyImg->image()) << "not the Coins icon";
+    auto cell = row(*screen, 0);
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->currencyImg->image());
+}
+
 TEST_F(GiftCards, ThePopupOpensOnlyWithinTheBalance)
 {
     auto screen = shown(std::string(kBookCard) + "," + kUnlabelled);

@@ -56,6 +56,28 @@ protected:
         EXPECT_TRUE(settled(*screen));
         return screen;
     }
+
+    // A wallet one card longer than the screen: a cash card with `cash`'s
+    // members on top, then other currencies, then the active Coins card
+    // without an icon, below the screen.
+    std::shared_ptr<RuvoWalletVC> longWallet(const std::string& cash)
+    {
+        std::string entries = R"({"reward_type":"Cash","balance":500,)" + cash + "}";
+        for (int i = 1; i < kLastCard; ++i)
+            entries += R"(,{"reward_type":"Stars )" + std::to_string(i) + R"(","balance":1})";
+        entries += R"(,{"reward_type":"Coins","balance":1500})";
+        auto screen = shown(wallet(entries, kActiveCoins));
+        EXPECT_FALSE(card(*screen, kLastCard));
+        return screen;
+    }
+
+    // Scrolled to the Coins card, which takes the place of the cash card.
+    static void scrollToCoins(const RuvoWalletVC& screen)
+    {
+        screen.walletListView->scrollToRow({ kLastCard, 0 }, ui::TableView::ScrollPosition::None, false);
+    }
+
+    static constexpr int kLastCard = 14;
 };
 
 struct Listener : RuvoSDKClosedListener {
@@ -267,6 +289,44 @@ TEST_F(WalletScreen, AReusedCardShowsNoMessageOfTheEntryItShowedBefore)
     ASSERT_EQ(card(*screen, 0), first) << "the card is reused for the other entry";
     EXPECT_EQ(first->walletMessage->text(), "");
     EXPECT_EQ(card(*screen, 1)->walletMessage->text(), "Cash out any time");
+}
+
+TEST_F(WalletScreen, AReusedCardDropsTheIconOfTheCurrencyItShowedBefore)
+{
+    // The cash icon shown before the card scrolls away, or still on its way then.
+    for (const double delay : { 0.0, 0.6 }) {
+        SCOPED_TRACE(delay);
+        const auto path = "/images/cash-" + std::to_string(delay) + ".png";
+        auto screen = longWallet(R"("reward_icon":")" + servePicture(path, { 2, 2 }, delay) + R"(")");
+        const auto cashCard = card(*screen, 0);
+        ASSERT_TRUE(cashCard);
+        if (delay == 0) {
+            ASSERT_TRUE(test::pumpUntil([&] { return cashCard->rewardImg->image() != nullptr; }));
+        }
+        scrollToCoins(*screen);
+        ASSERT_EQ(card(*screen, kLastCard), cashCard) << "the Coins card reuses the cash card";
+        ASSERT_TRUE(sandbox().waitForRequest("GET", path, 10));
+        test::pumpUntil([] { return false; }, delay + 0.5);
+        EXPECT_FALSE(cashCard->rewardImg->image());
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(WalletScreen, AReusedCardSetsItsOwnRedeemState)
+{
+    auto screen = longWallet(R"("is_redeemable":false)");
+    const auto cashCard = card(*screen, 0);
+    ASSERT_TRUE(cashCard);
+    ASSERT_FALSE(cashCard->redeem->isEnabled());
+    scrollToCoins(*screen);
+    ASSERT_EQ(card(*screen, kLastCard), cashCard) << "the Coins card reuses the cash card";
+    EXPECT_FALSE(cashCard->redeem->isHidden());
+    EXPECT_TRUE(cashCard->redeem->isEnabled());
+    EXPECT_EQ(cashCard->redeem->backgroundColor(), RuvoUtility::colorFromHex(kPrimary));
+    EXPECT_TRUE(ui::tap(cashCard->redeem));
+    auto gifts = pushed<GiftCardVC>();
+    ASSERT_TRUE(gifts);
+    EXPECT_EQ(gifts->giftCardBalance, "1500 Coins");
 }
 
 TEST_F(WalletScreen, BackTellsTheHostThenPops)

@@ -13,6 +13,8 @@
 
 #include <ruvo/RuvoSDKClosedListener.h>
 
+#include <chrono>
+
 using namespace ruvo;
 
 namespace {
@@ -222,24 +224,90 @@ TEST_F(TransactionsScreen, RedeemRoutesByCurrency)
     EXPECT_EQ(gifts->rewardIcon, "{{base}}/images/coin.png") << "the entry's icon as the reply held it";
 }
 
-TEST_F(TransactionsScreen, RedeemWithoutAWalletOpensOnlyTheRedemptionOfCash)
+// Without a wallet the screen cannot tell whether it may be redeemed.
+TEST_F(TransactionsScreen, WithoutAWalletRedeemIsOff)
 {
     setOnline(false);
-    const std::pair<const char*, bool> cases[] = { { "Cash", true }, { "cash", true }, { "Coins", false }, { "", false } };
-    for (const auto& [type, opens] : cases) {
+    for (const char* type : { "Cash", "cash", "Coins", "" }) {
         SCOPED_TRACE(type);
         auto screen = open<WalletTransactionVC>("WalletTransactionVC",
             [type](WalletTransactionVC& screen) { screen.rewardType = type; });
-        screen->redeem->sendActions(ui::ControlEvent::TouchUpInside);
-        EXPECT_EQ(host.navigation->topViewController() != screen, opens);
-        if (opens) {
-            auto redeem = pushed<WalletRedeemVC>();
-            ASSERT_TRUE(redeem);
-            EXPECT_FALSE(redeem->jsonWallet);
-        }
+        EXPECT_FALSE(screen->redeem->isEnabled());
+        EXPECT_EQ(screen->redeem->backgroundColor(), RuvoUtility::colorFromHex("#d8d8d8"));
+        EXPECT_FALSE(ui::tap(screen->redeem));
+        EXPECT_EQ(host.navigation->topViewController(), screen);
         host.navigation->popToViewController(host.root, false);
     }
     EXPECT_TRUE(sandbox().requests().empty()) << "offline, nothing is sent";
+}
+
+TEST_F(TransactionsScreen, LogsBeforeTheWalletTheHeaderAndRedeemFollowTheWalletWhenItComes)
+{
+    for (const bool redeemable : { false, true }) {
+        SCOPED_TRACE(redeemable);
+        sandbox().clearRequests();
+        const std::string cash = R"({"reward_type":"Cash","balance":500,"is_redeemable":)"
+            + std::string(redeemable ? "true" : "false") + "}";
+        sandbox().script("GET", "/api/v1/web_wallet", { 200, wallet(std::string(kCoinsWallet) + "," + cash), {}, 1.0 });
+        scriptLogs(logs(R"({"is_earned":"true","value":1})"));
+        Ruvo::sharedInstance().openTransactionPage("Cash");
+        ASSERT_TRUE(test::pumpUntil([&] { return pushed<WalletTransactionVC>() != nullptr; }));
+        auto screen = pushed<WalletTransactionVC>();
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->loaderLbl->isHidden(); })) << "the logs are in";
+        ASSERT_FALSE(screen->jsonData) << "the wallet is still on its way";
+        EXPECT_EQ(screen->balance->text(), "");
+        EXPECT_FALSE(ui::tap(screen->redeem)) << "redeem is off meanwhile";
+
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonData.has_value(); }));
+        EXPECT_EQ(screen->getindex, 1);
+        EXPECT_EQ(screen->balance->text(), "\u20B9" "500") << "the header fills as the wallet arrives";
+        EXPECT_EQ(screen->redeem->isEnabled(), redeemable);
+        EXPECT_EQ(screen->redeem->backgroundColor(), RuvoUtility::colorFromHex(redeemable ? kPrimary : "#d8d8d8"));
+        EXPECT_EQ(ui::tap(screen->redeem), redeemable);
+        EXPECT_EQ(pushed<WalletRedeemVC>() != nullptr, redeemable);
+        host.navigation->popToViewController(host.root, false);
+    }
+}
+
+TEST_F(TransactionsScreen, OpenedWithoutACurrencyOnlyTheLatestLogsAreShown)
+{
+    // The first request, for no currency, answers last: after the request of
+    // the next appearance, for the first entry's currency.
+    constexpr double slow = 1.5;
+    scriptWallet(wallet(std::string(kCoinsWallet) + "," + kCashWallet));
+    sandbox().script("GET", "/api/web_cash_transactions?page=1&prize_type=",
+        { 200, logs(R"({"value":1},{"value":2},{"value":3})"), {}, slow });
+    sandbox().script("GET", "/api/web_cash_transactions?page=1&prize_type=Coins",
+        { 200, logs(R"({"is_earned":"true","value":9})") });
+    Ruvo::sharedInstance().openTransactionPage("");
+    ASSERT_TRUE(test::pumpUntil([&] { return pushed<WalletTransactionVC>() != nullptr; }));
+    auto screen = pushed<WalletTransactionVC>();
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/web_cash_transactions", 10));
+    const auto firstLands = std::chrono::steady_clock::now() + std::chrono::duration<double>(slow + 0.5);
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonData.has_value(); }));
+    comeBack(screen);
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == 1; }));
+    EXPECT_EQ(lastPrizeType(), "Coins");
+    test::pumpUntil([&] { return std::chrono::steady_clock::now() > firstLands; }, slow + 1);
+    ASSERT_EQ(screen->transactionsListView->numberOfRows(0), 1) << "the Coins logs stay";
+    EXPECT_EQ(row(*screen, 0)->points->text(), "+ \u20B9" "9");
+    EXPECT_EQ(screen->balance->text(), "1500 Coins");
+}
+
+TEST_F(TransactionsScreen, ARefreshedWalletWithoutAnIconTakesTheOldOneAway)
+{
+    scriptLogs(logs(""));
+    sandbox().script("GET", "/api/v1/web_wallet",
+        { 200, wallet(R"({"reward_type":"Cash","balance":700,"is_redeemable":true})"), {}, 0.5 });
+    auto screen = openFromCard(
+        wallet(R"({"reward_type":"Cash","balance":500,"reward_icon":")" + url("/images/cash.png") + R"("})"), 0);
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->rewardImg->image() != nullptr; })) << "the icon the card handed over";
+    ASSERT_TRUE(test::pumpUntil([&] { return !screen->jsonData->wallet_data->front().reward_icon; }));
+    comeBack(screen);
+    ASSERT_TRUE(test::pumpUntil([] { return requestsTo("/api/web_cash_transactions") == 2; }));
+    test::pumpUntil([] { return false; }, 0.5);
+    EXPECT_EQ(screen->balance->text(), "\u20B9" "700");
+    EXPECT_FALSE(screen->rewardImg->image());
 }
 
 TEST_F(TransactionsScreen, BackPopsWithoutTellingTheHost)
