@@ -29,14 +29,17 @@ struct QuizHistoryLeaderboardEntry {
         f.required("prize", &QuizHistoryLeaderboardEntry::prize);
     }
 
-    // The entry with its prize as text: a number as JSON writes it (100 is
-    // "100", 12.5 is "12.5"), a string as it is. Nothing for a prize of
-    // another type.
+    // The entry with its prize as text: a whole number in decimal, as the
+    // reply models read one (100 and 100.0 are "100"), another number as
+    // JSON writes it (12.5 is "12.5"), a string as it is. Nothing for a prize
+    // of another type.
     std::optional<RuvoQuizLeaderboardDataModel> record() const
     {
         std::string prizeText;
         if (prize.is_string())
             prizeText = prize.get<std::string>();
+        else if (const auto whole = json::Decoder::wholeNumber(prize))
+            prizeText = std::to_string(*whole);
         else if (prize.is_number())
             prizeText = prize.dump();
         else

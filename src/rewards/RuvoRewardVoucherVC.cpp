@@ -194,8 +194,7 @@ void RuvoRewardVoucherVC::viewDidLoad()
     topTitle->setText(shown->message.value_or(""));
     voucherScratchTitle->setText(shown->rewardTitle.value_or(""));
     refNum->setText("Ref number:#" + shown->ref.value_or("qwe"));
-    if (shown->rewardLogo)
-        loadImage(scratchImg, *shown->rewardLogo, ui::ImageView::ContentMode::ScaleAspectFit);
+    loadImage(scratchImg, shown->rewardLogo, ui::ImageView::ContentMode::ScaleAspectFit);
     earnedOn->setText("Earned on: " + (shown->createdAt ? RuvoUtility::displayDateTimeIST(*shown->createdAt) : ""));
     if (!shown->voucher)
         return;

@@ -326,10 +326,7 @@ void RuvoRewardsVC::viewWillAppear(bool)
 void RuvoRewardsVC::loadUserOffers()
 {
     // Always page 1: a later page alone would leave the cards before it out of reach.
-    page = 1;
-    ++m_firstPageLoads;
-    m_pageLoading = false;
-    ScreenRequest::get<RuvoRewards>(std::weak_ptr(self()), "v4/user_offers?page=1",
+    ScreenRequest::get<RuvoRewards>(self(), &RuvoRewardsVC::m_firstPageRequest, "v4/user_offers?page=1",
         [](RuvoRewardsVC& screen, std::optional<RuvoRewards> reply) { screen.handleUserOffersReply(std::move(reply)); });
 }
 
@@ -366,6 +363,11 @@ void RuvoRewardsVC::renderRewards()
     } else {
         noDataView->setHidden(true);
         userOffers = *reply.user_offers;
+        // Paging follows the cards the grid holds: it starts over, and a
+        // further page asked for the cards replaced here is dropped.
+        page = 1;
+        ++m_gridFills;
+        m_pageLoading = false;
         rewardsView->reloadData();
         rewardsView->layoutIfNeeded();
         setGridHeight(rewardsView->contentSize().height + kFirstPageGridExtra);
@@ -406,7 +408,7 @@ void RuvoRewardsVC::loadRewardsWallet()
 {
     if (!Reachability::isConnectedToNetwork())
         return;
-    ScreenRequest::get<RuvoWalletModel>(std::weak_ptr(self()), "v1/web_wallet",
+    ScreenRequest::get<RuvoWalletModel>(self(), &RuvoRewardsVC::m_walletRequest, "v1/web_wallet",
         [](RuvoRewardsVC& screen, std::optional<RuvoWalletModel> reply) {
             screen.handleRewardsWalletReply(std::move(reply));
         });
@@ -451,9 +453,9 @@ void RuvoRewardsVC::scrollViewDidEndDecelerating(ui::ScrollView& stopped)
 void RuvoRewardsVC::loadMoreUserOffers(std::int64_t nextPage)
 {
     ScreenRequest::get<RuvoRewards>(std::weak_ptr(self()), "v3/user_offers?page=" + std::to_string(nextPage),
-        [nextPage, load = m_firstPageLoads](RuvoRewardsVC& screen, std::optional<RuvoRewards> reply) {
-            // A first page loaded since has replaced the grid this page would extend.
-            if (load == screen.m_firstPageLoads)
+        [nextPage, fills = m_gridFills](RuvoRewardsVC& screen, std::optional<RuvoRewards> reply) {
+            // A first page has replaced the cards this page would extend.
+            if (fills == screen.m_gridFills)
                 screen.handleMoreUserOffersReply(std::move(reply), nextPage);
         });
 }

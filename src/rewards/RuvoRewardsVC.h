@@ -2,6 +2,7 @@
 
 #include "core/models/RuvoWalletModel.h"
 #include "core/models/ScratchClaimReply.h"
+#include "core/widgets/LatestRequest.h"
 #include "core/widgets/ScratchDelegate.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/notify/Observation.h"
@@ -36,7 +37,8 @@ class ScratchCard;
 // user's referral code and the wallet strip, over a grid of the user's
 // reward cards. Every appearance loads the first page again (GET
 // v4/user_offers?page=1) and then the wallet; reaching the end of the grid
-// asks for the next page (GET v3/user_offers), one request at a time.
+// asks for the page after the cards it holds (GET v3/user_offers), one
+// request at a time. Only the latest request's first page or wallet is shown.
 // A card opens its panel (locked, to scratch, or its reward) or, as a
 // scratched voucher, the voucher overlay; a card scratched past a fifth is
 // reported (PUT scratch_user_offer/{ref}), one report at a time, and the
@@ -106,7 +108,8 @@ public:
     // The last first-page reply (further pages are not kept) and the last wallet reply.
     std::optional<RuvoRewards> jsonData;
     std::optional<RuvoWalletModel> jsonWalletData;
-    // The last page shown: 1 after every first-page load, then each further page.
+    // The last page the grid holds: 1 whenever a first page's cards replace
+    // the grid's, then each further page appended.
     std::int64_t page = 1;
     std::string scratchPercentage;
     std::string refNumber;
@@ -127,7 +130,9 @@ public:
     // The grid's cards, in grid order: the first page, then each further page.
     std::vector<RuvoUserOffer> userOffers;
 
-    // GET v4/user_offers?page=1; `page` becomes 1. No reachability check.
+    // GET v4/user_offers?page=1; paging starts over once its cards replace
+    // the grid's. A first page overtaken by a later one is dropped. No
+    // reachability check.
     void loadUserOffers();
     // The paging trigger, for every scroll view of the screen: at rest at its
     // bottom with the last card on screen, the next page when there is one
@@ -191,6 +196,7 @@ private:
     void showScratchedReward(const nlohmann::json& userOffer);
     void showScratchedVoucher(const nlohmann::json& userOffer);
     void hideScratchReward();
+    void closeScratchPanel();
     void showServerMessage(const std::string& message);
     // The cover whole again, and nothing scratched to report.
     void resetScratchCard();
@@ -217,13 +223,18 @@ private:
     // The line of a reward in points or a currency: "50 Points", "20 Coins".
     static std::string rewardLine(std::optional<std::int64_t> value, const std::optional<std::string>& rewardType);
 
-    // Counts first-page loads, so that a further page asked for before the
-    // latest one is dropped.
-    std::uint64_t m_firstPageLoads = 0;
+    LatestRequest m_firstPageRequest;
+    LatestRequest m_walletRequest;
+    // Counts the times a first page replaced the grid's cards, so that a
+    // further page asked for the cards before is dropped.
+    std::uint64_t m_gridFills = 0;
     // A further page is on its way.
     bool m_pageLoading = false;
     // A scratch report is on its way.
     bool m_reportPending = false;
+    // The scratch panel's close waits for its card's report: the panel
+    // closes with the reply unless the reward takes its place.
+    bool m_closeAfterReport = false;
     notify::Observation m_scratchObservation;
 };
 

@@ -27,7 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include <limits>
+#include <utility>
 
 namespace ruvo {
 
@@ -45,17 +45,6 @@ std::string refLine(const std::string& ref)
 std::string earnedLine(const std::optional<std::string>& createdAt)
 {
     return "Earned on: " + (createdAt ? RuvoUtility::displayDateTimeIST(*createdAt) : "");
-}
-
-// A whole number of the claim reply; none for anything else.
-std::optional<std::int64_t> integerMember(const nlohmann::json& object, const char* key)
-{
-    auto member = object.find(key);
-    if (member == object.end() || !member->is_number_integer())
-        return std::nullopt;
-    if (member->is_number_unsigned() && member->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
-        return std::nullopt;
-    return member->get<std::int64_t>();
 }
 
 std::optional<std::string> stringOf(const nlohmann::json& object, const char* key)
@@ -193,14 +182,13 @@ void RuvoRewardsVC::closeAction(ui::Button& sender)
     switch (sender.tag()) {
     case ScratchPanel:
         if (checkScratchTouch == "yes") {
-            // The panel stays until the reply.
+            // The panel stays until the reply (a report already on its way
+            // included), then closes unless the reward takes its place.
             reportWhenOnline();
+            m_closeAfterReport = m_reportPending;
             return;
         }
-        for (const auto& closed : std::initializer_list<std::shared_ptr<ui::View>> {
-                 transparentView, unlockedDetail, unrewardImg, unrewardPoints })
-            closed->setHidden(true);
-        resetScratchCardLater();
+        closeScratchPanel();
         break;
     case LockedPanel:
         transparentView->setHidden(true);
@@ -259,17 +247,26 @@ void RuvoRewardsVC::reportScratch()
 void RuvoRewardsVC::handleScratchReply(const ScratchClaimReply& reply)
 {
     m_reportPending = false;
+    // Without a reward to show, a close the report held back closes now: the
+    // card stays as the server says, reported again once scratched again.
+    const bool closing = std::exchange(m_closeAfterReport, false);
     using Outcome = ScratchClaimReply::Outcome;
     switch (reply.outcome) {
     case Outcome::Unusable:
         log::debug("rewards: the scratch report of " + refNumber + " brought no usable reply");
+        if (closing)
+            closeScratchPanel();
         return;
     case Outcome::Refused:
-        // The panel keeps its state: the next touch end or close reports again.
+        // An open panel keeps its state: the next touch end reports again.
         if (reply.message)
             showServerMessage(*reply.message);
+        if (closing)
+            closeScratchPanel();
         return;
     case Outcome::NotScratched:
+        if (closing)
+            closeScratchPanel();
         break;
     case Outcome::Reward:
         scratchPercentage = "0";
@@ -296,15 +293,15 @@ void RuvoRewardsVC::showScratchedReward(const nlohmann::json& userOffer)
     if (rewardType == "Stamps") {
         rewardPoints->setText(stampTitle.value_or(""));
     } else {
-        const auto value = integerMember(userOffer, "value").value_or(0);
+        const auto value = json::integerMember(userOffer, "value").value_or(0);
         rewardPoints->setText(value == 0 ? "Better luck next time" : rewardLine(value, rewardType));
     }
     if (smileyCheck == "yes") {
         rewardImg->setHidden(true);
         rewardSmileyImg->setHidden(false);
     } else {
-        if (previousRewardImg && !previousRewardImg->empty())
-            loadImage(rewardImg, *previousRewardImg, kFit);
+        // Without a picture from the tap, none rather than another card's.
+        loadImage(rewardImg, previousRewardImg, kFit);
         rewardImg->setHidden(false);
         rewardSmileyImg->setHidden(true);
     }
@@ -325,6 +322,14 @@ void RuvoRewardsVC::showScratchedVoucher(const nlohmann::json& userOffer)
         return;
     for (const auto& closed : { transparentView, unlockedDetail, lockedDetail, rewardDetail })
         closed->setHidden(true);
+}
+
+void RuvoRewardsVC::closeScratchPanel()
+{
+    for (const auto& closed : std::initializer_list<std::shared_ptr<ui::View>> {
+             transparentView, unlockedDetail, unrewardImg, unrewardPoints })
+        closed->setHidden(true);
+    resetScratchCardLater();
 }
 
 void RuvoRewardsVC::hideScratchReward()

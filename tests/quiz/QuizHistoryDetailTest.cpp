@@ -156,6 +156,12 @@ TEST_F(QuizHistoryDetailTest, EntryRowsShowPrizesAsTextInAvenir14)
     first = headingRow(*screen, { 1, 0 });
     ASSERT_TRUE(first);
     EXPECT_EQ(first->prize->text(), "100") << "a string prize shows as the number did";
+
+    list[0]["prize"] = 100.0;
+    screen = showing(board(list));
+    first = headingRow(*screen, { 1, 0 });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->prize->text(), "100") << "a whole number written with a decimal point";
 }
 
 TEST_F(QuizHistoryDetailTest, TheHeadingTakesTheCurrencyAndComesBackAfterScrolling)

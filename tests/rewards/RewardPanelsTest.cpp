@@ -381,6 +381,10 @@ TEST_F(RewardPanels, TheRewardLineOfAReply)
             false },
         { "a value that is no whole number", R"("value":50)", R"("value":"50","ref":"R1")", "Better luck next time",
             "Ref number: #R1", false },
+        { "a whole number with a decimal point", R"("value":50)", R"("value":50.0,"ref":"R1")", "50 Points",
+            "Ref number: #R1", false },
+        { "a fraction", R"("value":50)", R"("value":50.5,"ref":"R1")", "Better luck next time", "Ref number: #R1",
+            false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -448,6 +452,80 @@ TEST_F(RewardPanels, ARefusalShowsTheMessageAndTheCardIsReportedAgain)
     EXPECT_EQ(requestsTo(kFirstPage), pages) << "no reload";
     if (auto second = alert())
         second->tap("OK");
+}
+
+TEST_F(RewardPanels, AClosedPanelClosesWhateverTheReplySays)
+{
+    struct Case {
+        const char* what;
+        std::string reply;
+        // The alert the reply brings; none: no alert.
+        std::optional<std::string> message;
+        // Closed while the report of a lifted finger is on its way, rather
+        // than closed after a little scratching.
+        bool closedWhileReporting = false;
+    };
+    const Case cases[] = {
+        { "refused", R"({"success":false,"message":"Try again later"})", "Try again later" },
+        { "not scratched", R"({"success":true,"user_offer":{"is_scratched":false}})", std::nullopt },
+        { "unreadable", "<html>busy</html>", std::nullopt },
+        { "refused, closed while reporting", R"({"success":false,"message":"Not yet"})", "Not yet", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().script("PUT", std::string(kClaimPrefix) + "R1", { .body = c.reply, .delaySeconds = 0.3 });
+        auto screen = openOn(card(R"("locked":false,"is_scratched":false,"value":50)"));
+        ASSERT_TRUE(tapCard(*screen, 0));
+        const auto to = c.closedWhileReporting ? graphics::Point { 125, 100 } : graphics::Point { 50, 63 };
+        ASSERT_TRUE(scratchTo(*screen, to));
+        ASSERT_TRUE(liftFinger(screen->scratchCard));
+        if (c.closedWhileReporting) {
+            ASSERT_TRUE(sandbox().waitForRequest("PUT", std::string(kClaimPrefix) + "R1", 5));
+        }
+        ASSERT_TRUE(ui::tap(closeButton(*screen->unlockedInnerView)));
+        EXPECT_EQ(shown(*screen), scratchPanel()) << "until the reply";
+
+        ASSERT_TRUE(pumpUntil([&] { return shown(*screen) == noPanel(); }, 5));
+        if (c.message) {
+            ASSERT_TRUE(pumpUntil([&] { return alert() != nullptr; }));
+            EXPECT_EQ(alert()->message(), *c.message);
+            ASSERT_TRUE(alert()->tap("OK"));
+        }
+        settle();
+        EXPECT_EQ(claims().size(), 1u);
+        EXPECT_FALSE(alert());
+
+        // The card, still to scratch, is reported once scratched again.
+        ASSERT_TRUE(tapCard(*screen, 0));
+        EXPECT_EQ(shown(*screen), scratchPanel());
+        ASSERT_TRUE(scratchTo(*screen, { 125, 100 }) && liftFinger(screen->scratchCard));
+        ASSERT_TRUE(pumpUntil([] { return claims().size() == 2; }, 5));
+        test::settleRequests();
+        if (auto second = alert())
+            second->tap("OK");
+        host.navigation->popViewController(false);
+        sandbox().clearRequests();
+    }
+}
+
+TEST_F(RewardPanels, ARewardWithoutAPictureOfItsOwnShowsNoneAfterTheReply)
+{
+    const std::string logo = url("/images/coin.png");
+    sandbox().script("PUT", std::string(kClaimPrefix) + "R1",
+        { .body = R"({"success":true,"user_offer":{"is_scratched":true,"value":50,"ref":"R1"}})" });
+    auto screen = openOn(card(R"("locked":false,"is_scratched":true,"value":5,"reward_logo":")" + logo + "\"") + ","
+        + card(R"("locked":false,"is_scratched":false,"value":50,"reward_logo":"")"));
+    ASSERT_TRUE(tapCard(*screen, 0));
+    ASSERT_TRUE(pumpUntil([&] { return screen->rewardImg->image() != nullptr; }));
+    ASSERT_TRUE(ui::tap(closeButton(*screen->rewardDetail)));
+
+    ASSERT_TRUE(tapCard(*screen, 1));
+    ASSERT_TRUE(claim(*screen));
+    ASSERT_TRUE(pumpUntil([&] { return !screen->rewardDetail->isHidden(); }));
+    test::settleRequests();
+    EXPECT_EQ(screen->rewardPoints->text(), "50 Points");
+    EXPECT_FALSE(screen->rewardImg->image()) << "the picture of the card shown before";
+    EXPECT_EQ(screen->rewardImg->imageAddress(), "");
 }
 
 TEST_F(RewardPanels, ANotScratchedReplyReloadsWithoutTouchingThePanels)

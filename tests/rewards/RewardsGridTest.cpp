@@ -171,6 +171,31 @@ TEST_F(RewardsGrid, TheWalletStripShowsEveryWalletWhateverTheOffersFlag)
     EXPECT_EQ(coins->rewardType->text(), "Coins");
 }
 
+TEST_F(RewardsGrid, AWalletItemWithoutAUsableIconShowsNoneWhereAnotherCurrencysWas)
+{
+    const auto icon = url("/images/coin.png");
+    const char* withoutIcons[] = { R"({"balance":5,"reward_type":"Coins"})",
+        R"({"balance":5,"reward_type":"Coins","reward_icon":""})",
+        R"({"balance":5,"reward_type":"Coins","reward_icon":"not an address"})" };
+    scriptFirstPage(rewardsPage(R"({"is_scratched":true})"));
+    for (const std::string without : withoutIcons) {
+        SCOPED_TRACE(without);
+        sandbox().scriptSequence("GET", kWalletPath,
+            { { 200, R"({"success":true,"wallet_data":[{"balance":900,"reward_type":"Cash","reward_icon":")" + icon
+                          + R"("}]})" },
+                { 200, R"({"success":true,"wallet_data":[)" + without + "]}" } });
+        auto screen = open();
+        auto cell = [&] { return std::dynamic_pointer_cast<ReferralWalletCell>(screen->walletData->cellForItem({ 0, 0 })); };
+        ASSERT_TRUE(test::pumpUntil([&] { return cell() && cell()->rewardIcon->image(); }));
+        comeBack(screen);
+        ASSERT_TRUE(test::pumpUntil([&] { return cell() && cell()->balance->text() == "5"; }));
+        test::settleRequests();
+        EXPECT_FALSE(cell()->rewardIcon->image()) << "the Cash icon on the Coins item";
+        EXPECT_NE(cell()->rewardIcon->imageAddress(), icon);
+        host.navigation->popViewController(false);
+    }
+}
+
 TEST_F(RewardsGrid, TheWalletViewTakesTouchesOnlyWhenTheWalletIsEnabled)
 {
     scriptFirstPage(rewardsPage(R"({"is_scratched":true})"));

@@ -166,6 +166,48 @@ TEST_F(RewardsPaging, AReturnStartsOverFromTheFirstPage)
     EXPECT_TRUE(asked("/api/v3/user_offers?page=2"));
 }
 
+TEST_F(RewardsPaging, AFirstPageLandingAfterAFurtherPageStartsPagingOver)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const std::shared_ptr<RuvoRewardsVC>&)> reload;
+    };
+    const Case cases[] = {
+        { "coming back", [this](const auto& screen) { comeBack(screen); } },
+        { "a scratch reply",
+            [](const auto& screen) {
+                ASSERT_TRUE(tapCard(*screen, 0));
+                ASSERT_TRUE(scratchTo(*screen, { 125, 100 }) && liftFinger(screen->scratchCard));
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = openFirstPage(40);
+        sandbox().script("PUT", std::string(kClaimPrefix) + "P1-1",
+            { .body = R"({"success":true,"user_offer":{"is_scratched":true,"value":5}})" });
+        // Held back until page 2 of the cards shown has been appended.
+        scriptFirstPage(page("N1", 20, 40), 2);
+        scriptPage(2, page("P2", 20, 40));
+        c.reload(screen);
+        ASSERT_TRUE(test::pumpUntil([] { return requestsTo(kFirstPage) == 1; }));
+        dragToEnd(*screen);
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->userOffers.size() == 40; }));
+        ASSERT_EQ(refs(*screen).front(), "P1-1") << "the first page is still on its way";
+
+        ASSERT_TRUE(test::pumpUntil([&] { return refs(*screen).front() == "N1-1"; }));
+        EXPECT_EQ(screen->userOffers.size(), 20u);
+        EXPECT_EQ(screen->page, 1);
+        sandbox().clearRequests();
+        scriptPage(2, page("N2", 20, 40));
+        dragToEnd(*screen);
+        EXPECT_TRUE(asked("/api/v3/user_offers?page=2")) << "the page after the cards the grid holds";
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->userOffers.size() == 40; }));
+        EXPECT_EQ(refs(*screen)[20], "N2-1");
+        host.navigation->popViewController(false);
+        test::settleRequests();
+    }
+}
+
 TEST_F(RewardsPaging, TheEndOfTheListOfflineShowsTheOfflineAlert)
 {
     auto root = host.navigation->topViewController();

@@ -235,6 +235,36 @@ TEST_F(RewardsScreen, AFirstPageThatFailsLeavesTheScreenAsItWas)
     }
 }
 
+TEST_F(RewardsScreen, AFirstPageOvertakenByALaterOneIsDropped)
+{
+    sandbox().scriptSequence("GET", kFirstPage,
+        { { 200, rewardsPage(scratchedCards(3)), {}, 1.5 }, { 200, rewardsPage(scratchedCards(2, 10)) } });
+    auto screen = open();
+    ASSERT_TRUE(sandbox().waitForRequest("GET", kFirstPage, 5));
+    comeBack(screen);
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->userOffers.size() == 2; }));
+    test::settleRequests();
+    ASSERT_EQ(screen->userOffers.size(), 2u) << "the older page landed last";
+    EXPECT_EQ(screen->userOffers.front().value, 10);
+    EXPECT_EQ(screen->rewardsView->numberOfItems(0), 2);
+}
+
+TEST_F(RewardsScreen, AWalletOvertakenByALaterOneIsDropped)
+{
+    sandbox().scriptSequence("GET", kWalletPath,
+        { { 200, R"({"success":true,"wallet_data":[{"balance":10,"reward_type":"Coins"}]})", {}, 1.5 },
+            { 200, R"({"success":true,"wallet_data":[{"balance":25,"reward_type":"Coins"}]})" } });
+    scriptFirstPage(rewardsPage(scratchedCards(1)));
+    auto screen = open();
+    ASSERT_TRUE(pagesShown());
+    comeBack(screen);
+    ASSERT_TRUE(pagesShown(2));
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->walletData->numberOfItems(0) == 1; }));
+    test::settleRequests();
+    ASSERT_TRUE(screen->jsonWalletData && screen->jsonWalletData->wallet_data);
+    EXPECT_EQ(screen->jsonWalletData->wallet_data->front().balance, 25) << "the older wallet landed last";
+}
+
 TEST_F(RewardsScreen, OfflineItSendsNothingAndItsAlertLeaves)
 {
     setOnline(false);

@@ -42,8 +42,8 @@ std::shared_ptr<ui::CollectionViewCell> WalletStrip::cellForItem(ui::CollectionV
     cell->rewardType->setHidden(!DisplayFlags::offersShowCurrencyName);
     if (DisplayFlags::offersShowCurrencyName)
         cell->rewardType->setText(item->reward_type.value_or(""));
-    if (item->reward_icon)
-        loadImage(cell->rewardIcon, *item->reward_icon, ui::ImageView::ContentMode::ScaleToFill);
+    // A reused cell drops the icon of the currency it showed before.
+    loadImage(cell->rewardIcon, item->reward_icon, ui::ImageView::ContentMode::ScaleToFill);
     return cell;
 }
 

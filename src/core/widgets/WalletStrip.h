@@ -30,8 +30,8 @@ public:
     // a reply is held.
     static int numberOfItems(const std::optional<RuvoWalletModel>& wallet, bool listShown);
     // The balance ("0" without one); the currency's name while
-    // DisplayFlags::offersShowCurrencyName, else hidden; the icon when the
-    // wallet has one, else the cell's as it was.
+    // DisplayFlags::offersShowCurrencyName, else hidden; the wallet's icon,
+    // none when it has no usable one.
     static std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collectionView,
         ui::IndexPath indexPath, const std::optional<RuvoWalletModel>& wallet);
     // As wide as the balance in a label of the default font, plus 60; 60 high.

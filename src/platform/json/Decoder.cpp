@@ -29,6 +29,15 @@ bool Decoder::mismatch(const char* expected, const nlohmann::json& found)
     return fail(std::string("expected ") + expected + ", found " + found.type_name());
 }
 
+std::optional<std::int64_t> Decoder::wholeNumber(const nlohmann::json& value)
+{
+    Decoder decoder;
+    std::int64_t number = 0;
+    if (!decoder.readInteger(value, number))
+        return std::nullopt;
+    return number;
+}
+
 bool Decoder::readInteger(const nlohmann::json& value, std::int64_t& out)
 {
     constexpr auto max = std::numeric_limits<std::int64_t>::max();

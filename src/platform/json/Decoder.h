@@ -65,6 +65,10 @@ public:
         return std::nullopt;
     }
 
+    // For replies read by hand: `value` read as an std::int64_t member is,
+    // a whole number in the 64-bit range (50.0 included); none otherwise.
+    static std::optional<std::int64_t> wholeNumber(const nlohmann::json& value);
+
     // The rest serves Fields.
     template<class T>
     bool read(const nlohmann::json& value, T& out);

@@ -1,5 +1,7 @@
 #include "platform/json/Members.h"
 
+#include "platform/json/Decoder.h"
+
 #include <nlohmann/json.hpp>
 
 namespace ruvo::json {
@@ -32,6 +34,12 @@ const nlohmann::json* objectMember(const nlohmann::json& value, const char* key)
 {
     const auto* found = member(value, key);
     return found && found->is_object() ? found : nullptr;
+}
+
+std::optional<std::int64_t> integerMember(const nlohmann::json& value, const char* key)
+{
+    const auto* found = member(value, key);
+    return found ? Decoder::wholeNumber(*found) : std::nullopt;
 }
 
 } // namespace ruvo::json
