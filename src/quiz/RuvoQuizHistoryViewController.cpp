@@ -87,8 +87,9 @@ void RuvoQuizHistoryViewController::viewWillAppear(bool)
 
 void RuvoQuizHistoryViewController::loadQuizHistory()
 {
+    // Each appearance asks again: only the latest reply is shown.
     auto self = std::static_pointer_cast<RuvoQuizHistoryViewController>(shared_from_this());
-    ScreenRequest::get<QuizHistoryReply>(std::weak_ptr(self), "v1/quiz_history",
+    ScreenRequest::get<QuizHistoryReply>(self, &RuvoQuizHistoryViewController::m_historyRequest, "v1/quiz_history",
         [](RuvoQuizHistoryViewController& screen, std::optional<QuizHistoryReply> reply) {
             screen.handleQuizHistoryReply(reply);
         });

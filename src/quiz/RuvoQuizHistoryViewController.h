@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/LatestRequest.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -55,6 +56,8 @@ private:
     void loadQuizHistory();
     // On the main queue; nothing when no reply came or it did not decode.
     void handleQuizHistoryReply(const std::optional<QuizHistoryReply>& reply);
+
+    LatestRequest m_historyRequest;
 };
 
 } // namespace ruvo

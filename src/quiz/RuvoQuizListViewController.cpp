@@ -95,8 +95,10 @@ void RuvoQuizListViewController::setUpAndLoad()
 
 void RuvoQuizListViewController::loadQuizList()
 {
+    // Each appearance and each countdown's zero ask again: only the latest
+    // reply is shown.
     auto self = std::static_pointer_cast<RuvoQuizListViewController>(shared_from_this());
-    ScreenRequest::get<QuizListReply>(std::weak_ptr(self), "quiz_games",
+    ScreenRequest::get<QuizListReply>(self, &RuvoQuizListViewController::m_listRequest, "quiz_games",
         [](RuvoQuizListViewController& screen, std::optional<QuizListReply> reply) {
             screen.handleQuizListReply(reply);
         });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/LatestRequest.h"
 #include "core/widgets/QuizCardCountdown.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -78,6 +79,7 @@ private:
 
     std::shared_ptr<ui::Button> m_backBtn;
     QuizCardCountdown m_countdown;
+    LatestRequest m_listRequest;
     // Between viewWillAppear and viewWillDisappear.
     bool m_shown = false;
 };

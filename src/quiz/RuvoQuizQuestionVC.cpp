@@ -125,6 +125,7 @@ void RuvoQuizQuestionVC::viewDidLoad()
 
 void RuvoQuizQuestionVC::viewWillAppear(bool)
 {
+    m_shown = true;
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
     StatusBarBand::show(*view());
     timeUpImg->setHidden(true);
@@ -158,6 +159,7 @@ void RuvoQuizQuestionVC::viewWillAppear(bool)
 
 void RuvoQuizQuestionVC::viewWillDisappear(bool)
 {
+    m_shown = false;
     stopTimers();
     ++m_disappearances;
 }
@@ -167,7 +169,8 @@ void RuvoQuizQuestionVC::viewWillDisappear(bool)
 void RuvoQuizQuestionVC::loadQuizQuestions()
 {
     const std::string path = (isUnlockMode() ? "quiz/" : "play_quiz/") + std::to_string(getQuizId);
-    ScreenRequest::get<RuvoQuizQuestionsReply>(std::weak_ptr(self()), path,
+    // Each appearance asks again: only the latest reply is played.
+    ScreenRequest::get<RuvoQuizQuestionsReply>(self(), &RuvoQuizQuestionVC::m_quizRequest, path,
         [](RuvoQuizQuestionVC& screen, std::optional<RuvoQuizQuestionsReply> reply) {
             screen.handleQuizReply(std::move(reply));
         });
@@ -276,12 +279,13 @@ std::shared_ptr<ui::TableViewCell> RuvoQuizQuestionVC::cellForRow(ui::TableView&
     auto cell = tableView.dequeue<RuvoQuizAnswerCell>(kAnswerCell, indexPath);
     if (!cell)
         return cell;
-    // The first option built starts the clock, for either kind; no later build restarts it.
+    // The first option built starts the clock, for either kind; behind a
+    // covering screen it waits for the screen to be shown.
     if (checkTimer == "yes") {
-        checkTimer = "no";
-        // A length of 0 or less: no clock.
-        if (timediff > 0)
-            getTimeDiff();
+        if (m_shown)
+            startClock();
+        else
+            m_clock = Clock::Due;
     }
     const auto* question = quizQuestionList.questionAt(getTableIndex);
     const bool hasOption = question && indexPath.row < static_cast<int>(question->optionsList.size());
@@ -295,14 +299,12 @@ std::shared_ptr<ui::TableViewCell> RuvoQuizQuestionVC::cellForRow(ui::TableView&
     round.cornerRadius = 25;
     round.masksToBounds = true;
     RuvoQuizAnswerCell::applyShadow(*cell->roundView);
-    // Cells built again after the user scrolled keep their mark.
-    if (checkListViewScroll == "no") {
-        // Forgetting the address drops a mark still on its way for the row's previous option.
-        cell->optionImg->setImage(nullptr);
-        cell->optionImg->setImageAddress("");
-        if (checkForListviewClick == "yes")
-            disableSubmit();
-    }
+    // Built unmarked, as its border is, also when the user scrolled: a reused
+    // cell must not show the mark of the option it showed before, nor one
+    // still on its way for it.
+    clearImage(cell->optionImg);
+    if (checkListViewScroll == "no" && checkForListviewClick == "yes")
+        disableSubmit();
     return cell;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/LatestRequest.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -127,7 +128,9 @@ public:
     // The clock (RuvoQuizQuestionVCClock.cpp): one for the whole quiz, or one
     // per question when the quiz's timer type is 2, of its quiz_timer seconds.
     // It starts once, from the first option built, and runs only while the
-    // screen is shown; a screen shown again goes on where its clock stood.
+    // screen is shown: options built behind a covering screen leave its start,
+    // at full length, to the screen's next appearance; a screen shown again
+    // goes on where its clock stood.
 
     // The start check: with a clock's length left before the quiz ends, the
     // clock starts; otherwise timerTxt shows the time left until the end,
@@ -188,6 +191,9 @@ private:
     bool leaveUnlockQuiz(ui::NavigationController& navigation);
 
     bool isPerQuestionClock() const;
+    // The start check of the quiz's first option built; no later build
+    // restarts the clock.
+    void startClock();
     // A screen shown again: a started clock goes on, a waiting one checks
     // again, a question closed by its clock moves on 2 s later.
     void resumeClock();
@@ -195,14 +201,18 @@ private:
     // displayNextQuestion in 2 s, for the question on screen only.
     void scheduleAdvance();
 
+    LatestRequest m_quizRequest;
     // A score request is on its way.
     bool m_sendingScore = false;
     // The first appearance's set-up has run.
     bool m_setUp = false;
     // An accepted score or a whole-quiz run-out ended the quiz.
     bool m_ended = false;
-    enum class Clock { None, Waiting, Running };
+    // Due: the first option was built while the screen was covered.
+    enum class Clock { None, Due, Waiting, Running };
     Clock m_clock = Clock::None;
+    // Between viewWillAppear and viewWillDisappear.
+    bool m_shown = false;
     // A per-question clock ran out on the question on screen.
     bool m_questionClosed = false;
     // Counts disappearances: an advance scheduled before one does nothing.

@@ -35,6 +35,15 @@ bool RuvoQuizQuestionVC::isPerQuestionClock() const
     return quizQuestionList.timerType == 2;
 }
 
+void RuvoQuizQuestionVC::startClock()
+{
+    checkTimer = "no";
+    m_clock = Clock::None;
+    // A length of 0 or less: no clock.
+    if (timediff > 0)
+        getTimeDiff();
+}
+
 void RuvoQuizQuestionVC::getTimeDiff()
 {
     const auto end = ServerTime::read(quizQuestionList.endsAt);
@@ -192,6 +201,9 @@ void RuvoQuizQuestionVC::resumeClock()
         return;
     switch (m_clock) {
     case Clock::None:
+        return;
+    case Clock::Due:
+        startClock();
         return;
     case Clock::Waiting:
         getTimeDiff();

@@ -88,8 +88,17 @@ void RuvoQuizViewController::viewWillAppear(bool)
 {
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
     m_shown = true;
-    if (m_countdownWanted)
-        startCountdown();
+    if (!m_countdownWanted)
+        return;
+    // The start passed while the home was covered: it loads the now live
+    // quiz, as it does when the countdown reaches the start on screen.
+    const auto left = RuvoUtility::hoursLeftUntil(quizTime);
+    if (quizTitle == "Start in" && left && left->ended) {
+        stopCountdown();
+        setUpScreen();
+        return;
+    }
+    startCountdown();
 }
 
 void RuvoQuizViewController::viewWillDisappear(bool)
@@ -143,8 +152,11 @@ void RuvoQuizViewController::showOfflineAlert()
 
 void RuvoQuizViewController::loadQuizGame()
 {
+    // The set-up, the Prize tab and the result notification all ask for the
+    // quiz: only the latest reply is applied.
     auto self = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
-    ScreenRequest::get<QuizGameReply>(std::weak_ptr(self), "v1/quiz_game/" + std::to_string(getQuizId),
+    ScreenRequest::get<QuizGameReply>(self, &RuvoQuizViewController::m_gameRequest,
+        "v1/quiz_game/" + std::to_string(getQuizId),
         [](RuvoQuizViewController& screen, std::optional<QuizGameReply> reply) {
             screen.handleQuizGame(QuizHomeReplies::readQuizGame(reply));
         });
@@ -184,43 +196,53 @@ void RuvoQuizViewController::applyGame(QuizGame game)
 
     // Both pictures are fetched again, off the main thread; the rest waits
     // for both, and for the last reply applied only.
+    using Picture = std::shared_ptr<const graphics::Image> RuvoQuizViewController::*;
+    struct Fetch {
+        std::string address;
+        Picture picture;
+        // The address is not the one the picture came from: no picture (an
+        // unusable address, a failed download) replaces it.
+        bool replaces;
+    };
     struct Pending {
         int left = 0;
     };
     auto pending = std::make_shared<Pending>();
-    const auto generation = ++m_gameGeneration;
+    const auto ticket = m_gamePictures.begin();
     std::weak_ptr weak = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
     const bool isLive = game.isLive;
     const bool hasPlayed = game.hasPlayed;
-    auto fetched = [weak, pending, generation, isLive, hasPlayed](std::shared_ptr<const graphics::Image> image,
-                       std::shared_ptr<const graphics::Image> RuvoQuizViewController::*property) {
+    auto fetched = [weak, pending, ticket, isLive, hasPlayed](std::shared_ptr<const graphics::Image> image,
+                       const Fetch& fetch) {
         auto screen = weak.lock();
         // A picture of a reply that a later one overtook must not replace
         // the later one's.
-        if (!screen || generation != screen->m_gameGeneration)
+        if (!screen || !screen->m_gamePictures.isLatest(ticket))
             return;
-        if (image)
-            (*screen).*property = std::move(image);
+        if (image || fetch.replaces)
+            (*screen).*fetch.picture = std::move(image);
         if (--pending->left == 0)
             screen->showGame(isLive, hasPlayed);
     };
-    std::vector<std::pair<std::string, std::shared_ptr<const graphics::Image> RuvoQuizViewController::*>> fetches;
+    std::vector<Fetch> fetches;
     if (game.ruleUrl) {
+        fetches.push_back({ *game.ruleUrl, &RuvoQuizViewController::ruleImage, *game.ruleUrl != ruleUrl });
         ruleUrl = *game.ruleUrl;
-        fetches.emplace_back(ruleUrl, &RuvoQuizViewController::ruleImage);
     }
     if (game.otherImageUrl) {
+        fetches.push_back(
+            { *game.otherImageUrl, &RuvoQuizViewController::otherImage, *game.otherImageUrl != otherImageUrl });
         otherImageUrl = *game.otherImageUrl;
-        fetches.emplace_back(otherImageUrl, &RuvoQuizViewController::otherImage);
     }
     if (fetches.empty()) {
         showGame(isLive, hasPlayed);
         return;
     }
     pending->left = static_cast<int>(fetches.size());
-    for (const auto& [address, property] : fetches) {
-        fetchImage(address, [fetched, property](std::shared_ptr<const graphics::Image> image) {
-            fetched(std::move(image), property);
+    for (auto& fetch : fetches) {
+        auto address = fetch.address;
+        fetchImage(address, [fetched, fetch = std::move(fetch)](std::shared_ptr<const graphics::Image> image) {
+            fetched(std::move(image), fetch);
         });
     }
 }
@@ -330,8 +352,11 @@ void RuvoQuizViewController::leaderboardBtn()
 
 void RuvoQuizViewController::loadLeaderboard()
 {
+    // The Leaderboard tab and the result notification both ask: only the
+    // latest reply is shown.
     auto self = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
-    ScreenRequest::get<QuizLeaderboardReply>(std::weak_ptr(self), "leaderboard/" + std::to_string(getQuizId),
+    ScreenRequest::get<QuizLeaderboardReply>(self, &RuvoQuizViewController::m_leaderboardRequest,
+        "leaderboard/" + std::to_string(getQuizId),
         [](RuvoQuizViewController& screen, std::optional<QuizLeaderboardReply> reply) {
             screen.handleLeaderboard(QuizHomeReplies::readLeaderboard(reply));
         });
@@ -425,7 +450,9 @@ void RuvoQuizViewController::getDiff(dispatch::Timer&)
         label->setText(text);
         return;
     }
-    // A missed end (the screen was not shown then) only shows it.
+    // A missed target only shows it: an end passed while the screen was not
+    // shown, or a start that a reply loaded after it gave as still ahead
+    // (loading again would go on for ever).
     if (left->overdue) {
         label->setText(text);
         stopCountdown();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/LatestRequest.h"
 #include "platform/notify/Observation.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -164,9 +165,11 @@ private:
     bool m_shown = false;
     // The countdown should run whenever the screen is shown.
     bool m_countdownWanted = false;
-    // Counts applied quiz replies, so that the pictures of a reply that a
-    // later one overtook do not show it.
-    std::uint64_t m_gameGeneration = 0;
+    LatestRequest m_gameRequest;
+    LatestRequest m_leaderboardRequest;
+    // Begun by each applied quiz reply, so that the pictures of a reply that
+    // a later one overtook do not show it.
+    LatestRequest m_gamePictures;
 };
 
 } // namespace ruvo

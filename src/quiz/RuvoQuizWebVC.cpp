@@ -52,7 +52,8 @@ void RuvoQuizWebVC::viewDidLoad()
         loaderLbl->setHidden(true);
         return;
     }
-    m_bridge.setPage(url);
+    // The page gets no settings: an http one is obeyed as an https one is.
+    m_bridge.setPage(url, WebPageBridge::Schemes::HttpOrHttps);
     webViewAbove11->load(net::URLRequest(*url, net::URLRequest::defaultTimeout));
 }
 

@@ -134,6 +134,17 @@ TEST(WebPageBridge, PerformsForItsScreen)
         EXPECT_EQ(host.navigation->topViewController(), host.root);
         EXPECT_TRUE(host.navigation->operations().back().animated);
     }
+    {
+        SCOPED_TRACE("go-back on the first page of a covered screen: nothing goes");
+        test::WindowHost host;
+        auto screen = std::make_shared<PageScreen>();
+        host.navigation->pushViewController(screen, false);
+        auto cover = std::make_shared<ui::ViewController>();
+        host.navigation->pushViewController(cover, false);
+        WebPageBridge::perform(Action::GoBack, message(goBack), *screen, *screen->webView);
+        EXPECT_EQ(host.navigation->viewControllers(),
+            (std::vector<std::shared_ptr<ui::ViewController>> { host.root, screen, cover }));
+    }
     for (const auto& [action, pushed] :
         { std::pair { Action::QuizList, "RuvoQuizListViewController" }, { Action::QuizDetails, "RuvoQuizViewController" } }) {
         SCOPED_TRACE(pushed);

@@ -337,6 +337,17 @@ TEST_F(WebScreen, TheBridgeObeysOnlyWellFormedMessagesOfThePagesMainFrame)
     }
 }
 
+TEST_F(WebScreen, GoBackUnderAScreenThePageOpenedTakesNothingAway)
+{
+    webView->finishNavigation();
+    webView->postScriptMessage("handleMessage", { { "action", "quiz-list" } });
+    ASSERT_EQ(host->navigation->topViewController()->className(), "RuvoQuizListViewController");
+    const auto stack = host->navigation->viewControllers();
+    webView->postScriptMessage("handleMessage", { { "action", "go-back" } });
+    EXPECT_EQ(host->navigation->viewControllers(), stack)
+        << "the quiz list the user is on stays, and the page under it";
+}
+
 TEST_F(WebScreen, APageOpenedOverPlainHttpIsNotObeyed)
 {
     Ruvo::PAGE_TO_OPEN.set(std::string("http://") + kWebHost + "/rewards");

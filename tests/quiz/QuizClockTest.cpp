@@ -477,3 +477,40 @@ TEST_F(QuizClock, TheClockRunsOnWhileTheExitAlertIsUp)
     advanceTo(30.0);
     EXPECT_TRUE(result());
 }
+
+TEST_F(QuizClock, AQuizThatArrivesBehindACoverStartsItsClockWhenShownAtFullLength)
+{
+    const struct {
+        const char* name;
+        int timerType;
+        const char* firstTick;
+    } cases[] = { { "whole quiz", kWholeQuiz, "00:00:30" }, { "per question", kPerQuestion, "30s" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sandbox().clearRequests();
+        restartFromNow();
+        scriptQuiz(timedQuiz(c.timerType, 30));
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        // As a push opening the offers does while the quiz loads.
+        auto cover = std::make_shared<ui::ViewController>();
+        host.navigation->pushViewController(cover, false);
+        ASSERT_TRUE(loaded(*screen));
+        ASSERT_TRUE(cell(*screen, 0)) << "the question is built behind the cover";
+        advanceTo(120);
+        test::pump();
+        EXPECT_EQ(top(), cover) << "nothing over the covering screen";
+        EXPECT_TRUE(requests("POST", "/api/record_score/5").empty());
+        EXPECT_EQ(screen->questionCount->text(), "Question 1/3");
+
+        host.navigation->popViewController(false);
+        ASSERT_TRUE(loaded(*screen));
+        advanceTo(120.1);
+        const auto& label = c.timerType == kPerQuestion ? screen->secondsTimer : screen->timerTxt;
+        EXPECT_EQ(label->text(), c.firstTick);
+        advanceTo(149.9);
+        EXPECT_EQ(top(), screen);
+        EXPECT_TRUE(screen->timeUpImg->isHidden());
+        host.navigation->popToRootViewController(false);
+    }
+}

@@ -103,6 +103,29 @@ TEST_F(QuizHistoryListTest, EveryAppearanceLoadsTheListAgain)
     EXPECT_EQ(rows(*screen), 3);
 }
 
+TEST_F(QuizHistoryListTest, AListThatALaterAppearanceAskedForAgainShowsOnlyTheLatestReply)
+{
+    auto screen = opened();
+    ASSERT_TRUE(screen);
+    auto script = [](const Json& quizzes, double delaySeconds) {
+        sandbox().script("GET", kPath,
+            { .status = 200, .body = Json { { "success", true }, { "tournaments", quizzes } }.dump(),
+                .delaySeconds = delaySeconds });
+    };
+    script(Json::array({ quiz(1, false) }), 1.0);
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    host.navigation->popViewController(false);
+    ASSERT_TRUE(test::pumpUntil([] { return requestCount(kPath) == 2; }));
+    script(Json::array({ quiz(4, false), quiz(5, true) }), 0);
+    reappear(*screen);
+    ASSERT_EQ(rows(*screen), 2);
+    // Past the slower reply's delay.
+    test::pumpUntil([] { return false; }, 1.5);
+    EXPECT_EQ(rows(*screen), 2);
+    ASSERT_TRUE(row(*screen, 0));
+    EXPECT_EQ(row(*screen, 0)->quizHistoryTitle->text(), "Quiz 4");
+}
+
 TEST_F(QuizHistoryListTest, RowsShowTheirDayInTheDevicesZoneAndLanguage)
 {
     const struct {

@@ -130,6 +130,26 @@ TEST_F(QuizHomeCountdownTest, ACoveredHomeNeitherTicksNorLeavesAndCountsAgainWhe
     EXPECT_EQ(requestCount(kGamePath), 1u);
 }
 
+TEST_F(QuizHomeCountdownTest, AHomeShownAfterItsQuizStartedWhileCoveredLoadsTheLiveQuiz)
+{
+    auto screen = openOn(counting(100, false));
+    ASSERT_TRUE(screen);
+    advanceTo(0.6);
+    ASSERT_EQ(shown(*screen), "00:01:39");
+    ASSERT_FALSE(screen->playQuizBtn->isEnabled());
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    scriptGame(counting(3600));
+    advanceTo(200);
+    host.navigation->popViewController(false);
+    ASSERT_TRUE(test::pumpUntil([] { return requestCount(kGamePath) == 2; }));
+    ASSERT_TRUE(loaded(*screen));
+    EXPECT_EQ(screen->quizTitle, "Ends in");
+    EXPECT_TRUE(screen->playQuizBtn->isEnabled());
+    advanceTo(200.6);
+    EXPECT_EQ(shown(*screen), "00:56:39");
+    EXPECT_EQ(top(), screen);
+}
+
 TEST_F(QuizHomeCountdownTest, AReplyAppliedWhileCoveredStartsTheCountdownOnlyOnceShown)
 {
     auto screen = openOn(counting(100));

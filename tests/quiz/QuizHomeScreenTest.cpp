@@ -105,6 +105,43 @@ TEST_F(QuizHomeScreenTest, APictureOfAnOvertakenReplyArrivingLateReplacesNothing
     EXPECT_EQ(screen->ruleUrl, second["rules_image"]);
 }
 
+TEST_F(QuizHomeScreenTest, AReplyThatALaterRequestOvertookIsDropped)
+{
+    auto screen = openOn(game());
+    ASSERT_TRUE(screen);
+    auto slow = [](const char* path, const Json& reply) {
+        sandbox().script("GET", path, { .status = 200, .body = reply.dump(), .delaySeconds = 1.0 });
+    };
+    // Past the slower reply's delay.
+    auto landed = [] { test::pumpUntil([] { return false; }, 1.5); };
+    {
+        SCOPED_TRACE("the quiz, asked for by the Prize tab twice");
+        auto older = game();
+        older["prize"] = 1111;
+        slow(kGamePath, { { "success", true }, { "game", older } });
+        screen->prizeBtn();
+        ASSERT_TRUE(test::pumpUntil([] { return requestCount(kGamePath) == 2; }));
+        auto later = game();
+        later["prize"] = 2222;
+        scriptGame(later);
+        screen->prizeBtn();
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->totalPrize == 2222; }));
+        landed();
+        EXPECT_EQ(screen->totalPrize, 2222);
+    }
+    {
+        SCOPED_TRACE("the leaderboard, asked for by its tab twice");
+        slow(kLeaderboardPath, { { "success", true }, { "leaderboard", entries(5) } });
+        screen->leaderboardBtn();
+        ASSERT_TRUE(test::pumpUntil([] { return requestCount(kLeaderboardPath) == 1; }));
+        scriptLeaderboard(2);
+        screen->leaderboardBtn();
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->quizLeaderboardList.size() == 2; }));
+        landed();
+        EXPECT_EQ(screen->quizLeaderboardList.size(), 2u);
+    }
+}
+
 TEST_F(QuizHomeScreenTest, ThePanelAndTheShareButtonFollowTheReply)
 {
     const struct {

@@ -201,6 +201,43 @@ TEST_F(QuizHomeTableTest, APictureRowTakesThePicturesHeightAtTheTablesWidth)
     EXPECT_EQ(rowHeight(*screen, 3), ui::TableView::kAutomaticDimension) << "no picture came";
 }
 
+TEST_F(QuizHomeTableTest, APictureGivenAnotherAddressThatBringsNoneIsGone)
+{
+    auto reply = themed(1, 2, 3);
+    reply["rules_image"] = servePicture("/images/rules-7.png", { 750, 300 });
+    reply["other_image"] = servePicture("/images/other-7.png", { 600, 200 });
+    auto screen = openOn(reply);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(rowHeight(*screen, 1), 150);
+    ASSERT_EQ(rowHeight(*screen, 3), 125);
+
+    // An address that is none, and one whose download fails.
+    reply["rules_image"] = "not an address";
+    reply["other_image"] = url("/images/missing-7.png");
+    scriptGame(reply);
+    screen->prizeBtn();
+    ASSERT_TRUE(test::pumpUntil([] { return requestCount(kGamePath) == 2; }));
+    settle();
+    EXPECT_EQ(screen->ruleUrl, "not an address");
+    EXPECT_FALSE(screen->ruleImage);
+    EXPECT_FALSE(screen->otherImage);
+    EXPECT_EQ(rowHeight(*screen, 1), ui::TableView::kAutomaticDimension);
+    EXPECT_EQ(rowHeight(*screen, 3), ui::TableView::kAutomaticDimension);
+
+    // The same address again keeps its picture when its download fails.
+    reply["other_image"] = servePicture("/images/other-7.png", { 600, 200 });
+    scriptGame(reply);
+    screen->prizeBtn();
+    ASSERT_TRUE(test::pumpUntil([] { return requestCount(kGamePath) == 3; }));
+    settle();
+    ASSERT_EQ(rowHeight(*screen, 3), 125);
+    sandbox().script("GET", "/images/other-7.png", { 404, "" });
+    screen->prizeBtn();
+    ASSERT_TRUE(test::pumpUntil([] { return requestCount(kGamePath) == 4; }));
+    settle();
+    EXPECT_EQ(rowHeight(*screen, 3), 125);
+}
+
 TEST_F(QuizHomeTableTest, AThemedPictureFollowsItsLink)
 {
     // The host can open its own scheme, but the web page could not show it.

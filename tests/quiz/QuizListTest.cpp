@@ -123,6 +123,25 @@ TEST_F(QuizListTest, EveryAppearanceLoadsTheListOfCards)
     EXPECT_EQ(bands, 1u);
 }
 
+TEST_F(QuizListTest, AListThatALaterAppearanceAskedForAgainShowsOnlyTheLatestReply)
+{
+    scriptList({ quiz(1, true, 3600) });
+    auto list = openList();
+    ASSERT_TRUE(list);
+    scriptList({ quiz(1, true, 3600), quiz(2, true, 3600), quiz(3, true, 3600) }, 1.0);
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    host.navigation->popViewController(false);
+    ASSERT_TRUE(test::pumpUntil([] { return requestCount(kListPath) == 2; }));
+    scriptList({ quiz(4, true, 3600), quiz(5, true, 3600) });
+    reappear(*list);
+    ASSERT_EQ(list->quizListView->numberOfSections(), 2);
+    // Past the slower reply's delay.
+    test::pumpUntil([] { return false; }, 1.5);
+    EXPECT_EQ(list->quizListView->numberOfSections(), 2);
+    ASSERT_TRUE(card(*list, 0));
+    EXPECT_EQ(card(*list, 0)->quizTitle->text(), "QUIZ 4");
+}
+
 TEST_F(QuizListTest, ACardCountsHoursToItsStartOrWhileLiveToItsEnd)
 {
     constexpr double kAhead = 0.6 + (2 * 24 + 3) * 3600 + 4;

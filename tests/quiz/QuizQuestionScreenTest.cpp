@@ -238,6 +238,52 @@ TEST_F(QuizQuestionScreen, CellsBuiltByADragLeaveAnAnsweredQuestionsButtonEnable
     EXPECT_EQ(screen->submitBtn->backgroundColor(), hex(kPrimary));
 }
 
+TEST_F(QuizQuestionScreen, ACellReusedByADragShowsNoMarkOfItsFormerOption)
+{
+    std::vector<std::string> twelve;
+    for (char key = 'A'; key < 'A' + 12; ++key)
+        twelve.emplace_back(1, key);
+    auto screen = openQuiz(quiz({ { 7, twelve } }, R"([{"key":1,"value":"A"}])"));
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(tap(*screen, 0));
+    auto answered = cell(*screen, 0);
+    ASSERT_TRUE(answered);
+    ASSERT_TRUE(test::pumpUntil([&] { return answered->optionImg->image() != nullptr; }));
+
+    ASSERT_TRUE(screen->questionView->drag({ 0, screen->questionView->contentSize().height }));
+    test::pump();
+    int reusedFor = -1;
+    for (int row = 1; row < 12; ++row) {
+        if (cell(*screen, row) == answered)
+            reusedFor = row;
+    }
+    ASSERT_NE(reusedFor, -1) << "the answered row's cell serves a row scrolled in";
+    EXPECT_EQ(answered->serialnum->text(), twelve[static_cast<std::size_t>(reusedFor)]);
+    EXPECT_FALSE(answered->optionImg->image()) << "no right mark on an option nobody answered";
+}
+
+TEST_F(QuizQuestionScreen, AQuizReplyThatTheNextAppearancesOvertookIsDropped)
+{
+    auto screen = openQuiz(threeQuestions());
+    ASSERT_TRUE(screen);
+    auto reappear = [&] {
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        host.navigation->popViewController(false);
+    };
+    sandbox().script("GET", "/api/play_quiz/5",
+        { .status = 200, .body = quiz({ { 101 }, { 102 }, { 103 }, { 104 } }, "[]"), .delaySeconds = 1.0 });
+    reappear();
+    ASSERT_TRUE(test::pumpUntil([] { return requests("GET", "/api/play_quiz/5").size() == 2; }));
+    scriptQuiz(quiz({ { 101 }, { 102 } }, "[]"));
+    reappear();
+    ASSERT_TRUE(loaded(*screen));
+    EXPECT_EQ(screen->questionCount->text(), "Question 1/2");
+    // Past the slower reply's delay.
+    test::pumpUntil([] { return false; }, 1.5);
+    EXPECT_EQ(screen->questionCount->text(), "Question 1/2");
+    EXPECT_EQ(screen->quizQuestionList.questionsList.size(), 2u);
+}
+
 TEST_F(QuizQuestionScreen, AMarkThatArrivesAfterNextStaysOffTheNextQuestion)
 {
     servePicture("/images/Rite.png", { 4, 4 }, 0.5);

@@ -185,6 +185,52 @@ TEST_F(QuizWebPageTest, TheBridgeObeysTheOpenedPagesMainFrameOnly)
     }
 }
 
+TEST_F(QuizWebPageTest, APageOpenedOverHttpIsObeyedByItsOwnMainFrame)
+{
+    const Json goBack { { "action", "go-back" } };
+    const struct {
+        const char* name;
+        std::optional<web::FrameInfo> frame;
+        bool popped;
+    } cases[] = {
+        { "its main frame", std::nullopt, true },
+        { "an iframe", web::FrameInfo { false, { "http", "quiz.example", 0 } }, false },
+        { "another port", web::FrameInfo { true, { "http", "quiz.example", 8080 } }, false },
+        { "the site over https", web::FrameInfo { true, { "https", "quiz.example", 0 } }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto page = openPage("http://quiz.example/q/7");
+        ASSERT_TRUE(page);
+        ASSERT_EQ(loads(*page), 1u);
+        page->webViewAbove11->finishNavigation();
+        page->webViewAbove11->postScriptMessage("handleMessage", goBack, c.frame);
+        EXPECT_EQ(top() != page, c.popped);
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+TEST_F(QuizWebPageTest, GoBackUnderAScreenThePageOpenedTakesNothingAway)
+{
+    auto page = openPage();
+    ASSERT_TRUE(page);
+    auto view = page->webViewAbove11;
+    view->finishNavigation();
+    view->postScriptMessage("handleMessage", { { "action", "quiz-list" } });
+    auto list = std::dynamic_pointer_cast<RuvoQuizListViewController>(top());
+    ASSERT_TRUE(list);
+    const auto stack = host.navigation->viewControllers();
+
+    view->postScriptMessage("handleMessage", { { "action", "go-back" } });
+    EXPECT_EQ(host.navigation->viewControllers(), stack) << "the quiz list the user is on stays, and the page under it";
+
+    // Shown again, the page goes as before.
+    host.navigation->popViewController(false);
+    view->postScriptMessage("handleMessage", { { "action", "go-back" } });
+    EXPECT_EQ(top(), host.root);
+    settle();
+}
+
 TEST_F(QuizWebPageTest, BackPops)
 {
     auto page = openPage();

@@ -82,9 +82,11 @@ void WebPageBridge::perform(Action action, const web::ScriptMessage& message, ui
     auto navigation = screen.navigationController();
     switch (action) {
     case Action::GoBack:
+        // A page under a screen it opened (the quiz list) still runs: a pop
+        // would take away the screen the user is on.
         if (webView.canGoBack())
             webView.goBack();
-        else if (navigation)
+        else if (navigation && navigation->topViewController().get() == &screen)
             navigation->popViewController(true);
         break;
     case Action::QuizList:
