@@ -89,8 +89,8 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersDetailVC::cellForRow(ui::TableView&
         HtmlLabel::fill(*cell->checkinDetail, *detail, graphics::Font::named("Avenir", 14));
     if (offer->ends_at)
         cell->checkinDate->setText("Campaign ends on " + RuvoUtility::displayDate(*offer->ends_at));
-    if (offer->image_url)
-        loadImage(cell->mainImg, *offer->image_url, ui::ImageView::ContentMode::ScaleToFill);
+    // A refreshed offer without a banner shows none.
+    loadImage(cell->mainImg, offer->image_url, ui::ImageView::ContentMode::ScaleToFill);
     cell->checkinBtn->setTitle(checkinTitle(*offer));
     cell->checkinBtn->addTarget(std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this()),
         &RuvoOffersDetailVC::checkinAction, ui::ControlEvent::TouchUpInside);
