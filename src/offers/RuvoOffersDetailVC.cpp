@@ -131,13 +131,18 @@ void RuvoOffersDetailVC::sendCheckin()
 
 void RuvoOffersDetailVC::refreshAppInfo(std::weak_ptr<RuvoOffersDetailVC> screen)
 {
-    ScreenRequest::get<RuvoAppInfo>("v7/ruvo_app_info", [screen](std::optional<RuvoAppInfo> reply) {
-        if (!reply)
+    // On the main queue, with the check-in's reply.
+    LatestRequest::Ticket refresh {};
+    if (auto live = screen.lock())
+        refresh = live->m_latestRefresh.begin();
+    ScreenRequest::get<RuvoAppInfo>("v7/ruvo_app_info", [screen, refresh](std::optional<RuvoAppInfo> reply) {
+        auto live = screen.lock();
+        if (!reply || (live && !live->m_latestRefresh.isLatest(refresh)))
             return;
         const auto& info = reply->info;
         DisplayFlags::fill(info.offers_show_currency_name, info.offers_show_currency_list,
             info.show_action_button_in_rewards);
-        if (auto live = screen.lock())
+        if (live)
             live->applyRefresh(std::move(*reply));
     });
 }

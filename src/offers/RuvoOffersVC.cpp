@@ -158,11 +158,15 @@ void RuvoOffersVC::viewWillAppear(bool)
 void RuvoOffersVC::loadAppInfo()
 {
     std::weak_ptr<RuvoOffersVC> weak = self();
+    const auto load = m_latestLoad.begin();
     ScreenRequest::get<RuvoAppInfo>(
         weak, "v7/ruvo_app_info",
-        [](RuvoOffersVC& screen, std::optional<RuvoAppInfo> reply) { screen.handleAppInfoReply(std::move(reply)); },
+        [load](RuvoOffersVC& screen, std::optional<RuvoAppInfo> reply) {
+            if (screen.m_latestLoad.isLatest(load))
+                screen.handleAppInfoReply(std::move(reply));
+        },
         // The wallet is asked for as soon as the app info arrived, whether or not it decodes.
-        [weak] { loadWallet(weak); });
+        [weak, load] { loadWallet(weak, load); });
 }
 
 void RuvoOffersVC::handleAppInfoReply(std::optional<RuvoAppInfo> reply)
@@ -224,13 +228,16 @@ void RuvoOffersVC::recover()
     showOffers();
 }
 
-void RuvoOffersVC::loadWallet(const std::weak_ptr<RuvoOffersVC>& screen)
+void RuvoOffersVC::loadWallet(const std::weak_ptr<RuvoOffersVC>& screen, LatestRequest::Ticket load)
 {
     // Nobody would see the wallet of a closed screen.
     if (screen.expired() || !Reachability::isConnectedToNetwork())
         return;
     ScreenRequest::get<RuvoWalletModel>(screen, "v1/web_wallet",
-        [](RuvoOffersVC& self, std::optional<RuvoWalletModel> reply) { self.handleWalletReply(std::move(reply)); });
+        [load](RuvoOffersVC& self, std::optional<RuvoWalletModel> reply) {
+            if (self.m_latestLoad.isLatest(load))
+                self.handleWalletReply(std::move(reply));
+        });
 }
 
 void RuvoOffersVC::handleWalletReply(std::optional<RuvoWalletModel> reply)

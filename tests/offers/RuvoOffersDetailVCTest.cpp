@@ -301,6 +301,27 @@ TEST_F(OffersDetail, TheDaysShowTheRunAndTakeNoTaps)
     EXPECT_TRUE(prizeDay->winView->isHidden()) << "no prize range on the detail screen";
 }
 
+// Two check-ins close together refresh twice: the first refresh's reply,
+// the slower one, used to redraw the row and the flags after the second's.
+TEST_F(OffersDetail, AnOvertakenRefreshIsDropped)
+{
+    sandbox().script("GET", "/api/checkin", { .status = 200, .body = R"({"success":true})" });
+    sandbox().scriptSequence("GET", "/api/v7/ruvo_app_info",
+        { { .status = 200,
+              .body = appInfo(checkin(R"("checked_in":false,"button_text":"first")"), R"("offers_show_currency_name":false)"),
+              .delaySeconds = 1 },
+            { .status = 200, .body = appInfo(checkin(R"("checked_in":true)"), R"("offers_show_currency_name":true)") } });
+    auto screen = open(decoded(appInfo(checkin(R"("checked_in":false)"))), 0);
+    row(*screen)->checkinBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(requested("/api/v7/ruvo_app_info"));
+    row(*screen)->checkinBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(test::pumpUntil([&] { return row(*screen)->checkinBtn->currentTitle() == "CHECKED IN"; }));
+    test::settleRequests();
+    EXPECT_EQ(requestCount("/api/v7/ruvo_app_info"), 2u);
+    EXPECT_EQ(row(*screen)->checkinBtn->currentTitle(), "CHECKED IN");
+    EXPECT_TRUE(DisplayFlags::offersShowCurrencyName);
+}
+
 // A refresh whose offer has no banner and no icon for a prize day used to
 // leave the row with the pictures of the offer before, and a banner still
 // on its way then sized the row.
