@@ -360,6 +360,7 @@ TEST_F(OffersList, TheRepliesOfAnOvertakenLoadAreDropped)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.slowPath);
+        sandbox().clearRequests();
         sandbox().scriptSequence("GET", "/api/v7/ruvo_app_info", c.appInfos);
         sandbox().scriptSequence("GET", "/api/v1/web_wallet", c.wallets);
         auto screen = open();

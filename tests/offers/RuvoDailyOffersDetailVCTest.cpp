@@ -468,6 +468,7 @@ TEST_F(DailyOfferDetail, OnlyTheChallengeOfTheShownOfferDecidesTheRow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
+        sandbox().clearRequests();
         sandbox().script("GET", challengePath(5), { .status = 200, .body = c.first, .delaySeconds = 1 });
         sandbox().script("GET", challengePath(6), { .status = 200, .body = c.shown });
         serveAppInfo(daily(5, R"("show_tnc":true,"tnc_accepted":true)") + "," + daily(6, R"("show_tnc":true,"tnc_accepted":true)"));
