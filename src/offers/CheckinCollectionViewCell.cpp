@@ -77,8 +77,9 @@ void CheckinCollectionViewCell::configure(const RuvoOffers& offer, int row)
         if (checkedIn) {
             loadImage(checkinImg, DefaultPicture::address("Won.png"), ui::ImageView::ContentMode::ScaleToFill);
             checkintitle->setText("WON");
-        } else if (offer.currency_icon_url) {
-            loadImage(checkinImg, *offer.currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+        } else {
+            // A reused day shows no other day's prize when the offer has no icon.
+            loadImage(checkinImg, offer.currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
         }
     }
 

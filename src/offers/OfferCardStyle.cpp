@@ -21,8 +21,7 @@ void OfferCardStyle::fillCurrency(ui::Label& label, const std::shared_ptr<ui::Im
 {
     if (offer.currency_label)
         label.setText(*offer.currency_label);
-    if (offer.currency_icon_url)
-        loadImage(icon, *offer.currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+    loadImage(icon, offer.currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
 }
 
 std::string OfferCardStyle::buttonCaption(const RuvoOffers& offer)

@@ -198,7 +198,8 @@ void RuvoDailyOffersDetailVC::requestChallengeDetails()
     if (!Reachability::isConnectedToNetwork())
         return;
     auto self = std::static_pointer_cast<RuvoDailyOffersDetailVC>(shared_from_this());
-    ScreenRequest::get<DailyOfferDetailModel>(std::weak_ptr(self), "challange_details/" + std::to_string(offerId),
+    ScreenRequest::get<DailyOfferDetailModel>(self, &RuvoDailyOffersDetailVC::m_latestChallenge,
+        "challange_details/" + std::to_string(offerId),
         [](RuvoDailyOffersDetailVC& screen, std::optional<DailyOfferDetailModel> reply) {
             if (reply)
                 screen.handleChallengeDetails(std::move(*reply));

@@ -2,6 +2,7 @@
 
 #include "core/models/OfferActionReply.h"
 #include "core/models/RuvoAppInfo.h"
+#include "core/widgets/LatestRequest.h"
 #include "offers/DailyOfferDetailModel.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -102,6 +103,9 @@ private:
     void showOffline();
 
     std::shared_ptr<ui::View> m_statusBarBand;
+    // Several daily offers each ask for their challenge details: only the
+    // reply for the last one, the offer shown, decides the row.
+    LatestRequest m_latestChallenge;
 };
 
 } // namespace ruvo

@@ -58,6 +58,8 @@ void RuvoOffersDetailCell::configure(const RuvoAppInfo& appInfo, std::int64_t in
     jsonData = appInfo;
     if (const auto* shown = jsonData->offerAt(index); shown && shown->image_url)
         sizeBanner(*shown->image_url);
+    else
+        imgUrl.clear(); // an earlier banner still on its way no longer sizes this one
     // An index beyond a tag's range shows no days.
     checkinView->setTag(index >= 0 && index <= std::numeric_limits<int>::max() ? static_cast<int>(index) : -1);
     checkinView->reloadData();

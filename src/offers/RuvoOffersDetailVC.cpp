@@ -89,8 +89,8 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersDetailVC::cellForRow(ui::TableView&
         HtmlLabel::fill(*cell->checkinDetail, *detail, graphics::Font::named("Avenir", 14));
     if (offer->ends_at)
         cell->checkinDate->setText("Campaign ends on " + RuvoUtility::displayDate(*offer->ends_at));
-    if (offer->image_url)
-        loadImage(cell->mainImg, *offer->image_url, ui::ImageView::ContentMode::ScaleToFill);
+    // A refreshed offer without a banner shows none.
+    loadImage(cell->mainImg, offer->image_url, ui::ImageView::ContentMode::ScaleToFill);
     cell->checkinBtn->setTitle(checkinTitle(*offer));
     cell->checkinBtn->addTarget(std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this()),
         &RuvoOffersDetailVC::checkinAction, ui::ControlEvent::TouchUpInside);
@@ -131,13 +131,18 @@ void RuvoOffersDetailVC::sendCheckin()
 
 void RuvoOffersDetailVC::refreshAppInfo(std::weak_ptr<RuvoOffersDetailVC> screen)
 {
-    ScreenRequest::get<RuvoAppInfo>("v7/ruvo_app_info", [screen](std::optional<RuvoAppInfo> reply) {
-        if (!reply)
+    // On the main queue, with the check-in's reply.
+    LatestRequest::Ticket refresh {};
+    if (auto live = screen.lock())
+        refresh = live->m_latestRefresh.begin();
+    ScreenRequest::get<RuvoAppInfo>("v7/ruvo_app_info", [screen, refresh](std::optional<RuvoAppInfo> reply) {
+        auto live = screen.lock();
+        if (!reply || (live && !live->m_latestRefresh.isLatest(refresh)))
             return;
         const auto& info = reply->info;
         DisplayFlags::fill(info.offers_show_currency_name, info.offers_show_currency_list,
             info.show_action_button_in_rewards);
-        if (auto live = screen.lock())
+        if (live)
             live->applyRefresh(std::move(*reply));
     });
 }

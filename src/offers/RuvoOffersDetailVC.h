@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/RuvoAppInfo.h"
+#include "core/widgets/LatestRequest.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -59,9 +60,12 @@ protected:
 private:
     void sendCheckin();
     // The refresh after a check-in fills the module-wide display flags also
-    // when the screen was closed meanwhile; only a live screen shows it.
+    // when the screen was closed meanwhile; only a live screen shows it. A
+    // live screen drops the reply of a refresh that a later one overtook.
     static void refreshAppInfo(std::weak_ptr<RuvoOffersDetailVC> screen);
     void applyRefresh(RuvoAppInfo reply);
+
+    LatestRequest m_latestRefresh;
 };
 
 } // namespace ruvo

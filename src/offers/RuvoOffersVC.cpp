@@ -158,11 +158,15 @@ void RuvoOffersVC::viewWillAppear(bool)
 void RuvoOffersVC::loadAppInfo()
 {
     std::weak_ptr<RuvoOffersVC> weak = self();
+    const auto load = m_latestLoad.begin();
     ScreenRequest::get<RuvoAppInfo>(
         weak, "v7/ruvo_app_info",
-        [](RuvoOffersVC& screen, std::optional<RuvoAppInfo> reply) { screen.handleAppInfoReply(std::move(reply)); },
+        [load](RuvoOffersVC& screen, std::optional<RuvoAppInfo> reply) {
+            if (screen.m_latestLoad.isLatest(load))
+                screen.handleAppInfoReply(std::move(reply));
+        },
         // The wallet is asked for as soon as the app info arrived, whether or not it decodes.
-        [weak] { loadWallet(weak); });
+        [weak, load] { loadWallet(weak, load); });
 }
 
 void RuvoOffersVC::handleAppInfoReply(std::optional<RuvoAppInfo> reply)
@@ -224,13 +228,16 @@ void RuvoOffersVC::recover()
     showOffers();
 }
 
-void RuvoOffersVC::loadWallet(const std::weak_ptr<RuvoOffersVC>& screen)
+void RuvoOffersVC::loadWallet(const std::weak_ptr<RuvoOffersVC>& screen, LatestRequest::Ticket load)
 {
     // Nobody would see the wallet of a closed screen.
     if (screen.expired() || !Reachability::isConnectedToNetwork())
         return;
     ScreenRequest::get<RuvoWalletModel>(screen, "v1/web_wallet",
-        [](RuvoOffersVC& self, std::optional<RuvoWalletModel> reply) { self.handleWalletReply(std::move(reply)); });
+        [load](RuvoOffersVC& self, std::optional<RuvoWalletModel> reply) {
+            if (self.m_latestLoad.isLatest(load))
+                self.handleWalletReply(std::move(reply));
+        });
 }
 
 void RuvoOffersVC::handleWalletReply(std::optional<RuvoWalletModel> reply)
@@ -343,10 +350,8 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersVC::quizCard(ui::TableView& tableVi
         for (const auto& label : { cell->quizTitle, cell->quizDesc, cell->currencyLbl, cell->statusLbl })
             label->setText("");
         cell->playBtn->setText("");
-        for (const auto& image : { cell->currencyImg, cell->rewardImg }) {
-            image->setImageAddress("");
-            image->setImage(nullptr);
-        }
+        clearImage(cell->currencyImg);
+        clearImage(cell->rewardImg);
         for (const auto& mark : marks)
             mark->setHidden(true);
         return cell;
@@ -357,6 +362,8 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersVC::quizCard(ui::TableView& tableVi
         // Joined: the icon only with its currency's name.
         if (offer.currency_label)
             OfferCardStyle::fillCurrency(*cell->currencyLbl, cell->currencyImg, offer);
+        else
+            clearImage(cell->currencyImg);
     } else {
         OfferCardStyle::fillCurrency(*cell->currencyLbl, cell->currencyImg, offer);
     }
@@ -405,10 +412,9 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersVC::quizCard(ui::TableView& tableVi
     TintedPicture::tintPrimary(*own);
 
     if (look == Look::GamifiedReferral) {
-        if (offer.current_level_icon_url) {
-            loadImage(cell->rewardImg, *offer.current_level_icon_url, ui::ImageView::ContentMode::ScaleToFill);
-            loadImage(levelImg, *offer.current_level_icon_url, ui::ImageView::ContentMode::ScaleToFill);
-        }
+        // Without a level icon, neither the reused card nor the header keeps another's.
+        loadImage(cell->rewardImg, offer.current_level_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+        loadImage(levelImg, offer.current_level_icon_url, ui::ImageView::ContentMode::ScaleToFill);
         const auto level = offer.current_level.value_or("");
         cell->statusLbl->setText("Your Current Level: " + level);
         userLevel->setText(level);
@@ -447,8 +453,8 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersVC::bannerCard(ui::TableView& table
     if (!cell)
         return cell;
     // The banner cell belongs to the quizzes: reached by its outlet's name, not its header.
-    if (auto banner = cell->find<ui::ImageView>("quizMainImg"); banner && offer.image_url)
-        loadImage(banner, *offer.image_url, ui::ImageView::ContentMode::ScaleAspectFit);
+    if (auto banner = cell->find<ui::ImageView>("quizMainImg"))
+        loadImage(banner, offer.image_url, ui::ImageView::ContentMode::ScaleAspectFit);
     keepTerms(offer);
     setHeightConstraint(50);
     return cell;

@@ -2,6 +2,7 @@
 
 #include "core/models/RuvoAppInfo.h"
 #include "core/models/RuvoWalletModel.h"
+#include "core/widgets/LatestRequest.h"
 #include "offers/BackgroundLinkObserver.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/notify/Observation.h"
@@ -127,7 +128,7 @@ private:
     void showOffers();
     // After a failed or empty-handed reply: a usable screen with what it holds.
     void recover();
-    static void loadWallet(const std::weak_ptr<RuvoOffersVC>& screen);
+    static void loadWallet(const std::weak_ptr<RuvoOffersVC>& screen, LatestRequest::Ticket load);
     void handleWalletReply(std::optional<RuvoWalletModel> reply);
 
     // The card of the offer, and the height rules, by type code.
@@ -153,6 +154,9 @@ private:
     std::optional<BackgroundLinkObserver> m_backgroundLink;
 
     notify::Observation m_terminateObservation;
+    // Each appearance (and each check-in) loads the app info, then the
+    // wallet: the replies of a load that a later one overtook are dropped.
+    LatestRequest m_latestLoad;
     // Banner sizes by address once a picture arrived, and the addresses
     // being fetched.
     std::map<std::string, graphics::Size> m_bannerSizes;

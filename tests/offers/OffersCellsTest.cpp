@@ -1,6 +1,7 @@
 #include "OffersScreenFixture.h"
 
 #include "core/RuvoUtility.h"
+#include "offers/CheckinCollectionViewCell.h"
 #include "offers/CheckinOfferCell.h"
 #include "offers/OffersQuizCell.h"
 #include "platform/graphics/Image.h"
@@ -308,4 +309,75 @@ TEST_F(OffersCells, BannerWithoutAPictureStaysAutomatic)
     EXPECT_EQ(screen->heightForRow(*screen->offerListView, { 0, 0 }), ui::TableView::kAutomaticDimension);
     EXPECT_EQ(screen->heightForRow(*screen->offerListView, { 1, 0 }), ui::TableView::kAutomaticDimension);
     EXPECT_FALSE(screen->getImage);
+}
+
+// The list reloads at each appearance and reuses its cards: an offer without
+// a currency icon, level icon, banner or prize-day icon used to show the
+// picture the card held for the offer before.
+TEST_F(OffersCells, AReusedCardShowsNoPictureOfTheOfferBefore)
+{
+    const auto coin = url("/images/coin.png");
+    const auto gold = url("/images/gold.png");
+    const auto banner = url("/images/challenge.png");
+    const auto checkin = std::string(R"({"offer_type_code":"checkin","total_streak":3,"streak":0,)"
+                                     R"("milestones":[{"value":"2","min_price":1,"max_price":5}])");
+    scriptAppInfo(appInfo(R"({"offer_type_code":"quiz","currency_label":"Coins","currency_icon_url":")" + coin + R"("},)"
+        + R"({"offer_type_code":"invite_earn","button_text":"go","currency_icon_url":")" + coin + R"("},)"
+        + R"({"offer_type_code":"invite_earn_gamification","button_text":"go","current_level":"Gold",)"
+        + R"("currency_label":"Coins","currency_icon_url":")" + coin + R"(","current_level_icon_url":")" + gold + R"("},)"
+        + R"({"offer_type_code":"daily_offer","show_banner":true,"image_url":")" + banner + R"("},)" + checkin
+        + R"(,"currency_icon_url":")" + coin + R"("})"));
+    auto screen = open();
+    ASSERT_TRUE(settled(*screen));
+
+    // The pictures each view shows: the cards' currency and level icons, the
+    // header's level icon, the banner, the check-in card's currency and its prize day.
+    const auto pictures = [&] {
+        std::vector<std::shared_ptr<ui::ImageView>> views;
+        for (int section = 0; section < 3; ++section) {
+            auto cell = card(*screen, section);
+            EXPECT_TRUE(cell);
+            if (cell) {
+                views.push_back(cell->currencyImg);
+                if (section == 2)
+                    views.push_back(cell->rewardImg);
+            }
+        }
+        views.push_back(screen->levelImg);
+        auto bannerCell = row(*screen, 3);
+        EXPECT_TRUE(bannerCell);
+        if (bannerCell)
+            views.push_back(bannerCell->find<ui::ImageView>("quizMainImg"));
+        auto checkinCell = std::dynamic_pointer_cast<CheckinOfferCell>(row(*screen, 4));
+        EXPECT_TRUE(checkinCell);
+        if (checkinCell) {
+            views.push_back(checkinCell->currencyImg);
+            auto prizeDay = std::dynamic_pointer_cast<CheckinCollectionViewCell>(checkinCell->checkinView->cellForItem({ 0, 1 }));
+            EXPECT_TRUE(prizeDay && !prizeDay->checkinImg->isHidden());
+            if (prizeDay)
+                views.push_back(prizeDay->checkinImg);
+        }
+        return views;
+    };
+    const auto before = pictures();
+    ASSERT_EQ(before.size(), 8u);
+    ASSERT_TRUE(test::pumpUntil([&] {
+        return std::all_of(before.begin(), before.end(), [](const auto& view) { return view->image() != nullptr; });
+    }));
+
+    // The same offers, without their pictures.
+    scriptAppInfo(appInfo(R"({"offer_type_code":"quiz"},{"offer_type_code":"invite_earn","button_text":"go"},)"
+                          R"({"offer_type_code":"invite_earn_gamification","button_text":"go","current_level":"Gold",)"
+                          R"("currency_label":"Coins"},{"offer_type_code":"daily_offer","show_banner":true},)"
+        + checkin + "}"));
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    host.navigation->popViewController(false);
+    ASSERT_TRUE(settled(*screen));
+    test::settleRequests();
+    const auto after = pictures();
+    ASSERT_EQ(after.size(), 8u);
+    for (const auto& view : after) {
+        EXPECT_NE(std::find(before.begin(), before.end(), view), before.end()) << view->name() << " reused";
+        EXPECT_FALSE(view->image()) << view->name();
+    }
 }

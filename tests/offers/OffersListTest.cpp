@@ -2,6 +2,7 @@
 
 #include "core/widgets/ReferralWalletCell.h"
 #include "core/RuvoUtility.h"
+#include "offers/OffersQuizCell.h"
 #include "platform/log/Log.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Application.h"
@@ -336,4 +337,44 @@ TEST_F(OffersList, ClosedScreenIsNotKeptAliveByItsRequests)
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/v7/ruvo_app_info", 5));
     test::pumpUntil([] { return false; }, 0.6);
     EXPECT_FALSE(sandbox().waitForRequest("GET", "/api/v1/web_wallet", 0)) << "no wallet for a closed screen";
+}
+
+// Coming back while the first appearance's replies are still on their way:
+// the slower reply of the earlier load used to replace the later one's cards
+// or wallet strip.
+TEST_F(OffersList, TheRepliesOfAnOvertakenLoadAreDropped)
+{
+    const auto offers = [](const std::string& title) {
+        return appInfo(R"({"offer_type_code":"quiz","title":")" + title + R"("})", R"("offers_show_currency_list":true)");
+    };
+    const auto wallet = [](int balance) {
+        return R"({"success":true,"wallet_data":[{"balance":)" + std::to_string(balance) + "}]}";
+    };
+    const struct {
+        const char* slowPath; // whose first reply lands last
+        std::vector<sandbox::ScriptedReply> appInfos;
+        std::vector<sandbox::ScriptedReply> wallets;
+    } cases[] = {
+        { "/api/v7/ruvo_app_info", { { 200, offers("First"), {}, 1 }, { 200, offers("Second") } }, { { 200, wallet(2) } } },
+        { "/api/v1/web_wallet", { { 200, offers("Second") } }, { { 200, wallet(1), {}, 1 }, { 200, wallet(2) } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.slowPath);
+        sandbox().clearRequests();
+        sandbox().scriptSequence("GET", "/api/v7/ruvo_app_info", c.appInfos);
+        sandbox().scriptSequence("GET", "/api/v1/web_wallet", c.wallets);
+        auto screen = open();
+        ASSERT_TRUE(sandbox().waitForRequest("GET", c.slowPath, 5));
+        comeBack(screen);
+        test::settleRequests();
+
+        auto card = std::dynamic_pointer_cast<OffersQuizCell>(row(*screen, 0));
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->quizTitle->text(), "Second");
+        ASSERT_EQ(screen->walletData->numberOfItems(0), 1);
+        auto item = std::dynamic_pointer_cast<ReferralWalletCell>(screen->walletData->cellForItem({ 0, 0 }));
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->balance->text(), "2");
+        host.navigation->popViewController(false);
+    }
 }

@@ -47,9 +47,17 @@ protected:
             screen = open();
         }
         EXPECT_TRUE(bothArrived(*screen));
-        screen->userLevel->setText("Gold");
-        screen->levelImg->setImage(m_levelImage);
+        showLevel(*screen);
         return screen;
+    }
+
+    // The header's level as a gamified referral card with a level icon sets
+    // it; a list that built its cards again shows what they set.
+    void showLevel(RuvoOffersVC& screen) const
+    {
+        test::pump();
+        screen.userLevel->setText("Gold");
+        screen.levelImg->setImage(m_levelImage);
     }
 
     // The user's tap on the card of that section.
@@ -92,6 +100,7 @@ protected:
     {
         host.navigation->popToViewController(screen, false);
         EXPECT_TRUE(settled(*screen));
+        showLevel(*screen);
     }
 
     static void post(nlohmann::json userInfo)

@@ -449,3 +449,43 @@ TEST_F(DailyOfferDetail, AnIndexWithoutAnOfferLeavesTheRowEmpty)
         host.navigation->popToRootViewController(false);
     }
 }
+
+// Two daily offers whose terms are accepted each ask for their challenge
+// details; the row shows the last one. The first offer's reply, the slower
+// one, used to decide the row as well: an alert over a filled row, or a row
+// filled after the shown offer's challenge was refused.
+TEST_F(DailyOfferDetail, OnlyTheChallengeOfTheShownOfferDecidesTheRow)
+{
+    const std::string refused = R"({"success":false,"message":"Challenge over","offer":{"is_live":false}})";
+    const std::string accepted = R"({"success":true,"offer":{"is_live":true}})";
+    const struct {
+        std::string first; // offer 5's, slower
+        std::string shown; // offer 6's
+        bool filled;
+    } cases[] = {
+        { refused, accepted, true },
+        { accepted, refused, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        sandbox().clearRequests();
+        sandbox().script("GET", challengePath(5), { .status = 200, .body = c.first, .delaySeconds = 1 });
+        sandbox().script("GET", challengePath(6), { .status = 200, .body = c.shown });
+        serveAppInfo(daily(5, R"("show_tnc":true,"tnc_accepted":true)") + "," + daily(6, R"("show_tnc":true,"tnc_accepted":true)"));
+        auto screen = openById(9);
+        ASSERT_TRUE(requested(challengePath(5)));
+        ASSERT_TRUE(requested(challengePath(6)));
+        test::settleRequests();
+
+        EXPECT_EQ(screen->offerId, 6);
+        EXPECT_TRUE(screen->loaderLbl->isHidden());
+        EXPECT_EQ(row(*screen) && row(*screen)->offerTitle->text() == "Offer 6", c.filled);
+        auto shown = std::dynamic_pointer_cast<ui::AlertController>(host.navigation->presentedViewController());
+        EXPECT_EQ(shown != nullptr, !c.filled);
+        if (shown) {
+            EXPECT_EQ(shown->message(), "Challenge over");
+            shown->tap("OK");
+        }
+        host.navigation->popToRootViewController(false);
+    }
+}

@@ -300,3 +300,61 @@ TEST_F(OffersDetail, TheDaysShowTheRunAndTakeNoTaps)
     cell->checkinView->select({ 0, 2 });
     EXPECT_TRUE(prizeDay->winView->isHidden()) << "no prize range on the detail screen";
 }
+
+// Two check-ins close together refresh twice: the first refresh's reply,
+// the slower one, used to redraw the row and the flags after the second's.
+TEST_F(OffersDetail, AnOvertakenRefreshIsDropped)
+{
+    sandbox().script("GET", "/api/checkin", { .status = 200, .body = R"({"success":true})" });
+    sandbox().scriptSequence("GET", "/api/v7/ruvo_app_info",
+        { { .status = 200,
+              .body = appInfo(checkin(R"("checked_in":false,"button_text":"first")"), R"("offers_show_currency_name":false)"),
+              .delaySeconds = 1 },
+            { .status = 200, .body = appInfo(checkin(R"("checked_in":true)"), R"("offers_show_currency_name":true)") } });
+    auto screen = open(decoded(appInfo(checkin(R"("checked_in":false)"))), 0);
+    row(*screen)->checkinBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(requested("/api/v7/ruvo_app_info"));
+    row(*screen)->checkinBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(test::pumpUntil([&] { return row(*screen)->checkinBtn->currentTitle() == "CHECKED IN"; }));
+    test::settleRequests();
+    EXPECT_EQ(requestCount("/api/v7/ruvo_app_info"), 2u);
+    EXPECT_EQ(row(*screen)->checkinBtn->currentTitle(), "CHECKED IN");
+    EXPECT_TRUE(DisplayFlags::offersShowCurrencyName);
+}
+
+// A refresh whose offer has no banner and no icon for a prize day used to
+// leave the row with the pictures of the offer before, and a banner still
+// on its way then sized the row.
+TEST_F(OffersDetail, ARefreshedRowShowsNoPictureOfTheOfferBefore)
+{
+    const auto banner = servePicture("/images/slow-banner.png", { 600, 300 }, 1);
+    const auto days = std::string(R"("total_streak":3,"streak":0,"milestones":[{"value":"2"}])");
+    auto screen = open(decoded(appInfo(checkin(days + R"(,"image_url":")" + banner + R"(","currency_icon_url":")"
+                           + url("/images/coin.png") + "\""))),
+        0);
+    auto prizeDay = [&] {
+        auto cell = row(*screen);
+        cell->checkinView->layoutIfNeeded();
+        return std::dynamic_pointer_cast<CheckinCollectionViewCell>(cell->checkinView->cellForItem({ 0, 1 }));
+    };
+    ASSERT_TRUE(test::pumpUntil([&] { return prizeDay() && prizeDay()->checkinImg->image(); }));
+    const auto day = prizeDay();
+
+    sandbox().script("GET", "/api/checkin", { .status = 200, .body = R"({"success":true})" });
+    sandbox().script("GET", "/api/v7/ruvo_app_info",
+        { .status = 200, .body = appInfo(checkin(days + R"(,"checked_in":true)")) });
+    row(*screen)->checkinBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(test::pumpUntil([&] { return row(*screen)->checkinBtn->currentTitle() == "CHECKED IN"; }));
+    auto cell = row(*screen);
+    const auto height = cell->imgHeight->constant();
+    const auto sized = cell->mainImage;
+    test::settleRequests();
+
+    EXPECT_EQ(row(*screen), cell) << "the row, filled again";
+    EXPECT_FALSE(cell->mainImg->image());
+    EXPECT_EQ(cell->imgHeight->constant(), height);
+    EXPECT_EQ(cell->mainImage, sized);
+    ASSERT_EQ(prizeDay(), day) << "the day, filled again";
+    EXPECT_FALSE(day->checkinImg->isHidden());
+    EXPECT_FALSE(day->checkinImg->image());
+}
