@@ -83,7 +83,8 @@ void RuvoBonanzaHistoryVC::viewWillAppear(bool)
 
 void RuvoBonanzaHistoryVC::loadHistory()
 {
-    ScreenRequest::get<RuvoBonanzaHistoryData>(std::weak_ptr(self()),
+    // Every appearance asks again: a slower reply of an earlier one is dropped.
+    ScreenRequest::get<RuvoBonanzaHistoryData>(self(), &RuvoBonanzaHistoryVC::m_historyLoad,
         "bonanza_history/" + std::to_string(bonanzaId.value_or(0)) + "?page=" + std::to_string(page.value_or(1)),
         [](RuvoBonanzaHistoryVC& screen, std::optional<RuvoBonanzaHistoryData> reply) {
             screen.handleHistoryReply(std::move(reply));

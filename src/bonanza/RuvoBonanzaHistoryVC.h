@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bonanza/RuvoBonanzaHistoryData.h"
+#include "core/widgets/LatestRequest.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -55,6 +56,8 @@ private:
     void handleHistoryReply(std::optional<RuvoBonanzaHistoryData> reply);
     void showHistory();
     std::shared_ptr<RuvoBonanzaHistoryVC> self();
+
+    LatestRequest m_historyLoad;
 };
 
 } // namespace ruvo

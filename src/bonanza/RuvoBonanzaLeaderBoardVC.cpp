@@ -108,7 +108,8 @@ void RuvoBonanzaLeaderBoardVC::setupView()
 
 void RuvoBonanzaLeaderBoardVC::loadLeaderboard()
 {
-    ScreenRequest::get<RuvoBonanzaContestLeaderData>(std::weak_ptr(self()),
+    // Every appearance asks again: a slower reply of an earlier one is dropped.
+    ScreenRequest::get<RuvoBonanzaContestLeaderData>(self(), &RuvoBonanzaLeaderBoardVC::m_leaderboardLoad,
         "bonanza_leaderboard/" + std::to_string(bonanzaId.value_or(0)),
         [](RuvoBonanzaLeaderBoardVC& screen, std::optional<RuvoBonanzaContestLeaderData> reply) {
             screen.handleLeaderboardReply(std::move(reply));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bonanza/RuvoBonanzaContestLeaderData.h"
+#include "core/widgets/LatestRequest.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -80,6 +81,8 @@ private:
     std::shared_ptr<ui::TableViewCell> podiumRow(ui::TableView& tableView, ui::IndexPath indexPath);
     std::shared_ptr<ui::TableViewCell> rankRow(ui::TableView& tableView, ui::IndexPath indexPath, Row row);
     std::shared_ptr<RuvoBonanzaLeaderBoardVC> self();
+
+    LatestRequest m_leaderboardLoad;
 };
 
 } // namespace ruvo

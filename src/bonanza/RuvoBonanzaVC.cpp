@@ -126,7 +126,8 @@ void RuvoBonanzaVC::prepareScreen()
 
 void RuvoBonanzaVC::loadBonanza()
 {
-    ScreenRequest::get<RuvoBonanzaContestData>(std::weak_ptr(self()), "get_bonanza",
+    // Every appearance asks again: a slower reply of an earlier one is dropped.
+    ScreenRequest::get<RuvoBonanzaContestData>(self(), &RuvoBonanzaVC::m_contestLoad, "get_bonanza",
         [](RuvoBonanzaVC& screen, std::optional<RuvoBonanzaContestData> reply) {
             screen.handleBonanzaReply(std::move(reply));
         });
@@ -224,31 +225,35 @@ void RuvoBonanzaVC::fillContestCard(ui::TableViewCell& row)
     card->bonanzaDesc->setText(bonanza ? bonanza->description.value_or("") : "");
     card->bonanzaPrize->setText(bonanza ? bonanza->prizes_title.value_or("") : "");
     card->currencyTitle->setText(bonanza ? bonanza->currency_label.value_or("") : "");
-    if (!bonanza)
+    // A reply without a usable address shows no picture of an earlier one.
+    showBanner(*card, bonanza ? bonanza->banner_url : std::nullopt);
+    loadImage(card->currencyImg, bonanza ? bonanza->currency_icon : std::nullopt,
+        ui::ImageView::ContentMode::ScaleToFill);
+}
+
+void RuvoBonanzaVC::showBanner(RuvoBonanzaContestCell& card, const std::optional<std::string>& address)
+{
+    const auto kept = address ? m_banners.find(*address) : m_banners.end();
+    // Until its own picture is here the card keeps its own banner height,
+    // never another contest's picture.
+    card.setBannerImage(kept != m_banners.end() ? kept->second : nullptr);
+    if (!address || kept != m_banners.end() || m_bannerMisses.contains(*address)
+        || !m_bannerFetches.insert(*address).second)
         return;
-    if (bonanza->banner_url) {
-        const auto& address = *bonanza->banner_url;
-        if (const auto kept = m_banners.find(address); kept != m_banners.end()) {
-            card->setBannerImage(kept->second);
-        } else if (!m_bannerMisses.contains(address) && m_bannerFetches.insert(address).second) {
-            // Never a download on the main thread: the card keeps its own
-            // banner height until the picture is here, then the table reloads.
-            fetchImage(address, [weak = std::weak_ptr(self()), address](std::shared_ptr<const graphics::Image> image) {
-                auto screen = weak.lock();
-                if (!screen)
-                    return;
-                screen->m_bannerFetches.erase(address);
-                if (!image) {
-                    screen->m_bannerMisses.insert(address);
-                    return;
-                }
-                screen->m_banners[address] = std::move(image);
-                screen->bonanzaListView->reloadData();
-            });
+    // Never a download on the main thread: the table reloads once the picture is here.
+    fetchImage(*address, [weak = std::weak_ptr(self()), address = *address](
+                             std::shared_ptr<const graphics::Image> image) {
+        auto screen = weak.lock();
+        if (!screen)
+            return;
+        screen->m_bannerFetches.erase(address);
+        if (!image) {
+            screen->m_bannerMisses.insert(address);
+            return;
         }
-    }
-    if (bonanza->currency_icon)
-        loadImage(card->currencyImg, *bonanza->currency_icon, ui::ImageView::ContentMode::ScaleToFill);
+        screen->m_banners[address] = std::move(image);
+        screen->bonanzaListView->reloadData();
+    });
 }
 
 void RuvoBonanzaVC::fillPrizeRow(ui::TableViewCell& row, std::size_t index)

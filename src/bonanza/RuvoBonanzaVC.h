@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bonanza/RuvoBonanzaContestData.h"
+#include "core/widgets/LatestRequest.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -22,6 +23,8 @@ class TableView;
 }
 
 namespace ruvo {
+
+class RuvoBonanzaContestCell;
 
 // The running bonanza contest: its card, prize bands, scoring events and the
 // user's standing with the way to the full leaderboard, and a rules panel.
@@ -71,11 +74,14 @@ private:
     void showContest();
     void showAlert(const std::string& message);
     void fillContestCard(ui::TableViewCell& cell);
+    void showBanner(RuvoBonanzaContestCell& card, const std::optional<std::string>& address);
     void fillPrizeRow(ui::TableViewCell& cell, std::size_t index);
     void fillEventRow(ui::TableViewCell& cell, std::size_t index);
     void fillStandingRow(ui::TableViewCell& cell);
     const RuvoBonanza* contest() const;
     std::shared_ptr<RuvoBonanzaVC> self();
+
+    LatestRequest m_contestLoad;
 
     // Banners by address once they arrived, never downloaded on the main
     // thread: the addresses being fetched and those that brought no image.

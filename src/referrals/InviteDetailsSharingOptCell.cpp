@@ -61,8 +61,8 @@ std::shared_ptr<ui::CollectionViewCell> InviteDetailsSharingOptCell::cellForItem
         return item;
     const auto& option = (*options)[static_cast<std::size_t>(indexPath.row)];
     item->title->setTitle(option.text);
-    if (option.icon)
-        loadImage(item->icon, *option.icon, ui::ImageView::ContentMode::ScaleAspectFit);
+    // A channel without an icon shows none, not the one of the item this cell showed before.
+    loadImage(item->icon, option.icon, ui::ImageView::ContentMode::ScaleAspectFit);
     if (option.color)
         item->bgView->setBackgroundColor(RuvoUtility::colorFromHex(*option.color));
     // One recogniser per item cell, however often it is filled: one tap, one share.

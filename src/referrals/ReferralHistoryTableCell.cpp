@@ -77,8 +77,8 @@ std::shared_ptr<ui::CollectionViewCell> ReferralHistoryTableCell::cellForItem(ui
     const auto& event = events[static_cast<std::size_t>(indexPath.row)];
     const auto primary = RuvoUtility::primaryColor();
     chip->name->setText(event.name.value_or(""));
-    if (shown->currency_icon_url)
-        loadImage(chip->rewardIcon, *shown->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+    // A referral without an icon shows none, not the one of the chip this cell showed before.
+    loadImage(chip->rewardIcon, shown->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
     if (event.is_completed) {
         chip->reward->setText(std::to_string(event.reward_value.value_or(0)));
         chip->checkBox->setTitle("\u2713");

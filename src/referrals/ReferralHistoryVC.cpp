@@ -172,8 +172,8 @@ void ReferralHistoryVC::fillRow(ReferralHistoryTableCell& row, int index)
         row.offerEventsView->reloadData();
         row.name->setText(referral->user_name.value_or(""));
         row.currency->setText(std::to_string(referral->total_amount_won.value_or(0)));
-        if (referral->currency_icon_url)
-            loadImage(row.currencyIcon, *referral->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+        // A referral without an icon shows none, not the one of the row this cell showed before.
+        loadImage(row.currencyIcon, referral->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
         // The last event decides; a referral without events shows the button
         // as a fresh row does, whatever the reused row showed before.
         const bool done = referral->offer_events && !referral->offer_events->empty()
@@ -211,8 +211,7 @@ std::shared_ptr<ui::CollectionViewCell> ReferralHistoryVC::cellForItem(ui::Colle
     const auto& balance = (*balances)[static_cast<std::size_t>(indexPath.row)];
     item->balance->setText(" " + std::to_string(balance.balance.value_or(0)));
     item->rewardType->setText(balance.reward_type.value_or(""));
-    if (balance.reward_icon)
-        loadImage(item->rewardIcon, *balance.reward_icon, ui::ImageView::ContentMode::ScaleToFill);
+    loadImage(item->rewardIcon, balance.reward_icon, ui::ImageView::ContentMode::ScaleToFill);
     return item;
 }
 

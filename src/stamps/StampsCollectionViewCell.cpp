@@ -33,10 +33,7 @@ void StampsCollectionViewCell::awakeFromNib()
 void StampsCollectionViewCell::show(const StampsObject& stamp, std::int64_t fullFrom)
 {
     // A reused item must not keep an earlier stamp's picture.
-    if (stamp.logo)
-        loadImage(stampImg, *stamp.logo, ui::ImageView::ContentMode::ScaleToFill);
-    else
-        clearImage(stampImg);
+    loadImage(stampImg, stamp.logo, ui::ImageView::ContentMode::ScaleToFill);
     const auto count = stamp.count.value_or(0);
     const bool held = count >= fullFrom;
     stampImg->setAlpha(held ? 1.0 : kFaded);

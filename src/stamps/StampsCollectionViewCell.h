@@ -25,7 +25,7 @@ public:
     // Builds the outlets; the badge's border takes the primary colour of now.
     void awakeFromNib() override;
 
-    // Shows `stamp`: its picture (none without a logo), at full opacity with
+    // Shows `stamp`: its picture (none without a usable logo), at full opacity with
     // its count in the badge from a count of `fullFrom` on, else faded
     // without a badge. An absent count is 0.
     void show(const StampsObject& stamp, std::int64_t fullFrom);

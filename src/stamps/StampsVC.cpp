@@ -8,6 +8,7 @@
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
+#include "core/widgets/ShareSheet.h"
 #include "core/widgets/StatusBarBand.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/graphics/Font.h"
@@ -16,7 +17,6 @@
 #include "platform/net/URL.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/text/LinkDetector.h"
-#include "platform/ui/ActivityViewController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/FlowLayout.h"
@@ -48,15 +48,6 @@ constexpr std::int64_t kGiftableFrom = 2;
 
 const char* const kTableCells[] = { "StampsCollectionCell", "StampDescriptionCell", "StampChallangeCell",
     "StampHeadingCell", "StampRuleCell" };
-
-// A picture of the server's, or none: a reused row must not show another's.
-void showPicture(const std::shared_ptr<ui::ImageView>& view, const std::optional<std::string>& address)
-{
-    if (address)
-        loadImage(view, *address, ui::ImageView::ContentMode::ScaleToFill);
-    else
-        clearImage(view);
-}
 
 } // namespace
 
@@ -227,7 +218,7 @@ void StampsVC::collectAction(ui::Button& sender)
         graphics::TextAlignment::Center);
     HtmlLabel::fill(*collectDesc, challenge->how_to.value_or(""), graphics::Font::named("Avenir", 14),
         graphics::TextAlignment::Center);
-    showPicture(collectImg, challenge->logo);
+    loadImage(collectImg, challenge->logo, ui::ImageView::ContentMode::ScaleToFill);
     transparentView->setHidden(false);
     collectView->setHidden(false);
 }
@@ -281,7 +272,7 @@ std::shared_ptr<ui::TableViewCell> StampsVC::cellForRow(ui::TableView& tableView
             const auto rule = jsonData->stamp_rule.value_or(SingleStampRuleObject {});
             cell->toptitle->setText(rule.what_to.value_or(""));
             cell->desc->setText(rule.how_to.value_or(""));
-            showPicture(cell->logoImg, rule.logo);
+            loadImage(cell->logoImg, rule.logo, ui::ImageView::ContentMode::ScaleToFill);
         }
         auto& card = cell->bgView->layer();
         card.shadowOpacity = 1.0;
@@ -307,7 +298,7 @@ std::shared_ptr<ui::TableViewCell> StampsVC::cellForRow(ui::TableView& tableView
         cell->collect->setTitle(challenge->button_text);
         cell->maxCount->setText("Daily: " + std::to_string(challenge->earned_today.value_or(0)) + "/"
             + std::to_string(challenge->max_count.value_or(0)));
-        showPicture(cell->logoImg, challenge->logo);
+        loadImage(cell->logoImg, challenge->logo, ui::ImageView::ContentMode::ScaleToFill);
         cell->collect->setTag(indexPath.row);
         cell->collect->addTarget(self(), &StampsVC::collectAction, ui::ControlEvent::TouchUpInside);
         return cell;
@@ -401,7 +392,7 @@ void StampsVC::shareRequestedStampLink()
     // would turn its escapes and its fragment into other characters.
     if (!link.empty() && !net::URL::parse(link))
         link = net::URL::encodeQueryAllowed(link);
-    presentShareSheet(stampsJsonData->message.value_or(""), link);
+    ShareSheet::present(*this, stampsJsonData->message.value_or(""), link);
 }
 
 void StampsVC::giftStamp(std::int64_t stampId)
@@ -463,17 +454,7 @@ void StampsVC::shareGiftLink(const nlohmann::json& reply)
         log::debug("gift_stamp: no \"share_link\" text to share");
         return;
     }
-    presentShareSheet("Hi there", link->get<std::string>());
-}
-
-void StampsVC::presentShareSheet(std::string text, const std::string& link)
-{
-    const bool isURL = !link.empty() && net::URL::parse(link).has_value();
-    auto sheet = std::make_shared<ui::ActivityViewController>(std::vector<ui::ActivityViewController::Item> {
-        ui::ActivityViewController::Item::text(std::move(text)),
-        isURL ? ui::ActivityViewController::Item::url(link) : ui::ActivityViewController::Item::absent() });
-    sheet->setPopoverSourceView(view());
-    present(sheet, true);
+    ShareSheet::present(*this, "Hi there", link->get<std::string>());
 }
 
 } // namespace ruvo

@@ -110,7 +110,6 @@ private:
     void handleGiftStampReply(std::int64_t stampId, const std::optional<nlohmann::json>& reply);
     void showGiftLinkAlert(const std::string& message, const nlohmann::json& reply);
     void shareGiftLink(const nlohmann::json& reply);
-    void presentShareSheet(std::string text, const std::string& link);
 
     notify::Observation m_giftObservation;
     notify::Observation m_requestObservation;

@@ -222,3 +222,21 @@ TEST_F(BonanzaHistory, APoppedScreenIsReleasedWhileItsRequestRuns)
     test::pumpUntil([] { return false; }, 0.6);
     EXPECT_TRUE(weak.expired());
 }
+
+// Every appearance asks for the history again; a slower reply of an earlier
+// appearance used to replace the one a later appearance had shown.
+TEST_F(BonanzaHistory, ASlowerReplyOfAnEarlierAppearanceIsDropped)
+{
+    sandbox().scriptSequence("GET", "/api/bonanza_history/12",
+        { { 200, R"({"success":true,"total_score":10,"reward_type":"Coins","history":[]})", {}, 1 },
+            { 200, R"({"success":true,"total_score":20,"reward_type":"Coins","history":[{"score":5}]})" } });
+    auto screen = open();
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/bonanza_history/12", 5));
+    comeBackTo(screen);
+    ASSERT_TRUE(settled(*screen));
+    EXPECT_EQ(row<BonanzaHistoryUserScoreCell>(*screen, 0)->score->text(), "20 Coins");
+    test::pumpUntil([] { return false; }, 1.5);
+    EXPECT_EQ(row<BonanzaHistoryUserScoreCell>(*screen, 0)->score->text(), "20 Coins");
+    EXPECT_EQ(screen->bonanzaListView->numberOfRows(1), 1);
+    EXPECT_EQ(messageLabels(*screen), 0u) << "no empty-history message of the dropped reply";
+}

@@ -557,3 +557,19 @@ TEST_F(BonanzaLeaderboard, FailuresLeaveAUsableScreen)
     ASSERT_TRUE(offlineAlert->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
 }
+
+// Every appearance asks for the leaderboard again; a slower reply of an
+// earlier appearance used to replace the one a later appearance had shown.
+TEST_F(BonanzaLeaderboard, ASlowerReplyOfAnEarlierAppearanceIsDropped)
+{
+    sandbox().scriptSequence("GET", "/api/bonanza_leaderboard/12",
+        { { 200, reply(3, R"("players":5)"), {}, 1 }, { 200, reply(4, R"("players":9)") } });
+    auto screen = open();
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/bonanza_leaderboard/12", 5));
+    comeBackTo(screen);
+    ASSERT_TRUE(settled(*screen));
+    EXPECT_EQ(row<BonanzaLeaderBoardTimerCell>(*screen, 0)->totalUser->text(), "9");
+    test::pumpUntil([] { return false; }, 1.5);
+    EXPECT_EQ(row<BonanzaLeaderBoardTimerCell>(*screen, 0)->totalUser->text(), "9");
+    EXPECT_EQ(layout(*screen), (std::vector<std::string> { "timer", "podium", "titles", "ranked 4" }));
+}

@@ -438,3 +438,92 @@ TEST_F(BonanzaContest, AClosedScreenIsNotKeptAliveByItsRequestOrItsBanner)
     test::pumpUntil([] { return false; }, 0.8);
     EXPECT_TRUE(weak.expired());
 }
+
+// A reply whose pictures have no usable address used to leave the card with
+// the currency icon and banner of the contest shown before.
+TEST_F(BonanzaContest, AReplyWithoutUsablePictureAddressesShowsNoEarlierPictures)
+{
+    const auto wide = servePicture("/images/wide.png", { 300, 100 });
+    const auto icon = servePicture("/images/icon.png", { 20, 20 });
+    const auto pictured = contest(R"("title":"T","currency_icon":")" + icon + R"(","banner_url":")" + wide + R"(")");
+    struct Case {
+        const char* what;
+        std::string reply;
+    };
+    const Case cases[] = {
+        { "absent", contest(R"("title":"T")") },
+        { "empty", contest(R"("title":"T","currency_icon":"","banner_url":"")") },
+        { "no address", contest(R"("title":"T","currency_icon":"not an address","banner_url":"no address either")") },
+        { "no contest", R"({"success":true})" },
+    };
+    auto screen = shown(pictured);
+    ASSERT_TRUE(screen);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scriptContest(pictured);
+        comeBackTo(screen);
+        ASSERT_TRUE(settled(*screen));
+        std::shared_ptr<RuvoBonanzaContestCell> card;
+        ASSERT_TRUE(test::pumpUntil([&] {
+            card = row<RuvoBonanzaContestCell>(*screen, 0);
+            return card && card->currencyImg->image() && card->bonanzaBannerImg->image();
+        }));
+
+        scriptContest(c.reply);
+        comeBackTo(screen);
+        ASSERT_TRUE(settled(*screen));
+        test::pumpUntil([] { return false; }, 0.3);
+        card = row<RuvoBonanzaContestCell>(*screen, 0);
+        ASSERT_TRUE(card);
+        EXPECT_FALSE(card->currencyImg->image());
+        EXPECT_FALSE(card->bonanzaBannerImg->image());
+        EXPECT_FALSE(card->aspectConstraint());
+    }
+}
+
+// A contest whose banner is on its way used to show the banner of the one
+// before, which then gave way to its own.
+TEST_F(BonanzaContest, TheCardShowsNoEarlierBannerWhileItsOwnIsOnItsWay)
+{
+    const auto wide = servePicture("/images/wide.png", { 300, 100 });
+    const auto slow = servePicture("/images/slow.png", { 100, 100 }, 1.5);
+    auto screen = shown(contest(R"("banner_url":")" + wide + R"(")"));
+    ASSERT_TRUE(screen);
+    std::shared_ptr<RuvoBonanzaContestCell> card;
+    ASSERT_TRUE(test::pumpUntil([&] {
+        card = row<RuvoBonanzaContestCell>(*screen, 0);
+        return card && card->bonanzaBannerImg->image();
+    }));
+
+    scriptContest(contest(R"("banner_url":")" + slow + R"(")"));
+    comeBackTo(screen);
+    ASSERT_TRUE(settled(*screen));
+    card = row<RuvoBonanzaContestCell>(*screen, 0);
+    ASSERT_TRUE(card);
+    EXPECT_FALSE(card->bonanzaBannerImg->image());
+    EXPECT_FALSE(card->aspectConstraint()) << "the card's own banner height meanwhile";
+    ASSERT_TRUE(test::pumpUntil([&] {
+        card = row<RuvoBonanzaContestCell>(*screen, 0);
+        return card && card->aspectConstraint() && card->aspectConstraint()->multiplier() == 1;
+    }, 5));
+}
+
+// Every appearance asks for the contest again; a slower reply of an earlier
+// appearance used to replace the contest a later one had shown.
+TEST_F(BonanzaContest, ASlowerReplyOfAnEarlierAppearanceIsDropped)
+{
+    sandbox().scriptSequence("GET", "/api/get_bonanza",
+        { { 200, contest(R"("title":"Old contest")", R"("title":"Old")"), {}, 1 },
+            { 200, contest(R"("title":"New contest")", R"("title":"New")") } });
+    auto screen = open();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/get_bonanza", 5));
+    comeBackTo(screen);
+    ASSERT_TRUE(settled(*screen));
+    EXPECT_EQ(screen->backBtn->currentTitle(), " New");
+    test::pumpUntil([] { return false; }, 1.5);
+    EXPECT_EQ(screen->backBtn->currentTitle(), " New");
+    auto card = row<RuvoBonanzaContestCell>(*screen, 0);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->bonanzaTitle->text(), "New contest");
+}

@@ -423,3 +423,87 @@ TEST_F(ReferralHistory, AClosedScreenIsReleasedWhileItsRequestsRun)
         sandbox().clearRequests();
     }
 }
+
+// A row, a chip or a balance reused for an entry without a usable icon used
+// to keep the icon of the entry it showed before.
+TEST_F(ReferralHistory, ReusedRowsChipsAndBalancesShowNoEarlierIcon)
+{
+    const auto icon = url("/images/coin.png");
+    const char* unusable[] = { "", R"("currency_icon_url":"",)", R"("currency_icon_url":"not an address",)" };
+    std::string entries;
+    for (int i = 0; i < 16; ++i) {
+        const auto iconMember = i < 8 ? R"("currency_icon_url":")" + icon + R"(",)" : std::string(unusable[i % 3]);
+        entries += std::string(i ? "," : "") + R"({"user_id":)" + std::to_string(i) + R"(,"user_name":"U)"
+            + std::to_string(i) + R"(",)" + iconMember
+            + R"("remind_user":true,"offer_events":[{"is_completed":true},{"is_completed":false}]})";
+    }
+    const char* unusableBalance[] = { "", R"(,"reward_icon":"")", R"(,"reward_icon":"not an address")" };
+    std::string balances;
+    for (int i = 0; i < 16; ++i) {
+        balances += std::string(i ? "," : "") + R"({"balance":)" + std::to_string(i) + R"(,"reward_type":"T)"
+            + std::to_string(i) + R"(")"
+            + (i < 8 ? R"(,"reward_icon":")" + icon + R"(")" : std::string(unusableBalance[i % 3])) + "}";
+    }
+    scriptHistory(R"({"success":true,"refer_code":"ASHA42","wallet_data":[)" + balances + R"(],"referrals":[)"
+        + entries + "]}");
+    auto screen = open();
+    ASSERT_TRUE(loaded(*screen));
+
+    // Rows and their chips.
+    auto& table = *screen->historyListView;
+    table.scrollToRow({ 0, 0 }, ui::TableView::ScrollPosition::Top, false);
+    table.layoutIfNeeded();
+    std::vector<std::shared_ptr<ui::TableViewCell>> rowsBefore;
+    for (const auto& cell : table.visibleCells()) {
+        auto shown = std::dynamic_pointer_cast<ReferralHistoryTableCell>(cell);
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(test::pumpUntil([&] {
+            auto first = chip(*shown, 0);
+            return shown->currencyIcon->image() && first && first->rewardIcon->image();
+        }));
+        rowsBefore.push_back(shown);
+    }
+    table.scrollToRow({ 0, 15 }, ui::TableView::ScrollPosition::Bottom, false);
+    table.layoutIfNeeded();
+    settle(0.5);
+    int reusedRows = 0;
+    for (int r = 8; r < 16; ++r) {
+        auto shown = std::dynamic_pointer_cast<ReferralHistoryTableCell>(table.cellForRow({ 0, r }));
+        if (!shown)
+            continue;
+        SCOPED_TRACE(r);
+        reusedRows += std::ranges::find(rowsBefore, shown) != rowsBefore.end();
+        EXPECT_EQ(shown->name->text(), "U" + std::to_string(r));
+        EXPECT_FALSE(shown->currencyIcon->image());
+        for (int item : { 0, 1 }) {
+            auto event = chip(*shown, item);
+            ASSERT_TRUE(event);
+            EXPECT_FALSE(event->rewardIcon->image()) << "chip " << item;
+        }
+    }
+    EXPECT_GT(reusedRows, 0) << "rows that showed an icon are reused";
+
+    // The wallet strip.
+    auto& strip = *screen->walletData;
+    strip.layoutIfNeeded();
+    const auto balancesBefore = strip.visibleCells();
+    ASSERT_FALSE(balancesBefore.empty());
+    for (const auto& cell : balancesBefore) {
+        auto shown = std::dynamic_pointer_cast<ReferralWalletCell>(cell);
+        ASSERT_TRUE(shown && test::pumpUntil([&] { return shown->rewardIcon->image() != nullptr; }));
+    }
+    ASSERT_TRUE(strip.drag({ 5000, 0 }));
+    strip.layoutIfNeeded();
+    settle(0.5);
+    int reusedBalances = 0;
+    for (int i = 8; i < 16; ++i) {
+        auto shown = std::dynamic_pointer_cast<ReferralWalletCell>(strip.cellForItem({ 0, i }));
+        if (!shown)
+            continue;
+        SCOPED_TRACE(i);
+        reusedBalances += std::ranges::find(balancesBefore, shown) != balancesBefore.end();
+        EXPECT_EQ(shown->rewardType->text(), "T" + std::to_string(i));
+        EXPECT_FALSE(shown->rewardIcon->image());
+    }
+    EXPECT_GT(reusedBalances, 0) << "balances that showed an icon are reused";
+}

@@ -365,3 +365,44 @@ TEST_F(InviteDetails, AClosedScreenIsReleasedWhileItsOfferLoads)
     ASSERT_TRUE(requested("/api/offer_details/12"));
     EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen)));
 }
+
+// A channel item reused for a channel without a usable icon used to keep the
+// icon of the channel it showed before.
+TEST_F(InviteDetails, AReusedChannelShowsNoEarlierChannelsIcon)
+{
+    const std::string unusable[] = { "", R"(,"icon":"")", R"(,"icon":"not an address")" };
+    std::string options;
+    for (int i = 0; i < 48; ++i) {
+        const auto icon = i < 24 ? R"(,"icon":")" + url("/images/share_mail.png") + R"(")" : unusable[i % 3];
+        options += std::string(i ? "," : "") + R"({"text":"C)" + std::to_string(i) + R"(","color":"#F00")" + icon + "}";
+    }
+    sandbox().script("GET", "/api/offer_details/12",
+        { .status = 200, .body = R"({"success":true,"offer":{"id":12},"share_options":[)" + options + "]}" });
+    auto screen = openById(12);
+    ASSERT_TRUE(screen && loaded(*screen));
+    auto grid = channels(*screen);
+    ASSERT_TRUE(grid);
+    auto& collection = *grid->collectionView;
+    collection.layoutIfNeeded();
+    const auto before = collection.visibleCells();
+    ASSERT_FALSE(before.empty());
+    for (const auto& cell : before) {
+        auto shown = std::dynamic_pointer_cast<ShareOptionsCell>(cell);
+        ASSERT_TRUE(shown && test::pumpUntil([&] { return shown->icon->image() != nullptr; }));
+    }
+
+    ASSERT_TRUE(collection.drag({ 0, 5000 }));
+    collection.layoutIfNeeded();
+    settle(0.5);
+    int reused = 0;
+    for (int i = 24; i < 48; ++i) {
+        auto shown = std::dynamic_pointer_cast<ShareOptionsCell>(collection.cellForItem({ 0, i }));
+        if (!shown)
+            continue;
+        SCOPED_TRACE(i);
+        reused += std::ranges::find(before, shown) != before.end();
+        EXPECT_EQ(shown->title->currentTitle(), "C" + std::to_string(i));
+        EXPECT_FALSE(shown->icon->image());
+    }
+    EXPECT_GT(reused, 0) << "items that showed an icon are reused";
+}

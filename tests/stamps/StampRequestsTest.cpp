@@ -61,6 +61,8 @@ TEST_F(StampRequests, TheRequestSharesTheMessageAndTheLastLinkOfTheText)
         // An address already is shared as it stands: its escape and fragment intact.
         { "https://a.example/s?n=a%20b#top", Item::url("https://a.example/s?n=a%20b#top") },
         { "https://a.example/\u00e4", Item::url("https://a.example/%C3%A4") },
+        // A host name without a scheme is no address a share target could open.
+        { "Ask at www.a.example/s/3", Item::text("www.a.example/s/3") },
         { "no link here", Item::absent() },
         { std::nullopt, Item::absent() },
     };
@@ -207,23 +209,31 @@ TEST_F(StampRequests, AGiftReplyShowsItsMessageAndOKSharesItsLink)
     }
 }
 
-TEST_F(StampRequests, OKOnAGiftWithoutAnAddressSharesNoAddress)
+// A "share_link" of any scheme used to go to the share sheet as an address:
+// only a web address does, anything else goes as plain text.
+TEST_F(StampRequests, OKOnAGiftSharesOnlyAWebAddressAsAnAddress)
 {
     auto screen = loaded();
     ASSERT_TRUE(screen);
     tapGift(*screen);
     struct Case {
-        const char* body;
+        const char* shareLink; // JSON value, null: left out
         std::optional<Item> link; // null: no sheet
     };
     const Case cases[] = {
-        { R"({"success":true,"message":"Sent"})", std::nullopt },
-        { R"({"success":true,"message":"Sent","share_link":9})", std::nullopt },
-        { R"({"success":true,"message":"Sent","share_link":"not a url"})", Item::absent() },
+        { R"("http://s.example/g/9")", Item::url("http://s.example/g/9") },
+        { R"("HTTPS://S.example/g/9")", Item::url("HTTPS://S.example/g/9") },
+        { R"("file:///etc/passwd")", Item::text("file:///etc/passwd") },
+        { "\"javascript:alert(document.cookie)\"", Item::text("javascript:alert(document.cookie)") },
+        { R"("not a url")", Item::text("not a url") },
+        { R"("")", Item::absent() },
+        { nullptr, std::nullopt },
+        { "9", std::nullopt },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.body);
-        scriptGift(c.body);
+        SCOPED_TRACE(c.shareLink ? c.shareLink : "(absent)");
+        scriptGift(std::string(R"({"success":true,"message":"Sent")")
+            + (c.shareLink ? std::string(R"(,"share_link":)") + c.shareLink : "") + "}");
         give(*screen, 1);
         auto alert = presented<ui::AlertController>(*screen);
         ASSERT_TRUE(alert);

@@ -1,5 +1,6 @@
 #include "stamps/StampsScreenFixture.h"
 
+#include "platform/graphics/Image.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -12,6 +13,8 @@
 #include "support/Fetch.h"
 
 #include <ruvo/RuvoSDKClosedListener.h>
+
+#include <algorithm>
 
 using namespace ruvo;
 
@@ -271,4 +274,141 @@ TEST_F(StampsScreen, BackPopsWithoutTellingTheHost)
     EXPECT_TRUE(ui::tap(screen->backBtn));
     EXPECT_NE(host.navigation->topViewController(), screen);
     EXPECT_TRUE(listener->closed.empty());
+}
+
+// A re-opened collect pop-up used to keep the picture of the challenge it
+// showed before when the next one's logo was empty or no address.
+TEST_F(StampsScreen, ACollectPopupShowsNoPictureOfTheChallengeOpenedBefore)
+{
+    const auto picture = servePicture("/images/first.png", { 20, 20 });
+    const auto slow = servePicture("/images/slow.png", { 40, 40 }, 1);
+    auto challenge = [](const std::string& logoMember) {
+        return R"({"what_to":"W","how_to":"H","button_text":"Collect")" + logoMember + "}";
+    };
+    scriptStamps(stampsReply(R"("id":42,"stamp_actions":[)" + challenge(R"(,"logo":")" + picture + R"(")") + ","
+        + challenge(R"(,"logo":"")") + "," + challenge(R"(,"logo":"not an address")") + "," + challenge("") + ","
+        + challenge(R"(,"logo":")" + slow + R"(")") + "]"));
+    auto screen = opened();
+    ASSERT_TRUE(screen);
+    auto collect = [&](int challengeRow) {
+        auto cell = row<StampChallangeCell>(*screen, 3, challengeRow);
+        ASSERT_TRUE(cell);
+        cell->collect->sendActions(ui::ControlEvent::TouchUpInside);
+        ASSERT_FALSE(screen->collectView->isHidden());
+    };
+    auto showsFirst = [&] {
+        const auto image = screen->collectImg->image();
+        return image && image->size() == graphics::Size { 20, 20 };
+    };
+
+    for (int unusable : { 1, 2, 3 }) {
+        SCOPED_TRACE(unusable);
+        collect(0);
+        ASSERT_TRUE(test::pumpUntil(showsFirst));
+        screen->closeAction();
+        collect(unusable);
+        EXPECT_TRUE(test::pumpUntil([&] { return screen->collectImg->image() == nullptr; }, 2));
+        test::pumpUntil([] { return false; }, 0.3);
+        EXPECT_EQ(screen->collectImg->image(), nullptr);
+        screen->closeAction();
+    }
+
+    // The picture of a challenge closed before it arrived does not replace the next one's.
+    collect(4);
+    screen->closeAction();
+    collect(0);
+    ASSERT_TRUE(test::pumpUntil(showsFirst));
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/slow.png", 5));
+    test::pumpUntil([] { return false; }, 1.5);
+    EXPECT_TRUE(showsFirst());
+}
+
+// A challenge row reused for a challenge whose logo is empty or no address
+// used to keep the earlier challenge's picture.
+TEST_F(StampsScreen, AReusedChallengeRowShowsNoEarlierPicture)
+{
+    const auto picture = servePicture("/images/first.png", { 20, 20 });
+    const char* unusable[] = { R"(,"logo":"")", R"(,"logo":"not an address")", "" };
+    std::string challenges;
+    for (int r = 0; r < 24; ++r) {
+        challenges += std::string(r ? "," : "") + R"({"what_to":"W)" + std::to_string(r) + R"(","how_to":"H")"
+            + (r < 12 ? R"(,"logo":")" + picture + R"(")" : std::string(unusable[r % 3])) + "}";
+    }
+    scriptStamps(stampsReply(R"("id":42,"stamp_actions":[)" + challenges + "]"));
+    auto screen = opened();
+    ASSERT_TRUE(screen);
+    auto& table = *screen->stampView;
+    table.scrollToRow({ 3, 0 }, ui::TableView::ScrollPosition::Top, false);
+    std::vector<std::shared_ptr<ui::TableViewCell>> pictured;
+    for (const auto& cell : table.visibleCells()) {
+        if (auto challenge = std::dynamic_pointer_cast<StampChallangeCell>(cell)) {
+            ASSERT_TRUE(test::pumpUntil([&] { return challenge->logoImg->image() != nullptr; }));
+            pictured.push_back(challenge);
+        }
+    }
+    ASSERT_FALSE(pictured.empty());
+
+    table.scrollToRow({ 3, 23 }, ui::TableView::ScrollPosition::Bottom, false);
+    test::pumpUntil([] { return false; }, 0.5);
+    int reused = 0;
+    for (int r = 12; r < 24; ++r) {
+        auto challenge = std::dynamic_pointer_cast<StampChallangeCell>(table.cellForRow({ 3, r }));
+        if (!challenge)
+            continue;
+        SCOPED_TRACE(r);
+        reused += std::ranges::find(pictured, challenge) != pictured.end();
+        EXPECT_EQ(challenge->logoImg->image(), nullptr);
+    }
+    EXPECT_GT(reused, 0) << "rows that showed a picture are reused";
+}
+
+// Both stamp collections reuse their items: an item reused for a stamp whose
+// logo is empty or no address used to keep the earlier stamp's picture.
+TEST_F(StampsScreen, AReusedStampItemShowsNoEarlierStampsPicture)
+{
+    // Stamps 0 to 8 with pictures, 9 to 11 without a usable logo.
+    const std::string unusable[] = { R"(,"logo":"")", R"(,"logo":"not an address")", "" };
+    std::string stamps;
+    for (int i = 0; i < 12; ++i) {
+        const auto picture = "/images/s" + std::to_string(i) + ".png";
+        const auto logo = i < 9 ? R"(,"logo":")" + servePicture(picture, { 20, 20 }) + "\"" : unusable[i - 9];
+        stamps += std::string(i ? "," : "") + R"({"id":)" + std::to_string(i + 1) + logo + R"(,"count":2})";
+    }
+    scriptStamps(stampsReply(R"("id":42,"stamps":[)" + stamps + "]"));
+    auto screen = opened();
+    ASSERT_TRUE(screen);
+    auto row = stampsRow(*screen);
+    ASSERT_TRUE(row);
+    row->giftBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_FALSE(screen->giftView->isHidden());
+
+    struct Case {
+        const char* what;
+        ui::CollectionView& collection;
+        graphics::Point end;
+    };
+    const Case cases[] = {
+        { "gift picker", *screen->stampsCollection, { 0, 1000 } },
+        { "stamps row", *row->stampsCollection, { 2000, 0 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.collection.layoutIfNeeded();
+        const auto before = c.collection.visibleCells();
+        ASSERT_FALSE(before.empty());
+        for (const auto& cell : before) {
+            auto shown = std::dynamic_pointer_cast<StampsCollectionViewCell>(cell);
+            ASSERT_TRUE(shown && test::pumpUntil([&] { return shown->stampImg->image() != nullptr; }));
+        }
+        ASSERT_TRUE(c.collection.drag(c.end));
+        c.collection.layoutIfNeeded();
+        test::pumpUntil([] { return false; }, 0.5);
+        for (int i = 9; i < 12; ++i) {
+            SCOPED_TRACE(i);
+            auto shown = item(c.collection, i);
+            ASSERT_TRUE(shown);
+            EXPECT_TRUE(std::ranges::find(before, shown) != before.end()) << "the item is reused";
+            EXPECT_EQ(shown->stampImg->image(), nullptr);
+        }
+    }
 }
