@@ -3,6 +3,7 @@
 #include "core/models/RuvoWalletModel.h"
 #include "core/models/ScratchClaimReply.h"
 #include "core/widgets/ScratchDelegate.h"
+#include "core/widgets/SpinnerAlert.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/notify/Observation.h"
 #include "platform/ui/CollectionViewDataSource.h"
@@ -225,6 +226,8 @@ private:
     // A scratch report is on its way.
     bool m_reportPending = false;
     notify::Observation m_scratchObservation;
+    // The share link being generated: its alert goes with the screen.
+    SpinnerAlert m_shareProgress;
 };
 
 } // namespace ruvo

@@ -409,11 +409,7 @@ void RuvoGameDetailVC::openGameWebView()
 
 void RuvoGameDetailVC::endLoading()
 {
-    // Only the loading alert: another alert stays, and with nothing
-    // presented dismiss() would close the presentation that holds the screen.
-    if (m_loadingAlert && presentedViewController() == m_loadingAlert)
-        dismiss(false);
-    m_loadingAlert.reset();
+    m_loadingAlert.dismiss();
     m_playing = false;
 }
 

@@ -5,6 +5,7 @@
 #include "core/models/RuvoTournament.h"
 #include "core/models/RuvoWinText.h"
 #include "core/widgets/RankSharer.h"
+#include "core/widgets/SpinnerAlert.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -21,7 +22,6 @@ namespace ruvo::dispatch {
 class Timer;
 }
 namespace ruvo::ui {
-class AlertController;
 class Button;
 class ImageView;
 class Label;
@@ -165,8 +165,9 @@ private:
     // The countdowns whose zero has reloaded the screen, by kind and target:
     // a target the server keeps sending after it passed reloads once.
     std::set<std::string> m_zeroesReached;
-    // The play under way: its loading alert, from the tap until it is dismissed.
-    std::shared_ptr<ui::AlertController> m_loadingAlert;
+    // The play under way: its loading alert, from the tap until it is
+    // dismissed or the screen goes.
+    SpinnerAlert m_loadingAlert;
     bool m_playing = false;
 };
 

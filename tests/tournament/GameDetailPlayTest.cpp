@@ -260,3 +260,27 @@ TEST_F(GameDetailPlay, ADetailLetGoOfDuringTheWaitOpensNothing)
     clock.advance(1);
     EXPECT_EQ(host.navigation->topViewController(), host.root);
 }
+
+TEST_F(GameDetailPlay, ADetailClosedWhileItsPlayRunsTakesTheLoadingAlertAlong)
+{
+    dispatch::VirtualClock clock;
+    scriptPlay(kGrant, 0.5);
+    std::weak_ptr<RuvoGameDetailVC> weak;
+    std::weak_ptr<ui::AlertController> loading;
+    {
+        auto screen = playable();
+        weak = screen;
+        ASSERT_TRUE(ui::tap(screen->playBtn));
+        loading = alert();
+        ASSERT_TRUE(loading.lock());
+        host.navigation->popToRootViewController(false);
+    }
+    EXPECT_FALSE(weak.lock());
+    EXPECT_FALSE(alert()) << "gone with the screen, before the reply";
+    EXPECT_TRUE(loading.expired());
+
+    ASSERT_TRUE(received(kPlayPath, 1));
+    clock.advance(1);
+    EXPECT_FALSE(alert());
+    EXPECT_EQ(host.navigation->topViewController(), host.root);
+}
