@@ -396,6 +396,8 @@ void RuvoGameDetailVC::handlePlayReply(std::optional<RuvoPlayGame> reply)
 
 void RuvoGameDetailVC::openGameWebView()
 {
+    // Gone before the push: the game presents its own alert as it opens.
+    endLoading();
     if (const auto& play = jsonDataPlayTournament) {
         ScreenPresenter::pushNibFromScreen<RuvoGameWebViewVC>(navigationController(), "RuvoGameWebViewVC", true,
             [&](RuvoGameWebViewVC& game) {
@@ -404,7 +406,6 @@ void RuvoGameDetailVC::openGameWebView()
                 game.landscape = play->is_landscape.value_or(false);
             });
     }
-    endLoading();
 }
 
 void RuvoGameDetailVC::endLoading()

@@ -105,8 +105,8 @@ public:
     // Asks for a play (GET play_tournament) under a "Loading Game..." alert;
     // a grant opens the game page a second later. One play at a time.
     void playAction();
-    // The game page of the last play reply, pushed animated; then the
-    // loading alert goes.
+    // The loading alert goes, then the game page of the last play reply is
+    // pushed, animated.
     void openGameWebView();
     // The leaderboard pop-up as leaderboardList held it at this reload; both
     // timers run on while it is open.

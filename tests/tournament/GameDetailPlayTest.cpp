@@ -261,6 +261,43 @@ TEST_F(GameDetailPlay, ADetailLetGoOfDuringTheWaitOpensNothing)
     EXPECT_EQ(host.navigation->topViewController(), host.root);
 }
 
+TEST_F(GameDetailPlay, AGrantWithTheTournamentAboutToEndOpensTheGameUnderTheEndedAlert)
+{
+    const struct {
+        int secondsLeft;
+        bool ended;
+    } cases[] = { { 10, true }, { 0, true }, { 11, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secondsLeft);
+        dispatch::VirtualClock clock;
+        scriptPlay(R"({"success":true,"full_url_to_open":"https://games.example/play/9","sec_remaining":)"
+            + std::to_string(c.secondsLeft) + R"(,"is_landscape":false})");
+        auto screen = playable();
+        ASSERT_TRUE(ui::tap(screen->playBtn));
+        auto loading = alert();
+        ASSERT_TRUE(loading);
+        ASSERT_TRUE(received(kPlayPath, 1));
+        clock.advance(1);
+        auto opened = game();
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(loading->dismissedAnimated(), false);
+        auto shown = alert();
+        if (!c.ended) {
+            EXPECT_FALSE(shown);
+            EXPECT_TRUE(opened->timer);
+        } else {
+            ASSERT_TRUE(shown) << "the game's own alert, over the game";
+            EXPECT_EQ(shown->title(), "Alert");
+            EXPECT_EQ(shown->message(), "Tournament Has Ended!!");
+            EXPECT_TRUE(shown->tap("OK"));
+            EXPECT_FALSE(alert());
+            EXPECT_EQ(game(), opened) << "OK only closes the alert";
+        }
+        host.navigation->popToRootViewController(false);
+        quiet();
+    }
+}
+
 TEST_F(GameDetailPlay, ADetailClosedWhileItsPlayRunsTakesTheLoadingAlertAlong)
 {
     dispatch::VirtualClock clock;
