@@ -251,11 +251,12 @@ void RuvoGameDetailVC::handleLiveReply(std::optional<RuvoTournament> reply)
         jsonDataLiveTournament = reply;
     if (!accepted(reply))
         return;
-    // Built from the record on screen before the live one takes its place.
-    rebuildFromRecord();
-    showContent();
+    // Taken over first: the rows, the leaderboard and the share text show
+    // the record on screen from now on.
     if (tournamentOf(jsonDataLiveTournament))
         jsonData = jsonDataLiveTournament;
+    rebuildFromRecord();
+    showContent();
     showChances();
 }
 

@@ -89,9 +89,9 @@ public:
     // GET v1/live_tournament for tournamentId.
     void getLiveTournamentData();
     // A live reply on the main queue (nothing: none came, or it did not
-    // decode): stored, then its message shown, or the share text and the
-    // leaderboard rebuilt from the record on screen, both tables reloaded and
-    // the reply taken over when its game has a tournament.
+    // decode): stored, then its message shown, or the reply taken over when
+    // its game has a tournament, and the share text and the leaderboard
+    // rebuilt from the record on screen and both tables reloaded.
     void handleLiveReply(std::optional<RuvoTournament> reply);
     // Starts the countdown (only while the screen is shown) and sets Play by
     // whether the record says if the tournament is live. Neither text is read.

@@ -189,16 +189,23 @@ TEST_F(GameDetailTable, PrizesAndRules)
     EXPECT_EQ(gone->rank->text(), "");
 }
 
-TEST_F(GameDetailTable, TheCardFollowsALiveTakeOver)
+TEST_F(GameDetailTable, ALiveRecordThatTakesOverShowsInEveryRowAtOnce)
 {
     dispatch::VirtualClock clock;
-    auto screen = openLoaded(reply(R"("live_players":8,"max_players":50)"));
-    scriptLive(reply(R"("live_players":9,"max_players":50)"));
+    auto screen = openLoaded(reply(R"("live_players":8,"max_players":50,"rules":"Old rules",)"
+                                   R"("prizes":[{"from_rank":1,"to_rank":1,"prize":100,"prize_type":"Coins"}])"));
+    scriptLive(reply(R"("live_players":9,"max_players":50,"rules":"New rules","prizes":[)"
+                     R"({"from_rank":1,"to_rank":1,"prize":300,"prize_type":"Coins"},)"
+                     R"({"from_rank":2,"to_rank":5,"prize":50,"prize_type":"Coins"}],)"
+                     R"("your_name":"Asha","leaderboard_data":[{"name":"Kiran","rank":1}])"));
     clock.advance(10);
     ASSERT_TRUE(received(kLivePath, 1));
     EXPECT_EQ(screen->jsonData, screen->jsonDataLiveTournament);
-    // Shown with the next refresh's reload.
-    clock.advance(10);
-    ASSERT_TRUE(received(kLivePath, 2));
     EXPECT_EQ(detailRow<GameDetailCardCell>(*screen, 0)->numberOfPlayersJoined->text(), "9/50");
+    EXPECT_EQ(rowsPerSection(*screen->tournamentDetailViewList), (std::vector<int> { 1, 0, 1, 2, 1 }));
+    EXPECT_EQ(detailRow<GameTournamentRankCell>(*screen, 3, 0)->prizeWon->text(), "300 Coins");
+    EXPECT_EQ(detailRow<GameTournamentRules>(*screen, 4)->gameRules->text(), "New rules");
+    ASSERT_TRUE(screen->leaderboardList);
+    ASSERT_EQ(screen->leaderboardList->size(), 2u);
+    EXPECT_EQ((*screen->leaderboardList)[1].name, "Kiran") << "the pop-up's rows too";
 }

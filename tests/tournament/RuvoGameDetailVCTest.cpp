@@ -305,7 +305,8 @@ TEST_F(GameDetail, AnAcceptedLiveReplyWithATournamentBecomesTheRecordOnScreen)
         EXPECT_EQ(screen->chancesLeft->text(), "2 Chance(s) Left");
     }
 
-    // The first live record takes over; its rows show after the next one.
+    // A live record takes over whole, and the leaderboard and the share
+    // text are rebuilt from it at once.
     std::string first = liveTournament(7);
     first.replace(first.find("Rohan"), 5, "Kiran");
     scriptLive(reply(first));
@@ -318,12 +319,6 @@ TEST_F(GameDetail, AnAcceptedLiveReplyWithATournamentBecomesTheRecordOnScreen)
     EXPECT_EQ(screen->chancesLeft->text(), "7 Chance(s) Left");
     EXPECT_EQ(screen->timerStart, countdown);
     EXPECT_TRUE(countdown->isValid());
-    EXPECT_EQ((*screen->leaderboardList)[1].name, "Rohan") << "built from the record before the take-over";
-    EXPECT_EQ(screen->shareTextMessage, "Rank 12");
-
-    scriptLive(reply(liveTournament()));
-    clock.advance(10);
-    ASSERT_TRUE(received(kLivePath, 2));
     EXPECT_EQ((*screen->leaderboardList)[1].name, "Kiran");
     EXPECT_EQ(screen->shareTextMessage, "") << "the live record has no share text";
 }
