@@ -209,7 +209,9 @@ void RuvoGameDetailVC::getTournamentData()
     const auto path = RuvoUtility::pathWithQuery("v1/web_games",
         { RuvoUtility::partnerItem(), { "game_id", std::to_string(gameId) },
             { "user_name", Ruvo::RUVO_USER_NAME.get().value_or("") }, RuvoUtility::contactNumberItem() });
-    ScreenRequest::get<RuvoTournament>(std::weak_ptr(self()), path,
+    // A live reply asked for before this reload is older than what it brings.
+    m_liveRequests.begin();
+    ScreenRequest::get<RuvoTournament>(self(), &RuvoGameDetailVC::m_webRequests, path,
         [](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) { screen.handleWebReply(std::move(reply)); });
 }
 
@@ -217,7 +219,7 @@ void RuvoGameDetailVC::getLiveTournamentData()
 {
     const auto path = RuvoUtility::pathWithQuery("v1/live_tournament",
         { RuvoUtility::partnerItem(), { "tr_id", std::to_string(tournamentId) }, RuvoUtility::contactNumberItem() });
-    ScreenRequest::get<RuvoTournament>(std::weak_ptr(self()), path,
+    ScreenRequest::get<RuvoTournament>(self(), &RuvoGameDetailVC::m_liveRequests, path,
         [](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) { screen.handleLiveReply(std::move(reply)); });
 }
 
@@ -549,9 +551,8 @@ void RuvoGameDetailVC::fillCard(GameDetailCardCell& cell)
         const auto& game = jsonData->game;
         const RuvoTournamentData none;
         const auto& record = tournament() ? *tournament() : none;
-        // Every filling asks for the banner again.
-        if (game && game->wall_url)
-            loadImage(cell.gameBannerImage, *game->wall_url, ui::ImageView::ContentMode::ScaleToFill);
+        // Every filling asks for the banner again; a record without one shows none.
+        loadImage(cell.gameBannerImage, game ? game->wall_url : std::nullopt, ui::ImageView::ContentMode::ScaleToFill);
         cell.tokens->setText(RuvoUtility::decimal(record.total_prize));
         const auto startsAt = record.starts_at.value_or("");
         const auto endsAt = record.ends_at.value_or("");

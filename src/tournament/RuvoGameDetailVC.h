@@ -4,6 +4,7 @@
 #include "core/models/RuvoPlayGame.h"
 #include "core/models/RuvoTournament.h"
 #include "core/models/RuvoWinText.h"
+#include "core/widgets/LatestRequest.h"
 #include "core/widgets/RankSharer.h"
 #include "core/widgets/SpinnerAlert.h"
 #include "platform/ui/TableViewDataSource.h"
@@ -84,9 +85,10 @@ public:
     std::shared_ptr<ui::View> leaderboardView;
     std::shared_ptr<ui::Button> backBtn;
 
-    // GET v1/web_games for gameId with the user's name.
+    // GET v1/web_games for gameId with the user's name. Only the latest
+    // reload's reply is shown, and live replies asked for before it are dropped.
     void getTournamentData();
-    // GET v1/live_tournament for tournamentId.
+    // GET v1/live_tournament for tournamentId; only the latest refresh's reply is shown.
     void getLiveTournamentData();
     // A live reply on the main queue (nothing: none came, or it did not
     // decode): stored, then its message shown, or the reply taken over when
@@ -165,6 +167,10 @@ private:
     // The countdowns whose zero has reloaded the screen, by kind and target:
     // a target the server keeps sending after it passed reloads once.
     std::set<std::string> m_zeroesReached;
+    // The web reloads, and the live refreshes, each dropping a reply a later
+    // request of its kind overtook.
+    LatestRequest m_webRequests;
+    LatestRequest m_liveRequests;
     // The play under way: its loading alert, from the tap until it is
     // dismissed or the screen goes.
     SpinnerAlert m_loadingAlert;

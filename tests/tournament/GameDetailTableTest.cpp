@@ -209,3 +209,40 @@ TEST_F(GameDetailTable, ALiveRecordThatTakesOverShowsInEveryRowAtOnce)
     ASSERT_EQ(screen->leaderboardList->size(), 2u);
     EXPECT_EQ((*screen->leaderboardList)[1].name, "Kiran") << "the pop-up's rows too";
 }
+
+TEST_F(GameDetailTable, ARecordWithoutAUsableBannerShowsNone)
+{
+    const auto wall = servePicture("/pictures/wall.png", { 4, 2 });
+    const auto slowWall = servePicture("/pictures/slow-wall.png", { 4, 2 }, 0.5);
+    const std::string tournament = R"("tournament":{"total_prize":5})";
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        { "no game", R"({"success":true})" },
+        { "a game without a banner", R"({"success":true,"game":{)" + tournament + "}}" },
+        { "an empty banner", R"({"success":true,"game":{"wall_url":"",)" + tournament + "}}" },
+        { "a banner that is no address", R"({"success":true,"game":{"wall_url":"not an address",)" + tournament + "}}" },
+    };
+    auto screen = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scriptWeb(R"({"success":true,"game":{"wall_url":")" + wall + R"(",)" + tournament + "}}");
+        comeBackTo(screen);
+        quiet();
+        auto card = detailRow<GameDetailCardCell>(*screen, 0);
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(pumpUntil([&] { return card->gameBannerImage->image() != nullptr; }));
+
+        // The next reply lands while a slower banner is still on its way.
+        scriptWeb(R"({"success":true,"game":{"wall_url":")" + slowWall + R"(",)" + tournament + "}}");
+        comeBackTo(screen);
+        ASSERT_TRUE(pumpUntil([] { return !gets("/pictures/slow-wall.png").empty(); }));
+        scriptWeb(c.body);
+        comeBackTo(screen);
+        quiet();
+        card = detailRow<GameDetailCardCell>(*screen, 0);
+        EXPECT_FALSE(card->gameBannerImage->image()) << "neither the old banner nor the late one";
+        sandbox().clearRequests();
+    }
+}
