@@ -131,7 +131,7 @@ void RuvoGamesHistoryVC::loadGamesHistory(int page)
     const auto path = RuvoUtility::pathWithQuery("v1/web_games_history",
         { RuvoUtility::partnerItem(), RuvoUtility::contactNumberItem(), { "prize_type", prizeType },
             { "page", std::to_string(page) } });
-    ScreenRequest::get<RuvoTournamentHistory>(std::weak_ptr(self()), path,
+    ScreenRequest::get<RuvoTournamentHistory>(self(), &RuvoGamesHistoryVC::m_loads, path,
         [](RuvoGamesHistoryVC& screen, std::optional<RuvoTournamentHistory> reply) {
             screen.handleReply(std::move(reply));
         });
@@ -260,9 +260,8 @@ std::shared_ptr<ui::TableViewCell> RuvoGamesHistoryVC::cellForRow(ui::TableView&
 
 void RuvoGamesHistoryVC::fillRow(TournamentHistoryCell& cell, const RuvoTournamentData& tournament)
 {
-    // A row without a thumbnail keeps the picture of the row the cell showed before.
-    if (tournament.game_thumb_url)
-        loadImage(cell.gameBanner, *tournament.game_thumb_url, ui::ImageView::ContentMode::ScaleToFill);
+    // A row without a thumbnail shows none, not the one of the row the cell showed before.
+    loadImage(cell.gameBanner, tournament.game_thumb_url, ui::ImageView::ContentMode::ScaleToFill);
     cell.gameTitle->setText(tournament.title.value_or(""));
     cell.dateAndTime->setText(getTimeAndDate(tournament.starts_at.value_or("")) + " - "
         + getTimeAndDate(tournament.ends_at.value_or("")));

@@ -2,6 +2,7 @@
 
 #include "core/models/RuvoLeaderboard.h"
 #include "core/models/RuvoTournamentData.h"
+#include "core/widgets/LatestRequest.h"
 #include "core/widgets/RankSharer.h"
 #include "games/RuvoTournamentHistory.h"
 #include "platform/ui/TableViewDataSource.h"
@@ -60,7 +61,7 @@ public:
     // The overlay's panel, holding leaderboardListView.
     std::shared_ptr<ui::View> leaderboardView;
 
-    // GET v1/web_games_history for one page; its reply fills the screen.
+    // GET v1/web_games_history for one page; the reply of the latest load fills the screen.
     void loadGamesHistory(int page);
     void backAction();
     // The rank of a history row: the overlay with that row's leaderboard. A
@@ -92,6 +93,8 @@ private:
     // The tournament of a history row, if the lists still hold it.
     const RuvoTournamentData* tournamentAt(ui::IndexPath indexPath) const;
     void fillRow(TournamentHistoryCell& cell, const RuvoTournamentData& tournament);
+
+    LatestRequest m_loads;
 };
 
 } // namespace ruvo

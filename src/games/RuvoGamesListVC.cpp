@@ -99,7 +99,7 @@ void RuvoGamesListVC::setUpAndLoad()
 
 void RuvoGamesListVC::loadTournaments()
 {
-    ScreenRequest::get<RuvoTournament>(std::weak_ptr(self()), "v1/fetch_tournaments",
+    ScreenRequest::get<RuvoTournament>(self(), &RuvoGamesListVC::m_loads, "v1/fetch_tournaments",
         [](RuvoGamesListVC& screen, std::optional<RuvoTournament> reply) { screen.handleReply(std::move(reply)); });
 }
 
@@ -165,11 +165,9 @@ std::shared_ptr<ui::TableViewCell> RuvoGamesListVC::cellForRow(ui::TableView& ta
     const auto& tournament = gamesList[section];
     card->quizTitle->setText(text::Unicode::uppercased(tournament.title.value_or("")));
     card->quizPrize->setText(tournament.total_prize ? std::to_string(*tournament.total_prize) : "");
-    if (tournament.game_banner)
-        loadImage(card->quizMainImg, *tournament.game_banner, ui::ImageView::ContentMode::ScaleToFill);
-    // A card without an icon keeps the one its cell showed.
-    if (tournament.prize_icon_url)
-        loadImage(card->quizPrizeImg, *tournament.prize_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+    // A card without a picture shows none, not the one its cell showed before.
+    loadImage(card->quizMainImg, tournament.game_banner, ui::ImageView::ContentMode::ScaleToFill);
+    loadImage(card->quizPrizeImg, tournament.prize_icon_url, ui::ImageView::ContentMode::ScaleToFill);
     card->playBtn->setTag(indexPath.section);
     auto screen = self();
     card->playBtn->addTarget(screen, &RuvoGamesListVC::playAction, ui::ControlEvent::TouchUpInside);

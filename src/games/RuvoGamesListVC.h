@@ -2,6 +2,7 @@
 
 #include "core/models/RuvoTournament.h"
 #include "core/models/RuvoTournamentData.h"
+#include "core/widgets/LatestRequest.h"
 #include "core/widgets/QuizCardCountdown.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -84,11 +85,12 @@ private:
     std::shared_ptr<RuvoGamesListVC> self();
     // The set-up of every appearance and the load (offline: the offline alert).
     void setUpAndLoad();
-    // GET v1/fetch_tournaments.
+    // GET v1/fetch_tournaments; only the latest load's reply is shown.
     void loadTournaments();
     void openTournament(std::size_t index);
 
     QuizCardCountdown m_countdown;
+    LatestRequest m_loads;
     // Between viewWillAppear and viewWillDisappear.
     bool m_shown = false;
 };

@@ -217,7 +217,7 @@ void RuvoCustomInviteAndEarnVC::copyText()
 
 void RuvoCustomInviteAndEarnVC::referNowAction()
 {
-    ShareLink::share(shared_from_this(), offerId, ShareLink::Sheet::HalfSecondLater);
+    m_shareProgress = ShareLink::share(shared_from_this(), offerId, ShareLink::Sheet::HalfSecondLater);
 }
 
 void RuvoCustomInviteAndEarnVC::navigateToReferrals()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/SpinnerAlert.h"
 #include "platform/ui/ViewController.h"
 #include "referrals/RuvoOfferDetailData.h"
 
@@ -88,6 +89,9 @@ protected:
 
 private:
     void showBanner(const std::shared_ptr<const graphics::Image>& image);
+
+    // The share link being generated: its alert goes with the screen.
+    SpinnerAlert m_shareProgress;
 };
 
 } // namespace ruvo

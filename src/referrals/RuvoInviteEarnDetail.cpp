@@ -222,7 +222,8 @@ void RuvoInviteEarnDetail::backAction()
 void RuvoInviteEarnDetail::shareAction()
 {
     const auto* offer = shownOffer();
-    ShareLink::share(shared_from_this(), offer ? offer->id.value_or(0) : 0, ShareLink::Sheet::AfterDismissal);
+    m_shareProgress
+        = ShareLink::share(shared_from_this(), offer ? offer->id.value_or(0) : 0, ShareLink::Sheet::AfterDismissal);
 }
 
 } // namespace ruvo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/RuvoAppInfo.h"
+#include "core/widgets/SpinnerAlert.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -69,6 +70,9 @@ private:
     void scanFriendRewards(const RuvoOffers& offer);
     std::shared_ptr<ui::TableViewCell> offerRow(ui::TableView& tableView, ui::IndexPath indexPath);
     std::shared_ptr<ui::TableViewCell> eventRow(ui::TableView& tableView, ui::IndexPath indexPath);
+
+    // The share link being generated: its alert goes with the screen.
+    SpinnerAlert m_shareProgress;
 };
 
 } // namespace ruvo

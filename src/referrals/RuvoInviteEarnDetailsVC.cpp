@@ -201,7 +201,7 @@ void RuvoInviteEarnDetailsVC::methodOfReceivedNotification(const notify::Notific
 
 void RuvoInviteEarnDetailsVC::shareCode()
 {
-    ShareLink::share(shared_from_this(), offerId, ShareLink::Sheet::AtOnce);
+    m_shareProgress = ShareLink::share(shared_from_this(), offerId, ShareLink::Sheet::AtOnce);
 }
 
 void RuvoInviteEarnDetailsVC::navigateToReferrals()

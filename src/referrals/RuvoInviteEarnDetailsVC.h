@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/SpinnerAlert.h"
 #include "platform/notify/Observation.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
@@ -73,6 +74,8 @@ private:
     void methodOfReceivedNotification(const notify::Notification& notification);
 
     notify::Observation m_shareObservation;
+    // The share link being generated: its alert goes with the screen.
+    SpinnerAlert m_shareProgress;
 };
 
 } // namespace ruvo

@@ -144,7 +144,8 @@ void RuvoInviteGamificationDetail::backAction()
 void RuvoInviteGamificationDetail::shareAction()
 {
     const auto* shown = offer();
-    ShareLink::share(shared_from_this(), shown ? shown->id.value_or(0) : 0, ShareLink::Sheet::AfterDismissal);
+    m_shareProgress
+        = ShareLink::share(shared_from_this(), shown ? shown->id.value_or(0) : 0, ShareLink::Sheet::AfterDismissal);
 }
 
 } // namespace ruvo

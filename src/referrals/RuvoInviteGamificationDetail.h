@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/RuvoAppInfo.h"
+#include "core/widgets/SpinnerAlert.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -48,6 +49,9 @@ protected:
 private:
     // The offer shown; null without one at getindex.
     const RuvoOffers* offer() const;
+
+    // The share link being generated: its alert goes with the screen.
+    SpinnerAlert m_shareProgress;
 };
 
 } // namespace ruvo

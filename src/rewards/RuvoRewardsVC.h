@@ -4,6 +4,7 @@
 #include "core/models/ScratchClaimReply.h"
 #include "core/widgets/LatestRequest.h"
 #include "core/widgets/ScratchDelegate.h"
+#include "core/widgets/SpinnerAlert.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/notify/Observation.h"
 #include "platform/ui/CollectionViewDataSource.h"
@@ -236,6 +237,8 @@ private:
     // closes with the reply unless the reward takes its place.
     bool m_closeAfterReport = false;
     notify::Observation m_scratchObservation;
+    // The share link being generated: its alert goes with the screen.
+    SpinnerAlert m_shareProgress;
 };
 
 } // namespace ruvo

@@ -88,7 +88,7 @@ void RuvoRewardsVC::takeQuizAction()
 
 void RuvoRewardsVC::shareAction()
 {
-    ShareLink::share(shared_from_this(), offerId);
+    m_shareProgress = ShareLink::share(shared_from_this(), offerId);
 }
 
 } // namespace ruvo

@@ -209,7 +209,9 @@ void RuvoGameDetailVC::getTournamentData()
     const auto path = RuvoUtility::pathWithQuery("v1/web_games",
         { RuvoUtility::partnerItem(), { "game_id", std::to_string(gameId) },
             { "user_name", Ruvo::RUVO_USER_NAME.get().value_or("") }, RuvoUtility::contactNumberItem() });
-    ScreenRequest::get<RuvoTournament>(std::weak_ptr(self()), path,
+    // A live reply asked for before this reload is older than what it brings.
+    m_liveRequests.begin();
+    ScreenRequest::get<RuvoTournament>(self(), &RuvoGameDetailVC::m_webRequests, path,
         [](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) { screen.handleWebReply(std::move(reply)); });
 }
 
@@ -217,7 +219,7 @@ void RuvoGameDetailVC::getLiveTournamentData()
 {
     const auto path = RuvoUtility::pathWithQuery("v1/live_tournament",
         { RuvoUtility::partnerItem(), { "tr_id", std::to_string(tournamentId) }, RuvoUtility::contactNumberItem() });
-    ScreenRequest::get<RuvoTournament>(std::weak_ptr(self()), path,
+    ScreenRequest::get<RuvoTournament>(self(), &RuvoGameDetailVC::m_liveRequests, path,
         [](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) { screen.handleLiveReply(std::move(reply)); });
 }
 
@@ -251,11 +253,12 @@ void RuvoGameDetailVC::handleLiveReply(std::optional<RuvoTournament> reply)
         jsonDataLiveTournament = reply;
     if (!accepted(reply))
         return;
-    // Built from the record on screen before the live one takes its place.
-    rebuildFromRecord();
-    showContent();
+    // Taken over first: the rows, the leaderboard and the share text show
+    // the record on screen from now on.
     if (tournamentOf(jsonDataLiveTournament))
         jsonData = jsonDataLiveTournament;
+    rebuildFromRecord();
+    showContent();
     showChances();
 }
 
@@ -396,6 +399,8 @@ void RuvoGameDetailVC::handlePlayReply(std::optional<RuvoPlayGame> reply)
 
 void RuvoGameDetailVC::openGameWebView()
 {
+    // Gone before the push: the game presents its own alert as it opens.
+    endLoading();
     if (const auto& play = jsonDataPlayTournament) {
         ScreenPresenter::pushNibFromScreen<RuvoGameWebViewVC>(navigationController(), "RuvoGameWebViewVC", true,
             [&](RuvoGameWebViewVC& game) {
@@ -404,16 +409,11 @@ void RuvoGameDetailVC::openGameWebView()
                 game.landscape = play->is_landscape.value_or(false);
             });
     }
-    endLoading();
 }
 
 void RuvoGameDetailVC::endLoading()
 {
-    // Only the loading alert: another alert stays, and with nothing
-    // presented dismiss() would close the presentation that holds the screen.
-    if (m_loadingAlert && presentedViewController() == m_loadingAlert)
-        dismiss(false);
-    m_loadingAlert.reset();
+    m_loadingAlert.dismiss();
     m_playing = false;
 }
 
@@ -551,9 +551,8 @@ void RuvoGameDetailVC::fillCard(GameDetailCardCell& cell)
         const auto& game = jsonData->game;
         const RuvoTournamentData none;
         const auto& record = tournament() ? *tournament() : none;
-        // Every filling asks for the banner again.
-        if (game && game->wall_url)
-            loadImage(cell.gameBannerImage, *game->wall_url, ui::ImageView::ContentMode::ScaleToFill);
+        // Every filling asks for the banner again; a record without one shows none.
+        loadImage(cell.gameBannerImage, game ? game->wall_url : std::nullopt, ui::ImageView::ContentMode::ScaleToFill);
         cell.tokens->setText(RuvoUtility::decimal(record.total_prize));
         const auto startsAt = record.starts_at.value_or("");
         const auto endsAt = record.ends_at.value_or("");

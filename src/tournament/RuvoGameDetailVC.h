@@ -4,7 +4,9 @@
 #include "core/models/RuvoPlayGame.h"
 #include "core/models/RuvoTournament.h"
 #include "core/models/RuvoWinText.h"
+#include "core/widgets/LatestRequest.h"
 #include "core/widgets/RankSharer.h"
+#include "core/widgets/SpinnerAlert.h"
 #include "platform/ui/TableViewDataSource.h"
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
@@ -21,7 +23,6 @@ namespace ruvo::dispatch {
 class Timer;
 }
 namespace ruvo::ui {
-class AlertController;
 class Button;
 class ImageView;
 class Label;
@@ -84,14 +85,15 @@ public:
     std::shared_ptr<ui::View> leaderboardView;
     std::shared_ptr<ui::Button> backBtn;
 
-    // GET v1/web_games for gameId with the user's name.
+    // GET v1/web_games for gameId with the user's name. Only the latest
+    // reload's reply is shown, and live replies asked for before it are dropped.
     void getTournamentData();
-    // GET v1/live_tournament for tournamentId.
+    // GET v1/live_tournament for tournamentId; only the latest refresh's reply is shown.
     void getLiveTournamentData();
     // A live reply on the main queue (nothing: none came, or it did not
-    // decode): stored, then its message shown, or the share text and the
-    // leaderboard rebuilt from the record on screen, both tables reloaded and
-    // the reply taken over when its game has a tournament.
+    // decode): stored, then its message shown, or the reply taken over when
+    // its game has a tournament, and the share text and the leaderboard
+    // rebuilt from the record on screen and both tables reloaded.
     void handleLiveReply(std::optional<RuvoTournament> reply);
     // Starts the countdown (only while the screen is shown) and sets Play by
     // whether the record says if the tournament is live. Neither text is read.
@@ -105,8 +107,8 @@ public:
     // Asks for a play (GET play_tournament) under a "Loading Game..." alert;
     // a grant opens the game page a second later. One play at a time.
     void playAction();
-    // The game page of the last play reply, pushed animated; then the
-    // loading alert goes.
+    // The loading alert goes, then the game page of the last play reply is
+    // pushed, animated.
     void openGameWebView();
     // The leaderboard pop-up as leaderboardList held it at this reload; both
     // timers run on while it is open.
@@ -165,8 +167,13 @@ private:
     // The countdowns whose zero has reloaded the screen, by kind and target:
     // a target the server keeps sending after it passed reloads once.
     std::set<std::string> m_zeroesReached;
-    // The play under way: its loading alert, from the tap until it is dismissed.
-    std::shared_ptr<ui::AlertController> m_loadingAlert;
+    // The web reloads, and the live refreshes, each dropping a reply a later
+    // request of its kind overtook.
+    LatestRequest m_webRequests;
+    LatestRequest m_liveRequests;
+    // The play under way: its loading alert, from the tap until it is
+    // dismissed or the screen goes.
+    SpinnerAlert m_loadingAlert;
     bool m_playing = false;
 };
 

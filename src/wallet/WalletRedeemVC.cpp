@@ -7,7 +7,6 @@
 #include "core/widgets/StatusBarBand.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/log/Log.h"
-#include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
@@ -228,10 +227,7 @@ void WalletRedeemVC::handleTransferReply(std::optional<WalletRedeemModel> reply)
 
 void WalletRedeemVC::endWaiting()
 {
-    if (m_waitAlert) {
-        m_waitAlert->dismiss(false);
-        m_waitAlert.reset();
-    }
+    m_waitAlert.dismiss();
     view()->setUserInteractionEnabled(true);
 }
 

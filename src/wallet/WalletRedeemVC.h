@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/models/RuvoWalletModel.h"
+#include "core/widgets/SpinnerAlert.h"
 #include "platform/ui/ViewController.h"
 #include "wallet/WalletRedeemModel.h"
 
@@ -12,7 +13,6 @@
 #include <string>
 
 namespace ruvo::ui {
-class AlertController;
 class Button;
 class Label;
 class TextField;
@@ -69,7 +69,8 @@ private:
     void confirm(const std::optional<std::string>& message);
     std::shared_ptr<WalletRedeemVC> self();
 
-    std::shared_ptr<ui::AlertController> m_waitAlert;
+    // From the submission until its reply, or until the screen goes.
+    SpinnerAlert m_waitAlert;
 };
 
 } // namespace ruvo

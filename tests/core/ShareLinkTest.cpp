@@ -30,6 +30,11 @@ std::shared_ptr<ui::ActivityIndicator> spinnerOf(ui::AlertController& alert)
     return nullptr;
 }
 
+// A screen that holds the generating alert of its share, as the sharing screens do.
+struct SharingScreen : ui::ViewController {
+    SpinnerAlert progress;
+};
+
 // A screen on the host's stack that shares an offer against the sandbox.
 class ShareLinkTest : public test::RuvoRequestTest {
 protected:
@@ -42,7 +47,7 @@ protected:
     // Shares offer `offerId` and waits until the generating alert has gone.
     std::shared_ptr<ui::AlertController> shareAndWait(std::int64_t offerId = 0)
     {
-        ShareLink::share(screen, offerId);
+        screen->progress = ShareLink::share(screen, offerId);
         auto generating = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
         EXPECT_TRUE(generating);
         if (generating) {
@@ -53,7 +58,7 @@ protected:
     }
 
     test::WindowHost host;
-    std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
+    std::shared_ptr<SharingScreen> screen = std::make_shared<SharingScreen>();
 };
 
 } // namespace
@@ -61,7 +66,8 @@ protected:
 TEST(SpinnerAlert, UntitledAlertWithoutButtonsHoldingARunningGraySpinner)
 {
     auto screen = std::make_shared<ui::ViewController>();
-    auto alert = SpinnerAlert::present(*screen, "   Please wait..");
+    auto waiting = SpinnerAlert::present(*screen, "   Please wait..");
+    auto alert = waiting.alert();
 
     ASSERT_TRUE(alert);
     EXPECT_EQ(screen->presentedViewController(), alert);
@@ -81,10 +87,49 @@ TEST(SpinnerAlert, UntitledAlertWithoutButtonsHoldingARunningGraySpinner)
     EXPECT_TRUE(spinner->isHidden()) << "hidden once stopped";
 }
 
+TEST(SpinnerAlert, GoesWhenItsHolderDismissesItOrGoes)
+{
+    test::WindowHost host;
+    auto screen = std::make_shared<ui::ViewController>();
+    host.navigation->pushViewController(screen, false);
+
+    auto waiting = SpinnerAlert::present(*screen, "Loading Game...");
+    auto alert = waiting.alert();
+    ASSERT_EQ(host.navigation->presentedViewController(), alert) << "over the whole stack";
+    waiting.dismiss();
+    EXPECT_FALSE(host.navigation->presentedViewController());
+    EXPECT_EQ(alert->dismissedAnimated(), false);
+    EXPECT_FALSE(waiting.alert());
+
+    // Given up by its holder, as when the screen that holds it goes.
+    {
+        auto held = SpinnerAlert::present(*screen, "Loading Game...");
+        alert = held.alert();
+        ASSERT_EQ(host.navigation->presentedViewController(), alert);
+    }
+    EXPECT_FALSE(host.navigation->presentedViewController());
+    EXPECT_EQ(alert->dismissedAnimated(), false);
+
+    // Dismissed by someone else: giving it up for the next one leaves the next one shown.
+    waiting = SpinnerAlert::present(*screen, "Loading Game...");
+    alert = waiting.alert();
+    host.navigation->dismiss(false);
+    waiting = SpinnerAlert::present(*screen, " Generating Share Link");
+    EXPECT_EQ(host.navigation->presentedViewController(), waiting.alert());
+    EXPECT_NE(waiting.alert(), alert);
+
+    // An alert shown once the spinner had gone stays.
+    host.navigation->dismiss(false);
+    auto other = std::make_shared<ui::AlertController>("Alert", "Other", ui::AlertController::Style::Alert);
+    screen->present(other, false);
+    waiting.dismiss();
+    EXPECT_EQ(host.navigation->presentedViewController(), other);
+}
+
 TEST_F(ShareLinkTest, AsksForTheOfferLinkUnderTheGeneratingAlertAndSharesTheText)
 {
     sandbox().script("GET", "/api/get_share_link", { 200, R"({"success":true,"message":"Join me: https://r.example/AB"})", {}, 0.3 });
-    ShareLink::share(screen, 42);
+    screen->progress = ShareLink::share(screen, 42);
 
     auto generating = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
     ASSERT_TRUE(generating) << "shown at once, before the reply";
@@ -152,7 +197,7 @@ TEST_F(ShareLinkTest, RepliesWithoutAShareTextOnlyDismissTheAlert)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         test::WindowHost caseHost;
-        screen = std::make_shared<ui::ViewController>();
+        screen = std::make_shared<SharingScreen>();
         caseHost.navigation->pushViewController(screen, false);
         if (std::string_view(c.what) == "no server")
             Ruvo::MAIN_URL.set("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/api/");
@@ -169,10 +214,10 @@ TEST_F(ShareLinkTest, RepliesWithoutAShareTextOnlyDismissTheAlert)
     }
 }
 
-TEST_F(ShareLinkTest, AScreenClosedMeanwhileIsNotKeptAliveButTheAlertStillGoes)
+TEST_F(ShareLinkTest, AScreenClosedMeanwhileIsNotKeptAliveAndTakesTheAlertAlong)
 {
     sandbox().script("GET", "/api/get_share_link", { 200, R"({"success":true,"message":"Join me"})", {}, 0.3 });
-    ShareLink::share(screen, 0);
+    screen->progress = ShareLink::share(screen, 0);
     auto generating = std::dynamic_pointer_cast<ui::AlertController>(screen->presentedViewController());
     ASSERT_TRUE(generating);
 
@@ -180,8 +225,10 @@ TEST_F(ShareLinkTest, AScreenClosedMeanwhileIsNotKeptAliveButTheAlertStillGoes)
     host.navigation->popViewController(false);
     screen.reset();
     EXPECT_TRUE(closed.expired());
+    EXPECT_FALSE(host.navigation->presentedViewController()) << "gone with the screen, before the reply";
+    EXPECT_EQ(generating->dismissedAnimated(), false);
 
-    ASSERT_TRUE(test::pumpUntil([&] { return generating->dismissedAnimated().has_value(); }));
-    test::pump();
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/get_share_link", 5));
+    test::settleRequests();
     EXPECT_FALSE(host.navigation->presentedViewController()) << "no sheet for a closed screen";
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Touch.h"
 
 using namespace ruvo;
@@ -143,6 +144,53 @@ TEST_F(GamesHistory, AnEmptyOrAbsentListKeepsTheRowsOfTheLastLoad)
     comeBack(screen);
     ASSERT_TRUE(settled(*screen));
     EXPECT_EQ(rowsPerSection(*screen->historyListView), (std::vector<int> { 1, 2, 1, 1 }));
+}
+
+TEST_F(GamesHistory, AReloadOvertakenByTheNextAppearancesIsDropped)
+{
+    auto screen = showing(history(R"([{"title":"First"}])", "null"));
+    // The first reload's reply is the slower one.
+    sandbox().scriptSequence("GET", kHistoryPath,
+        { { .status = 200, .body = history(R"([{"title":"Old"}])", "null"), .delaySeconds = 0.5 },
+            { .status = 200, .body = history(R"([{"title":"New"},{"title":"Newer"}])", "null") } });
+    for (int appearance = 0; appearance < 2; ++appearance) {
+        comeBack(screen);
+        ASSERT_TRUE(sandbox().waitForRequest("GET", kHistoryPath, 5));
+    }
+    test::settleRequests();
+    EXPECT_EQ(rowsPerSection(*screen->historyListView), (std::vector<int> { 1, 2, 0, 0 }));
+    EXPECT_EQ(historyRow<LiveHistoryCell>(*screen, 1, 0)->gameTitle->text(), "New");
+}
+
+TEST_F(GamesHistory, ARowWithoutAUsableThumbnailShowsNone)
+{
+    const auto thumb = servePicture("/pictures/thumb.png", { 2, 2 });
+    const struct {
+        const char* what;
+        const char* member;
+    } cases[] = {
+        { "absent", "" },
+        { "empty", R"(,"game_thumb_url":"")" },
+        { "no address", R"(,"game_thumb_url":"not an address")" },
+    };
+    auto screen = showing(history("[]", "null"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scriptHistory(history(R"([{"title":"A","game_thumb_url":")" + thumb + R"("}])", "null"));
+        comeBack(screen);
+        ASSERT_TRUE(settled(*screen));
+        auto shown = historyRow<LiveHistoryCell>(*screen, 1, 0);
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(test::pumpUntil([&] { return shown->gameBanner->image() != nullptr; }));
+
+        scriptHistory(history(std::string(R"([{"title":"B")") + c.member + "}]", "null"));
+        comeBack(screen);
+        ASSERT_TRUE(settled(*screen));
+        test::settleRequests();
+        auto reused = historyRow<LiveHistoryCell>(*screen, 1, 0);
+        EXPECT_EQ(reused->gameTitle->text(), "B");
+        EXPECT_FALSE(reused->gameBanner->image()) << "not the picture of the row the cell showed before";
+    }
 }
 
 TEST_F(GamesHistory, ARowShowsItsTournament)

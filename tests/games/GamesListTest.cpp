@@ -48,14 +48,17 @@ protected:
             { "game_banner", url("/images/banner-" + std::to_string(id) + ".png") } };
     }
 
+    static std::string listReply(const std::vector<Json>& tournaments, const std::string& shareText = "Beat me")
+    {
+        return Json { { "success", true }, { "share_text", shareText }, { "tournaments", Json(tournaments) } }.dump();
+    }
+
     // A reply held back `delaySeconds` lets a test look at the screen before it lands.
     static void scriptList(const std::vector<Json>& tournaments, const std::string& shareText = "Beat me",
         double delaySeconds = 0)
     {
         sandbox().script("GET", kListPath,
-            { .status = 200,
-                .body = Json { { "success", true }, { "share_text", shareText }, { "tournaments", Json(tournaments) } }.dump(),
-                .delaySeconds = delaySeconds });
+            { .status = 200, .body = listReply(tournaments, shareText), .delaySeconds = delaySeconds });
     }
 
     static void setOnline(bool online)
@@ -193,6 +196,67 @@ TEST_F(GamesList, EveryTournamentIsACardCountingHoursToItsStartOrWhileLiveToItsE
     reappear(*list);
     EXPECT_EQ(list->gameListView->numberOfSections(), 0);
     EXPECT_EQ(runningTimers(*list), 0u);
+}
+
+TEST_F(GamesList, AReloadOvertakenByTheNextAppearancesIsDropped)
+{
+    scriptList({ tournament(1, true, 3600) });
+    auto list = openList();
+    ASSERT_TRUE(list);
+    // The first reload's reply is the slower one.
+    sandbox().scriptSequence("GET", kListPath,
+        { { .status = 200, .body = listReply({ tournament(1, true, 3600, "Old Cup") }), .delaySeconds = 0.5 },
+            { .status = 200, .body = listReply({ tournament(2, true, 3600), tournament(3, true, 3600) }) } });
+    const auto asked = requestCount(kListPath);
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    host.navigation->popViewController(false);
+    ASSERT_TRUE(test::pumpUntil([&] { return requestCount(kListPath) > asked; }));
+    reappear(*list);
+    settle();
+    EXPECT_EQ(requestCount(kListPath), asked + 2);
+    ASSERT_EQ(list->gameListView->numberOfSections(), 2);
+    EXPECT_EQ(card(*list, 0)->quizTitle->text(), "CUP 2");
+}
+
+TEST_F(GamesList, ACardWithoutAUsablePictureShowsNone)
+{
+    const auto banner = servePicture("/pictures/banner.png", { 4, 2 });
+    const auto icon = servePicture("/pictures/icon.png", { 2, 2 });
+    const struct {
+        const char* what;
+        std::optional<std::string> address;
+    } cases[] = { { "absent", std::nullopt }, { "empty", "" }, { "no address", "not an address" } };
+    scriptList({});
+    auto list = openList();
+    ASSERT_TRUE(list);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto pictured = tournament(1, true, 3600);
+        pictured["game_banner"] = banner;
+        pictured["prize_icon_url"] = icon;
+        scriptList({ pictured });
+        reappear(*list);
+        auto shown = card(*list, 0);
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(test::pumpUntil(
+            [&] { return shown->quizMainImg->image() != nullptr && shown->quizPrizeImg->image() != nullptr; }));
+
+        auto bare = tournament(2, true, 3600);
+        bare.erase("game_banner");
+        bare.erase("prize_icon_url");
+        if (c.address) {
+            bare["game_banner"] = *c.address;
+            bare["prize_icon_url"] = *c.address;
+        }
+        scriptList({ bare });
+        reappear(*list);
+        settle();
+        auto reused = card(*list, 0);
+        ASSERT_TRUE(reused);
+        EXPECT_EQ(reused->quizTitle->text(), "CUP 2");
+        EXPECT_FALSE(reused->quizMainImg->image()) << "not the banner the cell showed before";
+        EXPECT_FALSE(reused->quizPrizeImg->image()) << "not the icon the cell showed before";
+    }
 }
 
 TEST_F(GamesList, MissingMembersGiveAnEmptyCardAndNoPictureRequest)

@@ -301,6 +301,27 @@ TEST_F(CustomInviteAndEarn, SharesTheServersTextHalfASecondAfterTheGeneratingAle
     EXPECT_EQ(sheetTexts(0), std::vector<std::string> { "Join me: https://r.example/AB" });
 }
 
+TEST_F(CustomInviteAndEarn, AScreenClosedWhileItsLinkIsGeneratedTakesTheAlertAlong)
+{
+    sandbox().script("GET", kDetails, { .status = 200, .body = offerDetails(R"("id":42,"button_text":"C")") });
+    sandbox().script("GET", "/api/get_share_link?offer_id=42",
+        { .status = 200, .body = R"({"success":true,"message":"Join me"})", .delaySeconds = 0.5 });
+    std::weak_ptr<RuvoCustomInviteAndEarnVC> closed;
+    {
+        auto screen = open();
+        ASSERT_TRUE(filled(*screen));
+        closed = screen;
+        screen->referNow->sendActions(ui::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(std::dynamic_pointer_cast<ui::AlertController>(host.navigation->presentedViewController()));
+        host.navigation->popViewController(false);
+    }
+    EXPECT_TRUE(closed.expired());
+    EXPECT_FALSE(host.navigation->presentedViewController()) << "gone with the screen, before the reply";
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/get_share_link", 5));
+    test::settleRequests();
+    EXPECT_FALSE(host.navigation->presentedViewController()) << "no sheet for a closed screen";
+}
+
 TEST_F(CustomInviteAndEarn, ShareRepliesThatGiveNoSheet)
 {
     const struct {

@@ -260,3 +260,64 @@ TEST_F(GameDetailPlay, ADetailLetGoOfDuringTheWaitOpensNothing)
     clock.advance(1);
     EXPECT_EQ(host.navigation->topViewController(), host.root);
 }
+
+TEST_F(GameDetailPlay, AGrantWithTheTournamentAboutToEndOpensTheGameUnderTheEndedAlert)
+{
+    const struct {
+        int secondsLeft;
+        bool ended;
+    } cases[] = { { 10, true }, { 0, true }, { 11, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secondsLeft);
+        dispatch::VirtualClock clock;
+        scriptPlay(R"({"success":true,"full_url_to_open":"https://games.example/play/9","sec_remaining":)"
+            + std::to_string(c.secondsLeft) + R"(,"is_landscape":false})");
+        auto screen = playable();
+        ASSERT_TRUE(ui::tap(screen->playBtn));
+        auto loading = alert();
+        ASSERT_TRUE(loading);
+        ASSERT_TRUE(received(kPlayPath, 1));
+        clock.advance(1);
+        auto opened = game();
+        ASSERT_TRUE(opened);
+        EXPECT_EQ(loading->dismissedAnimated(), false);
+        auto shown = alert();
+        if (!c.ended) {
+            EXPECT_FALSE(shown);
+            EXPECT_TRUE(opened->timer);
+        } else {
+            ASSERT_TRUE(shown) << "the game's own alert, over the game";
+            EXPECT_EQ(shown->title(), "Alert");
+            EXPECT_EQ(shown->message(), "Tournament Has Ended!!");
+            EXPECT_TRUE(shown->tap("OK"));
+            EXPECT_FALSE(alert());
+            EXPECT_EQ(game(), opened) << "OK only closes the alert";
+        }
+        host.navigation->popToRootViewController(false);
+        quiet();
+    }
+}
+
+TEST_F(GameDetailPlay, ADetailClosedWhileItsPlayRunsTakesTheLoadingAlertAlong)
+{
+    dispatch::VirtualClock clock;
+    scriptPlay(kGrant, 0.5);
+    std::weak_ptr<RuvoGameDetailVC> weak;
+    std::weak_ptr<ui::AlertController> loading;
+    {
+        auto screen = playable();
+        weak = screen;
+        ASSERT_TRUE(ui::tap(screen->playBtn));
+        loading = alert();
+        ASSERT_TRUE(loading.lock());
+        host.navigation->popToRootViewController(false);
+    }
+    EXPECT_FALSE(weak.lock());
+    EXPECT_FALSE(alert()) << "gone with the screen, before the reply";
+    EXPECT_TRUE(loading.expired());
+
+    ASSERT_TRUE(received(kPlayPath, 1));
+    clock.advance(1);
+    EXPECT_FALSE(alert());
+    EXPECT_EQ(host.navigation->topViewController(), host.root);
+}

@@ -189,16 +189,60 @@ TEST_F(GameDetailTable, PrizesAndRules)
     EXPECT_EQ(gone->rank->text(), "");
 }
 
-TEST_F(GameDetailTable, TheCardFollowsALiveTakeOver)
+TEST_F(GameDetailTable, ALiveRecordThatTakesOverShowsInEveryRowAtOnce)
 {
     dispatch::VirtualClock clock;
-    auto screen = openLoaded(reply(R"("live_players":8,"max_players":50)"));
-    scriptLive(reply(R"("live_players":9,"max_players":50)"));
+    auto screen = openLoaded(reply(R"("live_players":8,"max_players":50,"rules":"Old rules",)"
+                                   R"("prizes":[{"from_rank":1,"to_rank":1,"prize":100,"prize_type":"Coins"}])"));
+    scriptLive(reply(R"("live_players":9,"max_players":50,"rules":"New rules","prizes":[)"
+                     R"({"from_rank":1,"to_rank":1,"prize":300,"prize_type":"Coins"},)"
+                     R"({"from_rank":2,"to_rank":5,"prize":50,"prize_type":"Coins"}],)"
+                     R"("your_name":"Asha","leaderboard_data":[{"name":"Kiran","rank":1}])"));
     clock.advance(10);
     ASSERT_TRUE(received(kLivePath, 1));
     EXPECT_EQ(screen->jsonData, screen->jsonDataLiveTournament);
-    // Shown with the next refresh's reload.
-    clock.advance(10);
-    ASSERT_TRUE(received(kLivePath, 2));
     EXPECT_EQ(detailRow<GameDetailCardCell>(*screen, 0)->numberOfPlayersJoined->text(), "9/50");
+    EXPECT_EQ(rowsPerSection(*screen->tournamentDetailViewList), (std::vector<int> { 1, 0, 1, 2, 1 }));
+    EXPECT_EQ(detailRow<GameTournamentRankCell>(*screen, 3, 0)->prizeWon->text(), "300 Coins");
+    EXPECT_EQ(detailRow<GameTournamentRules>(*screen, 4)->gameRules->text(), "New rules");
+    ASSERT_TRUE(screen->leaderboardList);
+    ASSERT_EQ(screen->leaderboardList->size(), 2u);
+    EXPECT_EQ((*screen->leaderboardList)[1].name, "Kiran") << "the pop-up's rows too";
+}
+
+TEST_F(GameDetailTable, ARecordWithoutAUsableBannerShowsNone)
+{
+    const auto wall = servePicture("/pictures/wall.png", { 4, 2 });
+    const auto slowWall = servePicture("/pictures/slow-wall.png", { 4, 2 }, 0.5);
+    const std::string tournament = R"("tournament":{"total_prize":5})";
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        { "no game", R"({"success":true})" },
+        { "a game without a banner", R"({"success":true,"game":{)" + tournament + "}}" },
+        { "an empty banner", R"({"success":true,"game":{"wall_url":"",)" + tournament + "}}" },
+        { "a banner that is no address", R"({"success":true,"game":{"wall_url":"not an address",)" + tournament + "}}" },
+    };
+    auto screen = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scriptWeb(R"({"success":true,"game":{"wall_url":")" + wall + R"(",)" + tournament + "}}");
+        comeBackTo(screen);
+        quiet();
+        auto card = detailRow<GameDetailCardCell>(*screen, 0);
+        ASSERT_TRUE(card);
+        ASSERT_TRUE(pumpUntil([&] { return card->gameBannerImage->image() != nullptr; }));
+
+        // The next reply lands while a slower banner is still on its way.
+        scriptWeb(R"({"success":true,"game":{"wall_url":")" + slowWall + R"(",)" + tournament + "}}");
+        comeBackTo(screen);
+        ASSERT_TRUE(pumpUntil([] { return !gets("/pictures/slow-wall.png").empty(); }));
+        scriptWeb(c.body);
+        comeBackTo(screen);
+        quiet();
+        card = detailRow<GameDetailCardCell>(*screen, 0);
+        EXPECT_FALSE(card->gameBannerImage->image()) << "neither the old banner nor the late one";
+        sandbox().clearRequests();
+    }
 }

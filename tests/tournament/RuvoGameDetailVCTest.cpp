@@ -305,7 +305,8 @@ TEST_F(GameDetail, AnAcceptedLiveReplyWithATournamentBecomesTheRecordOnScreen)
         EXPECT_EQ(screen->chancesLeft->text(), "2 Chance(s) Left");
     }
 
-    // The first live record takes over; its rows show after the next one.
+    // A live record takes over whole, and the leaderboard and the share
+    // text are rebuilt from it at once.
     std::string first = liveTournament(7);
     first.replace(first.find("Rohan"), 5, "Kiran");
     scriptLive(reply(first));
@@ -318,14 +319,49 @@ TEST_F(GameDetail, AnAcceptedLiveReplyWithATournamentBecomesTheRecordOnScreen)
     EXPECT_EQ(screen->chancesLeft->text(), "7 Chance(s) Left");
     EXPECT_EQ(screen->timerStart, countdown);
     EXPECT_TRUE(countdown->isValid());
-    EXPECT_EQ((*screen->leaderboardList)[1].name, "Rohan") << "built from the record before the take-over";
-    EXPECT_EQ(screen->shareTextMessage, "Rank 12");
-
-    scriptLive(reply(liveTournament()));
-    clock.advance(10);
-    ASSERT_TRUE(received(kLivePath, 2));
     EXPECT_EQ((*screen->leaderboardList)[1].name, "Kiran");
     EXPECT_EQ(screen->shareTextMessage, "") << "the live record has no share text";
+}
+
+TEST_F(GameDetail, AReplyOvertakenByALaterRequestForTheRecordIsDropped)
+{
+    dispatch::VirtualClock clock;
+    enum class Ask { Reload, Refresh };
+    const struct {
+        const char* what;
+        Ask first;
+        Ask second;
+    } cases[] = {
+        { "a reload overtaken by the next appearance's", Ask::Reload, Ask::Reload },
+        { "a refresh overtaken by the next refresh", Ask::Refresh, Ask::Refresh },
+        { "a refresh overtaken by a reload", Ask::Refresh, Ask::Reload },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = openLoaded(reply(liveTournament(2)));
+        const auto pathOf = [](Ask ask) { return ask == Ask::Reload ? kWebPath : kLivePath; };
+        // The first request's reply, one chance, is the slower: it lands after the second's.
+        const sandbox::ScriptedReply slow { .status = 200, .body = reply(liveTournament(1)), .delaySeconds = 0.5 };
+        const sandbox::ScriptedReply fast { .status = 200, .body = reply(liveTournament(5)) };
+        if (c.first == c.second) {
+            sandbox().scriptSequence("GET", pathOf(c.first), { slow, fast });
+        } else {
+            sandbox().script("GET", pathOf(c.first), slow);
+            sandbox().script("GET", pathOf(c.second), fast);
+        }
+        for (const Ask ask : { c.first, c.second }) {
+            const auto asked = gets(pathOf(ask)).size();
+            if (ask == Ask::Reload)
+                comeBackTo(screen);
+            else
+                clock.advance(10);
+            ASSERT_TRUE(pumpUntil([&] { return gets(pathOf(ask)).size() > asked; }));
+        }
+        quiet();
+        EXPECT_EQ(screen->chancesLeft->text(), "5 Chance(s) Left");
+        EXPECT_EQ(screen->jsonData->game->tournament->plays_left, 5);
+        host.navigation->popToRootViewController(false);
+    }
 }
 
 TEST_F(GameDetail, PlayIsOnOnlyWhileTheRecordSaysWhetherTheTournamentIsLive)

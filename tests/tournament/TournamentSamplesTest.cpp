@@ -32,7 +32,7 @@ TEST_F(TournamentSamples, TheSampleTournamentRefreshesAndPlays)
     clock.advance(10);
     ASSERT_TRUE(received(kLivePath, 2));
     EXPECT_EQ(screen->jsonData->game->tournament->live_players, 131);
-    EXPECT_EQ((*screen->leaderboardList)[2].score, 1390) << "the rows follow one refresh later";
+    EXPECT_EQ((*screen->leaderboardList)[2].score, 1455) << "the rows follow the refresh";
 
     screen->playAction();
     ASSERT_TRUE(received("/api/play_tournament", 1));

@@ -171,6 +171,24 @@ TEST_F(RedeemScreen, WaitingShowsTheSpinnerAndASecondTapReachesNothing)
     EXPECT_EQ(requestsTo("/api/transfer_requests"), 1);
 }
 
+TEST_F(RedeemScreen, AScreenClosedDuringTheWaitTakesItsAlertAlong)
+{
+    sandbox().script("POST", "/api/transfer_requests", { 200, R"({"success":true,"message":"Request received"})", {}, 0.5 });
+    std::weak_ptr<WalletRedeemVC> closed;
+    {
+        auto screen = openRedeem();
+        closed = screen;
+        EXPECT_TRUE(ui::tap(screen->withdrawBtn));
+        ASSERT_TRUE(alert());
+        host.navigation->popViewController(false);
+    }
+    EXPECT_TRUE(closed.expired());
+    EXPECT_FALSE(alert()) << "gone with the screen, before the reply";
+    sentBody();
+    test::settleRequests();
+    EXPECT_FALSE(alert()) << "no confirmation for a closed screen";
+}
+
 TEST_F(RedeemScreen, AConfirmationStaysASecondThenReturns)
 {
     scriptTransfer(R"({"success":true,"message":"Request received"})");

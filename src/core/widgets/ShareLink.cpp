@@ -57,15 +57,14 @@ void showReply(const std::shared_ptr<ui::ViewController>& screen, const ShareLin
 
 } // namespace
 
-void ShareLink::share(const std::shared_ptr<ui::ViewController>& screen, std::int64_t offerId, Sheet sheet)
+SpinnerAlert ShareLink::share(const std::shared_ptr<ui::ViewController>& screen, std::int64_t offerId, Sheet sheet)
 {
     auto generating = SpinnerAlert::present(*screen, " Generating Share Link");
     // Tells a reply that did not decode (the request's own console line) from one that never came.
     auto arrived = std::make_shared<std::atomic<bool>>(false);
-    // The reply belongs to the alert, which lives while it is shown: it goes
-    // even when the screen has gone meanwhile.
+    // The reply belongs to the alert, which lives while the screen holds it.
     ScreenRequest::get<ShareLinkReply>(
-        std::weak_ptr(generating), "get_share_link?offer_id=" + std::to_string(offerId),
+        std::weak_ptr(generating.alert()), "get_share_link?offer_id=" + std::to_string(offerId),
         [weakScreen = std::weak_ptr(screen), arrived, sheet](ui::AlertController& alert, std::optional<ShareLinkReply> reply) {
             alert.dismiss(false);
             if (!reply) {
@@ -77,6 +76,7 @@ void ShareLink::share(const std::shared_ptr<ui::ViewController>& screen, std::in
                 showReply(live, *reply, sheet);
         },
         [arrived] { *arrived = true; });
+    return generating;
 }
 
 void ShareLink::shareWithoutProgress(const std::shared_ptr<ui::ViewController>& screen)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/widgets/SpinnerAlert.h"
+
 #include <cstdint>
 #include <memory>
 
@@ -15,8 +17,9 @@ namespace ruvo {
 // the alert dismissed without animation, the share sheet with that text
 // from the screen's view, or the server's refusal in the "Alert" alert. A
 // reply that never comes or cannot be read only dismisses the alert, with a
-// console line. The alert goes when the reply comes even if the screen has
-// gone meanwhile; the screen is held weakly. No reachability check. Main
+// console line. The screen holds the generating alert it is given back: a
+// screen that goes before the reply takes the alert along, and its reply
+// then shows nothing; the screen is held weakly. No reachability check. Main
 // thread.
 class ShareLink {
 public:
@@ -32,7 +35,7 @@ public:
         AfterDismissal,
     };
 
-    static void share(const std::shared_ptr<ui::ViewController>& screen, std::int64_t offerId,
+    [[nodiscard]] static SpinnerAlert share(const std::shared_ptr<ui::ViewController>& screen, std::int64_t offerId,
         Sheet sheet = Sheet::AtOnce);
 
     // The user's own link, for no offer: GET get_share_link without a query
