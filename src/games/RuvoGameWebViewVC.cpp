@@ -18,6 +18,7 @@
 
 #include <ruvo/Ruvo.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace ruvo {
@@ -103,10 +104,18 @@ void RuvoGameWebViewVC::applyTimeLimit()
 
 void RuvoGameWebViewVC::monitorTimer(dispatch::Timer&)
 {
-    // Kept alive while it pops itself.
+    // Kept alive while it leaves.
     auto screen = self();
-    if (auto navigation = navigationController())
-        navigation->popViewController(true);
+    if (auto navigation = navigationController()) {
+        // The game leaves, never a screen that came over it meanwhile.
+        if (navigation->topViewController() == screen) {
+            navigation->popViewController(true);
+        } else {
+            auto stack = navigation->viewControllers();
+            std::erase(stack, screen);
+            navigation->setViewControllers(stack, false);
+        }
+    }
     stopTimer();
 }
 

@@ -105,6 +105,20 @@ TEST_F(GameWebView, LoadsTheGameWithItsBridgeAndLeavesWhenThePlayTimeIsUp)
     EXPECT_EQ(open(300, false)->supportedInterfaceOrientations(), 2u);
 }
 
+TEST_F(GameWebView, AGameCoveredWhenThePlayTimeIsUpLeavesFromUnderTheScreenOverIt)
+{
+    dispatch::VirtualClock clock;
+    auto below = host.navigation->topViewController();
+    auto screen = open(20);
+    // A push notification's screen, say, opened over the game.
+    auto cover = std::make_shared<ui::ViewController>();
+    host.navigation->pushViewController(cover, false);
+    clock.advance(15);
+    EXPECT_EQ(host.navigation->topViewController(), cover);
+    EXPECT_EQ(host.navigation->viewControllers(), (std::vector<std::shared_ptr<ui::ViewController>> { below, cover }));
+    EXPECT_FALSE(screen->timer);
+}
+
 TEST_F(GameWebView, ThePlayTimeDecidesTheAlertAndTheTimer)
 {
     const struct {
