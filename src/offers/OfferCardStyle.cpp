@@ -19,8 +19,7 @@ void OfferCardStyle::styleCaption(ui::Label& caption)
 
 void OfferCardStyle::fillCurrency(ui::Label& label, const std::shared_ptr<ui::ImageView>& icon, const RuvoOffers& offer)
 {
-    if (offer.currency_label)
-        label.setText(*offer.currency_label);
+    label.setText(offer.currency_label.value_or(""));
     loadImage(icon, offer.currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
 }
 

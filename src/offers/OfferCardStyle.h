@@ -22,8 +22,8 @@ public:
     // A label drawn as a button: corner radius 5, clipped, primary colour.
     static void styleCaption(ui::Label& caption);
 
-    // The currency's name when the offer has it, and its icon: a card
-    // reused for an offer without one shows none.
+    // The currency's name and icon: a card reused for an offer without
+    // them shows neither.
     static void fillCurrency(ui::Label& label, const std::shared_ptr<ui::ImageView>& icon, const RuvoOffers& offer);
     // The offer's button text upper-cased; "" when it has none.
     static std::string buttonCaption(const RuvoOffers& offer);

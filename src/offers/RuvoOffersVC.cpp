@@ -360,10 +360,12 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersVC::quizCard(ui::TableView& tableVi
     OfferTexts::fill(*cell->quizTitle, *cell->quizDesc, offer);
     if (look == Look::Quiz || look == Look::Game || look == Look::GamifiedReferral) {
         // Joined: the icon only with its currency's name.
-        if (offer.currency_label)
+        if (offer.currency_label) {
             OfferCardStyle::fillCurrency(*cell->currencyLbl, cell->currencyImg, offer);
-        else
+        } else {
+            cell->currencyLbl->setText("");
             clearImage(cell->currencyImg);
+        }
     } else {
         OfferCardStyle::fillCurrency(*cell->currencyLbl, cell->currencyImg, offer);
     }

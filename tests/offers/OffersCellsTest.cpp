@@ -380,4 +380,8 @@ TEST_F(OffersCells, AReusedCardShowsNoPictureOfTheOfferBefore)
         EXPECT_NE(std::find(before.begin(), before.end(), view), before.end()) << view->name() << " reused";
         EXPECT_FALSE(view->image()) << view->name();
     }
+    // Nor the currency's name: the quiz card now has none.
+    auto quiz = card(*screen, 0);
+    ASSERT_TRUE(quiz);
+    EXPECT_EQ(quiz->currencyLbl->text(), "");
 }
