@@ -102,7 +102,6 @@ private:
     void hideBottomBar();
     void showOffline();
 
-    std::shared_ptr<ui::View> m_statusBarBand;
     // Several daily offers each ask for their challenge details: only the
     // reply for the last one, the offer shown, decides the row.
     LatestRequest m_latestChallenge;
