@@ -240,14 +240,17 @@ void printScreen(const char* title, ruvo::ui::View& view)
     std::fputs(ruvo::ui::describe(view).c_str(), stdout);
 }
 
-// The section of the first offers card whose description holds `text`, or -1.
+// The section of the first offers card whose description holds `text`,
+// scrolled on screen, or -1.
 int cardShowing(ruvo::ui::TableView& table, const std::string& text)
 {
     for (int section = 0; section < table.numberOfSections(); ++section) {
         table.scrollToRow({ section, 0 }, ruvo::ui::TableView::ScrollPosition::None, false);
         auto cell = table.cellForRow({ section, 0 });
-        if (cell && ruvo::ui::describe(*cell).find(text) != std::string::npos)
+        if (cell && ruvo::ui::describe(*cell).find(text) != std::string::npos) {
+            ruvo::ui::scrollIntoView(cell);
             return section;
+        }
     }
     return -1;
 }
@@ -283,8 +286,10 @@ void walkOffersJourney()
     }, 30);
     printScreen("Offers page after the check-in", *listView);
 
+    // The card opens from its title: the days fill its middle.
     table->scrollToRow({ checkin, 0 }, ui::TableView::ScrollPosition::None, false);
-    table->select({ checkin, 0 });
+    if (auto card = table->cellForRow({ checkin, 0 }); card && ui::scrollIntoView(card))
+        ui::tap(card, card->find("checkinTitle")->center());
     auto detail = navigation->topViewController();
     // Its banner follows.
     settle();
@@ -725,8 +730,10 @@ void walkWallet()
         std::puts("Wallet: no gift card to buy");
         return;
     }
-    printScreen("Gift card pop-up", *giftsView->find("buyGiftCard"));
-    ui::tap(giftsView->find("transparent"));
+    auto popUp = giftsView->find("buyGiftCard");
+    printScreen("Gift card pop-up", *popUp);
+    // The dim closes the pop-up, above it: the pop-up covers the dim's centre.
+    ui::tap(giftsView->find("transparent"), { 10, popUp->frame().y() / 2 });
 
     cards->select({ 0, 0 });
     auto detail = navigation->topViewController();
@@ -802,8 +809,10 @@ void walkTournament()
     auto table = view->find<ui::TableView>("tournamentDetailViewList");
     auto card = table ? table->cellForRow({ 0, 0 }) : nullptr;
     if (card && ui::tap(card->find("yourRank"))) {
-        printScreen("Tournament leaderboard", *view->find("leaderboardView"));
-        ui::tap(view->find("transparentView"));
+        auto board = view->find("leaderboardView");
+        printScreen("Tournament leaderboard", *board);
+        // Above the pop-up, which covers the backdrop's centre.
+        ui::tap(view->find("transparentView"), { 10, board->frame().y() / 2 });
     }
     // The history icon opens the games history of the tournament's prize type.
     if (ui::tap(view->find("gamesHistoryImg"))) {
