@@ -301,14 +301,17 @@ void printOffersPage()
 
 // Offers journey -----------------------------------------------------------
 
-// The section of the first offers card whose description holds `text`, or -1.
+// The section of the first offers card whose description holds `text`,
+// scrolled on screen, or -1.
 int cardShowing(ruvo::ui::TableView& table, const std::string& text)
 {
     for (int section = 0; section < table.numberOfSections(); ++section) {
         table.scrollToRow({ section, 0 }, ruvo::ui::TableView::ScrollPosition::None, false);
         auto cell = table.cellForRow({ section, 0 });
-        if (cell && ruvo::ui::describe(*cell).find(text) != std::string::npos)
+        if (cell && ruvo::ui::describe(*cell).find(text) != std::string::npos) {
+            ruvo::ui::scrollIntoView(cell);
             return section;
+        }
     }
     return -1;
 }
@@ -343,8 +346,13 @@ void walkOffersJourney()
         return;
     printScreen("Offers page after the check-in", *listView);
 
+    // The card opens from its title: the days fill its middle.
     table->scrollToRow({ checkin, 0 }, ui::TableView::ScrollPosition::None, false);
-    table->select({ checkin, 0 });
+    auto card = table->cellForRow({ checkin, 0 });
+    auto title = card ? card->find("checkinTitle") : nullptr;
+    const bool opened = title && ui::scrollIntoView(card) && ui::tap(card, title->center());
+    if (!reached(opened && navigation->topViewController() != list, "Offers journey: the check-in detail did not open"))
+        return;
     auto detail = navigation->topViewController();
     // Its banner follows.
     settle();
@@ -817,8 +825,10 @@ void walkWallet()
         std::puts("Wallet: no gift card to buy");
         return;
     }
-    printScreen("Gift card pop-up", *giftsView->find("buyGiftCard"));
-    ui::tap(giftsView->find("transparent"));
+    auto popUp = giftsView->find("buyGiftCard");
+    printScreen("Gift card pop-up", *popUp);
+    // The dim closes the pop-up, above it: the pop-up covers the dim's centre.
+    ui::tap(giftsView->find("transparent"), { 10, popUp->frame().y() / 2 });
 
     if (!cards->select({ 0, 0 }) || navigation->topViewController() == gifts) {
         std::puts("Wallet: no gift card detail");
@@ -911,8 +921,10 @@ void walkTournament()
     auto table = view->find<ui::TableView>("tournamentDetailViewList");
     auto card = table ? table->cellForRow({ 0, 0 }) : nullptr;
     if (card && ui::tap(card->find("yourRank"))) {
-        printScreen("Tournament leaderboard", *view->find("leaderboardView"));
-        ui::tap(view->find("transparentView"));
+        auto board = view->find("leaderboardView");
+        printScreen("Tournament leaderboard", *board);
+        // Above the pop-up, which covers the backdrop's centre.
+        ui::tap(view->find("transparentView"), { 10, board->frame().y() / 2 });
     }
     // The history icon opens the games history of the tournament's prize type.
     if (ui::tap(view->find("gamesHistoryImg"))) {

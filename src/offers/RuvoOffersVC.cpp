@@ -28,6 +28,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/TapGestureRecognizer.h"
@@ -70,7 +71,8 @@ void RuvoOffersVC::loadView()
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
     root->setBackgroundColor(graphics::Color::white());
 
-    bgView = root->add("bgView", { 0, 0, size.width, 220 });
+    scrollView = root->add<ui::ScrollView>("scrollView", { {}, size });
+    bgView = scrollView->add("bgView", { 0, 0, size.width, 220 });
     backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
     backBtn->setTitle("\u2039");
     userName = bgView->add<ui::Label>("userName", { 56, 56, size.width - 72, 28 });
@@ -90,10 +92,10 @@ void RuvoOffersVC::loadView()
     walletData->setCollectionViewLayout(strip);
 
     constexpr double listTop = 230;
-    offerListView = root->add<ui::TableView>("offerListView", { 0, listTop, size.width, size.height - listTop });
+    offerListView = scrollView->add<ui::TableView>("offerListView", { 0, listTop, size.width, size.height - listTop });
     heightConstraint = ui::LayoutConstraint::height(offerListView, size.height - listTop);
     offerListView->addConstraint(heightConstraint);
-    noDataView = root->add("noDataView", { 0, listTop, size.width, 200 });
+    noDataView = scrollView->add("noDataView", { 0, listTop, size.width, 200 });
     auto noData = noDataView->add<ui::Label>("noDataLbl", { 20, 80, size.width - 40, 40 });
     noData->setText("No offers right now");
     noData->setTextAlignment(graphics::TextAlignment::Center);
@@ -471,6 +473,7 @@ void RuvoOffersVC::keepTerms(const RuvoOffers& offer)
 void RuvoOffersVC::setHeightConstraint(double extra)
 {
     heightConstraint->setConstant(offerListView->contentSize().height + extra);
+    scrollView->setContentSize({ scrollView->frame().width(), offerListView->frame().y() + heightConstraint->constant() });
 }
 
 std::optional<double> RuvoOffersVC::heightForRow(ui::TableView&, ui::IndexPath indexPath)

@@ -30,6 +30,7 @@ class CollectionView;
 class ImageView;
 class Label;
 class LayoutConstraint;
+class ScrollView;
 class TableView;
 }
 
@@ -49,6 +50,8 @@ class RuvoOffersVC : public ui::ViewController,
                      public ui::CollectionViewDataSource,
                      public ui::CollectionViewDelegate {
 public:
+    // The page: the header and the table, which grows to its cards, scroll as one.
+    std::shared_ptr<ui::ScrollView> scrollView;
     std::shared_ptr<ui::TableView> offerListView;
     std::shared_ptr<ui::CollectionView> walletData;
     std::shared_ptr<ui::View> bgView;

@@ -29,4 +29,10 @@ void GiftCardDetailCell::awakeFromNib()
     downBtn->setTitle("Terms and conditions \u25BE");
 }
 
+graphics::Size GiftCardDetailCell::intrinsicContentSize() const
+{
+    // The picture's top margin again below the arrows.
+    return { -1, downBtn ? downBtn->frame().maxY() + cardImg->frame().y() : -1 };
+}
+
 } // namespace ruvo

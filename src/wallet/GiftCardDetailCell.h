@@ -29,6 +29,8 @@ public:
     // Builds the outlets, as the cell's nib would: the price framed (width 1)
     // in the primary colour.
     void awakeFromNib() override;
+    // The row holds the card down to the terms' arrows, so that they lie within it.
+    graphics::Size intrinsicContentSize() const override;
 };
 
 } // namespace ruvo

@@ -31,4 +31,9 @@ void RuvoWalletBalanceCell::awakeFromNib()
     transactions->setTitle("Transactions");
 }
 
+graphics::Size RuvoWalletBalanceCell::intrinsicContentSize() const
+{
+    return { -1, bgView ? bgView->frame().maxY() : -1 };
+}
+
 } // namespace ruvo

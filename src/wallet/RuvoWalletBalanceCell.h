@@ -26,6 +26,8 @@ public:
     // Builds the outlets, as the cell's nib would: the card rounded (10, not
     // clipped), redeem rounded (5, clipped) in the primary colour.
     void awakeFromNib() override;
+    // The row is as tall as the card, so that its buttons lie within it.
+    graphics::Size intrinsicContentSize() const override;
 };
 
 } // namespace ruvo

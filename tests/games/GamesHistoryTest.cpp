@@ -279,7 +279,8 @@ TEST_F(GamesHistory, ARankOpensThatRowsLeaderboardWithTheOwnEntryFirst)
         EXPECT_TRUE(cell->clipsToBounds());
     }
 
-    EXPECT_TRUE(ui::tap(screen->transparentView));
+    // On the dimmed screen above the card, which covers the dim's centre.
+    EXPECT_TRUE(ui::tap(screen->transparentView, { 10, screen->leaderboardView->frame().y() / 2 }));
     EXPECT_TRUE(screen->transparentView->isHidden());
     EXPECT_TRUE(screen->leaderboardView->isHidden());
 

@@ -210,8 +210,10 @@ TEST_F(ScratchView, OnlyALiftedFingerOnItsOwnCardAtAFifthOrMoreClaims)
     test::WindowHost host;
     auto view = show(host);
     view->scratchPercentageChanged(60);
-    auto otherCard = host.root->view()->add<ScratchCard>("otherCard", { 0, 0, 200, 200 });
+    // Over the pop-up, which covers the screen below it.
+    auto otherCard = host.window->add<ScratchCard>("otherCard", { 0, 0, 200, 200 });
     ASSERT_TRUE(liftFinger(otherCard));
+    otherCard->removeFromSuperview();
     EXPECT_TRUE(view->view()->isUserInteractionEnabled());
     ASSERT_TRUE(ui::tap(view->closeBtn));
     EXPECT_FALSE(onWindow(host, view));

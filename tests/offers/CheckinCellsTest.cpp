@@ -35,6 +35,8 @@ protected:
             R"({"success":true,"info":{"popup_data":{},"offers":[{"offer_type_code":"checkin",)" + offer + "}]}}");
         EXPECT_TRUE(reply);
         auto cell = ui::ScreenRegistry::shared().makeView<CheckinOfferCell>("CheckinOfferCell");
+        // As a table row holds it: a finger reaches only what lies within the cell.
+        cell->setFrame({ 0, 0, width, 250 });
         cell->checkinView->setFrame({ 0, 0, width, 70 });
         cell->configure(reply.value_or(RuvoAppInfo {}), index);
         return cell;
@@ -140,7 +142,8 @@ TEST_F(CheckinCells, TappingAPrizeDayShowsItsRange)
 
     auto plain = day(*cell, 0);
     plain->winView->setHidden(false);
-    EXPECT_TRUE(cell->checkinView->select({ 0, 0 }));
+    // On its caption: the pop-over over the day's centre closes itself when tapped.
+    EXPECT_TRUE(ui::tap(plain, plain->checkintitle->center()));
     EXPECT_TRUE(plain->winView->isHidden()) << "a day without a prize closes its pop-over";
 }
 
@@ -169,7 +172,10 @@ TEST_F(CheckinCells, AnyServerDataShowsWithoutACrash)
             EXPECT_TRUE(dayCell->checkinImg->isHidden()) << "no milestone that does not parse";
         }
         if (c.days) {
-            EXPECT_TRUE(cell->checkinView->select({ 0, 0 }));
+            // On its caption: the day's check box covers its centre.
+            auto first = day(*cell, 0);
+            ASSERT_TRUE(first);
+            EXPECT_TRUE(ui::tap(first, first->checkintitle->center()));
         }
     }
 }

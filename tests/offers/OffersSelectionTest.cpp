@@ -64,7 +64,13 @@ protected:
     static void tapCard(RuvoOffersVC& screen, int section)
     {
         screen.offerListView->scrollToRow({ section, 0 }, ui::TableView::ScrollPosition::None, false);
-        EXPECT_TRUE(screen.offerListView->select({ section, 0 })) << "card " << section;
+        auto card = row(screen, section);
+        EXPECT_TRUE(ui::scrollIntoView(card)) << "the page brings card " << section << " on screen";
+        // The days fill a check-in card's middle: the finger goes to its title.
+        if (auto checkin = std::dynamic_pointer_cast<CheckinOfferCell>(card))
+            EXPECT_TRUE(ui::tap(checkin, checkin->checkinTitle->center())) << "card " << section;
+        else
+            EXPECT_TRUE(screen.offerListView->select({ section, 0 })) << "card " << section;
     }
 
     static std::shared_ptr<ui::Button> checkInButton(RuvoOffersVC& screen, int section)
@@ -72,6 +78,7 @@ protected:
         screen.offerListView->scrollToRow({ section, 0 }, ui::TableView::ScrollPosition::None, false);
         auto cell = std::dynamic_pointer_cast<CheckinOfferCell>(row(screen, section));
         EXPECT_TRUE(cell) << "check-in card " << section;
+        EXPECT_TRUE(ui::scrollIntoView(cell)) << "the page brings check-in card " << section << " on screen";
         return cell ? cell->checkInBtn : nullptr;
     }
 

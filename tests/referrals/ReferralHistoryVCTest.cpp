@@ -6,6 +6,7 @@
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Touch.h"
 #include "referrals/ReferralHistoryCollectionCell.h"
 #include "referrals/ReferralHistoryTableCell.h"
 #include "referrals/ReferralHistoryVC.h"
@@ -113,7 +114,8 @@ TEST_F(ReferralHistory, LoadsTheSampleOnceAndShowsItsRowsAndBalances)
     ASSERT_TRUE(first);
     EXPECT_EQ(first->name->text(), "Ravi");
     EXPECT_EQ(first->currency->text(), "90");
-    EXPECT_TRUE(screen->historyListView->select({ 0, 0 }));
+    // On the referral's name: the row's events fill its middle.
+    EXPECT_TRUE(ui::tap(first, first->name->center()));
     EXPECT_FALSE(screen->historyListView->indexPathForSelectedRow());
     EXPECT_TRUE(screen->walletData->select({ 0, 1 }));
     EXPECT_TRUE(screen->walletData->indexPathsForSelectedItems().empty());

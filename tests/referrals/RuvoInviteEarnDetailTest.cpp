@@ -9,6 +9,7 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Touch.h"
 #include "referrals/RuvoInviteEarnCell.h"
 #include "referrals/RuvoInviteEarnDateCell.h"
 #include "referrals/RuvoInviteEarnDetail.h"
@@ -99,6 +100,7 @@ TEST_F(InviteEarnDetail, TheOffersListPushesItWithItsReplyAndItRequestsNothing)
     sandbox().clearRequests();
     setOnline(false);
     list->offerListView->scrollToRow({ section, 0 }, ui::TableView::ScrollPosition::None, false);
+    ASSERT_TRUE(ui::scrollIntoView(list->offerListView->cellForRow({ section, 0 }))) << "the page brings the card on screen";
     ASSERT_TRUE(list->offerListView->select({ section, 0 }));
     auto screen = std::dynamic_pointer_cast<RuvoInviteEarnDetail>(host.navigation->topViewController());
     ASSERT_TRUE(screen);

@@ -121,8 +121,10 @@ TEST_F(InviteDetails, ATappedChannelPostsOnceWithItsCellAsSender)
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].object, static_cast<const void*>(cell.get()));
     EXPECT_TRUE(posted[0].userInfo.is_null());
-    // Outside the title: the item is only deselected.
-    EXPECT_TRUE(cell->collectionView->select({ 0, 1 }));
+    // Outside the title, which covers the item's centre: the item is only deselected.
+    auto messages = item(*cell, 1);
+    ASSERT_TRUE(messages);
+    EXPECT_TRUE(ui::tap(messages, messages->icon->center()));
     EXPECT_TRUE(cell->collectionView->indexPathsForSelectedItems().empty());
     EXPECT_EQ(posted.size(), 1u);
 }
@@ -281,6 +283,26 @@ TEST_F(InviteDetails, EveryShareControlSendsOneRequestForTheScreensOffer)
         EXPECT_EQ(requestCount("/api/get_share_link?offer_id=12"), 1u);
         host.navigation->dismiss(false);
     }
+}
+
+// A finger used to reach the bottom button under the generating alert: two
+// taps, two requests.
+TEST_F(InviteDetails, UnderTheGeneratingAlertASecondTapOnTheBottomButtonReachesNothing)
+{
+    sandbox().script("GET", "/api/offer_details/12", { .status = 200, .body = R"({"success":true,"offer":{"id":99}})" });
+    sandbox().script("GET", "/api/get_share_link?offer_id=12", { .status = 200, .body = R"({"success":true,"message":"Share me"})" });
+    auto screen = openById(12);
+    ASSERT_TRUE(loaded(*screen));
+    sandbox().clearRequests();
+    ASSERT_TRUE(ui::tap(screen->bottomBtn));
+    auto generating = std::dynamic_pointer_cast<ui::AlertController>(host.navigation->presentedViewController());
+    ASSERT_TRUE(generating);
+    EXPECT_EQ(generating->message(), " Generating Share Link");
+    EXPECT_FALSE(ui::tap(screen->bottomBtn)) << "the alert covers it";
+    EXPECT_EQ(sheetTexts(), std::vector<std::string> { "Share me" });
+    settle();
+    EXPECT_EQ(requestCount("/api/get_share_link?offer_id=12"), 1u);
+    host.navigation->dismiss(false);
 }
 
 TEST_F(InviteDetails, ShareRepliesThatGiveNoSheetLeaveTheScreenUsable)

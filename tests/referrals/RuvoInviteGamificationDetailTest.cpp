@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Touch.h"
 #include "referrals/RuvoGamificationBadgeCell.h"
 #include "referrals/RuvoGamificationCell.h"
 #include "referrals/RuvoInviteEarnDateCell.h"
@@ -58,6 +59,7 @@ TEST_F(GamificationDetail, TheOffersListOpensTheSampleWithItsBandsAndDate)
             section = static_cast<int>(i);
     ASSERT_GE(section, 0);
     list->offerListView->scrollToRow({ section, 0 }, ui::TableView::ScrollPosition::None, false);
+    ASSERT_TRUE(ui::scrollIntoView(list->offerListView->cellForRow({ section, 0 }))) << "the page brings the card on screen";
     ASSERT_TRUE(list->offerListView->select({ section, 0 }));
     auto screen = std::dynamic_pointer_cast<RuvoInviteGamificationDetail>(host.navigation->topViewController());
     ASSERT_TRUE(screen);

@@ -198,7 +198,8 @@ TEST_F(VoucherOverlay, WithoutAVoucherOnlyTheOffersOwnFieldsAreSet)
     EXPECT_TRUE(overlay->voucherExpiryView->isHidden());
     EXPECT_FALSE(overlay->redeemBtn->isHidden());
 
-    ui::tap(overlay->redeemBtn);
+    ASSERT_TRUE(ui::scrollIntoView(overlay->redeemBtn));
+    EXPECT_TRUE(ui::tap(overlay->redeemBtn));
     EXPECT_EQ(host.navigation->viewControllers().size(), 1u);
     EXPECT_TRUE(ui::Application::shared().openedURLs().empty());
 }
@@ -244,6 +245,8 @@ TEST_F(VoucherOverlay, RedeemOpensOnlyWhatItMay)
         if (c.address)
             voucher["redemption_url"] = *c.address;
         auto overlay = showRecord(voucherCard(offer));
+        // Redeem lies below the card's scrolled part at first.
+        ASSERT_TRUE(ui::scrollIntoView(overlay->redeemBtn));
         ASSERT_TRUE(ui::tap(overlay->redeemBtn));
         test::pump();
         auto link = std::dynamic_pointer_cast<RuvoVoucherLink>(host.navigation->topViewController());
@@ -265,6 +268,7 @@ TEST_F(VoucherOverlay, TheWebPageNeedsANavigationController)
     window->setRootViewController(plain);
     window->makeKeyAndVisible();
     auto overlay = showDictionary(voucherOffer());
+    ASSERT_TRUE(ui::scrollIntoView(overlay->redeemBtn));
     ASSERT_TRUE(ui::tap(overlay->redeemBtn));
     EXPECT_FALSE(plain->navigationController());
     EXPECT_EQ(plain->children(), (std::vector<std::shared_ptr<ui::ViewController>> { overlay }));

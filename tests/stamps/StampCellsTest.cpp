@@ -106,6 +106,7 @@ TEST_F(StampCells, AStampWithoutALogoShowsNoEarlierStampsPicture)
 TEST_F(StampCells, ARowWithoutReplyHasNoItemsAndItsTapsOnlyDeselect)
 {
     auto cell = ui::ScreenRegistry::shared().makeView<StampsCollectionCell>("StampsCollectionCell");
+    cell->setFrame({ 0, 0, 375, 150 }); // as its table row: a finger reaches only what lies within it
     EXPECT_EQ(cell->stampsCollection->numberOfItems(0), 0);
 
     reconfigure(*cell, R"({"id":1,"count":2})");

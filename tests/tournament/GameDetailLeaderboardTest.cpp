@@ -62,7 +62,8 @@ TEST_F(GameDetailLeaderboard, ThePopUpOpensAndClosesWhileBothTimersRunOn)
     EXPECT_TRUE(countdown->isValid());
     EXPECT_EQ(screen->timerStart, countdown);
 
-    EXPECT_TRUE(ui::tap(screen->transparentView));
+    // On the dimmed screen above the card, which covers the dim's centre.
+    EXPECT_TRUE(ui::tap(screen->transparentView, { 10, screen->leaderboardView->frame().y() / 2 }));
     EXPECT_TRUE(screen->transparentView->isHidden());
     EXPECT_TRUE(screen->leaderboardView->isHidden());
 

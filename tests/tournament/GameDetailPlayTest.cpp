@@ -173,7 +173,7 @@ TEST_F(GameDetailPlay, OnePlayAtATime)
     scriptPlay(kGrant, 0.3);
     auto screen = playable();
     ASSERT_TRUE(ui::tap(screen->playBtn));
-    ASSERT_TRUE(ui::tap(screen->playBtn));
+    EXPECT_FALSE(ui::tap(screen->playBtn)) << "the loading alert covers Play";
     ASSERT_TRUE(received(kPlayPath, 1));
 }
 
@@ -190,17 +190,19 @@ TEST_F(GameDetailPlay, AnotherAlertAtTheTapStaysAndTheHostsPresentationToo)
     auto other = std::make_shared<ui::AlertController>("Other", "", ui::AlertController::Style::Alert);
     screen->present(other, false);
 
-    // A refused connection: the other alert stays.
+    // A refused connection: the other alert stays. Play is pressed in code:
+    // no finger reaches it under the other alert.
     const auto mainURL = Ruvo::MAIN_URL.get();
     Ruvo::MAIN_URL.set("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/api/");
-    ASSERT_TRUE(ui::tap(screen->playBtn));
+    EXPECT_FALSE(ui::tap(screen->playBtn));
+    screen->playBtn->sendActions(ui::ControlEvent::TouchUpInside);
     quiet();
     EXPECT_EQ(screen->presentedViewController(), other);
     Ruvo::MAIN_URL.set(mainURL);
 
     // Closed before a grant arrives: the game opens, the host's presentation stays.
     scriptPlay(kGrant);
-    ASSERT_TRUE(ui::tap(screen->playBtn));
+    screen->playBtn->sendActions(ui::ControlEvent::TouchUpInside);
     other->dismiss(false);
     ASSERT_TRUE(received(kPlayPath, 1));
     clock.advance(1);

@@ -91,7 +91,7 @@ TEST_F(GiftCardDetail, ShowsTheCardAndOpensAndClosesItsTerms)
     EXPECT_TRUE(cell->upBtn->isHidden());
     EXPECT_FALSE(cell->downBtn->isHidden());
 
-    cell->downBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(ui::tap(cell->downBtn)) << "within the card's row";
     test::pump();
     ASSERT_EQ(table.numberOfSections(), 2);
     auto terms = std::dynamic_pointer_cast<GiftCardConditionCell>(table.cellForRow({ 1, 0 }));
@@ -102,7 +102,7 @@ TEST_F(GiftCardDetail, ShowsTheCardAndOpensAndClosesItsTerms)
     EXPECT_FALSE(cell->upBtn->isHidden());
     EXPECT_TRUE(cell->downBtn->isHidden());
 
-    cell->upBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(ui::tap(cell->upBtn));
     test::pump();
     EXPECT_EQ(table.numberOfSections(), 1);
     EXPECT_EQ(screen->checkTerm, "Up");
@@ -236,7 +236,8 @@ TEST_F(GiftCardDetail, DimmingTapKeepsTheFieldsAndReturnMovesOn)
     auto screen = openDetail(kBook);
     card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
     screen->nameFld->setText("Asha");
-    EXPECT_TRUE(ui::tap(screen->transparent));
+    // On the dim above the pop-up, which covers the dim's centre.
+    EXPECT_TRUE(ui::tap(screen->transparent, { 10, screen->buyGiftCard->frame().y() / 2 }));
     EXPECT_TRUE(screen->buyGiftCard->isHidden());
     EXPECT_EQ(screen->nameFld->text(), "Asha");
 

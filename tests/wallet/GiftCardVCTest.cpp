@@ -461,7 +461,8 @@ TEST_F(GiftCards, DimmingTapReturnKeyAndDetail)
     auto screen = shown(std::string(kBookCard) + "," + kUnlabelled + "," + kNoPrice);
     openPopup(*screen, 0);
     fill(*screen, "Asha", "asha@example.com");
-    EXPECT_TRUE(ui::tap(screen->transparent));
+    // On the dim above the pop-up, which covers the dim's centre.
+    EXPECT_TRUE(ui::tap(screen->transparent, { 10, screen->buyGiftCard->frame().y() / 2 }));
     EXPECT_TRUE(screen->buyGiftCard->isHidden());
     EXPECT_TRUE(screen->transparent->isHidden());
     EXPECT_EQ(screen->nameFld->text(), "");

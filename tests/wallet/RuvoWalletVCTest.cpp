@@ -210,14 +210,16 @@ TEST_F(WalletScreen, RedeemButtonFollowsTheCurrencyRules)
 
 TEST_F(WalletScreen, CardsRouteWithACopyOfTheWalletAllPushedAnimated)
 {
-    auto screen = shown(wallet(std::string(kCash) + "," + kCoins + R"(,{"reward_type":"cash","balance":250})",
+    // Cash that may be redeemed: a disabled Redeem takes no finger.
+    auto screen = shown(wallet(std::string(R"({"reward_type":"Cash","balance":500,"is_redeemable":true},)") + kCoins
+            + R"(,{"reward_type":"cash","balance":250})",
         std::string(kActiveCoins) + "," + kReferrals));
     auto back = [&] { host.navigation->popToViewController(screen, false); };
     bool animated = false;
 
     auto cash = card(*screen, 0);
     ASSERT_TRUE(cash);
-    cash->redeem->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(ui::tap(cash->redeem)) << "within its row";
     auto redeem = pushed<WalletRedeemVC>(&animated);
     ASSERT_TRUE(redeem) << "cash redeems to a bank account";
     EXPECT_TRUE(animated);
@@ -241,7 +243,7 @@ TEST_F(WalletScreen, CardsRouteWithACopyOfTheWalletAllPushedAnimated)
     EXPECT_EQ(gifts->rewardIcon, "");
     back();
 
-    card(*screen, 1)->transactions->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(ui::tap(card(*screen, 1)->transactions));
     auto transactions = pushed<WalletTransactionVC>(&animated);
     ASSERT_TRUE(transactions);
     EXPECT_TRUE(animated);

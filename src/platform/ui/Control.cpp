@@ -42,6 +42,14 @@ bool Control::canReceiveTouches() const
     return m_enabled && View::canReceiveTouches();
 }
 
+std::shared_ptr<View> Control::hitTest(graphics::Point point)
+{
+    auto hit = View::hitTest(point);
+    if (!hit || m_enabled)
+        return hit;
+    return shared_from_this();
+}
+
 void Control::touchesBegan(const std::vector<graphics::Point>&)
 {
     setHighlighted(true);

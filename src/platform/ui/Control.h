@@ -38,6 +38,9 @@ public:
     void sendActions(ControlEvent event);
 
     bool canReceiveTouches() const override;
+    // A disabled control takes the touches on all of its area, its subviews'
+    // included, and does nothing with them: they reach nothing behind it.
+    std::shared_ptr<View> hitTest(graphics::Point point) override;
     // A finger down highlights the control; lifted inside its bounds it sends
     // TouchUpInside. The touches go no further up.
     void touchesBegan(const std::vector<graphics::Point>& points) override;

@@ -21,7 +21,9 @@ public:
     // A user's tap on the cell at the index path (ui::tap on it): false, and
     // nothing happens, when the cell is off screen or cannot be touched.
     // Otherwise the delegate hears of the deselection of the one selected
-    // before, if another, then of the selection.
+    // before, if another, then of the selection. A control or list inside the
+    // cell that lies under its centre takes the tap instead, as it would a
+    // finger's.
     bool select(IndexPath indexPath);
 
     // A touch that ends on a cell selects it.

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Control.h"
 #include "platform/ui/GestureRecognizer.h"
+#include "platform/ui/ScrollView.h"
 
 #include <optional>
 #include <utility>
@@ -10,14 +11,19 @@ namespace ruvo::ui {
 
 namespace {
 
+using Points = std::vector<graphics::Point>;
 using Recognizers = std::vector<std::shared_ptr<GestureRecognizer>>;
 
 // The running finger sequence, held weakly so that it keeps nothing alive.
 // Main thread only, as all of the UI.
 struct Sequence {
+    // The view the caller touches, whose coordinates the points are in.
     std::weak_ptr<View> view;
+    // The view the finger landed on, which gets the touches.
+    std::weak_ptr<View> receiver;
     std::vector<std::weak_ptr<GestureRecognizer>> recognizers;
-    std::vector<graphics::Point> lastPoints;
+    // The receiver's last points, in its coordinates.
+    Points lastPoints;
 
     Recognizers liveRecognizers() const
     {
@@ -36,26 +42,33 @@ std::optional<Sequence>& running()
     return sequence;
 }
 
-std::vector<graphics::Point> converted(const View& from, const std::vector<graphics::Point>& points, const GestureRecognizer& recognizer)
+Points converted(const View& from, const Points& points, const View* to)
 {
-    auto to = recognizer.view();
-    std::vector<graphics::Point> out;
+    Points out;
     for (auto point : points)
-        out.push_back(from.convert(point, to.get()));
+        out.push_back(from.convert(point, to));
     return out;
 }
 
-Recognizers watchers(const std::shared_ptr<View>& view)
+// What a finger at `point` of `view` lands on, seen from the top of the tree.
+std::shared_ptr<View> landing(const View& view, graphics::Point point)
+{
+    auto top = std::const_pointer_cast<View>(view.shared_from_this());
+    while (auto parent = top->superview())
+        top = parent;
+    return top->hitTest(view.convert(point, nullptr));
+}
+
+Recognizers watchers(const std::shared_ptr<View>& receiver)
 {
     Recognizers out;
-    const bool control = dynamic_cast<const Control*>(view.get()) != nullptr;
-    for (auto step = view; step; step = step->superview()) {
-        if (control && step != view)
-            break;
+    for (auto step = receiver; step; step = step->superview()) {
         for (const auto& recognizer : step->gestureRecognizers()) {
             if (recognizer->isEnabled())
                 out.push_back(recognizer);
         }
+        if (dynamic_cast<const Control*>(step.get()))
+            break;
     }
     return out;
 }
@@ -64,54 +77,62 @@ void cancel(const Sequence& sequence)
 {
     for (const auto& recognizer : sequence.liveRecognizers())
         recognizer->touchesCancelled();
-    if (auto view = sequence.view.lock())
-        view->touchesCancelled(sequence.lastPoints);
+    if (auto receiver = sequence.receiver.lock())
+        receiver->touchesCancelled(sequence.lastPoints);
 }
 
-bool begin(const std::shared_ptr<View>& view, const std::vector<graphics::Point>& points)
+bool begin(const std::shared_ptr<View>& view, const Points& points)
 {
-    if (!view->canReceiveTouches())
+    auto receiver = landing(*view, points.front());
+    if (!receiver || (receiver != view && !receiver->isDescendant(*view)))
+        return false;
+    if (auto control = std::dynamic_pointer_cast<Control>(receiver); control && !control->isEnabled())
         return false;
     if (auto old = std::exchange(running(), std::nullopt))
         cancel(*old);
-    auto recognizers = watchers(view);
-    running() = Sequence { view, { recognizers.begin(), recognizers.end() }, points };
+    auto recognizers = watchers(receiver);
+    auto own = converted(*view, points, receiver.get());
+    running() = Sequence { view, receiver, { recognizers.begin(), recognizers.end() }, own };
     for (const auto& recognizer : recognizers) {
         recognizer->reset();
-        recognizer->touchesBegan(converted(*view, points, *recognizer));
+        recognizer->touchesBegan(converted(*view, points, recognizer->view().get()));
     }
-    view->touchesBegan(points);
+    receiver->touchesBegan(own);
     return true;
 }
 
-void move(const std::shared_ptr<View>& view, const Sequence& sequence, const std::vector<graphics::Point>& points)
+void move(const std::shared_ptr<View>& view, const Sequence& sequence, const Points& points)
 {
     for (const auto& recognizer : sequence.liveRecognizers())
-        recognizer->touchesMoved(converted(*view, points, *recognizer));
-    view->touchesMoved(points);
+        recognizer->touchesMoved(converted(*view, points, recognizer->view().get()));
+    if (auto receiver = sequence.receiver.lock())
+        receiver->touchesMoved(sequence.lastPoints);
 }
 
-void end(const std::shared_ptr<View>& view, const Sequence& sequence, const std::vector<graphics::Point>& points)
+void end(const std::shared_ptr<View>& view, const Sequence& sequence, const Points& points)
 {
     std::shared_ptr<GestureRecognizer> winner;
     for (const auto& recognizer : sequence.liveRecognizers()) {
-        recognizer->touchesEnded(converted(*view, points, *recognizer));
+        recognizer->touchesEnded(converted(*view, points, recognizer->view().get()));
         if (!winner && recognizer->state() == GestureRecognizer::State::Recognized)
             winner = recognizer;
         else
             recognizer->fail();
     }
+    auto receiver = sequence.receiver.lock();
     if (!winner) {
-        view->touchesEnded(points);
+        if (receiver)
+            receiver->touchesEnded(sequence.lastPoints);
         return;
     }
-    view->touchesCancelled(points);
+    if (receiver)
+        receiver->touchesCancelled(sequence.lastPoints);
     winner->sendActions();
 }
 
 } // namespace
 
-bool touch(const std::shared_ptr<View>& view, TouchPhase phase, const std::vector<graphics::Point>& points)
+bool touch(const std::shared_ptr<View>& view, TouchPhase phase, const Points& points)
 {
     if (!view || points.empty())
         return false;
@@ -120,14 +141,16 @@ bool touch(const std::shared_ptr<View>& view, TouchPhase phase, const std::vecto
     auto& sequence = running();
     if (!sequence || sequence->view.lock() != view)
         return false;
+    auto receiver = sequence->receiver.lock();
+    auto own = receiver ? converted(*view, points, receiver.get()) : points;
     if (phase == TouchPhase::Moved) {
-        sequence->lastPoints = points;
+        sequence->lastPoints = own;
         move(view, *sequence, points);
         return true;
     }
     // The sequence is over before anything it sets off runs, which may start another.
     auto finished = *std::exchange(sequence, std::nullopt);
-    finished.lastPoints = points;
+    finished.lastPoints = own;
     if (phase == TouchPhase::Ended)
         end(view, finished, points);
     else
@@ -135,13 +158,44 @@ bool touch(const std::shared_ptr<View>& view, TouchPhase phase, const std::vecto
     return true;
 }
 
+bool tap(const std::shared_ptr<View>& view, graphics::Point point)
+{
+    return touch(view, TouchPhase::Began, { point }) && touch(view, TouchPhase::Ended, { point });
+}
+
 bool tap(const std::shared_ptr<View>& view)
 {
     if (!view)
         return false;
     auto area = view->bounds();
-    const std::vector<graphics::Point> centre { { area.x() + area.width() / 2, area.y() + area.height() / 2 } };
-    return touch(view, TouchPhase::Began, centre) && touch(view, TouchPhase::Ended, centre);
+    return tap(view, { area.x() + area.width() / 2, area.y() + area.height() / 2 });
+}
+
+bool scrollIntoView(const std::shared_ptr<View>& view)
+{
+    if (!view)
+        return false;
+    // Where a span that starts at `start` is shown, from `shown` on: moved only as far as it must.
+    auto offsetShowing = [](double start, double length, double shown, double shownLength) {
+        if (start < shown || length > shownLength)
+            return start;
+        if (start + length > shown + shownLength)
+            return start + length - shownLength;
+        return shown;
+    };
+    for (auto step = view->superview(); step; step = step->superview()) {
+        auto scroll = std::dynamic_pointer_cast<ScrollView>(step);
+        if (!scroll)
+            continue;
+        auto area = view->bounds();
+        auto origin = view->convert(area.origin, scroll.get());
+        auto shown = scroll->bounds();
+        const graphics::Point offset { offsetShowing(origin.x, area.width(), shown.x(), shown.width()),
+            offsetShowing(origin.y, area.height(), shown.y(), shown.height()) };
+        if (offset != shown.origin && !scroll->drag(offset))
+            return false;
+    }
+    return true;
 }
 
 } // namespace ruvo::ui

@@ -215,6 +215,7 @@ void View::setAlpha(double alpha)
 const std::vector<std::shared_ptr<View>>& View::subviews() const
 {
     compactSubviews();
+    adoptSubviews();
     return m_subviews;
 }
 
@@ -283,6 +284,8 @@ void View::attach(const std::shared_ptr<View>& view, std::size_t index)
         renumberSubviews(index, m_subviews.size());
     }
     view->m_superview = weak_from_this();
+    if (view->m_superview.expired())
+        m_subviewsNeedSuperview = true; // a view adding subviews while it is being made
     if (view->m_needsLayout || view->m_subtreeNeedsLayout)
         markSubtreeForLayout();
     didAddSubview(*view);
@@ -314,6 +317,20 @@ void View::compactSubviews() const
     std::erase(m_subviews, nullptr);
     m_removedSlots = 0;
     renumberSubviews(0, m_subviews.size());
+}
+
+void View::adoptSubviews() const
+{
+    if (!m_subviewsNeedSuperview)
+        return;
+    auto self = std::const_pointer_cast<View>(weak_from_this().lock());
+    if (!self)
+        return;
+    m_subviewsNeedSuperview = false;
+    for (const auto& view : m_subviews) {
+        if (view && view->m_superview.expired())
+            view->m_superview = self;
+    }
 }
 
 void View::renumberSubviews(std::size_t first, std::size_t last) const
@@ -376,6 +393,26 @@ bool View::canReceiveTouches() const
             return false;
     }
     return true;
+}
+
+std::shared_ptr<View> View::hitTest(graphics::Point point)
+{
+    if (m_hidden || m_alpha <= kTouchableAlpha || !m_userInteractionEnabled || !pointInside(point))
+        return nullptr;
+    const auto& children = subviews();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const auto& view = **child;
+        const graphics::Point inChild { point.x - view.m_frame.x() + view.m_boundsOrigin.x,
+            point.y - view.m_frame.y() + view.m_boundsOrigin.y };
+        if (auto hit = (*child)->hitTest(inChild))
+            return hit;
+    }
+    return shared_from_this();
+}
+
+bool View::pointInside(graphics::Point point) const
+{
+    return bounds().contains(point);
 }
 
 namespace {

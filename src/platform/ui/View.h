@@ -108,9 +108,20 @@ public:
     // The controller whose root view this is.
     std::shared_ptr<ViewController> viewController() const { return m_controller.lock(); }
 
-    // Whether a finger could reach the view: neither it nor an ancestor is
-    // hidden, (nearly) transparent or has interaction off.
+    // Whether the view takes touches at all: neither it nor an ancestor is
+    // hidden, (nearly) transparent or has interaction off. What covers it is
+    // the hit test's business.
     virtual bool canReceiveTouches() const;
+
+    // The view a finger at `point` (in this view's coordinates) lands on: the
+    // deepest visible, interactive view of this subtree there, front to back
+    // (the subviews last-added first, then this view). A hidden, (nearly)
+    // transparent or interaction-off view is skipped with all inside it, and
+    // a view's subviews are searched only within its bounds, whether or not
+    // it clips them. Null when nothing here takes the touch.
+    virtual std::shared_ptr<View> hitTest(graphics::Point point);
+    // Whether the point (in this view's coordinates) is within the view's bounds.
+    bool pointInside(graphics::Point point) const;
 
     // The touches of one finger sequence, in this view's coordinates, as the
     // touch driver (ui::touch) delivers them. A view that does not handle them
@@ -218,6 +229,9 @@ private:
     void attach(const std::shared_ptr<View>& view, std::size_t index);
     // Drops the slots of removed views and numbers the rest again.
     void compactSubviews() const;
+    // Gives the subviews added while this view was being made, before anything
+    // held it, this view as their superview, once something holds it.
+    void adoptSubviews() const;
     // Flags this view and its ancestors as holding a view that needs layout.
     void markSubtreeForLayout();
     // Gives the subviews in [first, last) their positions again.
@@ -241,6 +255,7 @@ private:
     // knows its slot: finding it, moving it or removing it walks no siblings.
     mutable std::vector<std::shared_ptr<View>> m_subviews;
     mutable std::size_t m_removedSlots = 0;
+    mutable bool m_subviewsNeedSuperview = false;
     std::size_t m_slot = 0;
     std::weak_ptr<ViewController> m_controller;
     std::vector<std::shared_ptr<LayoutConstraint>> m_constraints;

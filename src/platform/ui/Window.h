@@ -5,11 +5,12 @@
 namespace ruvo::ui {
 
 // The top of a view tree: the root controller's view, presented controllers'
-// views and pop-ups added over everything. A controller whose view is added
-// straight to the window (a pop-up that is neither the root, a child nor
-// presented) is kept alive while its view stays in the window and let go on
-// the main loop's next turn after the view leaves, so that the pop-up's own
-// action can finish first.
+// views and pop-ups added over everything, the last on top; a finger's hit
+// test tries them from the top down, the root last. A controller whose view
+// is added straight to the window (a pop-up that is neither the root, a child
+// nor presented) is kept alive while its view stays in the window and let go
+// on the main loop's next turn after the view leaves, so that the pop-up's
+// own action can finish first.
 class Window : public View {
 public:
     // The default screen in points, for windows and controllers' root views.

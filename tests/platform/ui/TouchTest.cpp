@@ -1,12 +1,20 @@
+#include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Switch.h"
 #include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Touch.h"
+#include "platform/ui/Window.h"
 
 #include "support/GeometryPrinting.h"
+#include "support/WindowHost.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace ruvo;
 using graphics::Point;
@@ -189,4 +197,171 @@ TEST(Touch, SwitchesFlipAndTextFieldsTakeTheFocus)
     EXPECT_TRUE(ui::tap(field));
     EXPECT_TRUE(field->isEditing());
     field->resignFirstResponder();
+}
+
+namespace {
+
+// root 300 × 300: a panel (0, 0, 200, 200) holding a button (10, 10, 80, 40)
+// that holds an icon (0, 0, 20, 20); a cover (100, 100, 150, 150) on top.
+struct Tree {
+    std::shared_ptr<ui::View> root = std::make_shared<ui::View>(graphics::Rect(0, 0, 300, 300));
+    std::shared_ptr<ui::View> panel = root->add("panel", { 0, 0, 200, 200 });
+    std::shared_ptr<ui::Button> button = panel->add<ui::Button>("button", { 10, 10, 80, 40 });
+    std::shared_ptr<ui::View> icon = button->add("icon", { 0, 0, 20, 20 });
+    std::shared_ptr<ui::View> cover = root->add("cover", { 100, 100, 150, 150 });
+
+    Tree() { root->setName("root"); }
+};
+
+// A card that builds its background while it is being made, before anything
+// holds it, as some cells do.
+class CardWithBackground : public TrackingView {
+public:
+    CardWithBackground()
+        : background(add("background", { 0, 0, 100, 60 }))
+    {
+    }
+    std::shared_ptr<ui::View> background;
+};
+
+} // namespace
+
+TEST(HitTest, TheDeepestVisibleInteractiveViewAtThePointFrontToBack)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Tree&)> arrange;
+        Point point;
+        const char* found; // null: nothing
+    };
+    const Case cases[] = {
+        { "the deepest view there", [](Tree&) { }, { 50, 30 }, "button" },
+        { "a control's own subview", [](Tree&) { }, { 15, 15 }, "icon" },
+        { "the later sibling where siblings overlap", [](Tree&) { }, { 150, 150 }, "cover" },
+        { "the view itself where no subview is", [](Tree&) { }, { 250, 50 }, "root" },
+        { "nothing outside the top view", [](Tree&) { }, { 300, 50 }, nullptr },
+        { "a hidden view is skipped", [](Tree& t) { t.cover->setHidden(true); }, { 150, 150 }, "panel" },
+        { "a view at alpha 0.01 is skipped with its subviews", [](Tree& t) { t.panel->setAlpha(0.01); }, { 50, 30 }, "root" },
+        { "a faint view above 0.01 is not", [](Tree& t) { t.cover->setAlpha(0.02); }, { 150, 150 }, "cover" },
+        { "interaction off skips the view and its subviews",
+            [](Tree& t) { t.panel->setUserInteractionEnabled(false); }, { 50, 30 }, "root" },
+        { "a label lets the touch through to what lies below",
+            [](Tree& t) { t.panel->add<ui::Label>("caption", { 10, 10, 80, 40 }); }, { 50, 30 }, "button" },
+        { "a subview outside its superview's bounds is not found, clipped or not",
+            [](Tree& t) { t.button->setFrame({ 180, 10, 80, 40 }); }, { 230, 30 }, "root" },
+        { "the part within them is", [](Tree& t) { t.button->setFrame({ 180, 10, 80, 40 }); }, { 190, 30 }, "button" },
+        { "in a scrolled superview, where the scroll put it",
+            [](Tree& t) {
+                t.panel->setBoundsOrigin({ 0, 100 });
+                t.button->setFrame({ 10, 110, 80, 40 });
+            },
+            { 50, 30 }, "button" },
+        { "a disabled control swallows the touch, its subviews' too",
+            [](Tree& t) { t.button->setEnabled(false); }, { 15, 15 }, "button" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tree tree;
+        c.arrange(tree);
+        auto hit = tree.root->hitTest(c.point);
+        if (c.found) {
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->name(), c.found);
+        } else {
+            EXPECT_FALSE(hit) << hit->name();
+        }
+    }
+}
+
+TEST(HitTest, TheFingerLandsOnTheViewUnderItWhichReceivesTheTouches)
+{
+    auto screen = std::make_shared<TouchScreen>();
+    auto root = std::make_shared<ui::View>(graphics::Rect(0, 0, 300, 300));
+    auto card = root->add<TrackingView>("card", { 0, 0, 200, 200 });
+    auto chip = card->add<TrackingView>("chip", { 50, 50, 100, 100 });
+    EXPECT_TRUE(ui::tap(card)) << "the card's centre lies on the chip";
+    EXPECT_EQ(chip->touches, (std::vector<std::string> { "began 50,50", "ended 50,50" })) << "in the chip's coordinates";
+    EXPECT_TRUE(card->touches.empty());
+    EXPECT_TRUE(ui::tap(card, { 10, 10 }));
+    EXPECT_EQ(card->touches, (std::vector<std::string> { "began 10,10", "ended 10,10" }));
+    EXPECT_FALSE(ui::tap(chip, { 120, 10 })) << "beside the chip, on the card";
+
+    // On a control's subview: the control acts, and a recogniser above it does not take its tap.
+    auto recognizer = std::make_shared<ui::TapGestureRecognizer>();
+    recognizer->addTarget(screen, &TouchScreen::panelTapped);
+    root->addGestureRecognizer(recognizer);
+    auto button = root->add<ui::Button>("button", { 210, 10, 80, 40 });
+    button->addTarget(screen, &TouchScreen::back, ui::ControlEvent::TouchUpInside);
+    auto icon = button->add("icon", { 0, 0, 20, 20 });
+    EXPECT_TRUE(ui::tap(icon));
+    EXPECT_EQ(screen->calls, std::vector<std::string> { "back" });
+    EXPECT_TRUE(ui::tap(root, { 250, 250 }));
+    EXPECT_EQ(screen->calls, (std::vector<std::string> { "back", "panel" }));
+}
+
+TEST(HitTest, ASubviewMadeWithItsSuperviewHandsItsTouchesUp)
+{
+    auto root = std::make_shared<ui::View>(graphics::Rect(0, 0, 300, 300));
+    auto card = std::make_shared<CardWithBackground>();
+    card->setFrame({ 20, 20, 100, 60 });
+    root->addSubview(card);
+    EXPECT_TRUE(ui::tap(card));
+    EXPECT_EQ(card->background->superview(), card);
+    EXPECT_EQ(card->touches, (std::vector<std::string> { "began 50,30", "ended 50,30" }));
+}
+
+TEST(HitTest, WhatIsPresentedOrAddedOverTheWindowCoversTheScreenBelow)
+{
+    test::WindowHost host;
+    auto screen = std::make_shared<TouchScreen>();
+    auto button = host.root->view()->add<ui::Button>("button", { 20, 700, 350, 48 });
+    button->addTarget(screen, &TouchScreen::back, ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(ui::tap(button));
+
+    auto alert = std::make_shared<ui::AlertController>("", "Please wait", ui::AlertController::Style::Alert);
+    host.root->present(alert, false);
+    EXPECT_FALSE(ui::tap(button)) << "under the alert";
+    EXPECT_FALSE(ui::touch(button, TouchPhase::Ended, { { 1, 1 } })) << "no sequence began";
+    host.root->dismiss(false);
+    EXPECT_TRUE(ui::tap(button));
+
+    // A pop-up added over the window: a dimming layer over the whole screen,
+    // then a strip across its top that leaves the button uncovered.
+    auto popUp = std::make_shared<ui::ViewController>();
+    host.window->addSubview(popUp->view());
+    auto close = popUp->view()->add<ui::Button>("close", { 0, 0, 44, 44 });
+    EXPECT_FALSE(ui::tap(button)) << "under the dim";
+    EXPECT_TRUE(ui::tap(close)) << "the pop-up's own button";
+    popUp->view()->setFrame({ 0, 0, 390, 100 });
+    EXPECT_TRUE(ui::tap(button));
+    popUp->view()->removeFromSuperview();
+    EXPECT_EQ(screen->calls.size(), 3u);
+}
+
+TEST(HitTest, AHostsFingerOnTheWindowReachesWhatLiesThere)
+{
+    test::WindowHost host;
+    auto screen = std::make_shared<TouchScreen>();
+    auto scroll = host.root->view()->add<ui::ScrollView>("scroll", { 0, 100, 390, 400 });
+    scroll->setContentSize({ 390, 1000 });
+    auto button = scroll->add<ui::Button>("button", { 20, 600, 200, 50 });
+    button->addTarget(screen, &TouchScreen::back, ui::ControlEvent::TouchUpInside);
+    auto card = host.root->view()->add<TrackingView>("card", { 20, 600, 200, 100 });
+
+    EXPECT_TRUE(ui::tap(host.window, { 120, 650 }));
+    EXPECT_EQ(card->touches, (std::vector<std::string> { "began 100,50", "ended 100,50" })) << "in the card's coordinates";
+    EXPECT_FALSE(ui::tap(button)) << "below the scroll view's visible part";
+    EXPECT_TRUE(ui::scrollIntoView(button));
+    EXPECT_EQ(scroll->contentOffset(), (Point { 0, 250 })) << "just far enough";
+    ASSERT_TRUE(ui::touch(host.window, TouchPhase::Began, { { 100, 475 } }));
+    EXPECT_TRUE(button->isHighlighted());
+    EXPECT_TRUE(ui::touch(host.window, TouchPhase::Ended, { { 100, 475 } }));
+    EXPECT_EQ(screen->calls, std::vector<std::string> { "back" });
+
+    auto alert = std::make_shared<ui::AlertController>("", "Please wait", ui::AlertController::Style::Alert);
+    host.navigation->present(alert, false);
+    EXPECT_TRUE(ui::tap(host.window, { 100, 475 })) << "the finger lands on the alert";
+    EXPECT_EQ(screen->calls.size(), 1u);
+    EXPECT_FALSE(ui::tap(host.window, { 100, 900 })) << "off the screen";
+    host.navigation->dismiss(false);
 }
