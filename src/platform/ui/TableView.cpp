@@ -315,28 +315,38 @@ void TableView::scrollToRow(IndexPath indexPath, ScrollPosition position, bool a
         log::debug("ui: no such row to scroll to");
         return;
     }
-    const auto row = rectForRow(indexPath);
-    const auto offset = contentOffset();
-    const double height = bounds().size.height;
-    double y = offset.y;
-    switch (position) {
-    case ScrollPosition::Top:
-        y = row.y();
-        break;
-    case ScrollPosition::Middle:
-        y = row.y() - (height - row.height()) / 2;
-        break;
-    case ScrollPosition::Bottom:
-        y = row.maxY() - height;
-        break;
-    case ScrollPosition::None:
-        if (row.y() < offset.y)
+    // Rows of automatic height take their own height once built, moving the
+    // rows below them: the scroll aims again until the row stays put. Each
+    // pass that moves it has built a row more, so the passes end.
+    int rows = 0;
+    for (int section = 0; section < numberOfSections(); ++section)
+        rows += numberOfRows(section);
+    for (int pass = 0; pass <= rows; ++pass) {
+        const auto row = rectForRow(indexPath);
+        const auto offset = contentOffset();
+        const double height = bounds().size.height;
+        double y = offset.y;
+        switch (position) {
+        case ScrollPosition::Top:
             y = row.y();
-        else if (row.maxY() > offset.y + height)
+            break;
+        case ScrollPosition::Middle:
+            y = row.y() - (height - row.height()) / 2;
+            break;
+        case ScrollPosition::Bottom:
             y = row.maxY() - height;
-        break;
+            break;
+        case ScrollPosition::None:
+            if (row.y() < offset.y)
+                y = row.y();
+            else if (row.maxY() > offset.y + height)
+                y = row.maxY() - height;
+            break;
+        }
+        setContentOffset(clampedOffset({ offset.x, y }), animated);
+        if (rectForRow(indexPath) == row)
+            return;
     }
-    setContentOffset(clampedOffset({ offset.x, y }), animated);
 }
 
 void TableView::deselectRow(IndexPath indexPath, bool)

@@ -270,6 +270,22 @@ TEST_F(TableFixture, AutomaticRowsUseTheStandInUntilTheCellReportsItsHeight)
     EXPECT_EQ(visibleRows(), range(0, 7));
 }
 
+TEST_F(TableFixture, AScrollToARowOfAutomaticHeightLandsOnItOnceTheRowsAboveReportTheirs)
+{
+    screen->rowsPerSection = { 20 };
+    table->setRowHeight(ui::TableView::kAutomaticDimension);
+    for (int row = 0; row < 20; ++row)
+        screen->reportedHeights[{ 0, row }] = 180;
+    table->reloadData();
+    // Aimed at by the stand-in height, row 14 would be scrolled past once
+    // the rows on the way are built at their own height.
+    table->scrollToRow({ 0, 14 }, ui::TableView::ScrollPosition::None, false);
+    const auto row = table->rectForRow({ 0, 14 });
+    EXPECT_EQ(row.height(), 180);
+    EXPECT_EQ(row.maxY(), table->contentOffset().y + table->bounds().size.height) << "at the bottom edge, whole";
+    EXPECT_TRUE(table->cellForRow({ 0, 14 }));
+}
+
 TEST_F(TableFixture, SelectionIsATapOnARowOnScreen)
 {
     table->reloadData();
