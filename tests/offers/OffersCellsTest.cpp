@@ -47,9 +47,13 @@ protected:
 
 // Measures "forty" as 40 points high and anything else as 41.
 struct StubMeasurer : graphics::TextMeasurer {
-    graphics::Size measure(std::string_view text, const graphics::Font&, double maxWidth, int) const override
+    graphics::Size measure(std::string_view text, const graphics::TextStyle&, double maxWidth) const override
     {
         return { maxWidth, text == "forty" ? 40.0 : 41.0 };
+    }
+    graphics::Size measure(const graphics::AttributedString& text, const graphics::TextStyle& style, double maxWidth) const override
+    {
+        return measure(text.text(), style, maxWidth);
     }
 };
 
