@@ -50,6 +50,11 @@ TextEngine& TextEngine::shared()
 
 TextEngine::TextEngine()
 {
+    // Pango's font map loads fontconfig's stock configuration on a thread of
+    // its own, and fontconfig's lock-free tables are then shared with ours
+    // unsynchronised as far as the thread sanitizer can see: loaded here
+    // first, it is there already for that thread. (None of its fonts is used.)
+    FcInit();
     auto* config = privateConfiguration();
     auto* fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
