@@ -6,8 +6,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
 #include "platform/ui/PageControl.h"
 #include "platform/ui/Switch.h"
+#include "platform/ui/TableViewCell.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/TextView.h"
 #include "platform/web/WebView.h"
@@ -399,5 +401,23 @@ TEST(Render, WebViewIsAFrameNamingItsAddress)
     const auto named = inkOf(*image, kClear, { 2, 2, 196, 76 });
     ASSERT_FALSE(named.empty()) << "the address";
     EXPECT_NEAR((named.left + named.right) / 2.0, 100, 4);
+}
+
+TEST(Render, DisclosureIndicatorAndNavigationBarTint)
+{
+    auto cell = std::make_shared<ui::TableViewCell>();
+    cell->setFrame({ 0, 0, 200, 44 });
+    EXPECT_TRUE(inkOf(*render(*cell)).empty());
+    cell->setAccessoryType(ui::TableViewCell::AccessoryType::DisclosureIndicator);
+    const auto chevron = inkOf(*render(*cell, 2));
+    ASSERT_FALSE(chevron.empty());
+    EXPECT_NEAR(chevron.right / 2.0, 185, 2) << "15 points in from the trailing edge";
+    EXPECT_NEAR((chevron.top + chevron.bottom) / 4.0, 22, 1);
+
+    auto bar = std::make_shared<ui::NavigationBar>();
+    bar->setFrame({ 0, 0, 100, 44 });
+    bar->setTranslucent(false);
+    bar->setBarTintColor(graphics::Color::fromRGB(255, 0, 0));
+    EXPECT_EQ(render(*bar)->pixelAt(50, 20), kRed);
 }
 
