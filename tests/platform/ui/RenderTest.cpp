@@ -263,6 +263,14 @@ TEST(Render, ButtonDrawsItsTitleImageAndBackgroundPerState)
     button->setTitleEdgeInsets({ 0, 12, 0, 0 });
     const auto moved = inkOf(*render(*button), kRed, { 10, 0, 110, 40 });
     EXPECT_EQ(moved.left, beside.left + 12);
+    // The content insets move the content, and add to the natural size.
+    const auto natural = button->intrinsicContentSize();
+    EXPECT_NEAR(natural.width, 10 + button->titleLabel()->intrinsicContentSize().width, 0.01) << "the image beside the title";
+    button->setContentEdgeInsets({ 0, 20, 0, 0 });
+    EXPECT_EQ(button->imageRect().x(), 20);
+    EXPECT_EQ(inkOf(*render(*button), kRed, { 30, 0, 90, 40 }).left, moved.left + 20);
+    EXPECT_EQ(button->intrinsicContentSize().width, natural.width + 20);
+    button->setContentEdgeInsets({});
 
     // A title wider than the button is cut in its middle, within the bounds.
     button->setTitle("Share the link with all of your friends");
