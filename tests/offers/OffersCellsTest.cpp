@@ -10,6 +10,7 @@
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "support/FixedTextModel.h"
 
 #include <set>
 
@@ -46,11 +47,20 @@ protected:
     }
 };
 
+// Descriptions of two and three lines, counted by the fixed text model.
+class OffersCellsMeasuredByTheModel : public OffersCells {
+    test::FixedTextModel m_textModel;
+};
+
 // Measures "forty" as 40 points high and anything else as 41.
 struct StubMeasurer : graphics::TextMeasurer {
-    graphics::Size measure(std::string_view text, const graphics::Font&, double maxWidth, int) const override
+    graphics::Size measure(std::string_view text, const graphics::TextStyle&, double maxWidth) const override
     {
         return { maxWidth, text == "forty" ? 40.0 : 41.0 };
+    }
+    graphics::Size measure(const graphics::AttributedString& text, const graphics::TextStyle& style, double maxWidth) const override
+    {
+        return measure(text.text(), style, maxWidth);
     }
 };
 
@@ -61,7 +71,7 @@ std::string repeated(char c, int count)
 
 } // namespace
 
-TEST_F(OffersCells, CellLookCaptionAndHeightByTypeCode)
+TEST_F(OffersCellsMeasuredByTheModel, CellLookCaptionAndHeightByTypeCode)
 {
     struct Case {
         std::string offer; // members after the type code

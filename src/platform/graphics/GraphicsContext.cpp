@@ -2,11 +2,12 @@
 
 #include "platform/graphics/CairoSurface.h"
 #include "platform/graphics/Image.h"
-#include "platform/graphics/TextMeasurer.h"
+#include "platform/graphics/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <numbers>
-#include <string>
 
 namespace ruvo::graphics {
 
@@ -236,26 +237,110 @@ void GraphicsContext::drawImage(const Image& image, const Rect& rect)
     cairo_pattern_destroy(pattern);
 }
 
-void GraphicsContext::drawText(std::string_view text, Point topLeft, const Font& font)
+void GraphicsContext::drawText(const TextLayout& layout, Point topLeft)
+{
+    layout.draw(m_backend->cr, topLeft, clearing(m_backend->cr));
+}
+
+namespace {
+
+// One pass of a box blur over `lines` lines of `length` values each, the
+// values of a line `along` apart and the lines `across` apart.
+void boxBlur(std::vector<float>& plane, std::vector<float>& scratch, int lines, int length, std::size_t along, std::size_t across, int radius)
+{
+    const float width = static_cast<float>(2 * radius + 1);
+    for (int line = 0; line < lines; ++line) {
+        float* base = plane.data() + static_cast<std::size_t>(line) * across;
+        auto value = [&](int i) { return i < 0 || i >= length ? 0.0f : base[static_cast<std::size_t>(i) * along]; };
+        float sum = 0;
+        for (int i = -radius; i <= radius; ++i)
+            sum += value(i);
+        for (int i = 0; i < length; ++i) {
+            scratch[static_cast<std::size_t>(i)] = sum / width;
+            sum += value(i + radius + 1) - value(i - radius);
+        }
+        for (int i = 0; i < length; ++i)
+            base[static_cast<std::size_t>(i) * along] = scratch[static_cast<std::size_t>(i)];
+    }
+}
+
+} // namespace
+
+void GraphicsContext::drawWithShadow(const Rect& area, const Shadow& shadow, const std::function<void(GraphicsContext&)>& draw)
 {
     auto* cr = m_backend->cr;
-    const bool bold = font.weight == Font::Weight::Semibold || font.weight == Font::Weight::Bold;
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, font.size);
-    cairo_font_extents_t extents;
-    cairo_font_extents(cr, &extents);
-    setSource(cr, m_backend->colors.fill);
-    const double lineHeight = TextMeasurer::lineHeight(font);
-    double baseline = topLeft.y + extents.ascent;
-    for (std::size_t start = 0; start <= text.size(); baseline += lineHeight) {
-        const auto end = std::min(text.find('\n', start), text.size());
-        const std::string line(text.substr(start, end - start));
-        cairo_new_path(cr);
-        cairo_move_to(cr, topLeft.x, baseline);
-        cairo_show_text(cr, line.c_str());
-        start = end + 1;
+    const double opacity = std::clamp(shadow.opacity, 0.0, 1.0) * std::clamp(shadow.color.alpha, 0.0, 1.0);
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cr, &matrix);
+    const double scale = std::hypot(matrix.xx, matrix.yx);
+    // Three box blurs make a Gaussian of the radius as standard deviation; its
+    // tail past three deviations is nothing to see.
+    const double sigma = std::max(0.0, shadow.radius) * scale;
+    const int boxRadius = static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2));
+    const double margin = (3 * boxRadius + 1) / std::max(scale, 1e-9);
+    // The offscreen picture starts on a whole pixel of this context's, so that
+    // putting it back moves no pixel by a fraction.
+    const double left = (std::floor(matrix.x0 + (area.x() - margin) * scale) - matrix.x0) / scale;
+    const double top = (std::floor(matrix.y0 + (area.y() - margin) * scale) - matrix.y0) / scale;
+    auto pixelsAcross = [&](double from, double to) { return static_cast<int>(std::clamp(std::ceil((to - from) * scale), 0.0, 1e6)); };
+    const int width = pixelsAcross(left, area.maxX() + margin);
+    const int height = pixelsAcross(top, area.maxY() + margin);
+    if (opacity <= 0 || !std::isfinite(scale) || scale <= 0 || !CairoSurface::fits(width, height)) {
+        draw(*this);
+        return;
     }
+    auto picture = CairoSurface::create(width, height, false);
+    if (!picture.ok()) {
+        draw(*this);
+        return;
+    }
+    {
+        GraphicsContext offscreen(picture, scale);
+        offscreen.translate(-left, -top);
+        draw(offscreen);
+    }
+    cairo_surface_flush(picture.get());
+
+    const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    const int stride = cairo_image_surface_get_stride(picture.get());
+    const auto* data = cairo_image_surface_get_data(picture.get());
+    std::vector<float> alpha(pixels);
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < width; ++x)
+            alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = static_cast<float>(row[x] >> 24);
+    }
+    if (boxRadius > 0) {
+        std::vector<float> scratch(static_cast<std::size_t>(std::max(width, height)));
+        for (int pass = 0; pass < 3; ++pass) {
+            boxBlur(alpha, scratch, height, width, 1, static_cast<std::size_t>(width), boxRadius);
+            boxBlur(alpha, scratch, width, height, static_cast<std::size_t>(width), 1, boxRadius);
+        }
+    }
+    auto* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, width, height);
+    const int maskStride = cairo_image_surface_get_stride(mask);
+    auto* maskData = cairo_image_surface_get_data(mask);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const float value = alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+            maskData[static_cast<std::ptrdiff_t>(y) * maskStride + x] = static_cast<unsigned char>(std::clamp(std::lround(value), 0L, 255L));
+        }
+    }
+    cairo_surface_mark_dirty(mask);
+    cairo_surface_set_device_scale(mask, scale, scale);
+    cairo_surface_set_device_scale(picture.get(), scale, scale);
+
+    cairo_save(cr);
     cairo_new_path(cr);
+    if (clearing(cr))
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    else
+        cairo_set_source_rgba(cr, shadow.color.red, shadow.color.green, shadow.color.blue, opacity);
+    cairo_mask_surface(cr, mask, left + shadow.offset.width, top + shadow.offset.height);
+    cairo_set_source_surface(cr, picture.get(), left, top);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    cairo_surface_destroy(mask);
 }
 
 } // namespace ruvo::graphics

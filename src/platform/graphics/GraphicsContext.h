@@ -2,23 +2,32 @@
 
 #include "platform/graphics/Color.h"
 #include "platform/graphics/CornerMask.h"
-#include "platform/graphics/Font.h"
 #include "platform/graphics/Geometry.h"
 
+#include <functional>
 #include <memory>
-#include <string_view>
 #include <vector>
 
 namespace ruvo::graphics {
 
 class CairoSurface;
 class Image;
+class TextLayout;
 
 // How drawing combines with what is there: painted over it, or erasing it to
 // fully transparent wherever the shape covers.
 enum class BlendMode { Normal, Clear };
 
 enum class LineCap { Butt, Round };
+
+// A layer's shadow: its colour at an opacity, moved by the offset and
+// blurred by the radius (a Gaussian of that standard deviation).
+struct Shadow {
+    Color color = Color::black();
+    double opacity = 0;
+    Size offset;
+    double radius = 0;
+};
 
 // Draws into a bitmap in points, with the origin at the top-left. Fill and
 // stroke colours, line width and cap, blend mode, clip and translation are
@@ -63,10 +72,13 @@ public:
 
     // The image scaled to fill `rect`; a template image as its alpha shape in the fill colour.
     void drawImage(const Image& image, const Rect& rect);
-    // Text in the fill colour, in a sans-serif face of the font's size and
-    // weight (the named family is not looked for), from `topLeft` down, one
-    // line per "\n", lines the text measurer's line height apart.
-    void drawText(std::string_view text, Point topLeft, const Font& font);
+    // The lines of a laid-out text, their box's top-left corner at the point,
+    // in their style's and runs' colours.
+    void drawText(const TextLayout& layout, Point topLeft);
+    // What `draw` draws, over its shadow: the shape of what it drew (its
+    // alpha) within `area` widened by the blur, blurred, moved and coloured
+    // as the shadow says. `draw` draws into a context of its own.
+    void drawWithShadow(const Rect& area, const Shadow& shadow, const std::function<void(GraphicsContext&)>& draw);
 
 private:
     struct Backend;

@@ -1,55 +1,106 @@
 #include "platform/graphics/TextMeasurer.h"
 
-#include <algorithm>
-#include <cmath>
+#include "platform/graphics/TextLayout.h"
+
+#include <list>
 #include <mutex>
-#include <vector>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 namespace ruvo::graphics {
 
 namespace {
 
-std::size_t codePoints(std::string_view text)
-{
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
+// The sizes measured most recently, by everything that changes a size.
+class MeasuredSizes {
+public:
+    static constexpr std::size_t kCapacity = 4096;
 
-std::vector<std::string_view> split(std::string_view text, char separator)
-{
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        auto end = text.find(separator, start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-        if (end == std::string_view::npos)
-            return parts;
-        start = end + 1;
+    std::optional<Size> find(const std::string& key)
+    {
+        std::lock_guard lock(m_mutex);
+        auto it = m_index.find(key);
+        if (it == m_index.end())
+            return std::nullopt;
+        m_order.splice(m_order.begin(), m_order, it->second);
+        return it->second->second;
     }
-}
 
-// Lines one paragraph takes when wrapped at `perLine` characters.
-int wrappedLines(std::string_view paragraph, std::size_t perLine, std::size_t& widest)
-{
-    int lines = 1;
-    std::size_t used = 0;
-    for (auto word : split(paragraph, ' ')) {
-        auto length = codePoints(word);
-        auto needed = used == 0 ? length : used + 1 + length;
-        if (needed <= perLine) {
-            used = needed;
-        } else {
-            if (used > 0)
-                ++lines;
-            // A word longer than a line breaks by characters.
-            auto extra = length == 0 ? 0 : (length - 1) / perLine;
-            lines += static_cast<int>(extra);
-            used = length - extra * perLine;
-            if (extra > 0)
-                widest = perLine;
+    void insert(std::string key, Size size)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_index.contains(key))
+            return;
+        m_order.emplace_front(std::move(key), size);
+        m_index.emplace(m_order.front().first, m_order.begin());
+        if (m_index.size() > kCapacity) {
+            m_index.erase(m_order.back().first);
+            m_order.pop_back();
         }
-        widest = std::max(widest, used);
     }
-    return lines;
+
+private:
+    std::mutex m_mutex;
+    // Most recent first; the index's keys view the list's strings.
+    std::list<std::pair<std::string, Size>> m_order;
+    std::unordered_map<std::string_view, std::list<std::pair<std::string, Size>>::iterator> m_index;
+};
+
+MeasuredSizes& measuredSizes()
+{
+    static MeasuredSizes sizes;
+    return sizes;
+}
+
+template <class Value>
+void appendBytes(std::string& key, const Value& value)
+{
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+void appendFont(std::string& key, const Font& font)
+{
+    key += font.family;
+    key += '\0';
+    appendBytes(key, font.size);
+    appendBytes(key, font.weight);
+}
+
+std::string sizeKey(std::string_view text, const AttributedString* attributed, const TextStyle& style, double maxWidth)
+{
+    std::string key;
+    key.reserve(text.size() + 64);
+    appendFont(key, style.font);
+    appendBytes(key, style.numberOfLines);
+    appendBytes(key, style.lineBreakMode);
+    appendBytes(key, maxWidth);
+    if (attributed) {
+        for (const auto& run : attributed->runs()) {
+            const auto& attributes = run.attributes;
+            appendBytes(key, run.location);
+            appendBytes(key, run.length);
+            key += static_cast<char>(attributes.bold | attributes.italic << 1 | attributes.font.has_value() << 2);
+            if (attributes.font)
+                appendFont(key, *attributes.font);
+        }
+    }
+    key += '\1';
+    key += text;
+    return key;
+}
+
+template <class Text>
+Size measured(const Text& text, std::string_view characters, const AttributedString* attributed, const TextStyle& style, double maxWidth)
+{
+    if (characters.empty())
+        return {};
+    auto key = sizeKey(characters, attributed, style, maxWidth);
+    if (auto size = measuredSizes().find(key))
+        return *size;
+    const auto size = TextLayout(text, style, maxWidth).size();
+    measuredSizes().insert(std::move(key), size);
+    return size;
 }
 
 std::mutex& installMutex()
@@ -66,42 +117,21 @@ std::shared_ptr<const TextMeasurer>& installed()
 
 } // namespace
 
-double TextMeasurer::glyphWidth(const Font& font)
+Size TextMeasurer::measure(std::string_view text, const TextStyle& style, double maxWidth) const
 {
-    return 0.5 * font.size;
+    return measured(text, text, nullptr, style, maxWidth);
 }
 
-double TextMeasurer::lineHeight(const Font& font)
+Size TextMeasurer::measure(const AttributedString& text, const TextStyle& style, double maxWidth) const
 {
-    return std::ceil(1.2 * font.size);
-}
-
-Size TextMeasurer::measure(std::string_view text, const Font& font, double maxWidth, int maxLines) const
-{
-    if (text.empty())
-        return {};
-    const auto glyph = glyphWidth(font);
-    const auto perLine = maxWidth > 0 ? std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(maxWidth / glyph))) : SIZE_MAX;
-    int lines = 0;
-    std::size_t widest = 0;
-    for (auto paragraph : split(text, '\n')) {
-        if (perLine == SIZE_MAX) {
-            ++lines;
-            widest = std::max(widest, codePoints(paragraph));
-        } else {
-            lines += wrappedLines(paragraph, perLine, widest);
-        }
-    }
-    if (maxLines > 0)
-        lines = std::min(lines, maxLines);
-    return { static_cast<double>(widest) * glyph, lines * lineHeight(font) };
+    return measured(text, text.text(), &text, style, maxWidth);
 }
 
 const TextMeasurer& TextMeasurer::current()
 {
-    static const TextMeasurer standard;
+    static const TextMeasurer engine;
     std::lock_guard lock(installMutex());
-    return installed() ? *installed() : standard;
+    return installed() ? *installed() : engine;
 }
 
 void TextMeasurer::install(std::shared_ptr<const TextMeasurer> measurer)

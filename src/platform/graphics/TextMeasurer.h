@@ -1,32 +1,30 @@
 #pragma once
 
-#include "platform/graphics/Font.h"
+#include "platform/graphics/AttributedString.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/graphics/TextStyle.h"
 
 #include <memory>
 #include <string_view>
 
 namespace ruvo::graphics {
 
-// Measures text for layout. Row heights of the screens depend on it, so the
-// model is deterministic and documented: every character (code point) is
-// 0.5 × the font size wide, a line is ceil(1.2 × size) high, and words wrap
-// greedily at blanks (a word wider than the line breaks by characters;
-// "\n" always breaks). Tests compute expectations from the same model, or
-// install their own measurer.
+// Measures text for layout: the size a text takes in a style within a
+// width (0: unbounded), as a label lays it out. The standard measurer is the
+// text engine: a TextLayout of the text, the one that draws it, so what is
+// measured to fit is drawn whole. Sizes are kept by text, runs, font, lines,
+// line break mode and width (the most recent few thousand), as every layout
+// pass of a list measures its rows again. Any thread.
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;
 
-    // The size of `text` laid out within `maxWidth` (0: unbounded) in at most
-    // `maxLines` lines (0: unlimited).
-    virtual Size measure(std::string_view text, const Font& font, double maxWidth, int maxLines) const;
-
-    static double glyphWidth(const Font& font);
-    static double lineHeight(const Font& font);
+    virtual Size measure(std::string_view text, const TextStyle& style, double maxWidth) const;
+    virtual Size measure(const AttributedString& text, const TextStyle& style, double maxWidth) const;
 
     static const TextMeasurer& current();
-    // Replaces the measurer in use; null restores the standard model.
+    // Replaces the measurer in use (a test's fixture installs FixedTextMeasurer);
+    // null restores the text engine.
     static void install(std::shared_ptr<const TextMeasurer> measurer);
 };
 

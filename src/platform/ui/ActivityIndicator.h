@@ -25,6 +25,12 @@ public:
 
     void describeProperties(std::vector<std::string>& out) const override;
 
+protected:
+    // Eight spokes round the bounds' centre, fading from the top one
+    // clockwise, 20 points across (37 for the large styles), in the colour
+    // (else grey, white for the white styles).
+    void renderContents(graphics::GraphicsContext& context) const override;
+
 private:
     Style m_style = Style::Medium;
     std::optional<graphics::Color> m_color;

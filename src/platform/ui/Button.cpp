@@ -1,7 +1,11 @@
 #include "platform/ui/Button.h"
 
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
 #include "platform/ui/Describe.h"
 #include "platform/ui/Label.h"
+
+#include <algorithm>
 
 namespace ruvo::ui {
 
@@ -22,6 +26,7 @@ Button::Button()
     : m_titleLabel(std::make_shared<Label>())
 {
     m_titleLabel->setFont(graphics::Font::system(15));
+    m_titleLabel->setLineBreakMode(Label::LineBreakMode::TruncatingMiddle);
 }
 
 template <class Value>
@@ -63,6 +68,7 @@ std::optional<graphics::Color> Button::titleColor(ControlState state) const
 void Button::setImage(std::shared_ptr<const graphics::Image> image, ControlState state)
 {
     store(m_images, state, image ? std::optional(std::move(image)) : std::nullopt);
+    invalidateIntrinsicContentSize();
 }
 
 std::shared_ptr<const graphics::Image> Button::image(ControlState state) const
@@ -88,9 +94,94 @@ void Button::stateChanged()
     invalidateIntrinsicContentSize();
 }
 
+void Button::setContentEdgeInsets(graphics::EdgeInsets insets)
+{
+    m_contentEdgeInsets = insets;
+    invalidateIntrinsicContentSize();
+}
+
 graphics::Size Button::intrinsicContentSize() const
 {
-    return m_titleLabel->intrinsicContentSize();
+    const auto title = m_titleLabel->intrinsicContentSize();
+    const auto picture = image(state());
+    const auto imageSize = picture ? picture->size() : graphics::Size {};
+    const auto& insets = m_contentEdgeInsets;
+    return { imageSize.width + title.width + insets.left + insets.right,
+        std::max(imageSize.height, title.height) + insets.top + insets.bottom };
+}
+
+Button::ContentLayout Button::contentLayout() const
+{
+    const auto& insets = m_contentEdgeInsets;
+    const graphics::Rect content(insets.left, insets.top, std::max(0.0, bounds().width() - insets.left - insets.right),
+        std::max(0.0, bounds().height() - insets.top - insets.bottom));
+    ContentLayout layout;
+    graphics::Size imageSize;
+    if (const auto picture = image(state())) {
+        // Shrunk to fit the content, keeping its shape; never enlarged.
+        imageSize = picture->size();
+        const double fit = std::min({ 1.0, imageSize.width > 0 ? content.width() / imageSize.width : 1.0,
+            imageSize.height > 0 ? content.height() / imageSize.height : 1.0 });
+        imageSize = { imageSize.width * fit, imageSize.height * fit };
+    }
+    graphics::Size titleSize;
+    const auto& titleInsets = m_titleEdgeInsets;
+    if (!m_titleLabel->text().empty()) {
+        const auto natural = m_titleLabel->intrinsicContentSize();
+        const double room = std::max(0.0, content.width() - imageSize.width - titleInsets.left - titleInsets.right);
+        titleSize = { m_contentAlignment == ContentHorizontalAlignment::Fill ? room : std::min(natural.width, room), natural.height };
+    }
+    const double width = imageSize.width + titleSize.width;
+    double x = content.x();
+    double titleShift = titleInsets.left;
+    switch (m_contentAlignment) {
+    case ContentHorizontalAlignment::Center:
+        x += (content.width() - width) / 2;
+        titleShift = (titleInsets.left - titleInsets.right) / 2;
+        break;
+    case ContentHorizontalAlignment::Right:
+        x = content.maxX() - width;
+        titleShift = -titleInsets.right;
+        break;
+    case ContentHorizontalAlignment::Left:
+    case ContentHorizontalAlignment::Fill:
+        break;
+    }
+    auto centredDown = [&](double height) { return content.y() + (content.height() - height) / 2; };
+    if (imageSize.width > 0)
+        layout.image = { x, centredDown(imageSize.height), imageSize.width, imageSize.height };
+    if (titleSize.width > 0) {
+        const double titleTop = centredDown(titleSize.height) + (titleInsets.top - titleInsets.bottom) / 2;
+        layout.title = { x + imageSize.width + titleShift, titleTop, titleSize.width, titleSize.height };
+    }
+    return layout;
+}
+
+graphics::Rect Button::imageRect() const
+{
+    return contentLayout().image;
+}
+
+graphics::Rect Button::titleRect() const
+{
+    return contentLayout().title;
+}
+
+void Button::renderContents(graphics::GraphicsContext& context) const
+{
+    if (const auto background = backgroundImage(state()))
+        context.drawImage(*background, { {}, bounds().size });
+    const auto layout = contentLayout();
+    if (const auto picture = image(state()); picture && layout.image.width() > 0) {
+        context.setFillColor(effectiveTintColor());
+        context.drawImage(*picture, layout.image);
+    }
+    if (layout.title.width() > 0) {
+        auto style = m_titleLabel->textStyle();
+        style.numberOfLines = 1;
+        const graphics::TextLayout title(m_titleLabel->text(), style, layout.title.width());
+        context.drawText(title, layout.title.origin);
+    }
 }
 
 void Button::describeProperties(std::vector<std::string>& out) const
@@ -101,9 +192,19 @@ void Button::describeProperties(std::vector<std::string>& out) const
         out.push_back("color=" + m_titleLabel->textColor().hex());
     if (image(state()))
         out.push_back("image");
-    if (const auto& insets = m_titleEdgeInsets; insets != graphics::EdgeInsets {})
-        out.push_back("titleInsets=" + shortNumber(insets.top) + "," + shortNumber(insets.left) + ","
-            + shortNumber(insets.bottom) + "," + shortNumber(insets.right));
+    auto describeInsets = [&](const char* name, const graphics::EdgeInsets& insets) {
+        if (insets != graphics::EdgeInsets {})
+            out.push_back(name + shortNumber(insets.top) + "," + shortNumber(insets.left) + "," + shortNumber(insets.bottom) + ","
+                + shortNumber(insets.right));
+    };
+    describeInsets("contentInsets=", m_contentEdgeInsets);
+    describeInsets("titleInsets=", m_titleEdgeInsets);
+    if (m_contentAlignment == ContentHorizontalAlignment::Left)
+        out.push_back("content left");
+    else if (m_contentAlignment == ContentHorizontalAlignment::Right)
+        out.push_back("content right");
+    else if (m_contentAlignment == ContentHorizontalAlignment::Fill)
+        out.push_back("content fill");
 }
 
 } // namespace ruvo::ui

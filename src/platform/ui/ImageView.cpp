@@ -33,14 +33,7 @@ void ImageView::renderContents(graphics::GraphicsContext& context) const
         const double scale = m_contentMode == ContentMode::ScaleAspectFit ? std::min(x, y) : std::max(x, y);
         placed = { natural.width * scale, natural.height * scale };
     }
-    auto tint = graphics::Color::fromRGB(0, 122, 255);
-    for (auto view = std::const_pointer_cast<View>(shared_from_this()); view; view = view->superview()) {
-        if (view->tintColor()) {
-            tint = *view->tintColor();
-            break;
-        }
-    }
-    context.setFillColor(tint);
+    context.setFillColor(effectiveTintColor());
     context.drawImage(*m_image, { { (area.width - placed.width) / 2, (area.height - placed.height) / 2 }, placed });
 }
 

@@ -25,30 +25,34 @@ void Label::setAttributedText(std::optional<graphics::AttributedString> text)
     invalidateIntrinsicContentSize();
 }
 
-graphics::Font Label::measuringFont() const
+graphics::TextStyle Label::textStyle() const
 {
-    if (!m_attributedText)
-        return m_font;
-    auto font = m_font;
-    auto first = true;
-    for (const auto& run : m_attributedText->runs()) {
-        auto runFont = run.attributes.font.value_or(m_font);
-        if (first || runFont.size > font.size)
-            font = runFont;
-        first = false;
-    }
-    return font;
+    return { m_font, m_textColor, m_alignment, m_numberOfLines, m_lineBreakMode };
+}
+
+graphics::TextLayout Label::textLayout(graphics::Size area) const
+{
+    if (m_attributedText)
+        return graphics::TextLayout(*m_attributedText, textStyle(), area.width, area.height);
+    return graphics::TextLayout(m_text, textStyle(), area.width, area.height);
+}
+
+graphics::Size Label::measure(double maxWidth) const
+{
+    const auto& measurer = graphics::TextMeasurer::current();
+    if (m_attributedText)
+        return measurer.measure(*m_attributedText, textStyle(), maxWidth);
+    return measurer.measure(m_text, textStyle(), maxWidth);
 }
 
 graphics::Size Label::sizeThatFits(graphics::Size size) const
 {
-    auto maxWidth = m_numberOfLines == 1 ? 0.0 : size.width;
-    return graphics::TextMeasurer::current().measure(m_text, measuringFont(), maxWidth, m_numberOfLines);
+    return measure(m_numberOfLines == 1 ? 0.0 : size.width);
 }
 
 graphics::Size Label::intrinsicContentSize() const
 {
-    return graphics::TextMeasurer::current().measure(m_text, measuringFont(), 0, m_numberOfLines);
+    return measure(0);
 }
 
 void Label::renderContents(graphics::GraphicsContext& context) const
@@ -56,17 +60,10 @@ void Label::renderContents(graphics::GraphicsContext& context) const
     if (m_text.empty())
         return;
     const auto area = bounds().size;
-    const auto font = measuringFont();
-    const auto measured = graphics::TextMeasurer::current().measure(m_text, font, area.width, m_numberOfLines);
-    double x = 0;
-    if (m_alignment == graphics::TextAlignment::Center)
-        x = (area.width - measured.width) / 2;
-    else if (m_alignment == graphics::TextAlignment::Right)
-        x = area.width - measured.width;
+    const auto layout = textLayout(area);
     context.saveState();
     context.clipToRect({ {}, area });
-    context.setFillColor(m_textColor);
-    context.drawText(m_text, { x, (area.height - measured.height) / 2 }, font);
+    context.drawText(layout, { 0, (area.height - layout.size().height) / 2 });
     context.restoreState();
 }
 

@@ -2,15 +2,18 @@
 
 #include "platform/graphics/AttributedString.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/TextLayout.h"
 #include "platform/ui/View.h"
 
 namespace ruvo::ui {
 
 // A text, plain or attributed. Its size comes from the text measurer
-// (graphics::TextMeasurer::current()). Takes no touches unless told to.
+// (graphics::TextMeasurer::current(): the text engine, unless a test put its
+// own), its picture from the engine's layout of the text in its bounds.
+// Takes no touches unless told to.
 class Label : public View {
 public:
-    enum class LineBreakMode { WordWrapping, CharWrapping, Clipping, TruncatingHead, TruncatingTail, TruncatingMiddle };
+    using LineBreakMode = graphics::LineBreakMode;
 
     Label();
 
@@ -33,19 +36,22 @@ public:
     void setLineBreakMode(LineBreakMode mode) { m_lineBreakMode = mode; }
 
     // A one-line label measures its text on one line; otherwise the text wraps
-    // at the given width. An attributed text is measured in its largest font.
+    // at the given width.
     graphics::Size sizeThatFits(graphics::Size size) const override;
     graphics::Size intrinsicContentSize() const override;
+
+    graphics::TextStyle textStyle() const;
+    // The text laid out in a box of that size (0: unbounded) as the label draws it.
+    graphics::TextLayout textLayout(graphics::Size area) const;
 
     void describeProperties(std::vector<std::string>& out) const override;
 
 protected:
-    // The text in the fallback font and the text colour, lines split at "\n",
-    // aligned and vertically centred as measured, clipped to the bounds.
+    // The text laid out in the bounds, vertically centred, clipped to them.
     void renderContents(graphics::GraphicsContext& context) const override;
 
 private:
-    graphics::Font measuringFont() const;
+    graphics::Size measure(double maxWidth) const;
 
     std::string m_text;
     std::optional<graphics::AttributedString> m_attributedText;

@@ -1,6 +1,20 @@
 #include "platform/ui/NavigationBar.h"
 
+#include "platform/graphics/GraphicsContext.h"
+
 namespace ruvo::ui {
+
+void NavigationBar::renderContents(graphics::GraphicsContext& context) const
+{
+    auto color = m_barTintColor.value_or(m_barStyle == Style::Black ? graphics::Color::fromRGB(18, 18, 18) : graphics::Color::fromRGB(249, 249, 249));
+    if (m_translucent)
+        color.alpha *= 0.94;
+    const auto area = bounds().size;
+    context.setFillColor(color);
+    context.fillRect({ {}, area });
+    context.setFillColor(graphics::Color::black().withAlpha(0.3));
+    context.fillRect({ 0, area.height - 0.5, area.width, 0.5 });
+}
 
 void NavigationBar::describeProperties(std::vector<std::string>& out) const
 {

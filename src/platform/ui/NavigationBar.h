@@ -19,6 +19,11 @@ public:
 
     void describeProperties(std::vector<std::string>& out) const override;
 
+protected:
+    // The bar in its tint, else the style's (near-white, or near-black for
+    // Black; a little translucent unless opaque), with a hairline under it.
+    void renderContents(graphics::GraphicsContext& context) const override;
+
 private:
     Style m_barStyle = Style::Default;
     bool m_translucent = true;

@@ -20,6 +20,12 @@ public:
 
     void describeProperties(std::vector<std::string>& out) const override;
 
+protected:
+    // A row of dots 7 points wide, 16 apart, centred in the bounds: the
+    // current page's in its tint (else white), the others in theirs (else
+    // white at a third); none for a single page it hides for.
+    void renderContents(graphics::GraphicsContext& context) const override;
+
 private:
     int m_numberOfPages = 0;
     int m_currentPage = 0;

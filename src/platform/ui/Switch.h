@@ -16,6 +16,13 @@ public:
     void touchesEnded(const std::vector<graphics::Point>& points) override;
     void describeProperties(std::vector<std::string>& out) const override;
 
+protected:
+    // A rounded track, 51 × 31 points from the top-left corner (shrunk into
+    // smaller bounds), in the on tint (else green) when on and light grey
+    // when off, the white knob at its right end when on, its left when off;
+    // faded when disabled.
+    void renderContents(graphics::GraphicsContext& context) const override;
+
 private:
     bool m_on = false;
     std::optional<graphics::Color> m_onTintColor;

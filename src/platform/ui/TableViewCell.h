@@ -16,6 +16,11 @@ public:
 
     void describeProperties(std::vector<std::string>& out) const override;
 
+protected:
+    // The disclosure indicator: a grey chevron 15 points in from the trailing
+    // edge, vertically centred.
+    void renderContents(graphics::GraphicsContext& context) const override;
+
 private:
     AccessoryType m_accessoryType = AccessoryType::None;
 };

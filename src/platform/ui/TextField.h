@@ -12,6 +12,9 @@ public:
 
 protected:
     void returnKey() override;
+    // The text (else the placeholder) on one line, vertically centred, cut
+    // with "…"; while editing, its end in sight, and the cursor.
+    void renderContents(graphics::GraphicsContext& context) const override;
 };
 
 } // namespace ruvo::ui

@@ -1,5 +1,6 @@
 #include "platform/ui/TextInput.h"
 
+#include "platform/graphics/GraphicsContext.h"
 #include "platform/ui/Describe.h"
 
 namespace ruvo::ui {
@@ -81,6 +82,20 @@ void TextInput::insert(const std::string& characters)
     if (didChange)
         didChange(*this);
     sendActions(ControlEvent::EditingChanged);
+}
+
+graphics::TextStyle TextInput::shownStyle() const
+{
+    return { .font = m_font, .color = m_text.empty() ? placeholderColor() : m_textColor, .alignment = m_alignment };
+}
+
+void TextInput::renderCursor(graphics::GraphicsContext& context, const graphics::TextLayout& layout, graphics::Point topLeft) const
+{
+    if (!isFirstResponder())
+        return;
+    const auto cursor = layout.cursorRect(m_text.size());
+    context.setFillColor(effectiveTintColor());
+    context.fillRect({ topLeft.x + cursor.x(), topLeft.y + cursor.y(), 2, cursor.height() });
 }
 
 void TextInput::describeProperties(std::vector<std::string>& out) const

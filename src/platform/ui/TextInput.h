@@ -2,6 +2,7 @@
 
 #include "platform/graphics/AttributedString.h"
 #include "platform/graphics/Font.h"
+#include "platform/graphics/TextLayout.h"
 #include "platform/ui/Control.h"
 
 #include <string_view>
@@ -54,6 +55,14 @@ public:
     virtual bool isEditable() const { return true; }
 
 protected:
+    // The toolkit's placeholder grey.
+    static graphics::Color placeholderColor() { return graphics::Color::fromRGB(60, 60, 67, 0.3); }
+    // The text in its look, else the placeholder in the placeholder colour.
+    const std::string& shownText() const { return m_text.empty() ? m_placeholder : m_text; }
+    graphics::TextStyle shownStyle() const;
+    // While editing, the cursor after the text: two points wide in the tint colour.
+    void renderCursor(graphics::GraphicsContext& context, const graphics::TextLayout& layout, graphics::Point topLeft) const;
+
     virtual void returnKey() = 0;
     // A typed change at the end of the text, after asking shouldChangeText.
     void insert(const std::string& characters);

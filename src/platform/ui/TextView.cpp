@@ -1,5 +1,9 @@
 #include "platform/ui/TextView.h"
 
+#include "platform/graphics/GraphicsContext.h"
+
+#include <algorithm>
+
 namespace ruvo::ui {
 
 void TextView::setText(std::string text)
@@ -17,6 +21,19 @@ void TextView::setAttributedText(std::optional<graphics::AttributedString> text)
 void TextView::returnKey()
 {
     insert("\n");
+}
+
+void TextView::renderContents(graphics::GraphicsContext& context) const
+{
+    const graphics::Point topLeft { 5, 8 };
+    const double width = std::max(1.0, bounds().width() - 2 * topLeft.x);
+    const auto layout = m_attributedText && !text().empty() ? graphics::TextLayout(*m_attributedText, shownStyle(), width)
+                                                            : graphics::TextLayout(shownText(), shownStyle(), width);
+    context.saveState();
+    context.clipToRect({ {}, bounds().size });
+    context.drawText(layout, topLeft);
+    renderCursor(context, layout, topLeft);
+    context.restoreState();
 }
 
 void TextView::describeProperties(std::vector<std::string>& out) const

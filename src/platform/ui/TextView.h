@@ -22,6 +22,10 @@ public:
 
 protected:
     void returnKey() override;
+    // The text (else the placeholder) wrapped within the bounds from the
+    // top-left, inside the toolkit's margins (8 points above and below, 5
+    // at the sides); while editing, the cursor after it.
+    void renderContents(graphics::GraphicsContext& context) const override;
 
 private:
     std::optional<graphics::AttributedString> m_attributedText;

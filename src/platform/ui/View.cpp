@@ -381,6 +381,17 @@ std::shared_ptr<View> View::find(const std::string& name)
     return nullptr;
 }
 
+graphics::Color View::effectiveTintColor() const
+{
+    if (m_tintColor)
+        return *m_tintColor;
+    for (auto view = superview(); view; view = view->superview()) {
+        if (view->m_tintColor)
+            return *view->m_tintColor;
+    }
+    return graphics::Color::fromRGB(0, 122, 255);
+}
+
 bool View::canReceiveTouches() const
 {
     auto touchable = [](const View& view) {
@@ -522,12 +533,35 @@ void View::render(graphics::GraphicsContext& context) const
 
 void View::renderLayer(graphics::GraphicsContext& context) const
 {
-    const graphics::Rect local({}, m_frame.size);
     const bool translucent = m_alpha < 1;
     if (translucent)
         context.beginTransparencyLayer(m_alpha);
     if (m_layer.mask)
         context.clipToRoundedRect(m_layer.mask->frame, m_layer.mask->radius, m_layer.mask->corners);
+    if (m_layer.shadowOpacity > 0 && !m_layer.masksToBounds) {
+        // The shadow follows what the view draws: its own area and its subviews'.
+        graphics::Rect area({}, m_frame.size);
+        for (const auto& subview : subviews()) {
+            if (subview->m_hidden || subview->m_alpha <= 0)
+                continue;
+            const graphics::Rect frame(subview->m_frame.x() - m_boundsOrigin.x, subview->m_frame.y() - m_boundsOrigin.y,
+                subview->m_frame.width(), subview->m_frame.height());
+            const double left = std::min(area.x(), frame.x());
+            const double top = std::min(area.y(), frame.y());
+            area = { left, top, std::max(area.maxX(), frame.maxX()) - left, std::max(area.maxY(), frame.maxY()) - top };
+        }
+        const graphics::Shadow shadow { m_layer.shadowColor, m_layer.shadowOpacity, m_layer.shadowOffset, m_layer.shadowRadius };
+        context.drawWithShadow(area, shadow, [this](graphics::GraphicsContext& body) { renderBody(body); });
+    } else {
+        renderBody(context);
+    }
+    if (translucent)
+        context.endTransparencyLayer();
+}
+
+void View::renderBody(graphics::GraphicsContext& context) const
+{
+    const graphics::Rect local({}, m_frame.size);
     if (m_backgroundColor) {
         context.setFillColor(*m_backgroundColor);
         context.fillRoundedRect(local, m_layer.cornerRadius, m_layer.maskedCorners);
@@ -559,8 +593,6 @@ void View::renderLayer(graphics::GraphicsContext& context) const
             context.fillRoundedRect(local, m_layer.cornerRadius, m_layer.maskedCorners);
         }
     }
-    if (translucent)
-        context.endTransparencyLayer();
 }
 
 void View::renderContents(graphics::GraphicsContext& context) const

@@ -54,6 +54,8 @@ public:
     void setBackgroundColor(std::optional<graphics::Color> color) { m_backgroundColor = color; }
     const std::optional<graphics::Color>& tintColor() const { return m_tintColor; }
     void setTintColor(std::optional<graphics::Color> color) { m_tintColor = color; }
+    // The tint colour set on the view or its nearest ancestor, else the system's blue.
+    graphics::Color effectiveTintColor() const;
     bool isHidden() const { return m_hidden; }
     // A change lays out the superview again (a stack view closes the gap).
     void setHidden(bool hidden);
@@ -146,11 +148,13 @@ public:
     // Draws the view and its visible subviews as their layers show them, the
     // view's top-left corner at the context's origin: background colour within
     // the corner radius and masked corners, the layer's contents (or the
-    // class's own content: an image view's image, a label's text), the
-    // subviews, the border over them; clipped to the bounds when the layer
-    // masks to them and to the shape mask when there is one; translucent by
-    // alpha. Hidden views and views of alpha 0 draw nothing. Shadows are not
-    // drawn.
+    // class's own content: an image view's image, a label's text, a button's
+    // title), the subviews, the border over them; clipped to the bounds when
+    // the layer masks to them and to the shape mask when there is one;
+    // translucent by alpha. Under all that, the layer's shadow: the shape of
+    // what the view drew, blurred, moved and coloured as the layer says (none
+    // when the layer masks to its bounds, which would cut it off). Hidden
+    // views and views of alpha 0 draw nothing.
     void render(graphics::GraphicsContext& context) const;
 
     // Animations. The block runs at once, so the views take their end values,
@@ -226,6 +230,8 @@ private:
     static void endAnimations(const std::shared_ptr<AnimationGroup>& group);
     void scheduleUpdate();
     void renderLayer(graphics::GraphicsContext& context) const;
+    // The layer without its shadow: background, contents, subviews, border.
+    void renderBody(graphics::GraphicsContext& context) const;
     void attach(const std::shared_ptr<View>& view, std::size_t index);
     // Drops the slots of removed views and numbers the rest again.
     void compactSubviews() const;

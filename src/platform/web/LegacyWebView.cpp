@@ -46,4 +46,9 @@ void LegacyWebView::describeProperties(std::vector<std::string>& out) const
     m_history.describe(out);
 }
 
+void LegacyWebView::renderContents(graphics::GraphicsContext& context) const
+{
+    m_history.render(context, bounds().size);
+}
+
 } // namespace ruvo::web

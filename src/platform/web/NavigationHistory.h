@@ -7,6 +7,11 @@
 #include <string>
 #include <vector>
 
+namespace ruvo::graphics {
+class GraphicsContext;
+struct Size;
+}
+
 namespace ruvo::web {
 
 // What web views share: the requests they were asked to load, the navigation
@@ -32,6 +37,10 @@ public:
 
     // For a web view's describeProperties: the current address, and whether a page is loading.
     void describe(std::vector<std::string>& out) const;
+    // For a web view's renderContents, as there is no engine to draw the page:
+    // a plain frame in an area of that size naming the current address, or
+    // the address on its way and "loading" while a page is loading.
+    void render(graphics::GraphicsContext& context, graphics::Size area) const;
 
 private:
     std::vector<net::URL> m_pages;

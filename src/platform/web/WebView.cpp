@@ -128,4 +128,9 @@ void WebView::describeProperties(std::vector<std::string>& out) const
     m_history.describe(out);
 }
 
+void WebView::renderContents(graphics::GraphicsContext& context) const
+{
+    m_history.render(context, bounds().size);
+}
+
 } // namespace ruvo::web

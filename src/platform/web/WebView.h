@@ -75,6 +75,10 @@ public:
 
     void describeProperties(std::vector<std::string>& out) const override;
 
+protected:
+    // A plain frame naming the page's address: there is no engine to draw it.
+    void renderContents(graphics::GraphicsContext& context) const override;
+
 private:
     void inject(UserScript::InjectionTime upTo);
 

@@ -155,30 +155,3 @@ TEST(GraphicsContext, RestoreBringsBackColoursClipAndTranslation)
     EXPECT_EQ(image->pixelAt(12, 12), kRed);
     EXPECT_EQ(image->pixelAt(16, 16), kClear);
 }
-
-TEST(GraphicsContext, DrawsTextInTheFillColourFromItsTopLeft)
-{
-    const auto image = render({ 100, 60 }, 1, [](GraphicsContext& context) {
-        context.setFillColor(Color::fromRGB(255, 0, 0));
-        context.drawText("Hello\nWorld", { 10, 5 }, Font::system(16));
-    });
-    auto inked = [&](int fromY, int toY) {
-        int count = 0;
-        for (int y = fromY; y < toY; ++y) {
-            for (int x = 0; x < 100; ++x) {
-                const auto pixel = image->pixelAt(x, y);
-                count += pixel.alpha > 0;
-                if (pixel.alpha == 255) {
-                    EXPECT_EQ(pixel, kRed);
-                }
-            }
-        }
-        return count;
-    };
-    EXPECT_EQ(inked(0, 5), 0);
-    EXPECT_GT(inked(5, 5 + 20), 0); // the first line
-    EXPECT_GT(inked(25, 25 + 20), 0); // the second, one line height (20) below
-    for (int y = 0; y < 60; ++y)
-        for (int x = 0; x < 10; ++x)
-            EXPECT_EQ(image->pixelAt(x, y).alpha, 0) << x << "," << y;
-}

@@ -1,10 +1,12 @@
-#include "platform/graphics/TextMeasurer.h"
+#include "platform/graphics/FixedTextMeasurer.h"
+
+#include "platform/graphics/TextLayout.h"
 
 #include <gtest/gtest.h>
 
 using namespace ruvo::graphics;
 
-TEST(TextMeasurer, StandardModel)
+TEST(TextMeasurer, FixedModel)
 {
     struct Case {
         const char* text;
@@ -27,17 +29,16 @@ TEST(TextMeasurer, StandardModel)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(TextMeasurer::current().measure(c.text, Font::system(c.size), c.maxWidth, c.maxLines), c.expected);
+        const TextStyle style { .font = Font::system(c.size), .numberOfLines = c.maxLines };
+        EXPECT_EQ(FixedTextMeasurer().measure(c.text, style, c.maxWidth), c.expected);
     }
 }
 
-TEST(TextMeasurer, InstalledMeasurerReplacesTheModel)
+TEST(TextMeasurer, InstalledMeasurerReplacesTheEngine)
 {
-    struct Fixed : TextMeasurer {
-        Size measure(std::string_view, const Font&, double, int) const override { return { 1, 41 }; }
-    };
-    TextMeasurer::install(std::make_shared<Fixed>());
-    EXPECT_EQ(TextMeasurer::current().measure("x", Font::system(16), 100, 0).height, 41);
+    const TextStyle style { .font = Font::system(16) };
+    TextMeasurer::install(std::make_shared<FixedTextMeasurer>());
+    EXPECT_EQ(TextMeasurer::current().measure("Hello", style, 0), (Size { 40, 20 }));
     TextMeasurer::install(nullptr);
-    EXPECT_EQ(TextMeasurer::current().measure("x", Font::system(16), 100, 0).height, 20);
+    EXPECT_EQ(TextMeasurer::current().measure("Hello", style, 0), TextLayout("Hello", style).size()) << "the engine's layout";
 }

@@ -24,7 +24,7 @@ namespace {
 constexpr std::string_view slowName = "slow-lookup.test";
 constexpr auto slowLookup = std::chrono::seconds(3);
 
-double secondsSince(std::chrono::steady_clock::time_point start)
+double secondsSinceFaultStart(std::chrono::steady_clock::time_point start)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -119,7 +119,7 @@ TEST(URLSessionFaults, TimeOutIsAnIdleLimit)
         RawServer server(c.reply);
         auto start = std::chrono::steady_clock::now();
         auto result = fetch(requestFor(server.url("/api/x"), c.timeout), 6).result;
-        EXPECT_LT(secondsSince(start), c.maxSeconds);
+        EXPECT_LT(secondsSinceFaultStart(start), c.maxSeconds);
         EXPECT_EQ(result.data, c.data);
         EXPECT_EQ(result.error ? result.error->code() : 0, c.data ? 0 : URLError::timedOut);
     }
@@ -183,7 +183,7 @@ TEST(URLSessionFaults, SlowNameLookupHoldsUpNothing)
     auto quickStart = std::chrono::steady_clock::now();
     auto quick = fetch(requestFor(server.url("/api/quick")), 5).result;
     EXPECT_FALSE(quick.error);
-    EXPECT_LT(secondsSince(quickStart), 1.0);
+    EXPECT_LT(secondsSinceFaultStart(quickStart), 1.0);
 
     auto timeoutError = timedOut->error.get_future().get();
     ASSERT_TRUE(timeoutError);
@@ -199,7 +199,7 @@ TEST(URLSessionFaults, SlowNameLookupHoldsUpNothing)
 
     start = std::chrono::steady_clock::now();
     auto synchronous = session.synchronousGET(*URL::parse(slowURL), 0.4);
-    EXPECT_LT(secondsSince(start), 1.5);
+    EXPECT_LT(secondsSinceFaultStart(start), 1.5);
     ASSERT_TRUE(synchronous.error);
     EXPECT_EQ(synchronous.error->code(), URLError::timedOut);
 }

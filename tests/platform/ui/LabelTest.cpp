@@ -1,5 +1,6 @@
-#include "platform/graphics/TextMeasurer.h"
+#include "platform/graphics/FixedTextMeasurer.h"
 #include "platform/ui/Label.h"
+#include "support/FixedTextModel.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,16 @@ using namespace ruvo;
 using graphics::Font;
 using graphics::Size;
 
-TEST(Label, SizeThatFitsUsesTheTextMeasurer)
+namespace {
+
+// Sizes worked out by hand from the fixed model.
+class LabelMeasuredByTheModel : public ::testing::Test {
+    test::FixedTextModel m_textModel;
+};
+
+} // namespace
+
+TEST_F(LabelMeasuredByTheModel, SizeThatFitsUsesTheTextMeasurer)
 {
     // Avenir 16: glyphs 8 points wide, lines 20 points high.
     struct Case {
@@ -40,10 +50,10 @@ TEST(Label, SizeThatFitsUsesTheTextMeasurer)
     label->setFont(Font::named("Avenir", 16));
     label->setText(std::string(40, 'x') + " end"); // 33 glyphs a line: the long word breaks, "end" follows it
     label->sizeToFit();
-    EXPECT_EQ(label->frame().height(), 2 * graphics::TextMeasurer::lineHeight(label->font()));
+    EXPECT_EQ(label->frame().height(), 2 * graphics::FixedTextMeasurer::lineHeight(label->font()));
 }
 
-TEST(Label, AttributedText)
+TEST_F(LabelMeasuredByTheModel, AttributedText)
 {
     auto label = std::make_shared<ui::Label>();
     label->setFont(Font::system(10));

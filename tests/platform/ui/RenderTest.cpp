@@ -1,8 +1,18 @@
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/ImageRenderer.h"
+#include "platform/net/URLRequest.h"
+#include "platform/ui/ActivityIndicator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationBar.h"
+#include "platform/ui/PageControl.h"
+#include "platform/ui/Switch.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/TextField.h"
+#include "platform/ui/TextView.h"
+#include "platform/web/WebView.h"
 #include "support/MainLoop.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +26,46 @@ const Rgba kClear {};
 const Rgba kRed { 255, 0, 0, 255 };
 const Rgba kBlue { 0, 0, 255, 255 };
 const Rgba kWhite { 255, 255, 255, 255 };
+const Rgba kBlack { 0, 0, 0, 255 };
+const Rgba kGreen { 0, 255, 0, 255 };
 
 std::shared_ptr<const graphics::Image> render(const ui::View& view, double scale = 1)
 {
     auto image = graphics::ImageRenderer(view.frame().size, scale).image([&](graphics::GraphicsContext& context) { view.render(context); });
     EXPECT_TRUE(image);
     return image;
+}
+
+// The bounding box of the pixels that differ from the background, in pixels.
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+};
+
+Ink inkOf(const graphics::Image& image, Rgba background = kClear, graphics::Rect within = { 0, 0, 1e9, 1e9 })
+{
+    Ink ink;
+    for (int y = 0; y < image.pixelHeight(); ++y) {
+        for (int x = 0; x < image.pixelWidth(); ++x) {
+            if (image.pixelAt(x, y) == background || !within.contains({ double(x), double(y) }))
+                continue;
+            ink.left = std::min(ink.left, x);
+            ink.top = std::min(ink.top, y);
+            ink.right = std::max(ink.right, x);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    }
+    return ink;
+}
+
+// How many pixels have that colour exactly.
+int count(const graphics::Image& image, Rgba color)
+{
+    int found = 0;
+    for (int y = 0; y < image.pixelHeight(); ++y)
+        for (int x = 0; x < image.pixelWidth(); ++x)
+            found += image.pixelAt(x, y) == color;
+    return found;
 }
 
 std::shared_ptr<ui::View> panel(graphics::Rect frame, graphics::Color color)
@@ -120,28 +164,34 @@ TEST(Render, ImageViewsAndLabels)
     imageView->setTintColor(graphics::Color::fromRGB(0, 0, 255));
     EXPECT_EQ(render(*imageView)->pixelAt(20, 10), kBlue) << "a template image in the tint colour";
 
+    // Aspect fill covers the view, cut by its bounds when it clips; centre keeps the natural size.
+    const auto tall = graphics::ImageRenderer({ 10, 20 }).image([](graphics::GraphicsContext& context) {
+        context.setFillColor(graphics::Color::fromRGB(255, 0, 0));
+        context.fillRect({ 0, 0, 10, 10 });
+        context.setFillColor(graphics::Color::fromRGB(0, 0, 255));
+        context.fillRect({ 0, 10, 10, 10 });
+    });
+    imageView->setImage(tall);
+    imageView->setContentMode(ui::ImageView::ContentMode::ScaleAspectFill);
+    imageView->setClipsToBounds(true);
+    image = render(*imageView);
+    EXPECT_EQ(image->pixelAt(1, 1), kRed) << "40 wide: 80 high, its middle shown";
+    EXPECT_EQ(image->pixelAt(38, 18), kBlue);
+    imageView->setContentMode(ui::ImageView::ContentMode::Center);
+    image = render(*imageView);
+    EXPECT_EQ(image->pixelAt(10, 10), kClear);
+    EXPECT_EQ(image->pixelAt(20, 5), kRed);
+    EXPECT_EQ(image->pixelAt(20, 15), kBlue);
+
+    // A label's text is centred as aligned, and vertically, within its bounds.
     auto label = std::make_shared<ui::Label>();
     label->setFrame({ 0, 0, 200, 40 });
     label->setBackgroundColor(graphics::Color::white());
     label->setText("WON");
     label->setTextAlignment(graphics::TextAlignment::Center);
-    image = render(*label);
-    // Measured as 3 × 8.5 points wide and 21 high: from x 87.25 and y 9.5.
-    // The drawn face is wider than the measure, so only the start is exact.
-    int left = 200, top = 40, bottom = 0;
-    for (int y = 0; y < 40; ++y) {
-        for (int x = 0; x < 200; ++x) {
-            if (image->pixelAt(x, y) == kWhite)
-                continue;
-            left = std::min(left, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    EXPECT_NEAR(left, 88, 1);
-    EXPECT_GE(top, 9);
-    EXPECT_LE(bottom, 9 + 21);
-    EXPECT_GT(bottom, top + 8);
+    const auto ink = inkOf(*render(*label), kWhite);
+    EXPECT_NEAR((ink.left + ink.right) / 2.0, 100, 2);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 20, 3);
 }
 
 TEST(Render, TheDisplayPassDrawsTheViewsContents)
@@ -166,3 +216,216 @@ TEST(Render, TheDisplayPassDrawsTheViewsContents)
     empty->displayIfNeeded();
     EXPECT_EQ(empty->passes, 0) << "a view of no size draws nothing";
 }
+
+TEST(Render, ButtonDrawsItsTitleImageAndBackgroundPerState)
+{
+    auto button = std::make_shared<ui::Button>();
+    button->setFrame({ 0, 0, 120, 40 });
+    button->setTitle("PLAY");
+    button->setTitleColor(graphics::Color::white());
+    button->setTitle("PLAYED", ui::ControlState::Selected);
+    button->setTitleColor(graphics::Color::fromRGB(0, 255, 0), ui::ControlState::Selected);
+    button->setBackgroundImage(graphics::ImageRenderer({ 4, 4 }).image([](graphics::GraphicsContext& context) {
+        context.setFillColor(graphics::Color::fromRGB(255, 0, 0));
+        context.fillRect({ 0, 0, 4, 4 });
+    }));
+
+    auto image = render(*button, 2);
+    EXPECT_EQ(image->pixelAt(2, 2), kRed) << "the background image over the bounds";
+    const auto title = button->titleRect();
+    EXPECT_NEAR(title.x() + title.width() / 2, 60, 1) << "centred";
+    EXPECT_NEAR(title.width(), button->titleLabel()->intrinsicContentSize().width, 1);
+    const auto ink = inkOf(*image, kRed);
+    ASSERT_FALSE(ink.empty()) << "the title is drawn";
+    EXPECT_GE(ink.left, 2 * title.x() - 1);
+    EXPECT_LE(ink.right, 2 * title.maxX() + 1);
+    EXPECT_GE(ink.top, 2 * title.y() - 1);
+    EXPECT_LE(ink.bottom, 2 * title.maxY() + 1);
+    EXPECT_GT(count(*image, kWhite), 30) << "in the title colour";
+
+    button->setSelected(true);
+    image = render(*button, 2);
+    EXPECT_EQ(count(*image, kWhite), 0);
+    EXPECT_GT(count(*image, kGreen), 30) << "the selected state's title in its colour";
+    EXPECT_GT(inkOf(*image, kRed).right, ink.right) << "its longer title";
+
+    // An image beside the title, in the tint colour when a template; the title insets move the title.
+    button->setSelected(false);
+    button->setTintColor(graphics::Color::fromRGB(0, 0, 255));
+    button->setImage(graphics::ImageRenderer({ 10, 10 }).image([](graphics::GraphicsContext& context) {
+        context.fillRect({ 0, 0, 10, 10 });
+    })->withRenderingMode(graphics::RenderingMode::Template));
+    button->setContentHorizontalAlignment(ui::Button::ContentHorizontalAlignment::Left);
+    image = render(*button);
+    EXPECT_EQ(button->imageRect(), (graphics::Rect { 0, 15, 10, 10 }));
+    EXPECT_EQ(image->pixelAt(5, 20), kBlue);
+    const auto beside = inkOf(*image, kRed, { 10, 0, 110, 40 });
+    button->setTitleEdgeInsets({ 0, 12, 0, 0 });
+    const auto moved = inkOf(*render(*button), kRed, { 10, 0, 110, 40 });
+    EXPECT_EQ(moved.left, beside.left + 12);
+    // The content insets move the content, and add to the natural size.
+    const auto natural = button->intrinsicContentSize();
+    EXPECT_NEAR(natural.width, 10 + button->titleLabel()->intrinsicContentSize().width, 0.01) << "the image beside the title";
+    button->setContentEdgeInsets({ 0, 20, 0, 0 });
+    EXPECT_EQ(button->imageRect().x(), 20);
+    EXPECT_EQ(inkOf(*render(*button), kRed, { 30, 0, 90, 40 }).left, moved.left + 20);
+    EXPECT_EQ(button->intrinsicContentSize().width, natural.width + 20);
+    button->setContentEdgeInsets({});
+
+    // A title wider than the button is cut in its middle, within the bounds.
+    button->setTitle("Share the link with all of your friends");
+    image = render(*button);
+    EXPECT_LE(button->titleRect().maxX(), 120);
+    EXPECT_LT(inkOf(*image, kRed).right, 120);
+}
+
+TEST(Render, TextInputsDrawTheirTextElseThePlaceholder)
+{
+    auto field = std::make_shared<ui::TextField>();
+    field->setFrame({ 0, 0, 160, 30 });
+    field->setPlaceholder("Enter your name");
+    field->setTextColor(graphics::Color::fromRGB(255, 0, 0));
+    auto image = render(*field);
+    EXPECT_FALSE(inkOf(*image).empty()) << "the placeholder";
+    EXPECT_EQ(count(*image, kRed), 0);
+    int placeholderGrey = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 160; ++x)
+            placeholderGrey += image->pixelAt(x, y).alpha > 40 && image->pixelAt(x, y).alpha < 100;
+    EXPECT_GT(placeholderGrey, 20) << "in the placeholder's translucent grey";
+
+    field->setText("Asha");
+    image = render(*field);
+    EXPECT_GT(count(*image, kRed), 20) << "the text in its colour";
+    const auto ink = inkOf(*image);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 15, 3) << "vertically centred";
+    EXPECT_LT(ink.right, 60);
+
+    // A text view wraps its text from the top-left, inside its margins.
+    auto view = std::make_shared<ui::TextView>();
+    view->setFrame({ 0, 0, 120, 100 });
+    view->setTextColor(graphics::Color::fromRGB(255, 0, 0));
+    view->setText("Answer all the questions within the time");
+    image = render(*view);
+    const auto textInk = inkOf(*image);
+    EXPECT_GE(textInk.left, 5);
+    EXPECT_GE(textInk.top, 8);
+    EXPECT_LT(textInk.right, 115);
+    EXPECT_GT(textInk.bottom, 8 + 2 * 17) << "on several lines";
+    view->setText("");
+    view->setPlaceholder("Write here");
+    EXPECT_FALSE(inkOf(*render(*view)).empty());
+    EXPECT_EQ(count(*render(*view), kRed), 0);
+}
+
+TEST(Render, SwitchPageControlAndSpinnerShowTheirState)
+{
+    auto toggle = std::make_shared<ui::Switch>();
+    toggle->setFrame({ 0, 0, 51, 31 });
+    toggle->setOnTintColor(graphics::Color::fromRGB(0, 255, 0));
+    auto image = render(*toggle);
+    EXPECT_EQ(image->pixelAt(15, 15), kWhite) << "off: the knob at the left";
+    EXPECT_EQ(image->pixelAt(44, 15), (Rgba { 233, 233, 235, 255 })) << "on a grey track";
+    toggle->setOn(true);
+    image = render(*toggle);
+    EXPECT_EQ(image->pixelAt(36, 15), kWhite) << "on: the knob at the right";
+    EXPECT_EQ(image->pixelAt(7, 15), kGreen) << "on the on tint";
+
+    auto pages = std::make_shared<ui::PageControl>();
+    pages->setFrame({ 0, 0, 80, 20 });
+    pages->setNumberOfPages(3);
+    pages->setCurrentPage(1);
+    pages->setCurrentPageIndicatorTintColor(graphics::Color::fromRGB(255, 0, 0));
+    pages->setPageIndicatorTintColor(graphics::Color::fromRGB(0, 0, 255));
+    image = render(*pages, 2);
+    // Dots 16 points apart about the middle (x 40), at y 10.
+    EXPECT_EQ(image->pixelAt(2 * 24, 20), kBlue);
+    EXPECT_EQ(image->pixelAt(2 * 40, 20), kRed);
+    EXPECT_EQ(image->pixelAt(2 * 56, 20), kBlue);
+    EXPECT_EQ(image->pixelAt(2 * 32, 20), kClear);
+    pages->setNumberOfPages(1);
+    pages->setHidesForSinglePage(true);
+    EXPECT_TRUE(inkOf(*render(*pages)).empty());
+
+    auto spinner = std::make_shared<ui::ActivityIndicator>();
+    spinner->setFrame({ 0, 0, 40, 40 });
+    spinner->setColor(graphics::Color::fromRGB(255, 0, 0));
+    spinner->startAnimating();
+    image = render(*spinner, 2);
+    EXPECT_EQ(image->pixelAt(40, 2 * 13), kRed) << "the top spoke, opaque";
+    const auto ink = inkOf(*image);
+    EXPECT_NEAR(ink.left, 2 * 10, 2) << "20 points across, centred";
+    EXPECT_NEAR(ink.right, 2 * 30, 2);
+    spinner->stopAnimating();
+    EXPECT_EQ(graphics::ImageRenderer({ 40, 40 }).image([&](graphics::GraphicsContext& context) { spinner->render(context); })->pixelAt(20, 7), kClear)
+        << "stopped: hidden";
+}
+
+TEST(Render, ShadowsFollowTheLayer)
+{
+    auto root = panel({ 0, 0, 60, 60 }, graphics::Color::white());
+    auto card = root->add("card", { 10, 10, 40, 30 });
+    card->setBackgroundColor(graphics::Color::fromRGB(255, 0, 0));
+    card->layer().shadowColor = graphics::Color::fromRGB(0, 0, 255);
+    card->layer().shadowOpacity = 1;
+    card->layer().shadowOffset = { 0, 6 };
+    card->layer().shadowRadius = 0;
+    auto image = render(*root);
+    EXPECT_EQ(image->pixelAt(30, 25), kRed) << "the card over its shadow";
+    EXPECT_EQ(image->pixelAt(30, 43), kBlue) << "the shadow, moved down by the offset";
+    EXPECT_EQ(image->pixelAt(30, 47), kWhite);
+
+    // A blurred shadow fades out from the card's edge; a half-transparent one shows half.
+    card->layer().shadowRadius = 3;
+    card->layer().shadowOpacity = 0.5;
+    image = render(*root, 2);
+    const auto under = image->pixelAt(60, 2 * 40 + 2);
+    const auto away = image->pixelAt(60, 2 * 40 + 16);
+    EXPECT_LT(under.red, 200);
+    EXPECT_GT(under.blue, 200);
+    EXPECT_GT(away.red, under.red) << "fading";
+    EXPECT_EQ(image->pixelAt(60, 2 * 40 + 30), kWhite);
+
+    // A subview reaching out of the card casts its shadow too; a layer that
+    // clips to its bounds casts none, as the clip cuts it off.
+    card->layer().shadowRadius = 0;
+    card->layer().shadowOpacity = 1;
+    card->add("tab", { 0, 30, 10, 10 })->setBackgroundColor(graphics::Color::fromRGB(255, 0, 0));
+    image = render(*root);
+    EXPECT_EQ(image->pixelAt(15, 52), kBlue);
+    card->setClipsToBounds(true);
+    image = render(*root);
+    EXPECT_EQ(image->pixelAt(30, 43), kWhite);
+}
+
+TEST(Render, WebViewIsAFrameNamingItsAddress)
+{
+    auto page = std::make_shared<web::WebView>();
+    page->setFrame({ 0, 0, 200, 80 });
+    EXPECT_TRUE(inkOf(*render(*page), kClear, { 2, 2, 196, 76 }).empty()) << "nothing to name";
+    page->load(net::URLRequest(*net::URL::parse("https://games.example.com/play")));
+    const auto image = render(*page);
+    EXPECT_GT(image->pixelAt(0, 40).alpha, 0) << "the frame";
+    const auto named = inkOf(*image, kClear, { 2, 2, 196, 76 });
+    ASSERT_FALSE(named.empty()) << "the address";
+    EXPECT_NEAR((named.left + named.right) / 2.0, 100, 4);
+}
+
+TEST(Render, DisclosureIndicatorAndNavigationBarTint)
+{
+    auto cell = std::make_shared<ui::TableViewCell>();
+    cell->setFrame({ 0, 0, 200, 44 });
+    EXPECT_TRUE(inkOf(*render(*cell)).empty());
+    cell->setAccessoryType(ui::TableViewCell::AccessoryType::DisclosureIndicator);
+    const auto chevron = inkOf(*render(*cell, 2));
+    ASSERT_FALSE(chevron.empty());
+    EXPECT_NEAR(chevron.right / 2.0, 185, 2) << "15 points in from the trailing edge";
+    EXPECT_NEAR((chevron.top + chevron.bottom) / 4.0, 22, 1);
+
+    auto bar = std::make_shared<ui::NavigationBar>();
+    bar->setFrame({ 0, 0, 100, 44 });
+    bar->setTranslucent(false);
+    bar->setBarTintColor(graphics::Color::fromRGB(255, 0, 0));
+    EXPECT_EQ(render(*bar)->pixelAt(50, 20), kRed);
+}
+

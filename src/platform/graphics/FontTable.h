@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/graphics/Font.h"
+
+#include <string>
+#include <vector>
+
+namespace ruvo::graphics {
+
+// The installed face a font is drawn in: a family of the fonts the project
+// installs, a weight on the CSS scale (400 regular, 700 bold) and a slant.
+struct FontFace {
+    std::string family;
+    int weight = 400;
+    bool italic = false;
+
+    bool operator==(const FontFace&) const = default;
+};
+
+// The one table from the fonts the screens name to the font files the
+// project installs (scripts/setup) and the text engine loads, and nothing
+// else, so that a text measures the same on every machine:
+//
+//   font the screens name                 family     weight
+//   system font, regular / medium         Inter      400 / 500
+//   system font, semibold / bold          Inter      600 / 700
+//   "Avenir", "Avenir Book", "Avenir Roman" Manrope  400
+//   "Avenir Medium"                       Manrope    500
+//   "Avenir Heavy", "Avenir Black"        Manrope    800
+//   any other name                        Inter      (as the system font)
+//
+// A font's own weight (Font::weight) or a bold run raises the weight (bold:
+// at least 700). Italic runs take Inter's italic faces; Manrope has none, so
+// its letters are slanted. Characters neither family has (✕ and other
+// symbols) come from DejaVu Sans.
+class FontTable {
+public:
+    FontTable() = delete;
+
+    static constexpr const char* kSystemFamily = "Inter";
+    static constexpr const char* kAvenirFamily = "Manrope";
+    static constexpr const char* kFallbackFamily = "DejaVu Sans";
+
+    static FontFace face(const Font& font, bool bold = false, bool italic = false);
+    // The face the text engine loads for it: the table's, when the files are
+    // installed (a font the engine lacks falls back to another family).
+    static FontFace loadedFace(const Font& font, bool bold = false, bool italic = false);
+    // The font files the engine loads, from the Debian packages fonts-inter,
+    // fonts-manrope and fonts-dejavu-core.
+    static const std::vector<std::string>& files();
+};
+
+} // namespace ruvo::graphics

@@ -1,0 +1,111 @@
+#include "platform/graphics/TextEngine.h"
+
+#include "platform/log/Log.h"
+
+#include <pango/pangofc-fontmap.h>
+
+#include <fontconfig/fontconfig.h>
+
+namespace ruvo::graphics {
+
+namespace {
+
+// Slants the letters of a family without italic faces (Manrope) when a run
+// asks for italic, as fontconfig's stock configuration does; the private
+// configuration has nothing else of the machine's.
+constexpr const char* kSyntheticSlant = R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <match target="font">
+    <test name="slant" compare="eq"><const>roman</const></test>
+    <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>
+    <edit name="matrix" mode="assign">
+      <times><name>matrix</name><matrix><double>1</double><double>0.2</double><double>0</double><double>1</double></matrix></times>
+    </edit>
+    <edit name="slant" mode="assign"><const>oblique</const></edit>
+  </match>
+</fontconfig>
+)";
+
+FcConfig* privateConfiguration()
+{
+    auto* config = FcConfigCreate();
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kSyntheticSlant), FcTrue))
+        log::debug("text: the synthetic slant rule did not load");
+    for (const auto& file : FontTable::files()) {
+        if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str())))
+            log::debug("text: font file missing, run scripts/setup: " + file);
+    }
+    return config;
+}
+
+} // namespace
+
+TextEngine& TextEngine::shared()
+{
+    // Never destroyed: layouts may outlive the statics of other sources.
+    static auto* engine = new TextEngine;
+    return *engine;
+}
+
+TextEngine::TextEngine()
+{
+    // Pango's font map loads fontconfig's stock configuration on a thread of
+    // its own, and fontconfig's lock-free tables are then shared with ours
+    // unsynchronised as far as the thread sanitizer can see: loaded here
+    // first, it is there already for that thread. (None of its fonts is used.)
+    FcInit();
+    auto* config = privateConfiguration();
+    auto* fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
+    FcConfigDestroy(config); // the font map holds its own reference
+    m_context = pango_font_map_create_context(fontMap);
+    g_object_unref(fontMap); // the context holds it
+    // Unhinted outlines at fractional positions: a text measures the same at
+    // every scale it is drawn at, so what was measured in points fits in pixels.
+    auto* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(m_context, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(m_context, FALSE);
+    // Not the machine's locale: it would change line breaking and font choice.
+    pango_context_set_language(m_context, pango_language_from_string("en"));
+    pango_context_set_base_dir(m_context, PANGO_DIRECTION_LTR);
+}
+
+const PangoFontDescription* TextEngine::description(const Font& font, bool bold, bool italic)
+{
+    DescriptionKey key { font.family, font.size, font.weight, bold, italic };
+    auto it = m_descriptions.find(key);
+    if (it != m_descriptions.end())
+        return it->second;
+    const auto face = FontTable::face(font, bold, italic);
+    auto* description = pango_font_description_new();
+    pango_font_description_set_family(description, face.family.c_str());
+    pango_font_description_set_weight(description, static_cast<PangoWeight>(face.weight));
+    pango_font_description_set_style(description, face.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    // Points are the drawing's units: absolute, not scaled by a resolution.
+    const double size = font.size > 0 && font.size < 10000 ? font.size : 17;
+    pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
+    m_descriptions.emplace(std::move(key), description);
+    return description;
+}
+
+FontFace TextEngine::loadedFace(const Font& font, bool bold, bool italic)
+{
+    FontFace face;
+    auto* loaded = pango_context_load_font(m_context, description(font, bold, italic));
+    if (!loaded)
+        return face;
+    auto* described = pango_font_describe(loaded);
+    face.family = pango_font_description_get_family(described) ? pango_font_description_get_family(described) : "";
+    face.weight = static_cast<int>(pango_font_description_get_weight(described));
+    face.italic = pango_font_description_get_style(described) != PANGO_STYLE_NORMAL;
+    pango_font_description_free(described);
+    g_object_unref(loaded);
+    return face;
+}
+
+} // namespace ruvo::graphics

@@ -1,0 +1,42 @@
+#pragma once
+
+// Internal to the graphics sources: includes Pango, so no public header may include it.
+
+#include "platform/graphics/FontTable.h"
+
+#include <pango/pangocairo.h>
+
+#include <map>
+#include <mutex>
+#include <tuple>
+
+namespace ruvo::graphics {
+
+// The process's one Pango font map and context, over a fontconfig
+// configuration that holds the files of the font table and no other font.
+// Pango's objects are not thread-safe: every Pango call of the process runs
+// under mutex(). Made on first use; kept for the life of the process.
+class TextEngine {
+public:
+    static TextEngine& shared();
+
+    std::mutex& mutex() { return m_mutex; }
+
+    // The members below are called with the mutex held.
+    PangoContext* context() const { return m_context; }
+    // The description of the font's face (the font table's) at its size in
+    // points, kept for the life of the engine.
+    const PangoFontDescription* description(const Font& font, bool bold, bool italic);
+    // The face fontconfig gives for that description.
+    FontFace loadedFace(const Font& font, bool bold, bool italic);
+
+private:
+    TextEngine();
+
+    std::mutex m_mutex;
+    PangoContext* m_context = nullptr;
+    using DescriptionKey = std::tuple<std::string, double, Font::Weight, bool, bool>;
+    std::map<DescriptionKey, PangoFontDescription*> m_descriptions;
+};
+
+} // namespace ruvo::graphics

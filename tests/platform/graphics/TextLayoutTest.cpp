@@ -1,0 +1,337 @@
+#include "platform/graphics/FontTable.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
+#include "platform/graphics/TextLayout.h"
+#include "platform/graphics/TextMeasurer.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+using namespace ruvo::graphics;
+
+namespace {
+
+const std::string kQuestion = "Which planet is known as the Red Planet?";
+
+// Where a picture has ink: the bounding box of its pixels that are not transparent, in pixels.
+struct Ink {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    bool empty() const { return right < 0; }
+};
+
+Ink inkOf(const Image& image)
+{
+    Ink ink;
+    for (int y = 0; y < image.pixelHeight(); ++y) {
+        for (int x = 0; x < image.pixelWidth(); ++x) {
+            if (image.pixelAt(x, y).alpha == 0)
+                continue;
+            ink.left = std::min(ink.left, x);
+            ink.top = std::min(ink.top, y);
+            ink.right = std::max(ink.right, x);
+            ink.bottom = std::max(ink.bottom, y);
+        }
+    }
+    return ink;
+}
+
+std::shared_ptr<const Image> drawn(const TextLayout& layout, Size canvas, Point at = {}, double scale = 1)
+{
+    auto image = ImageRenderer(canvas, scale).image([&](GraphicsContext& context) { context.drawText(layout, at); });
+    EXPECT_TRUE(image);
+    return image;
+}
+
+long alphaSum(const Image& image)
+{
+    long sum = 0;
+    for (int y = 0; y < image.pixelHeight(); ++y)
+        for (int x = 0; x < image.pixelWidth(); ++x)
+            sum += image.pixelAt(x, y).alpha;
+    return sum;
+}
+
+// How far two pictures of one size differ: the sum of their alpha differences.
+long alphaDifference(const Image& a, const Image& b)
+{
+    long sum = 0;
+    for (int y = 0; y < a.pixelHeight(); ++y)
+        for (int x = 0; x < a.pixelWidth(); ++x)
+            sum += std::abs(a.pixelAt(x, y).alpha - b.pixelAt(x, y).alpha);
+    return sum;
+}
+
+} // namespace
+
+TEST(TextLayout, WrapsWithinTheWidthAndBreaksLines)
+{
+    const TextStyle style { .font = Font::system(15) };
+    const TextLayout oneLine(kQuestion, style);
+    const double lineHeight = oneLine.size().height;
+    EXPECT_EQ(oneLine.lineCount(), 1);
+    EXPECT_GT(oneLine.size().width, 200);
+
+    const TextLayout wrapped(kQuestion, style, 150);
+    EXPECT_GE(wrapped.lineCount(), 2);
+    EXPECT_LE(wrapped.size().width, 150);
+    EXPECT_NEAR(wrapped.size().height, wrapped.lineCount() * lineHeight, wrapped.lineCount());
+    EXPECT_FALSE(wrapped.isTruncated());
+
+    EXPECT_EQ(TextLayout("Red\nPlanet", style).lineCount(), 2) << "a line break always breaks";
+    // A word wider than the line breaks between characters, rather than running past the width.
+    const TextLayout longWord("Supercalifragilisticexpialidocious", style, 80);
+    EXPECT_GE(longWord.lineCount(), 3);
+    EXPECT_LE(longWord.size().width, 80);
+
+    // Character wrapping fills each line where word wrapping moves a whole word on.
+    const TextStyle byCharacters { .font = style.font, .lineBreakMode = LineBreakMode::CharWrapping };
+    EXPECT_GT(TextLayout(kQuestion, byCharacters, 150).size().width, wrapped.size().width);
+
+    // A line limit cuts the lines past it; without a truncating mode no "…" is drawn.
+    const TextStyle twoLines { .font = style.font, .numberOfLines = 2 };
+    const TextLayout cut(kQuestion, twoLines, 100);
+    EXPECT_EQ(cut.lineCount(), 2);
+    EXPECT_TRUE(cut.isTruncated());
+    EXPECT_NEAR(cut.size().height, 2 * lineHeight, 2);
+    const auto picture = drawn(cut, { 120, 6 * lineHeight });
+    EXPECT_LE(inkOf(*picture).bottom, cut.size().height) << "the third line is not drawn";
+
+    // A box's height keeps the lines that fit in it.
+    EXPECT_EQ(TextLayout(kQuestion, style, 100, 2.5 * lineHeight).lineCount(), 2);
+    EXPECT_EQ(TextLayout("", style, 100).size(), (Size {}));
+}
+
+TEST(TextLayout, TruncatesWithAnEllipsisAsTheLineBreakModeSays)
+{
+    const std::string text = "Use your voucher on any grocery order";
+    auto styled = [](LineBreakMode mode, int lines = 1) { return TextStyle { .font = Font::system(14), .numberOfLines = lines, .lineBreakMode = mode }; };
+    const auto full = drawn(TextLayout(text, styled(LineBreakMode::TruncatingTail)), { 300, 24 });
+    // The picture of a truncated line is that of the text it keeps with "…"
+    // where the rest was: the nearest of all such texts, and near indeed (its
+    // letters may sit a fraction of a pixel apart, one letter more or less is
+    // far). In the middle Pango leaves a gap after the "…": only the ends are
+    // held there.
+    auto kept = [&](LineBreakMode mode) {
+        const TextLayout truncated(text, styled(mode), 150);
+        EXPECT_TRUE(truncated.isTruncated());
+        EXPECT_LE(truncated.size().width, 150);
+        const auto picture = drawn(truncated, { 300, 24 });
+        std::string nearest;
+        long nearestDifference = alphaSum(*picture);
+        // The texts kept at the end, at the start, or at both about equally.
+        auto shapeFits = [&](std::size_t head, std::size_t tail) {
+            if (mode == LineBreakMode::TruncatingTail)
+                return tail == 0;
+            if (mode == LineBreakMode::TruncatingHead)
+                return head == 0;
+            return head + 4 > tail && tail + 4 > head;
+        };
+        for (std::size_t head = 0; head < text.size(); ++head) {
+            for (std::size_t tail = 0; head + tail < text.size(); ++tail) {
+                if (!shapeFits(head, tail))
+                    continue;
+                const auto candidate = text.substr(0, head) + "\u2026" + text.substr(text.size() - tail);
+                const auto difference = alphaDifference(*picture, *drawn(TextLayout(candidate, styled(LineBreakMode::Clipping)), { 300, 24 }));
+                if (difference < nearestDifference) {
+                    nearestDifference = difference;
+                    nearest = candidate;
+                }
+            }
+        }
+        if (mode != LineBreakMode::TruncatingMiddle) {
+            EXPECT_LT(nearestDifference, alphaSum(*picture) / 8) << nearest;
+        }
+        return nearest;
+    };
+    const auto tail = kept(LineBreakMode::TruncatingTail);
+    EXPECT_TRUE(tail.starts_with("Use your vou") && tail.ends_with("\u2026")) << tail;
+    const auto head = kept(LineBreakMode::TruncatingHead);
+    EXPECT_TRUE(head.starts_with("\u2026") && head.ends_with("grocery order")) << head;
+    const auto middle = kept(LineBreakMode::TruncatingMiddle);
+    EXPECT_TRUE(middle.starts_with("Use your") && middle.ends_with("order") && middle.find("\u2026") != std::string::npos) << middle;
+
+    // Clipping runs the line on, cut at the box's edge by whoever draws it.
+    const TextLayout clipped(text, styled(LineBreakMode::Clipping), 150);
+    EXPECT_TRUE(clipped.isTruncated());
+    EXPECT_EQ(drawn(clipped, { 300, 24 })->pixels(), full->pixels());
+
+    // The last of the lines a label allows ends with "…".
+    const TextLayout twoLines(text, styled(LineBreakMode::TruncatingTail, 2), 100);
+    EXPECT_EQ(twoLines.lineCount(), 2);
+    EXPECT_TRUE(twoLines.isTruncated());
+    EXPECT_FALSE(TextLayout(text, styled(LineBreakMode::TruncatingTail, 2), 300).isTruncated());
+}
+
+TEST(TextLayout, AttributedRunsAreMeasuredAndDrawnRunByRun)
+{
+    const Color red = Color::fromRGB(255, 0, 0);
+    const TextStyle style { .font = Font::system(12), .color = Color::black() };
+    AttributedString text("Win ");
+    text.append("100", { .font = Font::system(24), .color = red, .bold = true });
+    text.append(" now", { .link = std::string("https://example.com") });
+    const TextLayout layout(text, style);
+
+    // Each run in its own font: wider and taller than all of it in the small font, narrower than all in the large.
+    const auto small = TextLayout("Win 100 now", style).size();
+    const auto large = TextLayout("Win 100 now", { .font = Font::boldSystem(24) }).size();
+    EXPECT_GT(layout.size().width, small.width);
+    EXPECT_LT(layout.size().width, large.width);
+    EXPECT_EQ(layout.size().height, large.height);
+    EXPECT_GT(TextLayout("100", { .font = Font::boldSystem(24) }).size().width, TextLayout("100", { .font = Font::system(24) }).size().width)
+        << "bold is heavier and wider";
+
+    const auto picture = drawn(layout, layout.size(), {}, 2);
+    const double runStart = 2 * TextLayout("Win ", style).size().width;
+    const double runEnd = runStart + 2 * TextLayout("100", { .font = Font::boldSystem(24) }).size().width;
+    int black = 0, reds = 0, blues = 0;
+    for (int y = 0; y < picture->pixelHeight(); ++y) {
+        for (int x = 0; x < picture->pixelWidth(); ++x) {
+            const auto pixel = picture->pixelAt(x, y);
+            if (pixel.alpha < 255)
+                continue;
+            if (pixel == Rgba { 255, 0, 0, 255 }) {
+                ++reds;
+                EXPECT_TRUE(x >= runStart - 2 && x <= runEnd + 2) << "red at " << x;
+            } else if (pixel == Rgba { 0, 122, 255, 255 }) {
+                ++blues;
+                EXPECT_GT(x, runEnd - 2) << "the link's blue at " << x;
+            } else if (pixel == Rgba { 0, 0, 0, 255 }) {
+                ++black;
+                EXPECT_LT(x, runStart + 2) << "black at " << x;
+            }
+        }
+    }
+    EXPECT_GT(black, 20);
+    EXPECT_GT(reds, 50);
+    EXPECT_GT(blues, 20) << "a link without a colour of its own is blue";
+}
+
+TEST(TextLayout, WhatIsMeasuredToFitIsDrawnWholeInsideTheBox)
+{
+    AttributedString mixed("Earn ");
+    mixed.append("\u20B9500", { .font = Font::named("Avenir Heavy", 20) });
+    mixed.append(" on every order", { .underline = true });
+    struct Case {
+        const char* name;
+        AttributedString text;
+        TextStyle style;
+        double width;
+    };
+    const Case cases[] = {
+        { "one line", AttributedString("250 Coins"), { .font = Font::named("Avenir Medium", 16), .numberOfLines = 1, .lineBreakMode = LineBreakMode::TruncatingTail }, 0 },
+        { "wrapped", AttributedString(kQuestion), { .font = Font::named("Avenir", 17), .numberOfLines = 0 }, 160 },
+        { "centred", AttributedString("Send your cash to your bank account"), { .font = Font::boldSystem(15), .alignment = TextAlignment::Center, .numberOfLines = 0 }, 120 },
+        { "attributed", mixed, { .font = Font::system(14), .numberOfLines = 0, .lineBreakMode = LineBreakMode::TruncatingTail }, 150 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto measured = TextMeasurer::current().measure(c.text, c.style, c.width);
+        // Laid out in a box of the measured size, as a label sized to fit is.
+        const TextLayout layout(c.text, c.style, measured.width, measured.height);
+        EXPECT_FALSE(layout.isTruncated());
+        EXPECT_EQ(layout.size(), measured);
+        constexpr double kMargin = 10;
+        const auto picture = drawn(layout, { measured.width + 2 * kMargin, measured.height + 2 * kMargin }, { kMargin, kMargin }, 2);
+        const auto ink = inkOf(*picture);
+        ASSERT_FALSE(ink.empty());
+        EXPECT_GE(ink.left, 2 * kMargin);
+        EXPECT_GE(ink.top, 2 * kMargin);
+        EXPECT_LT(ink.right, 2 * (kMargin + measured.width));
+        EXPECT_LT(ink.bottom, 2 * (kMargin + measured.height));
+        // And the box is no larger than the text: ink comes near its far edge.
+        EXPECT_GT(ink.right, 2 * (kMargin + measured.width) - 8);
+    }
+}
+
+TEST(TextLayout, MeasurerAgreesWithTheLayoutForEveryStyle)
+{
+    // Sizes are kept between measurings: each thing that changes a size must tell them apart.
+    TextStyle base { .font = Font::named("Avenir", 15), .numberOfLines = 0 };
+    auto withLines = base;
+    withLines.numberOfLines = 1;
+    auto bold = base;
+    bold.font = Font::boldSystem(15);
+    auto larger = base;
+    larger.font.size = 19;
+    auto byCharacters = base;
+    byCharacters.lineBreakMode = LineBreakMode::CharWrapping;
+    AttributedString boldRun(kQuestion);
+    boldRun.append("!", { .bold = true });
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const TextStyle* style : { &base, &withLines, &bold, &larger, &byCharacters }) {
+            for (double width : { 0.0, 120.0, 200.0 }) {
+                EXPECT_EQ(TextMeasurer::current().measure(kQuestion, *style, width), TextLayout(kQuestion, *style, width).size());
+                EXPECT_EQ(TextMeasurer::current().measure(boldRun, *style, width), TextLayout(boldRun, *style, width).size());
+            }
+        }
+    }
+}
+
+TEST(FontTable, ResolvesEachNamedFontToAnInstalledFamily)
+{
+    struct Case {
+        const char* name;
+        Font font;
+        bool bold;
+        bool italic;
+        FontFace expected;
+    };
+    const Case cases[] = {
+        { "Avenir", Font::named("Avenir", 16), false, false, { "Manrope", 400 } },
+        { "Avenir Medium", Font::named("Avenir Medium", 16), false, false, { "Manrope", 500 } },
+        { "Avenir Heavy", Font::named("Avenir Heavy", 16), false, false, { "Manrope", 800 } },
+        { "Avenir, a bold run", Font::named("Avenir", 16), true, false, { "Manrope", 700 } },
+        { "Avenir, an italic run (slanted)", Font::named("Avenir", 16), false, true, { "Manrope", 400, true } },
+        { "system", Font::system(15), false, false, { "Inter", 400 } },
+        { "system semibold", Font::system(15, Font::Weight::Semibold), false, false, { "Inter", 600 } },
+        { "bold system", Font::boldSystem(15), false, false, { "Inter", 700 } },
+        { "system, an italic run", Font::system(15), false, true, { "Inter", 400, true } },
+        { "a name not in the table", Font::named("Helvetica", 15), false, false, { "Inter", 400 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(FontTable::face(c.font, c.bold, c.italic), c.expected);
+        EXPECT_EQ(FontTable::loadedFace(c.font, c.bold, c.italic), c.expected) << "the file is installed and loaded";
+    }
+}
+
+TEST(FontTable, EveryCharacterOfTheScreensAndTheSampleDataHasAGlyph)
+{
+    // The symbols the screens write themselves, and every character of the sandbox's sample replies.
+    std::set<std::string> characters { "\u20B9", "\u2715", "\u2039", "\u2026", "\u00D7", "\u2022", "\u2192" };
+    std::function<void(const nlohmann::json&)> collect = [&](const nlohmann::json& value) {
+        if (value.is_string()) {
+            const auto& text = value.get_ref<const std::string&>();
+            for (std::size_t i = 0; i < text.size();) {
+                std::size_t length = 1;
+                while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
+                    ++length;
+                characters.insert(text.substr(i, length));
+                i += length;
+            }
+        }
+        for (const auto& item : value.is_structured() ? value : nlohmann::json::array())
+            collect(item);
+    };
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(RUVO_SANDBOX_DATA_DIR)) {
+        if (entry.path().extension() == ".json")
+            collect(nlohmann::json::parse(std::ifstream(entry.path())));
+    }
+    std::string all;
+    for (const auto& character : characters) {
+        if (character != "\n" && character != "\t" && character != "\r")
+            all += character;
+    }
+    ASSERT_GT(characters.size(), 60u);
+    for (const auto& font : { Font::named("Avenir", 16), Font::named("Avenir Medium", 16), Font::named("Avenir Heavy", 16), Font::system(16), Font::boldSystem(16) }) {
+        SCOPED_TRACE(font.description());
+        EXPECT_EQ(TextLayout(all, { .font = font }).missingGlyphCount(), 0);
+    }
+    EXPECT_EQ(TextLayout("\u20B9", { .font = Font::named("Avenir", 16) }).missingGlyphCount(), 0);
+    EXPECT_EQ(TextLayout("\xE4\xB8\xAD", { .font = Font::system(16) }).missingGlyphCount(), 1) << "a character no installed font has";
+}
