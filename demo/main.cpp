@@ -2,6 +2,8 @@
 //   ruvo-demo [--data DIR]     starts the local sandbox on DIR's sample data
 //   ruvo-demo --base-url URL   drives the server at URL instead
 //   --shots DIR                also writes a picture of each screen it prints
+//   --check-layout             and prints what is wrong in its layout: cut
+//                              or overlapping texts, views past the window's edge
 // The settings file named by RUVO_SETTINGS supplies the app-data key and IV;
 // the partner token comes from the environment variable RUVO_PARTNER_TOKEN.
 
@@ -20,6 +22,7 @@
 #include "platform/ui/Describe.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutFaults.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
@@ -53,6 +56,7 @@ struct Options {
     std::string dataFolder = RUVO_SANDBOX_DATA_DIR;
     std::optional<std::string> baseURL;
     std::optional<std::string> shotsFolder;
+    bool checkLayout = false;
 };
 
 std::optional<Options> parseOptions(int argc, char** argv)
@@ -60,6 +64,10 @@ std::optional<Options> parseOptions(int argc, char** argv)
     Options options;
     for (int i = 1; i < argc; ++i) {
         std::string flag = argv[i];
+        if (flag == "--check-layout") {
+            options.checkLayout = true;
+            continue;
+        }
         if (i + 1 >= argc)
             return std::nullopt;
         std::string value = argv[++i];
@@ -273,11 +281,24 @@ void writeShot(const char* title)
         std::fprintf(stderr, "ruvo-demo: cannot write %s\n", path.c_str());
 }
 
+// Whether --check-layout asked for the faults of each screen printed.
+bool& checkingLayout()
+{
+    static bool checking = false;
+    return checking;
+}
+
 void printScreen(const char* title, ruvo::ui::View& view)
 {
     std::puts(title);
     std::fputs(ruvo::ui::describe(view).c_str(), stdout);
     writeShot(title);
+    auto window = ruvo::ui::Application::shared().keyWindow();
+    if (!checkingLayout() || !window)
+        return;
+    window->layoutIfNeeded();
+    for (const auto& fault : ruvo::ui::layoutFaults(*window))
+        std::printf("Layout fault: %s\n", fault.c_str());
 }
 
 // Offers page --------------------------------------------------------------
@@ -1015,9 +1036,10 @@ int main(int argc, char** argv)
 {
     auto options = parseOptions(argc, argv);
     if (!options) {
-        std::fputs("usage: ruvo-demo [--data DIR] [--base-url URL] [--shots DIR]\n", stderr);
+        std::fputs("usage: ruvo-demo [--data DIR] [--base-url URL] [--shots DIR] [--check-layout]\n", stderr);
         return 2;
     }
+    checkingLayout() = options->checkLayout;
     if (options->shotsFolder) {
         std::error_code error;
         std::filesystem::create_directories(*options->shotsFolder, error);

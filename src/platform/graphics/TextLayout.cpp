@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace ruvo::graphics {
@@ -129,9 +130,13 @@ struct TextLayout::Lines {
     // The box's width when Pango does not align within it (one clipped line, or unbounded).
     double alignWidth = 0;
     int shownLines = 0;
-    // Units: the bottom of the last shown line, the widest shown line.
+    // Units: the bottom of the last shown line, the widest shown line, and
+    // where the shown lines start and end across (Pango aligns them within
+    // a width it is given).
     int shownHeight = 0;
     int shownWidth = 0;
+    int shownLeft = std::numeric_limits<int>::max();
+    int shownRight = 0;
     Size size;
     bool truncated = false;
     int missingGlyphs = 0;
@@ -201,6 +206,8 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
             break;
         m_lines->shownHeight = bottom;
         m_lines->shownWidth = std::max(m_lines->shownWidth, logical.width);
+        m_lines->shownLeft = std::min(m_lines->shownLeft, logical.x);
+        m_lines->shownRight = std::max(m_lines->shownRight, logical.x + logical.width);
         ++index;
     } while (pango_layout_iter_next_line(lines));
     pango_layout_iter_free(lines);
@@ -264,6 +271,15 @@ Rect TextLayout::cursorRect(std::size_t offset) const
     pango_layout_get_cursor_pos(m_lines->layout, static_cast<int>(characterStart(text, std::min(offset, length))), &strong, nullptr);
     auto points = [](int value) { return static_cast<double>(value) / PANGO_SCALE; };
     return { alignedX(points(strong.x)), points(strong.y), 0, points(strong.height) };
+}
+
+Rect TextLayout::frame(Point topLeft) const
+{
+    if (!m_lines || m_lines->size == Size {})
+        return { topLeft, {} };
+    const double left = static_cast<double>(m_lines->shownLeft) / PANGO_SCALE;
+    const double right = static_cast<double>(m_lines->shownRight) / PANGO_SCALE;
+    return { { topLeft.x + alignedX(0) + left, topLeft.y }, { std::max(0.0, right - left), size().height } };
 }
 
 double TextLayout::alignedX(double x) const

@@ -31,6 +31,9 @@ public:
     // The box the shown lines take, in points rounded up to whole points (no
     // wider than the width given); nothing for an empty text.
     Size size() const;
+    // The box the shown lines take when drawn from `topLeft`: aligned within
+    // the width given, as they are drawn.
+    Rect frame(Point topLeft) const;
     int lineCount() const;
     // Whether some of the text is not shown: truncated with "…", lines past
     // the last shown, or a clipped line running past the width.

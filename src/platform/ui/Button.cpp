@@ -176,12 +176,18 @@ void Button::renderContents(graphics::GraphicsContext& context) const
         context.setFillColor(effectiveTintColor());
         context.drawImage(*picture, layout.image);
     }
-    if (layout.title.width() > 0) {
-        auto style = m_titleLabel->textStyle();
-        style.numberOfLines = 1;
-        const graphics::TextLayout title(m_titleLabel->text(), style, layout.title.width());
-        context.drawText(title, layout.title.origin);
-    }
+    if (const auto title = drawnText())
+        context.drawText(title->layout, title->origin);
+}
+
+std::optional<View::DrawnText> Button::drawnText() const
+{
+    const auto rect = titleRect();
+    if (rect.width() <= 0)
+        return std::nullopt;
+    auto style = m_titleLabel->textStyle();
+    style.numberOfLines = 1;
+    return DrawnText { m_titleLabel->text(), graphics::TextLayout(m_titleLabel->text(), style, rect.width()), rect.origin };
 }
 
 void Button::describeProperties(std::vector<std::string>& out) const

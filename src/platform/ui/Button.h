@@ -54,6 +54,8 @@ public:
     // The image and the title on one line side by side, and the content insets.
     graphics::Size intrinsicContentSize() const override;
     void describeProperties(std::vector<std::string>& out) const override;
+    // The title on one line in the title label's look, where titleRect() puts it.
+    std::optional<DrawnText> drawnText() const override;
 
 protected:
     void stateChanged() override;

@@ -55,15 +55,24 @@ graphics::Size Label::intrinsicContentSize() const
     return measure(0);
 }
 
-void Label::renderContents(graphics::GraphicsContext& context) const
+std::optional<View::DrawnText> Label::drawnText() const
 {
     if (m_text.empty())
-        return;
+        return std::nullopt;
     const auto area = bounds().size;
-    const auto layout = textLayout(area);
+    auto layout = textLayout(area);
+    const double top = (area.height - layout.size().height) / 2;
+    return DrawnText { m_text, std::move(layout), { 0, top } };
+}
+
+void Label::renderContents(graphics::GraphicsContext& context) const
+{
+    const auto text = drawnText();
+    if (!text)
+        return;
     context.saveState();
-    context.clipToRect({ {}, area });
-    context.drawText(layout, { 0, (area.height - layout.size().height) / 2 });
+    context.clipToRect({ {}, bounds().size });
+    context.drawText(text->layout, text->origin);
     context.restoreState();
 }
 

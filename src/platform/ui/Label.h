@@ -45,9 +45,11 @@ public:
     graphics::TextLayout textLayout(graphics::Size area) const;
 
     void describeProperties(std::vector<std::string>& out) const override;
+    // The text laid out in the bounds, vertically centred.
+    std::optional<DrawnText> drawnText() const override;
 
 protected:
-    // The text laid out in the bounds, vertically centred, clipped to them.
+    // The drawn text, clipped to the bounds.
     void renderContents(graphics::GraphicsContext& context) const override;
 
 private:

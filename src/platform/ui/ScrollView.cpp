@@ -7,6 +7,11 @@
 
 namespace ruvo::ui {
 
+ScrollView::ScrollView()
+{
+    setClipsToBounds(true);
+}
+
 void ScrollView::setContentOffset(graphics::Point offset, bool animated)
 {
     auto self = shared_from_this(); // a callback may release the screen that holds the view

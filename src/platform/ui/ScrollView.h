@@ -8,6 +8,9 @@ namespace ruvo::ui {
 // origin of its bounds. The callbacks are the screen's, as scroll delegate.
 class ScrollView : public View {
 public:
+    // Clips its content to its bounds, as the toolkit's scroll views do.
+    ScrollView();
+
     graphics::Size contentSize() const { return m_contentSize; }
     void setContentSize(graphics::Size size) { m_contentSize = size; }
     graphics::Point contentOffset() const { return bounds().origin; }

@@ -10,20 +10,26 @@ void TextField::returnKey()
         sendActions(ControlEvent::EditingDidEndOnExit);
 }
 
-void TextField::renderContents(graphics::GraphicsContext& context) const
+std::optional<View::DrawnText> TextField::drawnText() const
 {
     const auto area = bounds().size;
     auto style = shownStyle();
     style.numberOfLines = 1;
     style.lineBreakMode = isEditing() ? graphics::LineBreakMode::Clipping : graphics::LineBreakMode::TruncatingTail;
-    const graphics::TextLayout layout(shownText(), style, area.width);
+    graphics::TextLayout layout(shownText(), style, area.width);
     graphics::Point topLeft { 0, (area.height - layout.size().height) / 2 };
     if (isEditing() && layout.isTruncated())
         topLeft.x = area.width - layout.cursorRect(text().size()).x() - 2; // scrolled to the cursor
+    return DrawnText { shownText(), std::move(layout), topLeft };
+}
+
+void TextField::renderContents(graphics::GraphicsContext& context) const
+{
+    const auto text = drawnText();
     context.saveState();
-    context.clipToRect({ {}, area });
-    context.drawText(layout, topLeft);
-    renderCursor(context, layout, topLeft);
+    context.clipToRect({ {}, bounds().size });
+    context.drawText(text->layout, text->origin);
+    renderCursor(context, text->layout, text->origin);
     context.restoreState();
 }
 

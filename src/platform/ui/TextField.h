@@ -10,10 +10,13 @@ class TextField : public TextInput {
 public:
     std::function<bool(TextField&)> shouldReturn;
 
+    // The text (else the placeholder) on one line, vertically centred, cut
+    // with "…"; while editing, its end in sight.
+    std::optional<DrawnText> drawnText() const override;
+
 protected:
     void returnKey() override;
-    // The text (else the placeholder) on one line, vertically centred, cut
-    // with "…"; while editing, its end in sight, and the cursor.
+    // The drawn text clipped to the bounds, and while editing the cursor.
     void renderContents(graphics::GraphicsContext& context) const override;
 };
 

@@ -23,16 +23,22 @@ void TextView::returnKey()
     insert("\n");
 }
 
-void TextView::renderContents(graphics::GraphicsContext& context) const
+std::optional<View::DrawnText> TextView::drawnText() const
 {
     const graphics::Point topLeft { 5, 8 };
     const double width = std::max(1.0, bounds().width() - 2 * topLeft.x);
-    const auto layout = m_attributedText && !text().empty() ? graphics::TextLayout(*m_attributedText, shownStyle(), width)
-                                                            : graphics::TextLayout(shownText(), shownStyle(), width);
+    return DrawnText { shownText(), m_attributedText && !text().empty() ? graphics::TextLayout(*m_attributedText, shownStyle(), width)
+                                                           : graphics::TextLayout(shownText(), shownStyle(), width),
+        topLeft };
+}
+
+void TextView::renderContents(graphics::GraphicsContext& context) const
+{
+    const auto text = drawnText();
     context.saveState();
     context.clipToRect({ {}, bounds().size });
-    context.drawText(layout, topLeft);
-    renderCursor(context, layout, topLeft);
+    context.drawText(text->layout, text->origin);
+    renderCursor(context, text->layout, text->origin);
     context.restoreState();
 }
 

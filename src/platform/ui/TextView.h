@@ -20,11 +20,14 @@ public:
 
     void describeProperties(std::vector<std::string>& out) const override;
 
-protected:
-    void returnKey() override;
     // The text (else the placeholder) wrapped within the bounds from the
     // top-left, inside the toolkit's margins (8 points above and below, 5
-    // at the sides); while editing, the cursor after it.
+    // at the sides).
+    std::optional<DrawnText> drawnText() const override;
+
+protected:
+    void returnKey() override;
+    // The drawn text clipped to the bounds, and while editing the cursor after it.
     void renderContents(graphics::GraphicsContext& context) const override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/graphics/TextLayout.h"
 #include "platform/ui/Animation.h"
 #include "platform/ui/Layer.h"
 
@@ -203,6 +204,17 @@ public:
 
     // What describe() prints beside class and name: state that differs from the defaults.
     virtual void describeProperties(std::vector<std::string>& out) const;
+
+    // The text the view draws, laid out as it draws it, with the top-left
+    // corner of its lines in the bounds: a label's text, a button's title, a
+    // text input's text or placeholder. Nothing for a view that draws none.
+    // The drawing and the layout check (layoutFaults) both go by it.
+    struct DrawnText {
+        std::string text;
+        graphics::TextLayout layout;
+        graphics::Point origin;
+    };
+    virtual std::optional<DrawnText> drawnText() const { return std::nullopt; }
 
 protected:
     virtual void layoutSubviews() { }

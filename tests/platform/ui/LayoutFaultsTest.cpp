@@ -1,0 +1,129 @@
+#include "platform/ui/LayoutFaults.h"
+
+#include "platform/graphics/Font.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TableViewCell.h"
+#include "platform/ui/View.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace ruvo;
+using graphics::Rect;
+
+namespace {
+
+// A phone-wide root and the label or button each case puts in it.
+std::shared_ptr<ui::View> screen()
+{
+    return std::make_shared<ui::View>(Rect(0, 0, 390, 844));
+}
+
+std::shared_ptr<ui::Label> label(ui::View& parent, const std::string& name, const std::string& text, Rect frame, int lines = 1)
+{
+    auto made = parent.add<ui::Label>(name, frame);
+    made->setFont(graphics::Font::named("Avenir", 15));
+    made->setText(text);
+    made->setNumberOfLines(lines);
+    return made;
+}
+
+std::string joined(const std::vector<std::string>& faults)
+{
+    std::string text;
+    for (const auto& fault : faults)
+        text += fault + "\n";
+    return text;
+}
+
+} // namespace
+
+TEST(LayoutFaults, FindWhatAPersonWouldSeeBroken)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ui::View&)> build;
+        std::vector<std::string> expected; // each a part of one fault, in order; none: a sound layout
+    };
+    const Case cases[] = {
+        { "texts that fit, side by side",
+            [](ui::View& root) {
+                label(root, "title", "Daily check-in", { 16, 20, 200, 24 });
+                label(root, "prize", "2000 Coins", { 230, 20, 144, 24 });
+            },
+            {} },
+        { "a one-line label too narrow for its text",
+            [](ui::View& root) { label(root, "prize", "2000 Coins", { 16, 20, 40, 24 }); },
+            { "prize \"2000 Coins\" is cut" } },
+        { "a label lower than its line",
+            [](ui::View& root) { label(root, "date", "05 March 2024", { 16, 20, 240, 10 }); },
+            { "date \"05 March 2024\" is cut" } },
+        { "a text a card clips",
+            [](ui::View& root) {
+                auto card = root.add("card", { 16, 20, 100, 40 });
+                card->setClipsToBounds(true);
+                label(*card, "prize", "2000 Coins", { 60, 8, 144, 24 });
+            },
+            { "prize \"2000 Coins\" is cut by card" } },
+        { "two labels over each other",
+            [](ui::View& root) {
+                label(root, "credit", "#CR-7001", { 16, 20, 240, 24 });
+                label(root, "date", "05 March", { 16, 30, 240, 24 });
+            },
+            { "credit \"#CR-7001\" and date \"05 March\" overlap" } },
+        { "a pop-up's text over the screen's, the pop-up opaque",
+            [](ui::View& root) {
+                label(root, "title", "Daily check-in", { 16, 20, 200, 24 });
+                auto popUp = root.add("popUp", { 0, 0, 390, 100 });
+                popUp->setBackgroundColor(graphics::Color::white());
+                label(*popUp, "message", "Well done", { 16, 20, 200, 24 });
+            },
+            {} },
+        { "a view past the window's right edge",
+            [](ui::View& root) { root.add("badge", { 380, 20, 30, 30 }); },
+            { "badge reaches past the window's edge" } },
+        { "a row's content running past its row",
+            [](ui::View& root) {
+                auto row = root.add<ui::TableViewCell>("row", { 0, 100, 390, 44 });
+                row->add("card", { 16, 0, 358, 110 });
+            },
+            { "row > card runs past its row row" } },
+        { "a label of several lines taller than its text",
+            [](ui::View& root) { label(root, "question", "Which planet is red?", { 16, 20, 358, 90 }, 0); },
+            { "question \"Which planet is red?\" is a line or more taller than its text" } },
+        { "a button too narrow for its title",
+            [](ui::View& root) {
+                auto button = root.add<ui::Button>("playBtn", { 16, 20, 40, 30 });
+                button->setTitle("GET VOUCHER");
+            },
+            { "playBtn \"GET VOUCHER\" is cut" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto root = screen();
+        c.build(*root);
+        const auto faults = ui::layoutFaults(*root);
+        ASSERT_EQ(faults.size(), c.expected.size()) << joined(faults);
+        for (std::size_t i = 0; i < faults.size(); ++i)
+            EXPECT_NE(faults[i].find(c.expected[i]), std::string::npos) << faults[i];
+    }
+}
+
+TEST(LayoutFaults, AScrollViewsEdgeCutsOnlyAcrossTheWayItScrolls)
+{
+    auto root = screen();
+    auto list = root->add<ui::ScrollView>("list", { 0, 100, 390, 200 });
+    list->setContentSize({ 390, 1000 });
+    // Below the fold: it scrolls into sight.
+    label(*list, "lower", "Rank: 10", { 16, 190, 200, 24 });
+    EXPECT_EQ(joined(ui::layoutFaults(*root)), "");
+
+    // Past the right edge of a list that does not scroll sideways: cut for good.
+    label(*list, "prize", "2000 Coins", { 330, 20, 144, 24 })->setTextAlignment(graphics::TextAlignment::Right);
+    const auto faults = ui::layoutFaults(*root);
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_NE(faults[0].find("prize \"2000 Coins\" is cut by list"), std::string::npos) << faults[0];
+}
