@@ -2,10 +2,15 @@
 
 #include "core/widgets/ShareLink.h"
 #include "core/widgets/SpinnerAlert.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/log/Log.h"
 #include "platform/ui/ActivityIndicator.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/AlertController.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutFaults.h"
 #include "platform/ui/NavigationController.h"
 #include "support/Fetch.h"
 #include "support/MainLoop.h"
@@ -85,6 +90,47 @@ TEST(SpinnerAlert, UntitledAlertWithoutButtonsHoldingARunningGraySpinner)
     EXPECT_FALSE(spinner->isHidden());
     spinner->stopAnimating();
     EXPECT_TRUE(spinner->isHidden()) << "hidden once stopped";
+}
+
+TEST(SpinnerAlert, TheSpinnerTurnsOnTheCardBesideTheMessage)
+{
+    constexpr double kScale = 2;
+    for (const char* message : { " Generating Share Link", "Loading Game...", "   Please wait.." }) {
+        SCOPED_TRACE(message);
+        test::WindowHost host;
+        auto waiting = SpinnerAlert::present(*host.root, message);
+        auto alert = waiting.alert();
+        host.window->layoutIfNeeded();
+        EXPECT_EQ(ui::layoutFaults(*host.window), std::vector<std::string> {});
+
+        const auto card = alert->view()->frame();
+        auto spinner = spinnerOf(*alert);
+        EXPECT_EQ(spinner->frame(), (graphics::Rect { 10, 5, 50, 50 })) << "where the screen put it";
+        EXPECT_GE(card.height(), 60) << "with as much room below it as above";
+        const auto label = alert->view()->find<ui::Label>("messageLabel");
+        ASSERT_TRUE(label);
+        const auto text = label->drawnText();
+        ASSERT_TRUE(text);
+        const auto box = text->layout.frame(text->origin);
+        EXPECT_GT(label->frame().x() + box.x(), 45) << "the text clears the spinner's spokes";
+        EXPECT_NEAR(label->frame().y() + box.y() + box.height() / 2, 30, 2) << "level with the spinner";
+
+        auto image = graphics::ImageRenderer(host.window->frame().size, kScale).image([&](graphics::GraphicsContext& context) {
+            host.window->render(context);
+        });
+        // The spinner's top spoke, grey on the card, a little above its centre (35, 30).
+        int spokes = 0;
+        for (int y = static_cast<int>((card.y() + 18) * kScale); y < static_cast<int>((card.y() + 26) * kScale); ++y) {
+            const auto pixel = image->pixelAt(static_cast<int>((card.x() + 35) * kScale), y);
+            spokes += pixel.red < 200 && pixel.red == pixel.green && pixel.blue > pixel.red;
+        }
+        EXPECT_GT(spokes, 0);
+        int ink = 0;
+        for (int y = static_cast<int>(card.y() * kScale); y < static_cast<int>(card.maxY() * kScale); ++y)
+            for (int x = static_cast<int>((card.x() + 60) * kScale); x < static_cast<int>(card.maxX() * kScale); ++x)
+                ink += image->pixelAt(x, y).red < 90;
+        EXPECT_GT(ink, 0) << "the message, drawn";
+    }
 }
 
 TEST(SpinnerAlert, GoesWhenItsHolderDismissesItOrGoes)

@@ -1,6 +1,8 @@
 #include "platform/ui/ActivityViewController.h"
 
-#include "platform/ui/Describe.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/DimmingView.h"
+#include "platform/ui/ShareSheetView.h"
 
 namespace ruvo::ui {
 
@@ -9,22 +11,24 @@ ActivityViewController::ActivityViewController(std::vector<Item> items)
 {
 }
 
-void ActivityViewController::describeProperties(std::vector<std::string>& out) const
+void ActivityViewController::loadView()
 {
-    ViewController::describeProperties(out);
-    for (const auto& item : m_items) {
-        switch (item.kind) {
-        case Item::Kind::Text:
-            out.push_back("text=" + quotedText(item.value));
-            break;
-        case Item::Kind::URL:
-            out.push_back("url=" + quotedText(item.value));
-            break;
-        case Item::Kind::Absent:
-            out.push_back("absent");
-            break;
-        }
-    }
+    auto sheet = std::make_shared<ShareSheetView>(m_items);
+    auto self = std::static_pointer_cast<ActivityViewController>(shared_from_this());
+    sheet->closeButton()->addTarget(self, &ActivityViewController::close, ControlEvent::TouchUpInside);
+    setView(sheet);
+    m_dimmingView = std::make_shared<DimmingView>(DimmingView::Placement::Bottom, 0);
+    m_dimmingView->addSubview(sheet);
+}
+
+std::shared_ptr<View> ActivityViewController::presentationView()
+{
+    return m_dimmingView;
+}
+
+void ActivityViewController::close()
+{
+    dismiss(true);
 }
 
 } // namespace ruvo::ui

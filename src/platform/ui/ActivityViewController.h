@@ -4,8 +4,12 @@
 
 namespace ruvo::ui {
 
-// The share sheet: the items to share, presented from a source view. Tests read
-// the items of the presented sheet and close it with dismiss().
+class DimmingView;
+
+// The share sheet: the items to share, presented from a source view. Its view
+// is the sheet (a ShareSheetView), which lies along the bottom of a dimmed
+// window and shows the items; its "Close" button dismisses it. Tests read the
+// items of the presented sheet and close it with dismiss().
 class ActivityViewController : public ViewController {
 public:
     struct Item {
@@ -26,11 +30,16 @@ public:
     std::shared_ptr<View> popoverSourceView() const { return m_sourceView.lock(); }
     void setPopoverSourceView(const std::shared_ptr<View>& view) { m_sourceView = view; }
 
-    void describeProperties(std::vector<std::string>& out) const override;
+protected:
+    void loadView() override;
+    std::shared_ptr<View> presentationView() override;
 
 private:
+    void close();
+
     std::vector<Item> m_items;
     std::weak_ptr<View> m_sourceView;
+    std::shared_ptr<DimmingView> m_dimmingView;
 };
 
 } // namespace ruvo::ui

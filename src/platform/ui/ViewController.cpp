@@ -173,8 +173,9 @@ void ViewController::present(const std::shared_ptr<ViewController>& controller, 
     controller->m_presentedAnimated = animated;
     controller->m_dismissedAnimated.reset();
     if (auto window = context->m_view ? context->m_view->window() : nullptr) {
-        controller->m_view->setFrame(window->bounds());
-        window->addSubview(controller->m_view);
+        auto shown = controller->presentationView();
+        shown->setFrame(window->bounds());
+        window->addSubview(shown);
     }
     if (context->m_appearance == Appearance::Appeared || context->m_appearance == Appearance::Appearing) {
         controller->beginAppearanceTransition(true, animated);
@@ -204,8 +205,8 @@ void ViewController::dismissPresented(bool animated)
     presented->dismissPresented(animated);
     presented->beginAppearanceTransition(false, animated);
     presented->endAppearanceTransition();
-    if (presented->m_view)
-        presented->m_view->removeFromSuperview();
+    if (auto shown = presented->presentationView())
+        shown->removeFromSuperview();
     m_presented.reset();
     presented->m_presenting.reset();
     presented->m_dismissedAnimated = animated;

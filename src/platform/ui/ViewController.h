@@ -64,7 +64,8 @@ public:
     // Modal presentation goes through the root of the containment chain (a screen
     // inside a navigation controller presents from it). A controller that already
     // presents one refuses a second presentation; the refusal is logged and the
-    // completion does not run. The presented view goes over the window.
+    // completion does not run. The presented controller's presentationView()
+    // goes over the window.
     void present(const std::shared_ptr<ViewController>& controller, bool animated, std::function<void()> completion = {});
     // Dismisses what this controller presents, else this controller itself. The
     // completion runs also when there was nothing to dismiss.
@@ -116,6 +117,11 @@ protected:
     virtual std::vector<std::shared_ptr<ViewController>> childrenForAppearance() const;
     // Containers that call their children's appearance transitions themselves.
     virtual bool managesChildAppearance() const { return false; }
+    // What goes over the window, at its size, while this controller is
+    // presented (its view is loaded then): the view itself, unless the
+    // controller shows it on something of its own (an alert's card on a dimmed
+    // screen).
+    virtual std::shared_ptr<View> presentationView() { return m_view; }
     bool isVisible() const { return m_appearance == Appearance::Appeared; }
     // For containers: puts the child `to` in place of `from` inside this
     // controller's view (below the container's own bars), with the appearance

@@ -71,7 +71,11 @@ TEST(Describe, PresentedAlertShowsOverTheScreen)
         "  View [NavigationController]\n"
         "    View [ViewController]\n"
         "    NavigationBar\n"
-        "  View [AlertController] title=\"Alert\" message=\"Text has been copied.\" [OK]\n");
+        "  DimmingView bg=#00000066\n"
+        "    AlertView [AlertController] bg=#F2F2F2 radius=14\n"
+        "      Label titleLabel \"Alert\" font=System Semibold 17 centered lines=0\n"
+        "      Label messageLabel \"Text has been copied.\" font=System 13 centered lines=0\n"
+        "      Button actionButton \"OK\" color=#007AFF contentInsets=0,8,0,8\n");
 }
 
 TEST(Describe, SeparatorColourAccessoryAndTitleInsetsOnceSet)
