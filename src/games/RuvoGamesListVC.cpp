@@ -13,6 +13,8 @@
 #include "core/widgets/TapAction.h"
 #include "games/RuvoGamesHistoryVC.h"
 #include "platform/device/Device.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/text/Unicode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -31,6 +33,34 @@ namespace {
 constexpr const char* kTournamentCardCell = "RuvoQuizListTableViewCell";
 constexpr double kCardHeight = 250;
 
+// The header's pictures, in white: the back chevron and the history clock.
+std::shared_ptr<const graphics::Image> backChevron()
+{
+    return graphics::ImageRenderer({ 12, 20 }, 2).image([](graphics::GraphicsContext& context) {
+        context.setStrokeColor(graphics::Color::white());
+        context.setLineWidth(2.5);
+        context.setLineCap(graphics::LineCap::Round);
+        context.moveTo({ 10, 2 });
+        context.lineTo({ 2, 10 });
+        context.lineTo({ 10, 18 });
+        context.strokePath();
+    });
+}
+
+std::shared_ptr<const graphics::Image> historyClock()
+{
+    return graphics::ImageRenderer({ 32, 32 }, 2).image([](graphics::GraphicsContext& context) {
+        context.setStrokeColor(graphics::Color::white());
+        context.setLineWidth(2.5);
+        context.setLineCap(graphics::LineCap::Round);
+        context.strokeRoundedRect({ 5, 5, 22, 22 }, 11, graphics::kAllCorners);
+        context.moveTo({ 16, 10 });
+        context.lineTo({ 16, 16 });
+        context.lineTo({ 20, 19 });
+        context.strokePath();
+    });
+}
+
 } // namespace
 
 std::shared_ptr<RuvoGamesListVC> RuvoGamesListVC::self()
@@ -46,10 +76,16 @@ void RuvoGamesListVC::loadView()
     root->setBackgroundColor(RuvoUtility::colorFromHex("#f2f2f2"));
 
     bgView = root->add("bgView", { 0, 0, size.width, top + 56 });
+    // The title button is the way back: a chevron before the title.
     gamesPageTitle = bgView->add<ui::Button>("gamesPageTitle", { 8, top + 6, size.width - 68, 44 });
+    gamesPageTitle->setImage(backChevron());
+    gamesPageTitle->setContentHorizontalAlignment(ui::Button::ContentHorizontalAlignment::Left);
+    gamesPageTitle->setContentEdgeInsets({ 0, 8, 0, 8 });
     gamesPageTitle->setTitleColor(graphics::Color::white());
     gamesPageTitle->titleLabel()->setFont(graphics::Font::boldSystem(18));
+    gamesPageTitle->titleLabel()->setLineBreakMode(ui::Label::LineBreakMode::TruncatingTail);
     gamesHistoryImg = bgView->add<ui::ImageView>("gamesHistoryImg", { size.width - 52, top + 12, 32, 32 });
+    gamesHistoryImg->setImage(historyClock());
     gameListView = root->add<ui::TableView>("gameListView", { 0, top + 56, size.width, size.height - top - 56 });
     gameListView->setSeparatorColor(graphics::Color::clear());
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");

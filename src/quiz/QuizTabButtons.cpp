@@ -2,34 +2,47 @@
 
 #include "core/RuvoUtility.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 #include <ruvo/Ruvo.h>
+
+#include <algorithm>
 
 namespace ruvo {
 
 namespace {
 
-constexpr double kTabWidth = 179;
-constexpr double kTabHeight = 40;
+constexpr double kTabMargin = 16;
 
 } // namespace
 
-void QuizTabButtons::add(ui::View& cell, double top, Marked marked, std::shared_ptr<ui::Button>& prizeBtn,
+void QuizTabButtons::add(ui::View& cell, Marked marked, std::shared_ptr<ui::Button>& prizeBtn,
     std::shared_ptr<ui::Button>& leaderboardBtn, std::shared_ptr<ui::View>& underlineView)
 {
-    prizeBtn = cell.add<ui::Button>("prizeBtn", { 16, top, kTabWidth, kTabHeight });
+    prizeBtn = cell.add<ui::Button>("prizeBtn");
     prizeBtn->setTitle("Prize");
-    leaderboardBtn = cell.add<ui::Button>("leaderboardBtn", { 16 + kTabWidth, top, kTabWidth, kTabHeight });
+    leaderboardBtn = cell.add<ui::Button>("leaderboardBtn");
     leaderboardBtn->setTitle("Leaderboard");
-    for (const auto& tab : { prizeBtn, leaderboardBtn })
+    for (const auto& tab : { prizeBtn, leaderboardBtn }) {
         tab->setTitleColor(graphics::Color::black());
+        tab->titleLabel()->setFont(graphics::Font::named("Avenir Medium", 16));
+    }
 
     const auto& markedTab = marked == Marked::Prize ? prizeBtn : leaderboardBtn;
     const auto primary = RuvoUtility::primaryColor();
     markedTab->setTitleColor(primary);
-    const auto tabFrame = markedTab->frame();
-    underlineView = cell.add("underlineView", { tabFrame.origin.x, top + kTabHeight, tabFrame.size.width, 2 });
+    underlineView = cell.add("underlineView");
     underlineView->setBackgroundColor(primary);
+}
+
+void QuizTabButtons::layOut(const ui::View& cell, double top, Marked marked, ui::Button& prizeBtn,
+    ui::Button& leaderboardBtn, ui::View& underlineView)
+{
+    const double tabWidth = std::max(0.0, cell.bounds().width() - 2 * kTabMargin) / 2;
+    prizeBtn.setFrame({ kTabMargin, top, tabWidth, kHeight });
+    leaderboardBtn.setFrame({ kTabMargin + tabWidth, top, tabWidth, kHeight });
+    const auto tabFrame = (marked == Marked::Prize ? prizeBtn : leaderboardBtn).frame();
+    underlineView.setFrame({ tabFrame.x(), top + kHeight, tabFrame.width(), kLineHeight });
 }
 
 } // namespace ruvo

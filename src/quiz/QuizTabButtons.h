@@ -19,8 +19,16 @@ public:
 
     enum class Marked { Prize, Leaderboard };
 
-    static void add(ui::View& cell, double top, Marked marked, std::shared_ptr<ui::Button>& prizeBtn,
+    // The tabs' height, and the line's under them.
+    static constexpr double kHeight = 44;
+    static constexpr double kLineHeight = 2;
+
+    static void add(ui::View& cell, Marked marked, std::shared_ptr<ui::Button>& prizeBtn,
         std::shared_ptr<ui::Button>& leaderboardBtn, std::shared_ptr<ui::View>& underlineView);
+    // The two tabs share the cell's width within its margins, `top` points
+    // down; the line lies under the marked one.
+    static void layOut(const ui::View& cell, double top, Marked marked, ui::Button& prizeBtn,
+        ui::Button& leaderboardBtn, ui::View& underlineView);
 };
 
 } // namespace ruvo

@@ -23,9 +23,22 @@ public:
     // Builds the outlets as the cell's nib would, and gives roundView its
     // corners and shadow.
     void awakeFromNib() override;
+    // The box as high as the option's text needs, 50 at least, and a gap
+    // above and below it.
+    graphics::Size intrinsicContentSize() const override;
+    // A reused cell lays out again for its new option's text.
+    void prepareForReuse() override { setNeedsLayout(); }
 
     // The box's corners and shadow (clipping off, so that the shadow shows).
     static void applyShadow(ui::View& roundView);
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    double boxWidth() const;
+    double textHeight() const;
+    double boxHeight() const;
 };
 
 } // namespace ruvo

@@ -1,19 +1,21 @@
 #include "quiz/RuvoQuizBannerCell.h"
 
-#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "quiz/QuizBannerCountdown.h"
 
 namespace ruvo {
 
 void RuvoQuizBannerCell::awakeFromNib()
 {
-    quizMainImg = add<ui::ImageView>("quizMainImg", { 0, 0, 390, 220 });
-    quizMainImg->setClipsToBounds(true);
-    quizTitle = add<ui::Label>("quizTitle", { 16, 228, 160, 40 });
-    quizTitle->setFont(graphics::Font::named("Avenir Medium", 16));
-    quizTime = add<ui::Label>("quizTime", { 184, 228, 190, 40 });
-    quizTime->setFont(graphics::Font::boldSystem(16));
-    quizTime->setTextAlignment(graphics::TextAlignment::Right);
+    QuizBannerCountdown::add(*this, quizMainImg, quizTitle, quizTime);
+    // The themed home's tall header panel lies behind the countdown.
+    quizTitle->setTextColor(graphics::Color::white());
+    quizTime->setTextColor(graphics::Color::white());
+}
+
+void RuvoQuizBannerCell::layoutSubviews()
+{
+    QuizBannerCountdown::layOut(*this, *quizMainImg, *quizTitle, *quizTime);
 }
 
 } // namespace ruvo

@@ -18,6 +18,9 @@ public:
     std::shared_ptr<ui::Label> quizTitle;
 
     void awakeFromNib() override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

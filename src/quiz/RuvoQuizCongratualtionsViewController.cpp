@@ -4,22 +4,46 @@
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/StatusBarBand.h"
 #include "platform/device/Device.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
+#include "quiz/QuizHeaderBar.h"
 #include "quiz/RuvoQuizListViewController.h"
 #include "quiz/RuvoQuizQuestionVC.h"
 #include "quiz/RuvoQuizViewController.h"
 
 #include <ruvo/Ruvo.h>
 
+#include <algorithm>
+
 namespace ruvo {
 
 namespace {
 
+constexpr double kPictureSide = 160;
+constexpr double kHeadingHeight = 30;
+constexpr double kScoresHeight = 180;
+// The picture, the heading and the scores panel with the gaps between them.
+constexpr double kGroupHeight = kPictureSide + 25 + kHeadingHeight + 25 + kScoresHeight;
+
+// The completed quiz's picture: a check mark in `color`.
+std::shared_ptr<const graphics::Image> checkMark(const graphics::Color& color)
+{
+    return graphics::ImageRenderer({ kPictureSide, kPictureSide }, 2).image([&](graphics::GraphicsContext& context) {
+        context.setStrokeColor(color);
+        context.setLineWidth(12);
+        context.setLineCap(graphics::LineCap::Round);
+        context.moveTo({ 48, 84 });
+        context.lineTo({ 72, 108 });
+        context.lineTo({ 114, 58 });
+        context.strokePath();
+    });
+}
 
 // The first controller of class Screen in the stack, from the root up.
 template <class Screen>
@@ -42,19 +66,27 @@ void RuvoQuizCongratualtionsViewController::loadView()
     root->setBackgroundColor(graphics::Color::white());
     setView(root);
 
-    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 60, 44 });
-    backBtn->setTitle("Back");
-    mainImg = root->add("mainImg", { size.width / 2 - 80, top + 60, 160, 160 });
-    timerView = root->add("timerView", { size.width / 2 - 60, top + 80, 120, 120 });
-    timerView->layer().cornerRadius = 60;
-    titleTxt = root->add<ui::Label>("titleTxt", { 20, top + 245, size.width - 40, 30 });
+    backBtn = QuizHeaderBar::addButton(*root, "backBtn", "Back");
+    backBtn->setTitleColor(graphics::Color::black());
+    QuizHeaderBar::layOut(*root, top, { backBtn.get() }, nullptr, {});
+    // The picture, the heading and the scores, centred together between the
+    // back button and the leaderboard button.
+    const double buttonTop = size.height - 100;
+    const double barBottom = top + QuizHeaderBar::kHeight;
+    const double groupTop = barBottom + std::max(0.0, (buttonTop - barBottom - kGroupHeight) / 2);
+    mainImg = root->add("mainImg", { (size.width - kPictureSide) / 2, groupTop, kPictureSide, kPictureSide });
+    mainImg->layer().cornerRadius = kPictureSide / 2;
+    const double timerSide = kPictureSide - 40;
+    timerView = root->add("timerView", { (size.width - timerSide) / 2, groupTop + 20, timerSide, timerSide });
+    timerView->layer().cornerRadius = timerSide / 2;
+    titleTxt = root->add<ui::Label>("titleTxt", { 20, groupTop + kPictureSide + 25, size.width - 40, kHeadingHeight });
     titleTxt->setTextAlignment(graphics::TextAlignment::Center);
     titleTxt->setFont(graphics::Font::boldSystem(20));
     adjustHeight = std::make_shared<ui::LayoutConstraint>(titleTxt, ui::LayoutConstraint::Attribute::Top, mainImg,
         ui::LayoutConstraint::Attribute::Bottom, 1, 25);
     root->addConstraint(adjustHeight);
 
-    bgView = root->add("bgView", { 20, top + 300, size.width - 40, 180 });
+    bgView = root->add("bgView", { 20, titleTxt->frame().maxY() + 25, size.width - 40, kScoresHeight });
     score = bgView->add<ui::Label>("score", { 16, 20, size.width - 72, 30 });
     bonus = bgView->add<ui::Label>("bonus", { 16, 60, size.width - 72, 30 });
     totalScore = bgView->add<ui::Label>("totalScore", { 16, 120, size.width - 72, 36 });
@@ -63,8 +95,10 @@ void RuvoQuizCongratualtionsViewController::loadView()
         label->setFont(graphics::Font::named("Avenir Medium", 18));
     }
     totalScore->setFont(graphics::Font::boldSystem(22));
-    leaderboardBtn = root->add<ui::Button>("leaderboardBtn", { 20, size.height - 100, size.width - 40, 50 });
+    leaderboardBtn = root->add<ui::Button>("leaderboardBtn", { 20, buttonTop, size.width - 40, 50 });
     leaderboardBtn->setTitle("Leaderboard");
+    leaderboardBtn->setTitleColor(graphics::Color::white());
+    leaderboardBtn->titleLabel()->setFont(graphics::Font::boldSystem(16));
     leaderboardBtn->layer().cornerRadius = 5;
 
     auto self = std::static_pointer_cast<RuvoQuizCongratualtionsViewController>(shared_from_this());
@@ -82,12 +116,18 @@ void RuvoQuizCongratualtionsViewController::viewDidLoad()
     HeaderPanel::shape(*bgView);
     HeaderPanel::paint(*bgView);
     leaderboardBtn->setBackgroundColor(RuvoUtility::primaryColor());
+    mainImg->setBackgroundColor(RuvoUtility::primaryColor().withAlpha(0.12));
+    mainImg->layer().contents = checkMark(RuvoUtility::primaryColor());
 
     const bool completed = checkScreen == "Normal";
     mainImg->setHidden(!completed);
     timerView->setHidden(completed);
     titleTxt->setText(completed ? "Congrats on completing the Quiz!" : "Time's up!");
     adjustHeight->setConstant(completed ? 25 : 0);
+    // The constraint's effect: the heading that far below the main picture.
+    auto heading = titleTxt->frame();
+    heading.origin.y = mainImg->frame().maxY() + adjustHeight->constant();
+    titleTxt->setFrame(heading);
 
     score->setText("Quiz Score " + std::to_string(getCorrectScore));
     bonus->setText("Time Bonus " + std::to_string(getCorrectBonus));

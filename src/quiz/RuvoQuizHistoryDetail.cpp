@@ -13,6 +13,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "quiz/QuizHeaderBar.h"
 #include "quiz/RuvoQuizWinnerCell.h"
 #include "quiz/RuvoQuizWinnerHeadingCell.h"
 
@@ -37,14 +38,12 @@ void RuvoQuizHistoryDetail::loadView()
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
 
-    bgView = root->add("bgView", { 0, 0, size.width, top + 120 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setTitle("Back");
-    headingTitle = bgView->add<ui::Label>("headingTitle", { 60, top + 6, size.width - 120, 44 });
-    headingTitle->setFont(graphics::Font::named("Avenir Medium", 18));
-    headingTitle->setTextColor(graphics::Color::white());
-    headingTitle->setTextAlignment(graphics::TextAlignment::Center);
-    quizHistoryDetail = root->add<ui::TableView>("quizHistoryDetail", { 0, top + 80, size.width, size.height - top - 80 });
+    const double barBottom = top + QuizHeaderBar::kHeight;
+    bgView = root->add("bgView", { 0, 0, size.width, barBottom });
+    backBtn = QuizHeaderBar::addButton(*bgView, "backBtn", "Back");
+    headingTitle = QuizHeaderBar::addTitle(*bgView, "headingTitle");
+    QuizHeaderBar::layOut(*bgView, top, { backBtn.get() }, headingTitle.get(), {});
+    quizHistoryDetail = root->add<ui::TableView>("quizHistoryDetail", { 0, barBottom, size.width, size.height - barBottom });
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading...");
 

@@ -16,6 +16,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "quiz/QuizHeaderBar.h"
 #include "quiz/RuvoQuizHistoryDetail.h"
 #include "quiz/RuvoQuizHistoryListTableViewCell.h"
 
@@ -47,15 +48,15 @@ void RuvoQuizHistoryViewController::loadView()
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
 
-    bgView = root->add("bgView", { 0, 0, size.width, top + 120 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setTitle("Back");
-    auto heading = bgView->add<ui::Label>("headingLbl", { 60, top + 6, size.width - 120, 44 });
+    const double barBottom = top + QuizHeaderBar::kHeight;
+    bgView = root->add("bgView", { 0, 0, size.width, barBottom });
+    backBtn = QuizHeaderBar::addButton(*bgView, "backBtn", "Back");
+    auto heading = QuizHeaderBar::addTitle(*bgView, "headingLbl");
     heading->setText("Quiz History");
-    heading->setFont(graphics::Font::named("Avenir Medium", 18));
-    heading->setTextColor(graphics::Color::white());
-    heading->setTextAlignment(graphics::TextAlignment::Center);
-    quizHistoryListView = root->add<ui::TableView>("quizHistoryListView", { 0, top + 80, size.width, size.height - top - 80 });
+    QuizHeaderBar::layOut(*bgView, top, { backBtn.get() }, heading.get(), {});
+    // A little room between the panel and the first card's shadow.
+    const double listTop = barBottom + 8;
+    quizHistoryListView = root->add<ui::TableView>("quizHistoryListView", { 0, listTop, size.width, size.height - listTop });
     quizHistoryListView->setRowHeight(88);
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading...");

@@ -7,7 +7,12 @@ namespace ruvo {
 
 void RuvoQuizLeaderboardButtonsCell::awakeFromNib()
 {
-    QuizTabButtons::add(*this, 2, QuizTabButtons::Marked::Leaderboard, prizeBtn, leaderboardBtn, underlineView);
+    QuizTabButtons::add(*this, QuizTabButtons::Marked::Leaderboard, prizeBtn, leaderboardBtn, underlineView);
+}
+
+void RuvoQuizLeaderboardButtonsCell::layoutSubviews()
+{
+    QuizTabButtons::layOut(*this, 0, QuizTabButtons::Marked::Leaderboard, *prizeBtn, *leaderboardBtn, *underlineView);
 }
 
 } // namespace ruvo

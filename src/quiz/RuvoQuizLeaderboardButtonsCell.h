@@ -17,6 +17,9 @@ public:
 
     // Marks the Leaderboard tab in the primary colour as it is now.
     void awakeFromNib() override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

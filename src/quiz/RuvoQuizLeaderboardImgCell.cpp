@@ -7,9 +7,15 @@ namespace ruvo {
 
 void RuvoQuizLeaderboardImgCell::awakeFromNib()
 {
-    quizMainImg = add<ui::ImageView>("quizMainImg", { 16, 8, 343, 160 });
+    quizMainImg = add<ui::ImageView>("quizMainImg");
     quizMainImg->setContentMode(ui::ImageView::ContentMode::ScaleAspectFill);
     quizMainImg->setClipsToBounds(true);
+}
+
+void RuvoQuizLeaderboardImgCell::layoutSubviews()
+{
+    // The row's height is the picture's at the row's width.
+    quizMainImg->setFrame({ {}, bounds().size });
 }
 
 void RuvoQuizLeaderboardImgCell::setAspectConstraint(std::shared_ptr<ui::LayoutConstraint> constraint)

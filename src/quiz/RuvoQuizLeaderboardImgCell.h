@@ -25,6 +25,9 @@ public:
     // Builds the outlet, as the cell's nib would; no constraint is assigned.
     void awakeFromNib() override;
 
+protected:
+    void layoutSubviews() override;
+
 private:
     std::shared_ptr<ui::LayoutConstraint> m_aspectConstraint;
 };

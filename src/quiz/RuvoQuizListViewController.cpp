@@ -18,6 +18,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "quiz/QuizHeaderBar.h"
 #include "quiz/RuvoQuizViewController.h"
 
 #include <ruvo/Reachability.h>
@@ -39,17 +40,14 @@ void RuvoQuizListViewController::loadView()
     auto root = view();
     root->setBackgroundColor(RuvoUtility::colorFromHex("#f2f2f2"));
 
-    bgView = root->add("bgView", { 0, 0, size.width, top + 56 });
-    m_backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    m_backBtn->setTitle("Back");
-    auto heading = bgView->add<ui::Label>("headingLbl", { 60, top + 6, size.width - 120, 44 });
+    const double barBottom = top + QuizHeaderBar::kHeight;
+    bgView = root->add("bgView", { 0, 0, size.width, barBottom });
+    m_backBtn = QuizHeaderBar::addButton(*bgView, "backBtn", "Back");
+    auto heading = QuizHeaderBar::addTitle(*bgView, "headingLbl");
     heading->setText("Quizzes");
-    heading->setFont(graphics::Font::named("Avenir Medium", 18));
-    heading->setTextColor(graphics::Color::white());
-    heading->setTextAlignment(graphics::TextAlignment::Center);
-    auto historyBtn = bgView->add<ui::Button>("historyBtn", { size.width - 52, top + 6, 44, 44 });
-    historyBtn->setTitle("History");
-    quizListView = root->add<ui::TableView>("quizListView", { 0, top + 56, size.width, size.height - top - 56 });
+    auto historyBtn = QuizHeaderBar::addButton(*bgView, "historyBtn", "History");
+    QuizHeaderBar::layOut(*bgView, top, { m_backBtn.get() }, heading.get(), { historyBtn.get() });
+    quizListView = root->add<ui::TableView>("quizListView", { 0, barBottom, size.width, size.height - barBottom });
     quizListView->setSeparatorColor(graphics::Color::clear());
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading...");

@@ -1,21 +1,26 @@
 #include "quiz/RuvoQuizPrizeCell.h"
 
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include "platform/ui/Button.h"
+#include "quiz/QuizBannerCountdown.h"
 #include "quiz/QuizTabButtons.h"
+
+#include <algorithm>
 
 namespace ruvo {
 
 void RuvoQuizPrizeCell::awakeFromNib()
 {
-    quizMainImg = add<ui::ImageView>("quizMainImg", { 0, 0, 390, 220 });
-    quizMainImg->setClipsToBounds(true);
-    quizTitle = add<ui::Label>("quizTitle", { 16, 232, 160, 40 });
-    quizTitle->setFont(graphics::Font::named("Avenir Medium", 16));
-    quizTime = add<ui::Label>("quizTime", { 184, 232, 190, 40 });
-    quizTime->setFont(graphics::Font::boldSystem(16));
-    quizTime->setTextAlignment(graphics::TextAlignment::Right);
-    QuizTabButtons::add(*this, 300, QuizTabButtons::Marked::Prize, prizeBtn, leaderboardBtn, underlineView);
+    QuizBannerCountdown::add(*this, quizMainImg, quizTitle, quizTime);
+    QuizTabButtons::add(*this, QuizTabButtons::Marked::Prize, prizeBtn, leaderboardBtn, underlineView);
+}
+
+void RuvoQuizPrizeCell::layoutSubviews()
+{
+    const double countdownBottom = QuizBannerCountdown::layOut(*this, *quizMainImg, *quizTitle, *quizTime);
+    // The tabs halfway between the countdown and the prize table below the row.
+    const double tabsHeight = QuizTabButtons::kHeight + QuizTabButtons::kLineHeight;
+    const double tabsTop = countdownBottom + std::max(0.0, bounds().height() - countdownBottom - tabsHeight) / 2;
+    QuizTabButtons::layOut(*this, tabsTop, QuizTabButtons::Marked::Prize, *prizeBtn, *leaderboardBtn, *underlineView);
 }
 
 } // namespace ruvo

@@ -24,6 +24,9 @@ public:
 
     // Marks the Prize tab in the primary colour as it is now.
     void awakeFromNib() override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

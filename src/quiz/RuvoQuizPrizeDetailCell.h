@@ -14,6 +14,9 @@ public:
     std::shared_ptr<ui::TextView> txtView;
 
     void awakeFromNib() override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

@@ -2,6 +2,8 @@
 
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 namespace ruvo {
 
 namespace {
@@ -15,14 +17,28 @@ graphics::Font columnFont()
 
 void RuvoQuizPrizeRankingCell::awakeFromNib()
 {
-    bgView = add("bgView", { 16, 0, 358, 40 });
-    headingTitle = bgView->add<ui::Label>("headingTitle", { 12, 0, 334, 40 });
+    bgView = add("bgView");
+    headingTitle = bgView->add<ui::Label>("headingTitle");
     headingTitle->setFont(graphics::Font::named("Avenir Medium", 18));
-    leftTitle = bgView->add<ui::Label>("leftTitle", { 12, 0, 167, 40 });
+    leftTitle = bgView->add<ui::Label>("leftTitle");
     leftTitle->setFont(columnFont());
-    rightTitle = bgView->add<ui::Label>("rightTitle", { 179, 0, 167, 40 });
+    rightTitle = bgView->add<ui::Label>("rightTitle");
     rightTitle->setFont(columnFont());
     rightTitle->setTextAlignment(graphics::TextAlignment::Right);
+}
+
+void RuvoQuizPrizeRankingCell::layoutSubviews()
+{
+    // A band as wide as the row's margins leave, its text inset in it.
+    constexpr double kMargin = 16;
+    constexpr double kInset = 12;
+    const auto size = bounds().size;
+    const double width = std::max(0.0, size.width - 2 * kMargin);
+    bgView->setFrame({ kMargin, 0, width, size.height });
+    const double textWidth = std::max(0.0, width - 2 * kInset);
+    headingTitle->setFrame({ kInset, 0, textWidth, size.height });
+    leftTitle->setFrame({ kInset, 0, textWidth / 2, size.height });
+    rightTitle->setFrame({ kInset + textWidth / 2, 0, textWidth / 2, size.height });
 }
 
 void RuvoQuizPrizeRankingCell::showHeading(const std::string& text)

@@ -27,6 +27,9 @@ public:
     void showHeading(const std::string& text);
     void showColumns(const std::string& left, const std::string& right);
     void showTotal(const std::string& left, const std::string& right);
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

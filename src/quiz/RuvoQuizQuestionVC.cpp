@@ -18,6 +18,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "quiz/QuizHeaderBar.h"
 #include "quiz/RuvoQuizAnswerCell.h"
 #include "quiz/RuvoQuizListViewController.h"
 #include "quiz/RuvoQuizQuestionsReply.h"
@@ -32,6 +33,12 @@ namespace ruvo {
 namespace {
 
 constexpr const char* kAnswerCell = "RuvoQuizAnswerCell";
+constexpr double kClockSide = 110;
+constexpr double kClockRingWidth = 7;
+constexpr double kTimeUpSide = 50;
+// Between the ring and the question, and below the question.
+constexpr double kQuestionGap = 16;
+constexpr double kQuestionPanelBottom = 24;
 
 
 // milliseconds = seconds × 1000, kept within the 64-bit range.
@@ -61,46 +68,79 @@ void RuvoQuizQuestionVC::loadView()
     root->setBackgroundColor(graphics::Color::white());
     setView(root);
 
-    bgView = root->add("bgView", { 0, 0, size.width, top + 250 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 6, 60, 44 });
-    backBtn->setTitle("Back");
-    questionCount = bgView->add<ui::Label>("questionCount", { 76, top + 16, size.width - 152, 24 });
-    questionCount->setTextAlignment(graphics::TextAlignment::Center);
-    questionCount->setTextColor(graphics::Color::white());
+    bgView = root->add("bgView", { 0, 0, size.width, top + QuizHeaderBar::kHeight });
+    backBtn = QuizHeaderBar::addButton(*bgView, "backBtn", "Back");
+    questionCount = QuizHeaderBar::addTitle(*bgView, "questionCount");
+    QuizHeaderBar::layOut(*bgView, top, { backBtn.get() }, questionCount.get(), {});
 
-    // The clock: a ring, the whole-quiz time inside it, or a question's seconds.
-    innerCircle = bgView->add("innerCircle", { size.width / 2 - 45, top + 50, 90, 90 });
-    innerCircle->layer().cornerRadius = 45;
-    timerTxt = innerCircle->add<ui::Label>("timerTxt", { 5, 24, 80, 24 });
+    // The clock: a ring, the whole-quiz time and its caption inside it, or a
+    // question's seconds, or the time-up mark.
+    const double circleTop = top + QuizHeaderBar::kHeight;
+    innerCircle = bgView->add("innerCircle", { (size.width - kClockSide) / 2, circleTop, kClockSide, kClockSide });
+    innerCircle->layer().cornerRadius = kClockSide / 2;
+    innerCircle->setBackgroundColor(graphics::Color::white().withAlpha(0.18));
+    timerTxt = innerCircle->add<ui::Label>("timerTxt");
     timerTxt->setText("00:00:00");
-    timerMin = innerCircle->add<ui::Label>("timerMin", { 5, 50, 80, 16 });
+    timerTxt->setFont(graphics::Font::boldSystem(18));
+    timerMin = innerCircle->add<ui::Label>("timerMin");
     timerMin->setText("Time left");
-    secondsTimer = innerCircle->add<ui::Label>("secondsTimer", { 5, 30, 80, 30 });
+    timerMin->setFont(graphics::Font::named("Avenir Medium", 12));
+    secondsTimer = innerCircle->add<ui::Label>("secondsTimer");
     secondsTimer->setFont(graphics::Font::boldSystem(24));
     secondsTimer->setHidden(true);
-    timeUpImg = innerCircle->add<ui::ImageView>("timeUpImg", { 20, 20, 50, 50 });
+    timeUpImg = innerCircle->add<ui::ImageView>("timeUpImg",
+        { (kClockSide - kTimeUpSide) / 2, (kClockSide - kTimeUpSide) / 2, kTimeUpSide, kTimeUpSide });
     for (const auto& label : { timerTxt, timerMin, secondsTimer }) {
         label->setTextAlignment(graphics::TextAlignment::Center);
         label->setTextColor(graphics::Color::white());
     }
+    // The time over its caption, the two centred in the ring together.
+    const double inner = kClockSide - 2 * kClockRingWidth;
+    const double timeHeight = timerTxt->intrinsicContentSize().height;
+    const double captionHeight = timerMin->intrinsicContentSize().height;
+    const double clockTop = (kClockSide - timeHeight - captionHeight) / 2;
+    timerTxt->setFrame({ kClockRingWidth, clockTop, inner, timeHeight });
+    timerMin->setFrame({ kClockRingWidth, clockTop + timeHeight, inner, captionHeight });
+    const double secondsHeight = secondsTimer->intrinsicContentSize().height;
+    secondsTimer->setFrame({ kClockRingWidth, (kClockSide - secondsHeight) / 2, inner, secondsHeight });
 
-    questionTxt = bgView->add<ui::Label>("questionTxt", { 20, top + 150, size.width - 40, 90 });
+    questionTxt = bgView->add<ui::Label>("questionTxt");
     questionTxt->setNumberOfLines(0);
     questionTxt->setTextAlignment(graphics::TextAlignment::Center);
     questionTxt->setTextColor(graphics::Color::white());
     questionTxt->setFont(graphics::Font::named("Avenir Medium", 18));
 
-    const double listTop = top + 250;
-    questionView = root->add<ui::TableView>("questionView", { 0, listTop, size.width, size.height - listTop - 90 });
-    questionView->setRowHeight(66);
-    questionView->setHidden(true);
     submitBtn = root->add<ui::Button>("submitBtn", { 20, size.height - 80, size.width - 40, 50 });
     submitBtn->setTitle("NEXT");
+    submitBtn->setTitleColor(graphics::Color::white());
+    submitBtn->setTitleColor(RuvoUtility::colorFromHex("#878787"), ui::ControlState::Disabled);
+    submitBtn->titleLabel()->setFont(graphics::Font::boldSystem(16));
     submitBtn->layer().cornerRadius = 25;
+    questionView = root->add<ui::TableView>("questionView");
+    questionView->setRowHeight(ui::TableView::kAutomaticDimension);
+    questionView->setEstimatedRowHeight(66);
+    questionView->setHidden(true);
+    layOutQuestion();
 
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading Quiz...");
     loaderLbl->setHidden(true);
+}
+
+void RuvoQuizQuestionVC::layOutQuestion()
+{
+    // The question takes the lines it needs; the panel ends below it and the
+    // options follow down to the button.
+    const double width = view()->bounds().width();
+    const double textWidth = width - 40;
+    const double textTop = innerCircle->frame().maxY() + kQuestionGap;
+    const double textHeight = questionTxt->sizeThatFits({ textWidth, std::numeric_limits<double>::max() }).height;
+    questionTxt->setFrame({ 20, textTop, textWidth, textHeight });
+    auto panel = bgView->frame();
+    panel.size.height = textTop + textHeight + kQuestionPanelBottom;
+    bgView->setFrame(panel);
+    const double listBottom = submitBtn->frame().y() - 10;
+    questionView->setFrame({ 0, panel.maxY(), width, std::max(0.0, listBottom - panel.maxY()) });
 }
 
 void RuvoQuizQuestionVC::viewDidLoad()
@@ -240,6 +280,7 @@ void RuvoQuizQuestionVC::showQuestionLabels()
     questionCount->setText("Question " + std::to_string(getTableIndex + 1) + "/"
         + std::to_string(quizQuestionList.questionsList.size()));
     questionTxt->setText(question->question);
+    layOutQuestion();
     // The first question reads NEXT also when it is the only one.
     submitBtn->setTitle(getTableIndex > 0 && isLastQuestion() ? "SUBMIT" : "NEXT");
 }

@@ -170,6 +170,8 @@ private:
     void handleQuizReply(std::optional<RuvoQuizQuestionsReply> reply);
     void startQuiz(RuvoQuestionsDataModel quiz);
     void showQuestionLabels();
+    // The question as high as its text, the panel and the options under it.
+    void layOutQuestion();
     void slideInQuestion();
     bool isLastQuestion() const;
 

@@ -20,6 +20,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "quiz/QuizHeaderBar.h"
 #include "quiz/RuvoQuizBannerCell.h"
 #include "quiz/RuvoQuizCongratualtionsViewController.h"
 #include "quiz/RuvoQuizPrizeCell.h"
@@ -55,14 +56,13 @@ void RuvoQuizViewController::loadView()
     bgView = root->add("bgView", { 0, 0, size.width, 170 });
     bgImgHeight = ui::LayoutConstraint::height(bgView, 170);
     bgView->addConstraint(bgImgHeight);
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 6, 220, 44 });
-    backBtn->setTitleColor(graphics::Color::white());
-    shareBtn = bgView->add<ui::Button>("shareBtn", { size.width - 104, top + 6, 44, 44 });
-    shareBtn->setTitle("Share");
-    auto historyBtn = bgView->add<ui::Button>("historyBtn", { size.width - 52, top + 6, 44, 44 });
-    historyBtn->setTitle("History");
+    backBtn = QuizHeaderBar::addButton(*bgView, "backBtn", "");
+    shareBtn = QuizHeaderBar::addButton(*bgView, "shareBtn", "Share");
+    m_historyBtn = QuizHeaderBar::addButton(*bgView, "historyBtn", "History");
+    layOutHeader();
 
-    quizView = root->add<ui::TableView>("quizView", { 0, top + 56, size.width, size.height - top - 56 - 76 });
+    const double barBottom = top + QuizHeaderBar::kHeight;
+    quizView = root->add<ui::TableView>("quizView", { 0, barBottom, size.width, size.height - barBottom - 76 });
     quizView->setSeparatorColor(graphics::Color::clear());
     playQuizBtn = root->add<ui::Button>("playQuizBtn", { 20, size.height - 66, size.width - 40, 50 });
     playQuizBtn->layer().cornerRadius = 5;
@@ -71,7 +71,7 @@ void RuvoQuizViewController::loadView()
 
     auto self = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
     playQuizBtn->addTarget(self, &RuvoQuizViewController::playQuiz, ui::ControlEvent::TouchUpInside);
-    historyBtn->addTarget(self, &RuvoQuizViewController::historyAction, ui::ControlEvent::TouchUpInside);
+    m_historyBtn->addTarget(self, &RuvoQuizViewController::historyAction, ui::ControlEvent::TouchUpInside);
     shareBtn->addTarget(self, &RuvoQuizViewController::shareAction, ui::ControlEvent::TouchUpInside);
     backBtn->addTarget(self, &RuvoQuizViewController::backAction, ui::ControlEvent::TouchUpInside);
     // The layout makes the screen the table's data source and delegate.
@@ -126,6 +126,7 @@ void RuvoQuizViewController::setUpScreen()
     auto insets = backBtn->titleEdgeInsets();
     insets.left = 5;
     backBtn->setTitleEdgeInsets(insets);
+    layOutHeader();
     StatusBarBand::show(*view());
     btnClickStatus = "Prize";
     HeaderPanel::shape(*bgView);
@@ -141,6 +142,13 @@ void RuvoQuizViewController::setUpScreen()
     }
     LoaderLabel::startLoading(*view(), *loaderLbl);
     loadQuizGame();
+}
+
+void RuvoQuizViewController::layOutHeader()
+{
+    // The quiz's name, the back button's title, ends short of the other two.
+    const double top = device::Device::current().facts().statusBarHeight;
+    QuizHeaderBar::layOut(*bgView, top, { backBtn.get() }, nullptr, { m_historyBtn.get(), shareBtn.get() });
 }
 
 void RuvoQuizViewController::showOfflineAlert()

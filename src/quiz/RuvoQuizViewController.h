@@ -141,6 +141,8 @@ private:
     void showQuizAlert(const std::string& message);
     void showLeaderboardAlert(const std::string& message);
     void showOfflineAlert();
+    // The back button as wide as the quiz's name allows, beside share and history.
+    void layOutHeader();
 
     // The table's first row asks for the countdown; it runs only while the
     // screen is shown.
@@ -160,6 +162,7 @@ private:
     double imageRowHeight(ui::TableView& tableView, const std::shared_ptr<const graphics::Image>& image) const;
     void openLink(const std::string& link);
 
+    std::shared_ptr<ui::Button> m_historyBtn;
     notify::Observation m_resultObservation;
     // Between viewWillAppear and viewWillDisappear.
     bool m_shown = false;

@@ -3,18 +3,37 @@
 #include "platform/ui/Label.h"
 #include "quiz/RuvoQuizLeaderboardDataModel.h"
 
+#include <algorithm>
 #include <string>
 
 namespace ruvo {
 
 void RuvoQuizWinnerHeadingCell::awakeFromNib()
 {
-    rank = add<ui::Label>("rank", { 16, 0, 60, 44 });
-    userName = add<ui::Label>("userName", { 80, 0, 140, 44 });
-    score = add<ui::Label>("score", { 224, 0, 70, 44 });
-    prize = add<ui::Label>("prize", { 298, 0, 76, 44 });
+    rank = add<ui::Label>("rank");
+    userName = add<ui::Label>("userName");
+    score = add<ui::Label>("score");
+    prize = add<ui::Label>("prize");
     prize->setTextAlignment(graphics::TextAlignment::Right);
     showColumnTitles();
+}
+
+void RuvoQuizWinnerHeadingCell::layoutSubviews()
+{
+    // Rank, score and prize in columns of their own; the name takes the rest.
+    constexpr double kMargin = 16;
+    constexpr double kGap = 4;
+    constexpr double kRankWidth = 60;
+    constexpr double kScoreWidth = 70;
+    constexpr double kPrizeWidth = 76;
+    const auto size = bounds().size;
+    const double prizeX = size.width - kMargin - kPrizeWidth;
+    const double scoreX = prizeX - kGap - kScoreWidth;
+    const double nameX = kMargin + kRankWidth + kGap;
+    rank->setFrame({ kMargin, 0, kRankWidth, size.height });
+    userName->setFrame({ nameX, 0, std::max(0.0, scoreX - kGap - nameX), size.height });
+    score->setFrame({ scoreX, 0, kScoreWidth, size.height });
+    prize->setFrame({ prizeX, 0, kPrizeWidth, size.height });
 }
 
 void RuvoQuizWinnerHeadingCell::showColumnTitles()

@@ -27,6 +27,9 @@ public:
     void showColumnTitles();
     // One entry: rank and score in decimal, the name and the prize text, all in "Avenir" 14.
     void showEntry(const RuvoQuizLeaderboardDataModel& entry);
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

@@ -41,7 +41,7 @@ namespace ruvo {
 
 namespace {
 
-enum Section { Stamps, Description, Heading, Challenges, Rules, SectionCount };
+enum Section { Stamps, Description, Heading, Challenges, RulesSection, SectionCount };
 
 // The gift picker offers a stamp only while the user keeps one.
 constexpr std::int64_t kGiftableFrom = 2;

@@ -11,7 +11,9 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/LayoutFaults.h"
 #include "platform/ui/Touch.h"
+#include "platform/ui/Window.h"
 #include "tournament/RuvoGameDetailVC.h"
 
 #include <nlohmann/json.hpp>
@@ -157,6 +159,30 @@ TEST_F(GamesList, EachOpenerTitlesTheListAndItLoadsTheTournaments)
         ASSERT_EQ(requests.size(), 1u);
         EXPECT_EQ(requests[0].method, "GET");
         EXPECT_EQ(requests[0].target, kListPath) << "no query";
+        host.navigation->popViewController(false);
+    }
+}
+
+TEST_F(GamesList, TheListFitsTheWindowWithItsWayBackAndItsHistoryInSight)
+{
+    // The sample tournaments, under a title from an offer and with no title at all.
+    for (const char* title : { "Weekly Cup", "" }) {
+        SCOPED_TRACE(title);
+        ScreenPresenter::pushNibFromScreen<RuvoGamesListVC>(host.navigation, "RuvoGamesListVC", false,
+            [&](RuvoGamesListVC& list) { list.offersTitle = title; });
+        auto list = std::dynamic_pointer_cast<RuvoGamesListVC>(top());
+        ASSERT_TRUE(list && test::pumpUntil([&] { return list->loaderLbl->isHidden(); }));
+        ASSERT_GT(list->gameListView->numberOfSections(), 0);
+        advanceTo(0.6);
+        host.window->layoutIfNeeded();
+        std::string faults;
+        for (const auto& fault : ui::layoutFaults(*host.window))
+            faults += fault + "\n";
+        EXPECT_EQ(faults, "");
+        // The title button goes back and the clock opens the history: both
+        // show a picture, also when the title is only its two blanks.
+        EXPECT_TRUE(list->gamesPageTitle->image(ui::ControlState::Normal));
+        EXPECT_TRUE(list->gamesHistoryImg->image());
         host.navigation->popViewController(false);
     }
 }

@@ -71,6 +71,11 @@ TEST_F(QuizCellsTest, TheMarkedTabKeepsThePrimaryColourOfItsLoading)
     auto prize = load<RuvoQuizPrizeCell>("RuvoQuizPrizeCell");
     auto buttons = load<RuvoQuizLeaderboardButtonsCell>("RuvoQuizLeaderboardButtonsCell");
     auto error = load<RuvoQuizLeaderboardErrorCell>("RuvoQuizLeaderboardErrorCell");
+    // Laid out in their rows of the quiz home.
+    for (const auto& [cell, height] : { std::pair<std::shared_ptr<ui::View>, double> { prize, 370 }, { buttons, 46 }, { error, 350 } }) {
+        cell->setFrame({ 0, 0, 390, height });
+        cell->layoutIfNeeded();
+    }
     const struct {
         const char* name;
         std::shared_ptr<ui::Button> marked;
@@ -87,6 +92,8 @@ TEST_F(QuizCellsTest, TheMarkedTabKeepsThePrimaryColourOfItsLoading)
         EXPECT_EQ(c.underline->backgroundColor(), kRed);
         EXPECT_EQ(c.other->titleColor(ui::ControlState::Normal), graphics::Color::black()) << "the layout's colour";
         EXPECT_EQ(c.underline->frame().x(), c.marked->frame().x()) << "the line stands under the marked tab";
+        EXPECT_EQ(c.underline->frame().y(), c.marked->frame().maxY());
+        EXPECT_EQ(c.underline->frame().width(), c.marked->frame().width());
     }
     EXPECT_EQ(prize->prizeBtn->currentTitle(), "Prize");
     EXPECT_EQ(prize->leaderboardBtn->currentTitle(), "Leaderboard");

@@ -22,14 +22,15 @@ void RuvoQuizListTableViewCell::awakeFromNib()
     quizTime->setFont(graphics::Font::named("Avenir Medium", 13));
     quizTime->setTextColor(graphics::Color::white());
     quizTime->setTextAlignment(graphics::TextAlignment::Center);
-    quizTitle = card->add<ui::Label>("quizTitle", { 12, 158, 334, 24 });
+    quizTitle = card->add<ui::Label>("quizTitle", { 12, 160, 334, 24 });
     quizTitle->setFont(graphics::Font::named("Avenir Heavy", 16));
-    quizPrizeImg = card->add<ui::ImageView>("quizPrizeImg", { 12, 196, 24, 24 });
-    quizPrize = card->add<ui::Label>("quizPrize", { 42, 194, 120, 28 });
+    quizPrizeImg = card->add<ui::ImageView>("quizPrizeImg", { 12, 202, 24, 24 });
+    quizPrize = card->add<ui::Label>("quizPrize", { 42, 200, 170, 28 });
     quizPrize->setFont(graphics::Font::boldSystem(16));
-    playBtn = card->add<ui::Button>("playBtn", { 226, 192, 120, 36 });
+    playBtn = card->add<ui::Button>("playBtn", { 226, 196, 120, 36 });
     playBtn->setTitle("PLAY");
     playBtn->setTitleColor(graphics::Color::white());
+    playBtn->titleLabel()->setFont(graphics::Font::boldSystem(15));
     playBtn->layer().cornerRadius = 5;
 
     maskCorners(*quizTime, graphics::kCornerTopLeft | graphics::kCornerBottomLeft, 12);
