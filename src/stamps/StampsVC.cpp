@@ -44,7 +44,7 @@ namespace ruvo {
 
 namespace {
 
-enum Section { Stamps, Description, Heading, Challenges, Rules, SectionCount };
+enum StampsSection { StampsRow, DescriptionRow, HeadingRow, ChallengeRows, RulesRow, StampsSectionCount };
 
 // The gift picker offers a stamp only while the user keeps one.
 constexpr std::int64_t kGiftableFrom = 2;
@@ -285,24 +285,24 @@ void StampsVC::fitGiftView()
 
 int StampsVC::numberOfSections(ui::TableView&)
 {
-    return SectionCount;
+    return StampsSectionCount;
 }
 
 int StampsVC::numberOfRows(ui::TableView&, int section)
 {
-    if (section != Challenges)
+    if (section != ChallengeRows)
         return 1;
     return jsonData && jsonData->stamp_actions ? static_cast<int>(jsonData->stamp_actions->size()) : 0;
 }
 
 std::optional<double> StampsVC::heightForHeader(ui::TableView&, int section)
 {
-    return section == Challenges ? 0 : cellSpacingHeight;
+    return section == ChallengeRows ? 0 : cellSpacingHeight;
 }
 
 std::shared_ptr<ui::View> StampsVC::viewForHeader(ui::TableView&, int section)
 {
-    if (section == Challenges)
+    if (section == ChallengeRows)
         return nullptr;
     auto gap = std::make_shared<ui::View>();
     gap->setBackgroundColor(graphics::Color::clear());
@@ -312,7 +312,7 @@ std::shared_ptr<ui::View> StampsVC::viewForHeader(ui::TableView&, int section)
 std::shared_ptr<ui::TableViewCell> StampsVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
 {
     switch (indexPath.section) {
-    case Stamps: {
+    case StampsRow: {
         auto cell = tableView.dequeue<StampsCollectionCell>("StampsCollectionCell", indexPath);
         if (!cell)
             return cell;
@@ -322,7 +322,7 @@ std::shared_ptr<ui::TableViewCell> StampsVC::cellForRow(ui::TableView& tableView
             cell->configure(*jsonData, indexPath.section);
         return cell;
     }
-    case Description: {
+    case DescriptionRow: {
         auto cell = tableView.dequeue<StampDescriptionCell>("StampDescriptionCell", indexPath);
         if (!cell)
             return cell;
@@ -340,13 +340,13 @@ std::shared_ptr<ui::TableViewCell> StampsVC::cellForRow(ui::TableView& tableView
         card.masksToBounds = false;
         return cell;
     }
-    case Heading: {
+    case HeadingRow: {
         auto cell = tableView.dequeue<StampHeadingCell>("StampHeadingCell", indexPath);
         if (cell)
             cell->topTitle->setText("Challanges");
         return cell;
     }
-    case Challenges: {
+    case ChallengeRows: {
         auto cell = tableView.dequeue<StampChallangeCell>("StampChallangeCell", indexPath);
         const auto* challenge = jsonData ? jsonData->challengeAt(indexPath.row) : nullptr;
         if (!cell || !challenge)
