@@ -20,6 +20,7 @@ constexpr double kInset = 20;
 
 void InviteDetailsSharingOptCell::awakeFromNib()
 {
+    setBackgroundColor(graphics::Color::white());
     collectionView = add<ui::CollectionView>("collectionView");
     collectionView->registerCell(kChannelCell, kChannelCell);
 }

@@ -2,6 +2,7 @@
 
 #include "core/RuvoUtility.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
 
 #include <ruvo/Ruvo.h>
 
@@ -13,6 +14,7 @@ void PrizeButton::style(ui::Button& prize)
     prize.layer().borderWidth = 1;
     prize.layer().borderColor = RuvoUtility::primaryColor();
     prize.setClipsToBounds(true);
+    prize.titleLabel()->setFont(graphics::Font::system(15, graphics::Font::Weight::Medium));
 }
 
 } // namespace ruvo

@@ -4,6 +4,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 namespace ruvo {
 
 ReferralHistoryCollectionCell::ReferralHistoryCollectionCell()
@@ -18,19 +20,23 @@ ReferralHistoryCollectionCell::ReferralHistoryCollectionCell()
 {
     name->setFont(graphics::Font::named("Avenir", 12));
     name->setTextAlignment(graphics::TextAlignment::Center);
+    name->setNumberOfLines(2);
     reward->setFont(graphics::Font::named("Avenir", 12));
     reward->setTextAlignment(graphics::TextAlignment::Center);
     leftSpace->setBackgroundColor(graphics::Color::gray());
     rightSpace->setBackgroundColor(graphics::Color::gray());
     offerEvent->setBackgroundColor(graphics::Color::gray());
     checkBox->layer().cornerRadius = 12;
+    checkBox->setTitleColor(graphics::Color::white());
+    checkBox->titleLabel()->setFont(graphics::Font::boldSystem(13));
     circleBox->layer().cornerRadius = 4;
 }
 
 void ReferralHistoryCollectionCell::layoutSubviews()
 {
-    // The check box centred on a line of connectors, the name and the reward
-    // under it.
+    // The check box centred on a line of connectors; the name under it, on
+    // two lines at most; the reward under the name, its icon before it,
+    // centred together.
     const double width = bounds().width();
     constexpr double box = 24;
     const double boxX = (width - box) / 2;
@@ -39,9 +45,16 @@ void ReferralHistoryCollectionCell::layoutSubviews()
     rightSpace->setFrame({ boxX + box, 11, width - boxX - box, 2 });
     checkBox->setFrame({ boxX, 0, box, box });
     circleBox->setFrame({ boxX + 8, 8, 8, 8 });
-    name->setFrame({ 0, 30, width, 18 });
-    rewardIcon->setFrame({ 4, 54, 16, 16 });
-    reward->setFrame({ 22, 52, width - 26, 20 });
+    const double nameWidth = std::max(0.0, width - 4);
+    const double nameHeight = name->sizeThatFits({ nameWidth, 0 }).height;
+    name->setFrame({ 2, box + 4, nameWidth, nameHeight });
+    constexpr double icon = 14;
+    const auto rewardSize = reward->sizeThatFits({});
+    const double rewardWidth = std::min(rewardSize.width, std::max(0.0, width - icon - 4));
+    const double rowX = (width - icon - 4 - rewardWidth) / 2;
+    const double rowY = box + 4 + nameHeight + 4;
+    rewardIcon->setFrame({ rowX, rowY + (rewardSize.height - icon) / 2, icon, icon });
+    reward->setFrame({ rowX + icon + 4, rowY, rewardWidth, rewardSize.height });
 }
 
 } // namespace ruvo

@@ -11,11 +11,14 @@
 
 #include <ruvo/Ruvo.h>
 
+#include <algorithm>
+
 namespace ruvo {
 
 namespace {
 
 constexpr const char* kChipCell = "ReferralHistoryCollectionCell";
+constexpr double kRowMargin = 16;
 
 } // namespace
 
@@ -25,9 +28,11 @@ void ReferralHistoryTableCell::awakeFromNib()
     name->setFont(graphics::Font::boldSystem(16));
     currencyIcon = add<ui::ImageView>("currencyIcon");
     currency = add<ui::Label>("currency");
+    currency->setFont(graphics::Font::system(15, graphics::Font::Weight::Semibold));
     remindBtn = add<ui::Button>("remindBtn");
     remindBtn->setTitle("Remind");
     remindBtn->setTitleColor(graphics::Color::white());
+    remindBtn->titleLabel()->setFont(graphics::Font::system(15, graphics::Font::Weight::Semibold));
     remindBtn->layer().cornerRadius = 5;
     offerEventsView = add<ui::CollectionView>("offerEventsView");
     auto layout = std::make_shared<ui::FlowLayout>();
@@ -35,6 +40,8 @@ void ReferralHistoryTableCell::awakeFromNib()
     layout->setMinimumInteritemSpacing(0);
     layout->setMinimumLineSpacing(0);
     offerEventsView->setCollectionViewLayout(layout);
+    separator = add("separator");
+    separator->setBackgroundColor(graphics::Color::fromRGB(234, 234, 238));
 
     auto self = std::static_pointer_cast<ReferralHistoryTableCell>(shared_from_this());
     offerEventsView->setDataSource(self);
@@ -45,13 +52,20 @@ void ReferralHistoryTableCell::awakeFromNib()
 
 void ReferralHistoryTableCell::layoutSubviews()
 {
+    // The name over the amount, the remind button beside them, the chips
+    // under them, a hairline at the bottom.
     const double width = bounds().width();
-    constexpr double margin = 16;
-    name->setFrame({ margin, 12, width - 2 * margin - 100, 22 });
-    currencyIcon->setFrame({ margin, 40, 20, 20 });
-    currency->setFrame({ margin + 24, 40, 120, 20 });
-    remindBtn->setFrame({ width - margin - 90, 12, 90, 36 });
-    offerEventsView->setFrame({ margin, 72, width - 2 * margin, kChipSize.height });
+    const graphics::Size remind { 96, 36 };
+    const double remindX = std::max(kRowMargin, width - kRowMargin - remind.width);
+    remindBtn->setFrame({ { remindX, 16 }, remind });
+    const double nameHeight = name->sizeThatFits({}).height;
+    name->setFrame({ kRowMargin, 14, std::max(0.0, remindX - 2 * kRowMargin), nameHeight });
+    const double amountY = 14 + nameHeight + 6;
+    const double amountHeight = currency->sizeThatFits({}).height;
+    currencyIcon->setFrame({ kRowMargin, amountY + (amountHeight - 18) / 2, 18, 18 });
+    currency->setFrame({ kRowMargin + 24, amountY, std::max(0.0, remindX - kRowMargin - 32), amountHeight });
+    offerEventsView->setFrame({ 0, 74, width, kChipSize.height });
+    separator->setFrame({ kRowMargin, bounds().height() - 1, std::max(0.0, width - 2 * kRowMargin), 1 });
 }
 
 const ReferralHistoryReferralsData* ReferralHistoryTableCell::referral() const

@@ -33,6 +33,8 @@ public:
     std::shared_ptr<ui::ImageView> currencyIcon;
     // Its tag is the index of the row's referral.
     std::shared_ptr<ui::Button> remindBtn;
+    // The line between rows.
+    std::shared_ptr<ui::View> separator;
     // The screen's whole reply, shared: nothing writes it.
     std::shared_ptr<const ReferralHistoryModel> jsonData;
 

@@ -20,6 +20,7 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
+#include "referrals/PanelButton.h"
 #include "referrals/ReferralHistoryTableCell.h"
 
 #include <nlohmann/json.hpp>
@@ -32,6 +33,8 @@ namespace {
 
 constexpr const char* kRowCell = "ReferralHistoryTableCell";
 constexpr const char* kBalanceCell = "ReferralWalletCell";
+constexpr double kHistoryMargin = 16;
+constexpr double kGreetingHeight = 88;
 
 
 nlohmann::json idOrNull(const std::optional<std::int64_t>& id)
@@ -45,37 +48,50 @@ void ReferralHistoryVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
     const double top = device::Device::current().facts().statusBarHeight;
+    const double width = size.width - 2 * kHistoryMargin;
     setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
     auto self = std::static_pointer_cast<ReferralHistoryVC>(shared_from_this());
 
-    bgView = root->add("bgView", { 0, 0, size.width, top + 200 });
-    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setTitle("Back");
+    // The panel behind the bar, the greeting's card and the balances.
+    const double cardY = top + PanelButton::kBarHeight;
+    const double stripY = cardY + kGreetingHeight + 12;
+    const double panelHeight = stripY + kBalanceSize.height + 16;
+    bgView = root->add("bgView", { 0, 0, size.width, panelHeight });
+    backBtn = PanelButton::addBack(*root, top);
     backBtn->addTarget(self, &ReferralHistoryVC::backAction, ui::ControlEvent::TouchUpInside);
-    whiteView = root->add("whiteView", { 16, top + 56, size.width - 32, 120 });
+    whiteView = root->add("whiteView", { kHistoryMargin, cardY, width, kGreetingHeight });
     whiteView->setBackgroundColor(graphics::Color::white());
-    userName = whiteView->add<ui::Label>("userName", { 16, 12, size.width - 64, 24 });
+    userName = whiteView->add<ui::Label>("userName", { 16, 14, width - 32, 24 });
     userName->setFont(graphics::Font::boldSystem(18));
-    referralCode = whiteView->add<ui::Label>("referralCode", { 16, 44, size.width - 180, 24 });
-    shareIcon = whiteView->add<ui::Button>("shareIcon", { size.width - 152, 40, 32, 32 });
+    // The share control, the icon before its title, on the code's line.
+    shareBtn = whiteView->add<ui::Button>("shareBtn");
+    shareBtn->setTitle("Share");
+    shareBtn->titleLabel()->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
+    const double shareWidth = shareBtn->intrinsicContentSize().width;
+    shareBtn->setFrame({ width - 16 - shareWidth, 42, shareWidth, 32 });
+    shareBtn->addTarget(self, &ReferralHistoryVC::shareAction, ui::ControlEvent::TouchUpInside);
+    shareIcon = whiteView->add<ui::Button>("shareIcon", { width - 16 - shareWidth - 40, 42, 32, 32 });
+    shareIcon->setTitle("\u2197");
+    shareIcon->setTitleColor(graphics::Color::white());
+    shareIcon->titleLabel()->setFont(graphics::Font::boldSystem(16));
     shareIcon->layer().cornerRadius = 16;
     shareIcon->addTarget(self, &ReferralHistoryVC::shareAction, ui::ControlEvent::TouchUpInside);
-    shareBtn = whiteView->add<ui::Button>("shareBtn", { size.width - 116, 40, 72, 32 });
-    shareBtn->setTitle("Share");
-    shareBtn->addTarget(self, &ReferralHistoryVC::shareAction, ui::ControlEvent::TouchUpInside);
-    walletData = root->add<ui::CollectionView>("walletData", { 16, top + 184, size.width - 32, kBalanceSize.height });
+    referralCode = whiteView->add<ui::Label>("referralCode", { 16, 44, width - 16 - shareWidth - 56, 28 });
+    referralCode->setFont(graphics::Font::system(17, graphics::Font::Weight::Medium));
+    walletData = root->add<ui::CollectionView>("walletData", { kHistoryMargin, stripY, width, kBalanceSize.height });
     auto strip = std::make_shared<ui::FlowLayout>();
     strip->setScrollDirection(ui::FlowLayout::ScrollDirection::Horizontal);
+    strip->setMinimumLineSpacing(10);
     walletData->setCollectionViewLayout(strip);
     walletData->setDataSource(self);
     walletData->setDelegate(self);
-    const double listY = top + 184 + kBalanceSize.height + 12;
-    historyListView = root->add<ui::TableView>("historyListView", { 16, listY, size.width - 32, size.height - listY });
+    const double listY = panelHeight + 8;
+    historyListView = root->add<ui::TableView>("historyListView", { kHistoryMargin, listY, width, size.height - listY });
     historyListView->setDataSource(self);
     historyListView->setDelegate(self);
-    msgLbl = root->add<ui::Label>("msgLbl", { 16, listY + 40, size.width - 32, 48 });
+    msgLbl = root->add<ui::Label>("msgLbl", { kHistoryMargin, listY + 40, width, 0 });
     msgLbl->setNumberOfLines(0);
     msgLbl->setTextAlignment(graphics::TextAlignment::Center);
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
@@ -140,6 +156,9 @@ void ReferralHistoryVC::showReferralHistoryMessage(const std::string& message)
 {
     msgLbl->setHidden(false);
     msgLbl->setText(message);
+    auto frame = msgLbl->frame();
+    frame.size.height = msgLbl->sizeThatFits({ frame.width(), 0 }).height;
+    msgLbl->setFrame(frame);
     showGreetingAndCode();
     LoaderLabel::stopLoading(*view(), *loaderLbl);
 }

@@ -26,6 +26,9 @@ namespace ruvo {
 
 namespace {
 
+constexpr double kCustomMargin = 16;
+constexpr double kCodeBoxHeight = 64;
+constexpr double kCustomButtonHeight = 48;
 
 // The label shows the plain text of `html`; absent HTML, or HTML that gives
 // no text, leaves it as it is.
@@ -43,66 +46,115 @@ void RuvoCustomInviteAndEarnVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
     const double top = device::Device::current().facts().statusBarHeight;
-    const double width = size.width - 32;
+    const double width = size.width - 2 * kCustomMargin;
     setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
     auto self = std::static_pointer_cast<RuvoCustomInviteAndEarnVC>(shared_from_this());
 
-    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
+    backBtn = root->add<ui::Button>("backBtn", { 4, top + 6, 64, 44 });
     backBtn->setTitle("Back");
+    backBtn->titleLabel()->setFont(graphics::Font::system(17, graphics::Font::Weight::Medium));
     backBtn->addTarget(self, &RuvoCustomInviteAndEarnVC::backAction, ui::ControlEvent::TouchUpInside);
-    referEarn = root->add<ui::Button>("referEarn", { 60, top + 6, width - 44, 44 });
+    referEarn = root->add<ui::Button>("referEarn", { 72, top + 6, size.width - 144, 44 });
     referEarn->setTitle("Refer & Earn");
-    bannerImg = root->add<ui::ImageView>("bannerImg", { 16, top + 56, width, 160 });
+    referEarn->titleLabel()->setFont(graphics::Font::boldSystem(18));
+    bannerImg = root->add<ui::ImageView>("bannerImg", { kCustomMargin, top + 56, width, 160 });
+    bannerImg->layer().cornerRadius = 10;
     bannerImg->setClipsToBounds(true);
     imgHeight = ui::LayoutConstraint::height(bannerImg, 160);
     bannerImg->addConstraint(imgHeight);
-    descriptionLbl = root->add<ui::Label>("descriptionLbl", { 16, top + 224, width, 40 });
+    descriptionLbl = root->add<ui::Label>("descriptionLbl");
     descriptionLbl->setNumberOfLines(0);
-    detail = root->add<ui::Label>("detail", { 16, top + 268, width, 60 });
+    descriptionLbl->setFont(graphics::Font::boldSystem(20));
+    detail = root->add<ui::Label>("detail");
     detail->setNumberOfLines(0);
+    detail->setFont(graphics::Font::named("Avenir", 16));
+    detail->setTextColor(graphics::Color::darkGray());
 
-    copyBgView = root->add("copyBgView", { 16, top + 336, width, 56 });
-    copyLbl = copyBgView->add<ui::Label>("copyLbl", { 12, 4, 160, 20 });
+    // The code in a box; a tap anywhere on it copies the code.
+    copyBgView = root->add("copyBgView", { kCustomMargin, 0, width, kCodeBoxHeight });
+    copyBgView->setBackgroundColor(graphics::Color::fromRGB(244, 244, 246));
+    copyBgView->layer().cornerRadius = 10;
+    copyLbl = copyBgView->add<ui::Label>("copyLbl", { 16, 10, width - 72, 18 });
     copyLbl->setText("Your referral code");
-    refNum = copyBgView->add<ui::Label>("refNum", { 12, 26, width - 80, 24 });
+    copyLbl->setFont(graphics::Font::system(13, graphics::Font::Weight::Medium));
+    refNum = copyBgView->add<ui::Label>("refNum", { 16, 30, width - 72, 26 });
     refNum->setText("------");
-    copyImg = copyBgView->add<ui::ImageView>("copyImg", { width - 60, 16, 24, 24 });
+    refNum->setFont(graphics::Font::boldSystem(20));
+    copyImg = copyBgView->add<ui::ImageView>("copyImg", { width - 40, (kCodeBoxHeight - 24) / 2, 24, 24 });
     copyImg->setImage(TintedPicture::markPicture());
-    copyBtn = copyBgView->add<ui::Button>("copyBtn", { width - 68, 8, 40, 40 });
+    copyBtn = copyBgView->add<ui::Button>("copyBtn", { 0, 0, width, kCodeBoxHeight });
     copyBtn->addTarget(self, &RuvoCustomInviteAndEarnVC::copyText, ui::ControlEvent::TouchUpInside);
 
-    shareReferral = root->add<ui::Label>("shareReferral", { 16, top + 400, width, 20 });
+    referImg = root->add<ui::ImageView>("referImg", { kCustomMargin, 0, 20, 20 });
+    referImg->setImage(TintedPicture::markPicture());
+    shareReferral = root->add<ui::Label>("shareReferral", { kCustomMargin + 28, 0, width - 28, 20 });
     shareReferral->setText("Share your referral code");
-    referNow = root->add<ui::Button>("referNow", { 16, top + 428, width, 48 });
+    shareReferral->setFont(graphics::Font::system(15, graphics::Font::Weight::Semibold));
+    referNow = root->add<ui::Button>("referNow", { kCustomMargin, 0, width, kCustomButtonHeight });
     referNow->setTitle("Refer Now");
     referNow->setTitleColor(graphics::Color::white());
+    referNow->titleLabel()->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
     referNow->addTarget(self, &RuvoCustomInviteAndEarnVC::referNowAction, ui::ControlEvent::TouchUpInside);
-    referImg = root->add<ui::ImageView>("referImg", { 28, top + 440, 24, 24 });
-    referImg->setImage(TintedPicture::markPicture());
-    referralView = root->add("referralView", { 16, top + 484, width, 48 });
-    referralStatus = root->add<ui::Button>("referralStatus", { 16, top + 484, width, 48 });
+    referralView = root->add("referralView", { kCustomMargin, 0, width, kCustomButtonHeight });
+    referralStatus = root->add<ui::Button>("referralStatus", { kCustomMargin, 0, width, kCustomButtonHeight });
     referralStatus->setTitle("Referral Status");
+    referralStatus->titleLabel()->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
     referralStatus->addTarget(self, &RuvoCustomInviteAndEarnVC::navigateToReferrals, ui::ControlEvent::TouchUpInside);
-    rulesBtn = root->add<ui::Button>("rulesBtn", { 16, top + 540, width, 32 });
+    rulesBtn = root->add<ui::Button>("rulesBtn", { kCustomMargin, 0, width, 36 });
     rulesBtn->setTitle("Rules");
+    rulesBtn->setTitleColor(graphics::Color::darkGray());
+    rulesBtn->titleLabel()->setFont(graphics::Font::system(15, graphics::Font::Weight::Medium));
     rulesBtn->addTarget(self, &RuvoCustomInviteAndEarnVC::ruleAction, ui::ControlEvent::TouchUpInside);
 
     rulesBgView = root->add("rulesBgView", graphics::Rect({}, size));
     rulesBgView->setBackgroundColor(graphics::Color::fromRGB(0, 0, 0, 0.4));
-    rulesView = root->add("rulesView", { 16, size.height / 3, width, 250 });
+    // The panel grows downwards with the rules: ruleAction sizes it.
+    rulesView = root->add("rulesView", { kCustomMargin, top + 120, width, 250 });
     rulesView->setBackgroundColor(graphics::Color::white());
+    rulesView->layer().cornerRadius = 10;
     ruleViewHeight = ui::LayoutConstraint::height(rulesView, 250);
     rulesView->addConstraint(ruleViewHeight);
-    ruleLbl = rulesView->add<ui::Label>("ruleLbl", { 16, 40, width - 32, 160 });
+    auto rulesTitle = rulesView->add<ui::Label>("rulesTitle", { 16, 10, width - 80, 24 });
+    rulesTitle->setText("Rules");
+    rulesTitle->setFont(graphics::Font::boldSystem(17));
+    ruleLbl = rulesView->add<ui::Label>("ruleLbl", { 16, 40, width - 32, 0 });
     ruleLbl->setNumberOfLines(0);
-    ruleCrossBtn = rulesView->add<ui::Button>("ruleCrossBtn", { width - 44, 4, 40, 32 });
+    ruleLbl->setFont(graphics::Font::named("Avenir", 15));
+    ruleCrossBtn = rulesView->add<ui::Button>("ruleCrossBtn", { width - 48, 4, 44, 36 });
     ruleCrossBtn->setTitle("\u2715");
     ruleCrossBtn->addTarget(self, &RuvoCustomInviteAndEarnVC::ruleCrossAction, ui::ControlEvent::TouchUpInside);
 
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading...");
+    layoutPage();
+}
+
+void RuvoCustomInviteAndEarnVC::layoutPage()
+{
+    const double width = view()->bounds().width() - 2 * kCustomMargin;
+    const auto banner = bannerImg->frame();
+    bannerImg->setFrame({ kCustomMargin, banner.y(), width, imgHeight->constant() });
+    double y = banner.y() + imgHeight->constant() + 20;
+    auto place = [&](ui::View& item, double height, double gapAfter) {
+        item.setFrame({ kCustomMargin, y, width, height });
+        y += height + gapAfter;
+    };
+    place(*descriptionLbl, descriptionLbl->sizeThatFits({ width, 0 }).height, 8);
+    place(*detail, detail->sizeThatFits({ width, 0 }).height, 20);
+    place(*copyBgView, kCodeBoxHeight, 24);
+    const double shareHeight = shareReferral->sizeThatFits({}).height;
+    shareReferral->setFrame({ kCustomMargin + 28, y, width - 28, shareHeight });
+    referImg->setFrame({ kCustomMargin, y + (shareHeight - 20) / 2, 20, 20 });
+    y += shareHeight + 10;
+    place(*referNow, kCustomButtonHeight, 12);
+    if (!referralStatus->isHidden()) {
+        referralView->setFrame({ kCustomMargin, y, width, kCustomButtonHeight });
+        place(*referralStatus, kCustomButtonHeight, 12);
+    }
+    place(*rulesBtn, 36, 0);
+    ruleLbl->setFrame({ 16, 40, width - 32, ruleLbl->sizeThatFits({ width - 32, 0 }).height });
 }
 
 void RuvoCustomInviteAndEarnVC::viewDidLoad()
@@ -164,12 +216,13 @@ void RuvoCustomInviteAndEarnVC::showOfferDetails()
     copyBgView->setHidden(false);
     referNow->setHidden(false);
     shareReferral->setHidden(false);
-    if (!offer)
-        return;
-    fillPlain(*refNum, offer->button_text);
-    fillPlain(*descriptionLbl, offer->title);
-    fillPlain(*detail, offer->description);
-    fillPlain(*ruleLbl, offer->details);
+    if (offer) {
+        fillPlain(*refNum, offer->button_text);
+        fillPlain(*descriptionLbl, offer->title);
+        fillPlain(*detail, offer->description);
+        fillPlain(*ruleLbl, offer->details);
+    }
+    layoutPage();
 }
 
 void RuvoCustomInviteAndEarnVC::showBanner(const std::shared_ptr<const graphics::Image>& image)
@@ -182,6 +235,7 @@ void RuvoCustomInviteAndEarnVC::showBanner(const std::shared_ptr<const graphics:
     const auto size = image->size();
     if (size.width > 0 && size.height > 0)
         imgHeight->setConstant(size.height * (bannerImg->frame().width() / size.width));
+    layoutPage();
 }
 
 void RuvoCustomInviteAndEarnVC::showLoadFailure(const std::string& message)

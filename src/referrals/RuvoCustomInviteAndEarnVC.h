@@ -89,6 +89,9 @@ protected:
 
 private:
     void showBanner(const std::shared_ptr<const graphics::Image>& image);
+    // Places the page's texts and controls under one another, from the
+    // banner's height and the texts' heights down.
+    void layoutPage();
 
     // The share link being generated: its alert goes with the screen.
     SpinnerAlert m_shareProgress;

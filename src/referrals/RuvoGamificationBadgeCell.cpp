@@ -14,20 +14,25 @@ namespace {
 
 constexpr double kBadgeHeight = 96;
 constexpr double kBadge = 48;
+constexpr double kBadgeMargin = 12;
+constexpr graphics::Size kBadgePrize { 110, 32 };
 
 } // namespace
 
 void RuvoGamificationBadgeCell::awakeFromNib()
 {
+    setBackgroundColor(graphics::Color::white());
     badgeImg = add<ui::ImageView>("badgeImg", { 0, 0, kBadge, kBadge });
     badgeImg->setImage(TintedPicture::markPicture());
+    TintedPicture::tint(*badgeImg, PrizeButton::kBadgeGold);
     titleLbl = add<ui::Label>("titleLbl");
     titleLbl->setFont(graphics::Font::boldSystem(16));
     descLbl = add<ui::Label>("descLbl");
     descLbl->setFont(graphics::Font::named("Avenir", 14));
-    rewardImg = add<ui::ImageView>("rewardImg", { 0, 0, 20, 20 });
+    rewardImg = add<ui::ImageView>("rewardImg", { 0, 0, 18, 18 });
     rewardLbl = add<ui::Label>("rewardLbl");
-    prize = add<ui::Button>("prize", { 0, 0, 110, 32 });
+    rewardLbl->setFont(graphics::Font::system(14));
+    prize = add<ui::Button>("prize", { {}, kBadgePrize });
     PrizeButton::style(*prize);
 }
 
@@ -39,18 +44,21 @@ graphics::Size RuvoGamificationBadgeCell::intrinsicContentSize() const
 void RuvoGamificationBadgeCell::layoutSubviews()
 {
     // The badge on the left; label and range beside it; the prize with its
-    // currency on the right.
+    // currency under it on the right.
     const double width = bounds().width();
-    constexpr double margin = 12;
-    badgeImg->setFrame({ margin, (kBadgeHeight - kBadge) / 2, kBadge, kBadge });
-    const double textX = margin + kBadge + margin;
-    const double prizeX = std::max(textX, width - margin - 110);
-    const double textWidth = std::max(0.0, prizeX - textX - margin);
-    titleLbl->setFrame({ textX, 20, textWidth, 22 });
-    descLbl->setFrame({ textX, 46, textWidth, 20 });
-    prize->setFrame({ prizeX, 16, 110, 32 });
-    rewardImg->setFrame({ prizeX, 56, 20, 20 });
-    rewardLbl->setFrame({ prizeX + 24, 56, 86, 20 });
+    badgeImg->setFrame({ kBadgeMargin, (kBadgeHeight - kBadge) / 2, kBadge, kBadge });
+    const double textX = kBadgeMargin + kBadge + kBadgeMargin;
+    const double prizeX = std::max(textX, width - kBadgeMargin - kBadgePrize.width);
+    const double textWidth = std::max(0.0, prizeX - textX - kBadgeMargin);
+    const double titleHeight = titleLbl->sizeThatFits({}).height;
+    const double descHeight = descLbl->sizeThatFits({}).height;
+    const double textY = (kBadgeHeight - titleHeight - 4 - descHeight) / 2;
+    titleLbl->setFrame({ textX, textY, textWidth, titleHeight });
+    descLbl->setFrame({ textX, textY + titleHeight + 4, textWidth, descHeight });
+    const double prizeY = (kBadgeHeight - kBadgePrize.height - 6 - 18) / 2;
+    prize->setFrame({ { prizeX, prizeY }, kBadgePrize });
+    rewardImg->setFrame({ prizeX + 4, prizeY + kBadgePrize.height + 6, 18, 18 });
+    rewardLbl->setFrame({ prizeX + 26, prizeY + kBadgePrize.height + 6, kBadgePrize.width - 26, 18 });
 }
 
 } // namespace ruvo

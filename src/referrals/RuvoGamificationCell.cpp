@@ -18,10 +18,13 @@ constexpr double kGamificationPicture = 48;
 
 void RuvoGamificationCell::awakeFromNib()
 {
+    // A white card over the screen's panel.
+    setBackgroundColor(graphics::Color::white());
     inviteImg = add<ui::ImageView>("inviteImg", { 0, 0, kGamificationPicture, kGamificationPicture });
     inviteImg->setImage(TintedPicture::markPicture());
     inviteTitle = add<ui::Label>("inviteTitle");
     inviteTitle->setNumberOfLines(0);
+    inviteTitle->setTextAlignment(graphics::TextAlignment::Center);
     inviteDesc = add<ui::Label>("inviteDesc");
     inviteDesc->setNumberOfLines(0);
     TintedPicture::tintPrimary(*inviteImg);

@@ -4,9 +4,10 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Window.h"
+#include "referrals/PrizeButton.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace ruvo {
 
@@ -14,24 +15,35 @@ namespace {
 
 constexpr double kInviteMargin = 16;
 constexpr double kInvitePicture = 48;
-constexpr double kFriendHeight = 24;
+constexpr double kFriendPicture = 20;
+// The table's margin on each side.
+constexpr double kInviteListMargin = 16;
 
 } // namespace
 
+const double RuvoInviteEarnCell::kDefaultFriendSide = (ui::Window::kDefaultSize.width - 2 * kInviteListMargin) / 2;
+
 void RuvoInviteEarnCell::awakeFromNib()
 {
+    // A white card over the screen's panel.
+    setBackgroundColor(graphics::Color::white());
+    layer().cornerRadius = 10;
     inviteImg = add<ui::ImageView>("inviteImg", { 0, 0, kInvitePicture, kInvitePicture });
     inviteImg->setImage(TintedPicture::markPicture());
     inviteTitle = add<ui::Label>("inviteTitle");
     inviteTitle->setNumberOfLines(0);
     inviteDesc = add<ui::Label>("inviteDesc");
     inviteDesc->setNumberOfLines(0);
-    friendImg = add<ui::ImageView>("friendImg", { 0, 0, kFriendHeight, kFriendHeight });
+    friendImg = add<ui::ImageView>("friendImg", { 0, 0, kFriendPicture, kFriendPicture });
     friendImg->setImage(TintedPicture::markPicture());
+    TintedPicture::tint(*friendImg, PrizeButton::kBadgeGold);
     friendWin = add<ui::Label>("friendWin");
     friendWin->setText("Your friend wins too");
-    distanceConstraint = std::make_shared<ui::LayoutConstraint>(friendWin, ui::LayoutConstraint::Attribute::Leading,
-        shared_from_this(), ui::LayoutConstraint::Attribute::Leading, 1, 100);
+    friendWin->setFont(graphics::Font::system(14, graphics::Font::Weight::Medium));
+    // The row's trailing edge lies the constant beyond the note's leading edge.
+    distanceConstraint = std::make_shared<ui::LayoutConstraint>(shared_from_this(),
+        ui::LayoutConstraint::Attribute::Trailing, friendWin, ui::LayoutConstraint::Attribute::Leading, 1,
+        kDefaultFriendSide);
     addConstraint(distanceConstraint);
     TintedPicture::tintPrimary(*inviteImg);
 }
@@ -39,29 +51,30 @@ void RuvoInviteEarnCell::awakeFromNib()
 graphics::Size RuvoInviteEarnCell::intrinsicContentSize() const
 {
     const double width = std::max(0.0, bounds().width() - 2 * kInviteMargin);
-    const double unbounded = std::numeric_limits<double>::max();
+    const double friendRow = friendWin->isHidden() ? 0 : friendWin->sizeThatFits({}).height + kInviteMargin;
     return { bounds().width(),
-        kInviteMargin * 5 + kInvitePicture + kFriendHeight + inviteTitle->sizeThatFits({ width, unbounded }).height
-            + inviteDesc->sizeThatFits({ width, unbounded }).height };
+        kInviteMargin * 4 + kInvitePicture + inviteTitle->sizeThatFits({ width, 0 }).height
+            + inviteDesc->sizeThatFits({ width, 0 }).height + friendRow };
 }
 
 void RuvoInviteEarnCell::layoutSubviews()
 {
     // The picture, the title and the description stacked and centred; the
-    // friend's note at the bottom, from where distanceConstraint puts it.
+    // friend's note under them, over the friend's side of the rows below.
     const double width = std::max(0.0, bounds().width() - 2 * kInviteMargin);
-    const double unbounded = std::numeric_limits<double>::max();
     inviteImg->setFrame({ (bounds().width() - kInvitePicture) / 2, kInviteMargin, kInvitePicture, kInvitePicture });
     double y = kInviteMargin * 2 + kInvitePicture;
-    const double titleHeight = inviteTitle->sizeThatFits({ width, unbounded }).height;
+    const double titleHeight = inviteTitle->sizeThatFits({ width, 0 }).height;
     inviteTitle->setFrame({ kInviteMargin, y, width, titleHeight });
-    y += titleHeight + kInviteMargin;
-    const double descHeight = inviteDesc->sizeThatFits({ width, unbounded }).height;
+    y += titleHeight + 8;
+    const double descHeight = inviteDesc->sizeThatFits({ width, 0 }).height;
     inviteDesc->setFrame({ kInviteMargin, y, width, descHeight });
     y += descHeight + kInviteMargin;
-    const double x = std::clamp(distanceConstraint->constant(), 0.0, std::max(0.0, bounds().width() - kFriendHeight));
-    friendImg->setFrame({ x, y, kFriendHeight, kFriendHeight });
-    friendWin->setFrame({ x + kFriendHeight + 4, y, std::max(0.0, bounds().width() - x - kFriendHeight - 4), kFriendHeight });
+    const double noteHeight = friendWin->sizeThatFits({}).height;
+    const double x = std::clamp(bounds().width() - distanceConstraint->constant(), 0.0,
+        std::max(0.0, bounds().width() - kFriendPicture));
+    friendImg->setFrame({ x, y + (noteHeight - kFriendPicture) / 2, kFriendPicture, kFriendPicture });
+    friendWin->setFrame({ x + kFriendPicture + 6, y, std::max(0.0, bounds().width() - x - kFriendPicture - 6), noteHeight });
 }
 
 } // namespace ruvo

@@ -20,8 +20,11 @@ public:
     std::shared_ptr<ui::ImageView> inviteImg;
     std::shared_ptr<ui::Label> friendWin;
     std::shared_ptr<ui::ImageView> friendImg;
-    // Where the user's side ends and the friend's begins.
+    // Where the friend's side begins: the room it takes at the trailing edge.
     std::shared_ptr<ui::LayoutConstraint> distanceConstraint;
+    // What the friend's side takes until a screen says: half a row of the
+    // invite-and-earn table on the default window.
+    static const double kDefaultFriendSide;
 
     void awakeFromNib() override;
     graphics::Size intrinsicContentSize() const override;

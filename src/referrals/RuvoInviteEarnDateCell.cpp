@@ -18,6 +18,7 @@ constexpr double kGap = 8;
 
 void RuvoInviteEarnDateCell::awakeFromNib()
 {
+    setBackgroundColor(graphics::Color::white());
     dateLbl = add<ui::Label>("dateLbl");
     dateLbl->setFont(graphics::Font::boldSystem(14));
     dateLbl->setText("Campaign ends soon");
@@ -42,15 +43,16 @@ graphics::Size RuvoInviteEarnDateCell::intrinsicContentSize() const
 {
     const double width = std::max(0.0, bounds().width() - 2 * kDateMargin);
     const double descHeight = descLbl->sizeThatFits({ width, std::numeric_limits<double>::max() }).height;
-    return { bounds().width(), kDateMargin + 20 + kGap + descHeight + kDateMargin };
+    return { bounds().width(), kDateMargin + dateLbl->sizeThatFits({}).height + kGap + descHeight + kDateMargin };
 }
 
 void RuvoInviteEarnDateCell::layoutSubviews()
 {
     const double width = std::max(0.0, bounds().width() - 2 * kDateMargin);
-    dateLbl->setFrame({ kDateMargin, kDateMargin, width, 20 });
+    const double dateHeight = dateLbl->sizeThatFits({}).height;
+    dateLbl->setFrame({ kDateMargin, kDateMargin, width, dateHeight });
     const double descHeight = descLbl->sizeThatFits({ width, std::numeric_limits<double>::max() }).height;
-    descLbl->setFrame({ kDateMargin, kDateMargin + 20 + kGap, width, descHeight });
+    descLbl->setFrame({ kDateMargin, kDateMargin + dateHeight + kGap, width, descHeight });
 }
 
 } // namespace ruvo

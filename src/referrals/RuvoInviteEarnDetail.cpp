@@ -16,6 +16,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "referrals/OfferDetailsLoad.h"
+#include "referrals/PanelButton.h"
 #include "referrals/RuvoInviteEarnCell.h"
 #include "referrals/RuvoInviteEarnDateCell.h"
 #include "referrals/RuvoInviteEarnEventListCell.h"
@@ -56,14 +57,14 @@ void RuvoInviteEarnDetail::loadView()
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
     auto self = std::static_pointer_cast<RuvoInviteEarnDetail>(shared_from_this());
-    bgView = root->add("bgView", { 0, 0, size.width, top + 180 });
-    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setTitle("Back");
+    // The panel behind the bar and the picture at the top of the offer's card.
+    bgView = root->add("bgView", { 0, 0, size.width, top + PanelButton::kBarHeight + 60 });
+    backBtn = PanelButton::addBack(*root, top);
     backBtn->addTarget(self, &RuvoInviteEarnDetail::backAction, ui::ControlEvent::TouchUpInside);
-    shareBtn = root->add<ui::Button>("shareBtn", { size.width - 96, top + 6, 88, 44 });
-    shareBtn->setTitle("Share");
+    shareBtn = PanelButton::addTrailing(*root, "shareBtn", "Share", top);
     shareBtn->addTarget(self, &RuvoInviteEarnDetail::shareAction, ui::ControlEvent::TouchUpInside);
-    earnView = root->add<ui::TableView>("earnView", { 0, top + 56, size.width, size.height - top - 56 });
+    const double listY = top + PanelButton::kBarHeight;
+    earnView = root->add<ui::TableView>("earnView", { 16, listY, size.width - 32, size.height - listY - 16 });
     earnView->setDataSource(self);
     earnView->setDelegate(self);
 }

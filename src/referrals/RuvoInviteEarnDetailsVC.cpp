@@ -20,6 +20,7 @@
 #include "referrals/InviteDetailBannerCell.h"
 #include "referrals/InviteDetailsSharingOptCell.h"
 #include "referrals/OfferDetailsLoad.h"
+#include "referrals/PanelButton.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
@@ -47,18 +48,20 @@ void RuvoInviteEarnDetailsVC::loadView()
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
     auto self = std::static_pointer_cast<RuvoInviteEarnDetailsVC>(shared_from_this());
-    bgView = root->add("bgView", { 0, 0, size.width, top + 160 });
-    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setTitle("Back");
+    // The panel behind the bar and the banner's top.
+    bgView = root->add("bgView", { 0, 0, size.width, top + PanelButton::kBarHeight + 60 });
+    backBtn = PanelButton::addBack(*root, top);
     backBtn->addTarget(self, &RuvoInviteEarnDetailsVC::backAction, ui::ControlEvent::TouchUpInside);
-    titleBtn = root->add<ui::Button>("titleBtn", { size.width - 136, top + 6, 128, 44 });
-    titleBtn->setTitle("My Referrals");
+    titleBtn = PanelButton::addTrailing(*root, "titleBtn", "My Referrals", top);
     titleBtn->addTarget(self, &RuvoInviteEarnDetailsVC::navigateToReferrals, ui::ControlEvent::TouchUpInside);
-    const double listHeight = size.height - top - 56 - 72;
+    // The list down to the bottom button, which stays in sight under it.
+    const double listY = top + PanelButton::kBarHeight;
+    const double bottomY = size.height - 16 - 48;
     inviteAndEarnDetailsListView = root->add<ui::TableView>("inviteAndEarnDetailsListView",
-        { 16, top + 56, size.width - 32, listHeight });
-    bottomBtn = root->add<ui::Button>("bottomBtn", { 32, size.height - 64, size.width - 64, 48 });
+        { 16, listY, size.width - 32, bottomY - 12 - listY });
+    bottomBtn = root->add<ui::Button>("bottomBtn", { 32, bottomY, size.width - 64, 48 });
     bottomBtn->setTitle("  Invite  ");
+    bottomBtn->titleLabel()->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
     bottomBtn->addTarget(self, &RuvoInviteEarnDetailsVC::shareCode, ui::ControlEvent::TouchUpInside);
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading...");

@@ -24,7 +24,8 @@ public:
     std::shared_ptr<ui::ImageView> refreeRewardImg;
     std::shared_ptr<ui::Button> refreePrize;
     std::shared_ptr<ui::Label> refreeDashLbl;
-    // Where the user's column ends.
+    // Where the user's column ends: the room the friend's column takes at
+    // the trailing edge.
     std::shared_ptr<ui::LayoutConstraint> youWinConstraint;
 
     // Builds the outlets and styles both prize buttons in the primary colour.
@@ -33,6 +34,9 @@ public:
 
 protected:
     void layoutSubviews() override;
+
+private:
+    double titleWidth() const;
 };
 
 } // namespace ruvo

@@ -14,6 +14,7 @@
 #include "platform/ui/Window.h"
 #include "referrals/RuvoGamificationBadgeCell.h"
 #include "referrals/RuvoGamificationCell.h"
+#include "referrals/PanelButton.h"
 #include "referrals/RuvoInviteEarnDateCell.h"
 
 namespace ruvo {
@@ -47,14 +48,14 @@ void RuvoInviteGamificationDetail::loadView()
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
     auto self = std::static_pointer_cast<RuvoInviteGamificationDetail>(shared_from_this());
-    bgView = root->add("bgView", { 0, 0, size.width, top + 180 });
-    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setTitle("Back");
+    // The panel behind the bar and the picture at the top of the first card.
+    bgView = root->add("bgView", { 0, 0, size.width, top + PanelButton::kBarHeight + 60 });
+    backBtn = PanelButton::addBack(*root, top);
     backBtn->addTarget(self, &RuvoInviteGamificationDetail::backAction, ui::ControlEvent::TouchUpInside);
-    shareBtn = root->add<ui::Button>("shareBtn", { size.width - 96, top + 6, 88, 44 });
-    shareBtn->setTitle("Share");
+    shareBtn = PanelButton::addTrailing(*root, "shareBtn", "Share", top);
     shareBtn->addTarget(self, &RuvoInviteGamificationDetail::shareAction, ui::ControlEvent::TouchUpInside);
-    gameView = root->add<ui::TableView>("gameView", { 16, top + 56, size.width - 32, size.height - top - 56 - 16 });
+    const double listY = top + PanelButton::kBarHeight;
+    gameView = root->add<ui::TableView>("gameView", { 16, listY, size.width - 32, size.height - listY - 16 });
     gameView->setDataSource(self);
     gameView->setDelegate(self);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ ShareOptionsCell::ShareOptionsCell()
     icon = add<ui::ImageView>("icon");
     title = add<ui::Button>("title");
     title->setTitleColor(graphics::Color::white());
+    title->titleLabel()->setFont(graphics::Font::system(15, graphics::Font::Weight::Semibold));
 }
 
 void ShareOptionsCell::awakeFromNib()

@@ -7,20 +7,66 @@
 
 #include <ruvo/Ruvo.h>
 
+#include <algorithm>
+
 namespace ruvo {
+
+namespace {
+
+constexpr double kChallengeMargin = 16;
+constexpr double kChallengePicture = 48;
+constexpr double kChallengeTextX = kChallengeMargin + kChallengePicture + 12;
+constexpr graphics::Size kCollectSize { 104, 34 };
+
+} // namespace
 
 void StampChallangeCell::awakeFromNib()
 {
-    logoImg = add<ui::ImageView>("logoImg", { 16, 12, 48, 48 });
-    toptitle = add<ui::Label>("toptitle", { 76, 8, 283, 24 });
+    logoImg = add<ui::ImageView>("logoImg");
+    logoImg->layer().cornerRadius = 8;
+    logoImg->setClipsToBounds(true);
+    toptitle = add<ui::Label>("toptitle");
     toptitle->setNumberOfLines(0);
-    desc = add<ui::Label>("desc", { 76, 34, 283, 40 });
+    desc = add<ui::Label>("desc");
     desc->setNumberOfLines(0);
-    maxCount = add<ui::Label>("maxCount", { 76, 84, 140, 24 });
-    collect = add<ui::Button>("collect", { 239, 78, 120, 34 });
+    maxCount = add<ui::Label>("maxCount");
+    maxCount->setFont(graphics::Font::system(13, graphics::Font::Weight::Medium));
+    maxCount->setTextColor(graphics::Color::darkGray());
+    collect = add<ui::Button>("collect");
     collect->setTitleColor(graphics::Color::white());
+    collect->titleLabel()->setFont(graphics::Font::system(15, graphics::Font::Weight::Semibold));
     collect->layer().cornerRadius = 5;
     collect->setBackgroundColor(RuvoUtility::primaryColor());
+}
+
+double StampChallangeCell::textWidth() const
+{
+    return std::max(0.0, bounds().width() - kChallengeTextX - kChallengeMargin);
+}
+
+graphics::Size StampChallangeCell::intrinsicContentSize() const
+{
+    const double width = textWidth();
+    const double texts = toptitle->sizeThatFits({ width, 0 }).height + 4 + desc->sizeThatFits({ width, 0 }).height;
+    const double content = std::max(kChallengePicture, texts + 10 + kCollectSize.height);
+    return { bounds().width(), 12 + content + 12 };
+}
+
+void StampChallangeCell::layoutSubviews()
+{
+    // The picture on the left; beside it the title and the text, then the
+    // daily tally and the collect button on one line under them.
+    const double width = textWidth();
+    logoImg->setFrame({ kChallengeMargin, 12, kChallengePicture, kChallengePicture });
+    const double titleHeight = toptitle->sizeThatFits({ width, 0 }).height;
+    toptitle->setFrame({ kChallengeTextX, 12, width, titleHeight });
+    const double descY = 12 + titleHeight + 4;
+    const double descHeight = desc->sizeThatFits({ width, 0 }).height;
+    desc->setFrame({ kChallengeTextX, descY, width, descHeight });
+    const double rowY = descY + descHeight + 10;
+    const double collectX = kChallengeTextX + std::max(0.0, width - kCollectSize.width);
+    collect->setFrame({ { collectX, rowY }, kCollectSize });
+    maxCount->setFrame({ kChallengeTextX, rowY, std::max(0.0, collectX - kChallengeTextX - 8), kCollectSize.height });
 }
 
 } // namespace ruvo

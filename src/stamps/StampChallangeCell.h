@@ -22,7 +22,14 @@ public:
 
     // Builds the outlets; the button takes the primary colour of now.
     void awakeFromNib() override;
-    graphics::Size intrinsicContentSize() const override { return { -1, 120 }; }
+    // As high as its texts, with the tally and the button under them.
+    graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    double textWidth() const;
 };
 
 } // namespace ruvo

@@ -18,7 +18,15 @@ public:
     std::shared_ptr<ui::Label> desc;
 
     void awakeFromNib() override;
-    graphics::Size intrinsicContentSize() const override { return { -1, 110 }; }
+    // As high as the card around its texts.
+    graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    double textWidth() const;
+    double cardHeight() const;
 };
 
 } // namespace ruvo

@@ -14,7 +14,10 @@ public:
     std::shared_ptr<ui::Label> topTitle;
 
     void awakeFromNib() override;
-    graphics::Size intrinsicContentSize() const override { return { -1, 40 }; }
+    graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

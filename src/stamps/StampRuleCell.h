@@ -14,7 +14,11 @@ public:
     std::shared_ptr<ui::Label> rulesLbl;
 
     void awakeFromNib() override;
-    graphics::Size intrinsicContentSize() const override { return { -1, 160 }; }
+    // As high as the rules.
+    graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

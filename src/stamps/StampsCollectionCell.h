@@ -52,7 +52,10 @@ public:
     // Only deselects.
     void didSelectItem(ui::CollectionView& collectionView, ui::IndexPath indexPath) override;
 
-    graphics::Size intrinsicContentSize() const override { return { -1, 150 }; }
+    graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
 
 private:
     void post(const char* name);

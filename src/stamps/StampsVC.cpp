@@ -10,6 +10,7 @@
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/ShareSheet.h"
 #include "core/widgets/StatusBarBand.h"
+#include "platform/device/Device.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/graphics/Font.h"
 #include "platform/json/Parse.h"
@@ -37,14 +38,26 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace ruvo {
 
 namespace {
 
-enum Section { Stamps, Description, Heading, Challenges, RulesSection, SectionCount };
+enum StampsSection { StampsRow, DescriptionRow, HeadingRow, ChallengeRows, RulesRow, StampsSectionCount };
 
 // The gift picker offers a stamp only while the user keeps one.
 constexpr std::int64_t kGiftableFrom = 2;
+
+constexpr double kStampsBarHeight = 56;
+constexpr double kPopupPadding = 24;
+// The gift picker: three stamps a line, at most three lines in sight.
+constexpr int kPickerColumns = 3;
+constexpr int kPickerLinesShown = 3;
+constexpr double kPickerSpacing = 12;
+constexpr double kPickerTop = 60;
+constexpr double kPickerWidth
+    = kPickerColumns * StampsCollectionViewCell::kSide + (kPickerColumns - 1) * kPickerSpacing;
 
 const char* const kTableCells[] = { "StampsCollectionCell", "StampDescriptionCell", "StampChallangeCell",
     "StampHeadingCell", "StampRuleCell" };
@@ -59,44 +72,55 @@ std::shared_ptr<StampsVC> StampsVC::self()
 void StampsVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
     root->setBackgroundColor(graphics::Color::white());
 
-    bgView = root->add("bgView", { 0, 0, size.width, 200 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
+    // The bar under the status bar: back and the title, white on the primary colour.
+    bgView = root->add("bgView", { 0, 0, size.width, top + kStampsBarHeight });
+    backBtn = bgView->add<ui::Button>("backBtn", { 4, top + 6, 44, 44 });
     backBtn->setTitle("\u2039");
-    auto title = bgView->add<ui::Label>("titleLbl", { 56, 56, size.width - 112, 28 });
+    backBtn->setTitleColor(graphics::Color::white());
+    backBtn->titleLabel()->setFont(graphics::Font::system(34));
+    auto title = bgView->add<ui::Label>("titleLbl", { 56, top + 6, size.width - 112, 44 });
     title->setText("Stamps");
     title->setTextColor(graphics::Color::white());
     title->setFont(graphics::Font::boldSystem(20));
-    stampView = root->add<ui::TableView>("stampView", { 0, 110, size.width, size.height - 110 });
+    title->setTextAlignment(graphics::TextAlignment::Center);
+    stampView = root->add<ui::TableView>("stampView",
+        { 0, top + kStampsBarHeight, size.width, size.height - top - kStampsBarHeight });
 
     transparentView = root->add("transparentView", { {}, size });
     transparentView->setBackgroundColor(graphics::Color(0, 0, 0, 0.5));
 
-    collectView = root->add("collectView", { 24, 200, size.width - 48, 320 });
+    const double collectWidth = size.width - 48;
+    collectView = root->add("collectView", { 24, 0, collectWidth, 0 });
     collectView->setBackgroundColor(graphics::Color::white());
     collectView->layer().cornerRadius = 10;
-    auto closeCollect = collectView->add<ui::Button>("closeBtn", { size.width - 48 - 52, 8, 44, 44 });
+    auto closeCollect = collectView->add<ui::Button>("closeBtn", { collectWidth - 48, 4, 44, 44 });
     closeCollect->setTitle("\u2715");
-    collectImg = collectView->add<ui::ImageView>("collectImg", { (size.width - 48 - 80) / 2, 40, 80, 80 });
-    collectTitle = collectView->add<ui::Label>("collectTitle", { 16, 132, size.width - 80, 40 });
+    collectImg = collectView->add<ui::ImageView>("collectImg", { (collectWidth - 80) / 2, kPopupPadding, 80, 80 });
+    collectImg->layer().cornerRadius = 8;
+    collectImg->setClipsToBounds(true);
+    collectTitle = collectView->add<ui::Label>("collectTitle");
     collectTitle->setNumberOfLines(0);
-    collectDesc = collectView->add<ui::Label>("collectDesc", { 16, 180, size.width - 80, 120 });
+    collectDesc = collectView->add<ui::Label>("collectDesc");
     collectDesc->setNumberOfLines(0);
 
-    giftView = root->add("giftView", { 24, 220, size.width - 48, 290 });
+    const double giftWidth = size.width - 48;
+    giftView = root->add("giftView", { 24, 0, giftWidth, 0 });
     giftView->setBackgroundColor(graphics::Color::white());
     giftView->layer().cornerRadius = 10;
-    auto giftTitle = giftView->add<ui::Label>("giftTitle", { 16, 16, size.width - 140, 24 });
+    auto giftTitle = giftView->add<ui::Label>("giftTitle", { kPopupPadding, 16, giftWidth - 2 * kPopupPadding - 44, 28 });
     giftTitle->setText("Gift a stamp");
-    giftTitle->setFont(graphics::Font::boldSystem(16));
-    auto closeGift = giftView->add<ui::Button>("closeGiftBtn", { size.width - 48 - 52, 8, 44, 44 });
+    giftTitle->setFont(graphics::Font::boldSystem(18));
+    auto closeGift = giftView->add<ui::Button>("closeGiftBtn", { giftWidth - 48, 8, 44, 44 });
     closeGift->setTitle("\u2715");
-    stampsCollection = giftView->add<ui::CollectionView>("stampsCollection", { 8, 60, size.width - 64, 216 });
+    stampsCollection = giftView->add<ui::CollectionView>("stampsCollection",
+        { (giftWidth - kPickerWidth) / 2, kPickerTop, kPickerWidth, StampsCollectionViewCell::kSide });
     auto picker = std::make_shared<ui::FlowLayout>();
-    picker->setMinimumLineSpacing(8);
-    picker->setMinimumInteritemSpacing(8);
+    picker->setMinimumLineSpacing(kPickerSpacing);
+    picker->setMinimumInteritemSpacing(kPickerSpacing);
     stampsCollection->setCollectionViewLayout(picker);
 
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
@@ -141,6 +165,9 @@ void StampsVC::viewDidLoad()
     HeaderPanel::shape(*bgView);
     HeaderPanel::paint(*bgView);
     StatusBarBand::add(*view());
+    // The dimming and the pop-ups cover the status-bar band too.
+    for (const auto& over : { transparentView, collectView, giftView, std::static_pointer_cast<ui::View>(loaderLbl) })
+        view()->addSubview(over);
 
     for (const char* cell : kTableCells)
         stampView->registerCell(cell, cell);
@@ -185,6 +212,7 @@ void StampsVC::showStamps()
     LoaderLabel::stopLoading(*view(), *loaderLbl);
     stampView->reloadData();
     stampsCollection->reloadData();
+    fitGiftView();
 }
 
 void StampsVC::backAction()
@@ -219,32 +247,62 @@ void StampsVC::collectAction(ui::Button& sender)
     HtmlLabel::fill(*collectDesc, challenge->how_to.value_or(""), graphics::Font::named("Avenir", 14),
         graphics::TextAlignment::Center);
     loadImage(collectImg, challenge->logo, ui::ImageView::ContentMode::ScaleToFill);
+    fitCollectView();
     transparentView->setHidden(false);
     collectView->setHidden(false);
+}
+
+void StampsVC::fitCollectView()
+{
+    // The picture, the title and the text under one another.
+    const double width = collectView->frame().width();
+    const double textWidth = std::max(0.0, width - 2 * kPopupPadding);
+    double y = kPopupPadding + collectImg->frame().height() + 16;
+    const double titleHeight = collectTitle->sizeThatFits({ textWidth, 0 }).height;
+    collectTitle->setFrame({ kPopupPadding, y, textWidth, titleHeight });
+    y += titleHeight + 8;
+    const double descHeight = collectDesc->sizeThatFits({ textWidth, 0 }).height;
+    collectDesc->setFrame({ kPopupPadding, y, textWidth, descHeight });
+    const double height = y + descHeight + kPopupPadding;
+    const auto screen = view()->bounds().size;
+    collectView->setFrame({ collectView->frame().x(), std::max(0.0, (screen.height - height) / 2), width, height });
+}
+
+void StampsVC::fitGiftView()
+{
+    const int stamps = numberOfItems(*stampsCollection, 0);
+    const int lines = std::clamp((stamps + kPickerColumns - 1) / kPickerColumns, 1, kPickerLinesShown);
+    const double pickerHeight = lines * StampsCollectionViewCell::kSide + (lines - 1) * kPickerSpacing;
+    auto picker = stampsCollection->frame();
+    picker.size.height = pickerHeight;
+    stampsCollection->setFrame(picker);
+    const double height = kPickerTop + pickerHeight + kPopupPadding;
+    const auto screen = view()->bounds().size;
+    giftView->setFrame({ giftView->frame().x(), std::max(0.0, (screen.height - height) / 2), giftView->frame().width(), height });
 }
 
 // Table -------------------------------------------------------------------
 
 int StampsVC::numberOfSections(ui::TableView&)
 {
-    return SectionCount;
+    return StampsSectionCount;
 }
 
 int StampsVC::numberOfRows(ui::TableView&, int section)
 {
-    if (section != Challenges)
+    if (section != ChallengeRows)
         return 1;
     return jsonData && jsonData->stamp_actions ? static_cast<int>(jsonData->stamp_actions->size()) : 0;
 }
 
 std::optional<double> StampsVC::heightForHeader(ui::TableView&, int section)
 {
-    return section == Challenges ? 0 : cellSpacingHeight;
+    return section == ChallengeRows ? 0 : cellSpacingHeight;
 }
 
 std::shared_ptr<ui::View> StampsVC::viewForHeader(ui::TableView&, int section)
 {
-    if (section == Challenges)
+    if (section == ChallengeRows)
         return nullptr;
     auto gap = std::make_shared<ui::View>();
     gap->setBackgroundColor(graphics::Color::clear());
@@ -254,7 +312,7 @@ std::shared_ptr<ui::View> StampsVC::viewForHeader(ui::TableView&, int section)
 std::shared_ptr<ui::TableViewCell> StampsVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)
 {
     switch (indexPath.section) {
-    case Stamps: {
+    case StampsRow: {
         auto cell = tableView.dequeue<StampsCollectionCell>("StampsCollectionCell", indexPath);
         if (!cell)
             return cell;
@@ -264,7 +322,7 @@ std::shared_ptr<ui::TableViewCell> StampsVC::cellForRow(ui::TableView& tableView
             cell->configure(*jsonData, indexPath.section);
         return cell;
     }
-    case Description: {
+    case DescriptionRow: {
         auto cell = tableView.dequeue<StampDescriptionCell>("StampDescriptionCell", indexPath);
         if (!cell)
             return cell;
@@ -282,13 +340,13 @@ std::shared_ptr<ui::TableViewCell> StampsVC::cellForRow(ui::TableView& tableView
         card.masksToBounds = false;
         return cell;
     }
-    case Heading: {
+    case HeadingRow: {
         auto cell = tableView.dequeue<StampHeadingCell>("StampHeadingCell", indexPath);
         if (cell)
             cell->topTitle->setText("Challanges");
         return cell;
     }
-    case Challenges: {
+    case ChallengeRows: {
         auto cell = tableView.dequeue<StampChallangeCell>("StampChallangeCell", indexPath);
         const auto* challenge = jsonData ? jsonData->challengeAt(indexPath.row) : nullptr;
         if (!cell || !challenge)
@@ -351,6 +409,7 @@ void StampsVC::didSelectItem(ui::CollectionView& collectionView, ui::IndexPath i
 
 void StampsVC::methodOfReceivedNotification(const notify::Notification&)
 {
+    fitGiftView();
     transparentView->setHidden(false);
     giftView->setHidden(false);
 }

@@ -102,6 +102,9 @@ private:
     void handleUserStampsReply(std::optional<UserStampsResponse> reply);
     void showStamps();
     void hidePopup(ui::View& popup);
+    // The pop-ups as high as their content, centred on the screen.
+    void fitCollectView();
+    void fitGiftView();
 
     void requestStamp();
     void handleRequestStampReply(std::optional<ShareLinkResponseObj> reply);

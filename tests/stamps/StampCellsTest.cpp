@@ -68,7 +68,8 @@ TEST_F(StampCells, AStampIsFadedBelowOneAndShowsItsCountFromOne)
     for (const auto& c : cases)
         stamps += std::string(stamps.empty() ? "" : ",") + R"({"id":1,"logo":")" + logo + R"(","count":)" + c.count + "}";
     auto cell = rowShowing(stamps);
-    cell->stampsCollection->setFrame({ 0, 0, 1000, 84 });
+    cell->setFrame({ 0, 0, 1000, 156 }); // a row wide enough for every item
+    cell->layoutIfNeeded();
     cell->stampsCollection->layoutIfNeeded();
     ASSERT_EQ(cell->stampsCollection->numberOfItems(0), 5);
     for (int i = 0; i < 5; ++i) {
