@@ -15,11 +15,10 @@ namespace ruvo {
 namespace {
 
 constexpr double kContestMargin = 16;
-constexpr double kGap = 8;
+constexpr double kContestGap = 8;
 // The banner's height until an image gives it a ratio.
 constexpr double kBannerHeight = 120;
-constexpr double kTitleHeight = 24;
-constexpr double kPrizesHeight = 56;
+constexpr double kContestPrizesHeight = 56;
 
 } // namespace
 
@@ -27,11 +26,14 @@ void RuvoBonanzaContestCell::awakeFromNib()
 {
     bonanzaBannerImg = add<ui::ImageView>("bonanzaBannerImg", { kContestMargin, kContestMargin, 343, kBannerHeight });
     bonanzaBannerImg->setContentMode(ui::ImageView::ContentMode::ScaleAspectFit);
-    bonanzaTitle = add<ui::Label>("bonanzaTitle", { kContestMargin, 144, 343, kTitleHeight });
+    bonanzaTitle = add<ui::Label>("bonanzaTitle", { kContestMargin, 144, 343, 24 });
     bonanzaTitle->setFont(graphics::Font::boldSystem(18));
+    bonanzaTitle->setNumberOfLines(0);
+    bonanzaTitle->setLineBreakMode(ui::Label::LineBreakMode::WordWrapping);
     bonanzaDesc = add<ui::Label>("bonanzaDesc", { kContestMargin, 176, 343, 40 });
     bonanzaDesc->setNumberOfLines(0);
-    prizeView = add("prizeView", { kContestMargin, 224, 343, kPrizesHeight });
+    bonanzaDesc->setLineBreakMode(ui::Label::LineBreakMode::WordWrapping);
+    prizeView = add("prizeView", { kContestMargin, 224, 343, kContestPrizesHeight });
     prizeView->setBackgroundColor(graphics::Color::white());
     prizeView->layer().cornerRadius = 5;
     bonanzaImg = prizeView->add<ui::ImageView>("bonanzaImg", { 12, 16, 24, 24 });
@@ -81,13 +83,13 @@ RuvoBonanzaContestCell::Layout RuvoBonanzaContestCell::layout() const
     Layout result;
     const double ratio = m_aspectConstraint ? m_aspectConstraint->multiplier() : 0;
     result.banner = { kContestMargin, kContestMargin, width, ratio > 0 ? width / ratio : kBannerHeight };
-    double y = result.banner.maxY() + kGap;
-    result.title = { kContestMargin, y, width, kTitleHeight };
-    y = result.title.maxY() + kGap;
-    const double descriptionHeight = bonanzaDesc->sizeThatFits({ width, std::numeric_limits<double>::max() }).height;
-    result.description = { kContestMargin, y, width, descriptionHeight };
-    y = result.description.maxY() + kGap;
-    result.prizes = { kContestMargin, y, width, kPrizesHeight };
+    double y = result.banner.maxY() + kContestGap;
+    const graphics::Size room { width, std::numeric_limits<double>::max() };
+    result.title = { kContestMargin, y, width, bonanzaTitle->sizeThatFits(room).height };
+    y = result.title.maxY() + kContestGap;
+    result.description = { kContestMargin, y, width, bonanzaDesc->sizeThatFits(room).height };
+    y = result.description.maxY() + kContestGap;
+    result.prizes = { kContestMargin, y, width, kContestPrizesHeight };
     return result;
 }
 
@@ -98,6 +100,26 @@ void RuvoBonanzaContestCell::layoutSubviews()
     bonanzaTitle->setFrame(frames.title);
     bonanzaDesc->setFrame(frames.description);
     prizeView->setFrame(frames.prizes);
+    layoutPrizes();
+}
+
+void RuvoBonanzaContestCell::layoutPrizes()
+{
+    // The caption takes what it needs, the currency follows it.
+    constexpr double kIconGap = 8;
+    constexpr double kCurrencyGap = 20;
+    constexpr double kCurrencyIcon = 20;
+    constexpr double kLeastCurrency = 60;
+    const double width = prizeView->bounds().width();
+    const double captionX = bonanzaImg->frame().maxX() + kIconGap;
+    const double right = width - 12;
+    const double caption = std::clamp(bonanzaPrize->intrinsicContentSize().width, 0.0,
+        std::max(0.0, right - captionX - kCurrencyGap - kCurrencyIcon - kIconGap - kLeastCurrency));
+    bonanzaPrize->setFrame({ captionX, 16, caption, 24 });
+    const double iconX = captionX + caption + kCurrencyGap;
+    currencyImg->setFrame({ iconX, 18, kCurrencyIcon, kCurrencyIcon });
+    const double currencyX = iconX + kCurrencyIcon + kIconGap;
+    currencyTitle->setFrame({ currencyX, 16, std::max(0.0, right - currencyX), 24 });
 }
 
 graphics::Size RuvoBonanzaContestCell::intrinsicContentSize() const

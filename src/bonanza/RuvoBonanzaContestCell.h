@@ -55,6 +55,8 @@ private:
         graphics::Rect prizes;
     };
     Layout layout() const;
+    // The prize area's caption, then the currency's icon and name after it.
+    void layoutPrizes();
 
     std::shared_ptr<ui::LayoutConstraint> m_aspectConstraint;
 };

@@ -1,6 +1,7 @@
 #include "bonanza/RuvoBonanzaVC.h"
 
 #include "bonanza/BonanzaEventCell.h"
+#include "bonanza/BonanzaHeader.h"
 #include "bonanza/BonanzaReply.h"
 #include "bonanza/BonanzaTable.h"
 #include "bonanza/ContestLeaderboardCell.h"
@@ -9,6 +10,7 @@
 #include "bonanza/RuvoBonanzaPrizeCell.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/HtmlLabel.h"
+#include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
@@ -33,7 +35,7 @@ namespace ruvo {
 
 namespace {
 
-enum Section { Card, Prizes, EventHeadings, Events, Standing, SectionCount };
+enum ContestSection { ContestCard, ContestPrizes, ContestEventHeadings, ContestEvents, ContestStanding, ContestSectionCount };
 
 std::string decimal(const std::optional<std::int64_t>& number)
 {
@@ -61,14 +63,17 @@ void RuvoBonanzaVC::loadView()
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
 
-    bgView = root->add("bgView", { 0, 0, size.width, top + 60 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 8, 240, 44 });
-    backBtn->setTitleColor(graphics::Color::white());
-    ruleImg = bgView->add<ui::ImageView>("ruleImg", { size.width - 44, top + 18, 24, 24 });
-    ruleImg->setImage(TintedPicture::markPicture());
-    ruleBtn = bgView->add<ui::Button>("ruleBtn", { size.width - 54, top + 8, 44, 44 });
-    bonanzaListView = root->add<ui::TableView>("bonanzaListView",
-        { 0, top + 68, size.width, size.height - top - 68 });
+    // The rules control at the bar's trailing edge.
+    constexpr double kRulesSide = 44;
+    const auto header = BonanzaHeader::add(*root, "", kRulesSide + 8);
+    bgView = header.panel;
+    backBtn = header.back;
+    const double barMiddle = top + BonanzaHeader::kBarHeight / 2;
+    ruleImg = bgView->add<ui::ImageView>("ruleImg", { size.width - 16 - 24, barMiddle - 12, 24, 24 });
+    ruleImg->setImage(IconPicture::info());
+    ruleBtn = bgView->add<ui::Button>("ruleBtn", { size.width - 6 - kRulesSide, barMiddle - kRulesSide / 2, kRulesSide, kRulesSide });
+    const double listTop = top + BonanzaHeader::kBarHeight + 8;
+    bonanzaListView = root->add<ui::TableView>("bonanzaListView", { 0, listTop, size.width, size.height - listTop });
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading Contest...");
 
@@ -166,16 +171,16 @@ const RuvoBonanza* RuvoBonanzaVC::contest() const
 
 int RuvoBonanzaVC::numberOfSections(ui::TableView&)
 {
-    return jsonData ? SectionCount : 0;
+    return jsonData ? ContestSectionCount : 0;
 }
 
 int RuvoBonanzaVC::numberOfRows(ui::TableView&, int section)
 {
     const auto* bonanza = contest();
     switch (section) {
-    case Prizes:
+    case ContestPrizes:
         return bonanza && bonanza->prizes ? static_cast<int>(bonanza->prizes->size()) : 0;
-    case Events:
+    case ContestEvents:
         return bonanza && bonanza->events ? static_cast<int>(bonanza->events->size()) : 0;
     default:
         return 1;
@@ -186,32 +191,34 @@ std::shared_ptr<ui::TableViewCell> RuvoBonanzaVC::cellForRow(ui::TableView& tabl
 {
     static constexpr const char* identifiers[] = { "RuvoBonanzaContestCell", "RuvoBonanzaPrizeCell", "BonanzaEventCell",
         "RuvoBonanzaPrizeCell", "ContestLeaderboardCell" };
-    if (indexPath.section < 0 || indexPath.section >= SectionCount)
+    if (indexPath.section < 0 || indexPath.section >= ContestSectionCount)
         return nullptr;
     auto cell = tableView.dequeueReusableCell(identifiers[indexPath.section], indexPath);
     if (!cell || !jsonData)
         return cell;
     const auto row = static_cast<std::size_t>(indexPath.row);
     switch (indexPath.section) {
-    case Card:
+    case ContestCard:
         fillContestCard(*cell);
         break;
-    case Prizes:
+    case ContestPrizes:
         fillPrizeRow(*cell, row);
         break;
-    case EventHeadings:
+    case ContestEventHeadings:
         if (auto headings = std::dynamic_pointer_cast<BonanzaEventCell>(cell)) {
             headings->eventTitle->setText(contest() ? contest()->events_title.value_or("") : "");
             headings->eventName->setText(contest() ? contest()->score_label.value_or("") : "");
         }
         break;
-    case Events:
+    case ContestEvents:
         fillEventRow(*cell, row);
         break;
     default:
         fillStandingRow(*cell);
         break;
     }
+    // A reused row lays out its new texts.
+    cell->setNeedsLayout();
     return cell;
 }
 

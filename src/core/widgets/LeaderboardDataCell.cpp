@@ -6,22 +6,57 @@
 
 #include <ruvo/Ruvo.h>
 
+#include <algorithm>
+
 namespace ruvo {
+
+namespace {
+
+constexpr double kColumnMargin = 12;
+constexpr double kColumnGap = 8;
+constexpr double kColumnLabelHeight = 24;
+constexpr double kRankWidth = 40;
+constexpr double kScoreWidth = 56;
+// Room for a prize and its type, "2000 Coins".
+constexpr double kPrizeWidth = 100;
+
+} // namespace
 
 void LeaderboardDataCell::awakeFromNib()
 {
-    bgView = add("bgView", { 0, 0, 390, 44 });
-    rank = bgView->add<ui::Label>("rank", { 8, 10, 56, 24 });
-    player = bgView->add<ui::Label>("player", { 68, 10, 140, 24 });
-    score = bgView->add<ui::Label>("score", { 212, 10, 70, 24 });
-    prize = bgView->add<ui::Label>("prize", { 286, 10, 96, 24 });
+    bgView = add("bgView", { 0, 0, 390, kRowHeight });
+    const auto frames = columns(390);
+    rank = bgView->add<ui::Label>("rank", frames[0]);
+    player = bgView->add<ui::Label>("player", frames[1]);
+    score = bgView->add<ui::Label>("score", frames[2]);
+    prize = bgView->add<ui::Label>("prize", frames[3]);
     for (const auto& label : { rank, player, score, prize })
         label->setFont(graphics::Font::named("Avenir", 14));
+}
+
+std::array<graphics::Rect, 4> LeaderboardDataCell::columns(double width)
+{
+    const double y = (kRowHeight - kColumnLabelHeight) / 2;
+    const double prizeX = width - kColumnMargin - kPrizeWidth;
+    const double scoreX = prizeX - kColumnGap - kScoreWidth;
+    const double playerX = kColumnMargin + kRankWidth + kColumnGap;
+    return { graphics::Rect { kColumnMargin, y, kRankWidth, kColumnLabelHeight },
+        graphics::Rect { playerX, y, std::max(0.0, scoreX - kColumnGap - playerX), kColumnLabelHeight },
+        graphics::Rect { scoreX, y, kScoreWidth, kColumnLabelHeight }, graphics::Rect { prizeX, y, kPrizeWidth, kColumnLabelHeight } };
+}
+
+graphics::Size LeaderboardDataCell::intrinsicContentSize() const
+{
+    return { bounds().width(), kRowHeight };
 }
 
 void LeaderboardDataCell::layoutSubviews()
 {
     bgView->setFrame(bounds());
+    const auto frames = columns(bounds().width());
+    const std::shared_ptr<ui::Label> labels[] = { rank, player, score, prize };
+    for (std::size_t column = 0; column < frames.size(); ++column)
+        labels[column]->setFrame(frames[column]);
 }
 
 void LeaderboardDataCell::fill(const RuvoLeaderboard* entry, bool ownEntry)

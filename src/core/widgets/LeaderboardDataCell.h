@@ -2,6 +2,8 @@
 
 #include "platform/ui/TableViewCell.h"
 
+#include <array>
+
 namespace ruvo::ui {
 class Label;
 }
@@ -27,6 +29,14 @@ public:
     // white on the primary colour, any other "#323232" on white: set on every
     // filling, since a reused cell keeps its last colours.
     void fill(const RuvoLeaderboard* entry, bool ownEntry);
+
+    // Where the rank, player, score and prize columns of a list `width`
+    // wide lie, each a label's frame in a row: the column titles above the
+    // rows take the same.
+    static std::array<graphics::Rect, 4> columns(double width);
+    static constexpr double kRowHeight = 44;
+
+    graphics::Size intrinsicContentSize() const override;
 
 protected:
     void layoutSubviews() override;
