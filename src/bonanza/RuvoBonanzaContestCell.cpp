@@ -39,6 +39,8 @@ void RuvoBonanzaContestCell::awakeFromNib()
     bonanzaImg = prizeView->add<ui::ImageView>("bonanzaImg", { 12, 16, 24, 24 });
     bonanzaImg->setImage(TintedPicture::markPicture());
     bonanzaPrize = prizeView->add<ui::Label>("bonanzaPrize", { 44, 16, 160, 24 });
+    bonanzaPrize->setNumberOfLines(0);
+    bonanzaPrize->setLineBreakMode(ui::Label::LineBreakMode::WordWrapping);
     currencyImg = prizeView->add<ui::ImageView>("currencyImg", { 212, 18, 20, 20 });
     currencyTitle = prizeView->add<ui::Label>("currencyTitle", { 240, 16, 91, 24 });
 
@@ -89,7 +91,25 @@ RuvoBonanzaContestCell::Layout RuvoBonanzaContestCell::layout() const
     y = result.title.maxY() + kContestGap;
     result.description = { kContestMargin, y, width, bonanzaDesc->sizeThatFits(room).height };
     y = result.description.maxY() + kContestGap;
-    result.prizes = { kContestMargin, y, width, kContestPrizesHeight };
+
+    // The prize area: its mark, the caption (on more lines when long), then
+    // the currency's icon and name, which keep the room they need.
+    constexpr double kIconGap = 8;
+    constexpr double kCurrencyGap = 20;
+    constexpr double kCurrencyIcon = 20;
+    constexpr double kPrizesPadding = 16;
+    const double captionX = bonanzaImg->frame().maxX() + kIconGap;
+    const double right = width - 12;
+    const double across = std::max(0.0, right - captionX - kCurrencyGap - kCurrencyIcon - kIconGap);
+    const double currency = std::min(currencyTitle->intrinsicContentSize().width, across / 2);
+    const double caption = std::min(bonanzaPrize->intrinsicContentSize().width, across - currency);
+    const double captionHeight
+        = std::max(24.0, bonanzaPrize->sizeThatFits({ caption, std::numeric_limits<double>::max() }).height);
+    result.caption = { captionX, kPrizesPadding, caption, captionHeight };
+    const double iconX = result.caption.maxX() + kCurrencyGap;
+    result.currencyIcon = { iconX, kPrizesPadding + 2, kCurrencyIcon, kCurrencyIcon };
+    result.currency = { iconX + kCurrencyIcon + kIconGap, kPrizesPadding, currency, 24 };
+    result.prizes = { kContestMargin, y, width, std::max(kContestPrizesHeight, captionHeight + 2 * kPrizesPadding) };
     return result;
 }
 
@@ -100,26 +120,9 @@ void RuvoBonanzaContestCell::layoutSubviews()
     bonanzaTitle->setFrame(frames.title);
     bonanzaDesc->setFrame(frames.description);
     prizeView->setFrame(frames.prizes);
-    layoutPrizes();
-}
-
-void RuvoBonanzaContestCell::layoutPrizes()
-{
-    // The caption takes what it needs, the currency follows it.
-    constexpr double kIconGap = 8;
-    constexpr double kCurrencyGap = 20;
-    constexpr double kCurrencyIcon = 20;
-    constexpr double kLeastCurrency = 60;
-    const double width = prizeView->bounds().width();
-    const double captionX = bonanzaImg->frame().maxX() + kIconGap;
-    const double right = width - 12;
-    const double caption = std::clamp(bonanzaPrize->intrinsicContentSize().width, 0.0,
-        std::max(0.0, right - captionX - kCurrencyGap - kCurrencyIcon - kIconGap - kLeastCurrency));
-    bonanzaPrize->setFrame({ captionX, 16, caption, 24 });
-    const double iconX = captionX + caption + kCurrencyGap;
-    currencyImg->setFrame({ iconX, 18, kCurrencyIcon, kCurrencyIcon });
-    const double currencyX = iconX + kCurrencyIcon + kIconGap;
-    currencyTitle->setFrame({ currencyX, 16, std::max(0.0, right - currencyX), 24 });
+    bonanzaPrize->setFrame(frames.caption);
+    currencyImg->setFrame(frames.currencyIcon);
+    currencyTitle->setFrame(frames.currency);
 }
 
 graphics::Size RuvoBonanzaContestCell::intrinsicContentSize() const

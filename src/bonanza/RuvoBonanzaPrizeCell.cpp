@@ -3,6 +3,7 @@
 #include "platform/ui/Label.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ruvo {
 
@@ -10,32 +11,44 @@ namespace {
 
 // Within the contest card's edges and a margin of its own.
 constexpr double kPrizeRowInset = 32;
-constexpr double kPrizeRowHeight = 40;
+constexpr double kPrizeRowPadding = 8;
 constexpr double kPrizeLabelHeight = 24;
+constexpr double kPrizeColumnGap = 12;
 
 } // namespace
 
 void RuvoBonanzaPrizeCell::awakeFromNib()
 {
-    leftPrize = add<ui::Label>("leftPrize", { kPrizeRowInset, 8, 200, kPrizeLabelHeight });
-    rightPrize = add<ui::Label>("rightPrize", { 240, 8, 118, kPrizeLabelHeight });
+    leftPrize = add<ui::Label>("leftPrize", { kPrizeRowInset, kPrizeRowPadding, 200, kPrizeLabelHeight });
+    // A long event takes a line more rather than being cut.
+    leftPrize->setNumberOfLines(0);
+    leftPrize->setLineBreakMode(ui::Label::LineBreakMode::WordWrapping);
+    rightPrize = add<ui::Label>("rightPrize", { 240, kPrizeRowPadding, 118, kPrizeLabelHeight });
     rightPrize->setTextAlignment(graphics::TextAlignment::Right);
+}
+
+RuvoBonanzaPrizeCell::Columns RuvoBonanzaPrizeCell::columns() const
+{
+    // The amounts or points take what they need, the ranks or the event's label the rest.
+    const double room = std::max(0.0, bounds().width() - 2 * kPrizeRowInset);
+    const double right = std::min(rightPrize->intrinsicContentSize().width, room / 2);
+    const double leftWidth = std::max(0.0, room - right - kPrizeColumnGap);
+    const double leftHeight = std::max(kPrizeLabelHeight,
+        leftPrize->sizeThatFits({ leftWidth, std::numeric_limits<double>::max() }).height);
+    return { { kPrizeRowInset, kPrizeRowPadding, leftWidth, leftHeight },
+        { kPrizeRowInset + room - right, kPrizeRowPadding, right, kPrizeLabelHeight } };
 }
 
 graphics::Size RuvoBonanzaPrizeCell::intrinsicContentSize() const
 {
-    return { bounds().width(), kPrizeRowHeight };
+    return { bounds().width(), columns().left.maxY() + kPrizeRowPadding };
 }
 
 void RuvoBonanzaPrizeCell::layoutSubviews()
 {
-    // The amounts or points take what they need, the ranks or the event's label the rest.
-    constexpr double kGap = 12;
-    const double room = std::max(0.0, bounds().width() - 2 * kPrizeRowInset);
-    const double right = std::min(rightPrize->intrinsicContentSize().width, room / 2);
-    const double y = (bounds().height() - kPrizeLabelHeight) / 2;
-    leftPrize->setFrame({ kPrizeRowInset, y, std::max(0.0, room - right - kGap), kPrizeLabelHeight });
-    rightPrize->setFrame({ kPrizeRowInset + room - right, y, right, kPrizeLabelHeight });
+    const auto frames = columns();
+    leftPrize->setFrame(frames.left);
+    rightPrize->setFrame(frames.right);
 }
 
 } // namespace ruvo

@@ -20,6 +20,14 @@ public:
 
 protected:
     void layoutSubviews() override;
+
+private:
+    // Where the two labels lie at the row's width, the left one as tall as its text.
+    struct Columns {
+        graphics::Rect left;
+        graphics::Rect right;
+    };
+    Columns columns() const;
 };
 
 } // namespace ruvo

@@ -31,6 +31,9 @@
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace ruvo {
 
 namespace {
@@ -87,6 +90,7 @@ void RuvoBonanzaVC::loadView()
     crossBtn->setTitle("\u2715");
     ruleLbl = ruleViewData->add<ui::Label>("ruleLbl", { 16, 56, size.width - 64, size.height - 400 });
     ruleLbl->setNumberOfLines(0);
+    ruleLbl->setLineBreakMode(ui::Label::LineBreakMode::WordWrapping);
 
     auto screen = self();
     backBtn->addTarget(screen, &RuvoBonanzaVC::backAction, ui::ControlEvent::TouchUpInside);
@@ -316,6 +320,22 @@ void RuvoBonanzaVC::ruleAction()
     const auto* bonanza = contest();
     HtmlLabel::fill(*ruleLbl, bonanza ? bonanza->rules.value_or("") : "", graphics::Font::named("Avenir", 14),
         graphics::TextAlignment::Justified);
+    fitRulesPanel();
+}
+
+void RuvoBonanzaVC::fitRulesPanel()
+{
+    // The panel as tall as the rules, within the screen's margins, centred on it.
+    constexpr double kScreenMargin = 80;
+    constexpr double kBottomPadding = 20;
+    const auto area = view()->bounds().size;
+    const auto label = ruleLbl->frame();
+    const double tallest = std::max(0.0, area.height - 2 * kScreenMargin - label.y() - kBottomPadding);
+    const double text = ruleLbl->sizeThatFits({ label.width(), std::numeric_limits<double>::max() }).height;
+    ruleLbl->setFrame({ label.x(), label.y(), label.width(), std::min(tallest, text) });
+    const double height = ruleLbl->frame().maxY() + kBottomPadding;
+    const auto panel = ruleViewData->frame();
+    ruleViewData->setFrame({ panel.x(), (area.height - height) / 2, panel.width(), height });
 }
 
 void RuvoBonanzaVC::crossAction()

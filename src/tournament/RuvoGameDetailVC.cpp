@@ -103,6 +103,8 @@ void RuvoGameDetailVC::loadView()
     playBtn = root->add<ui::Button>("playBtn", { 16, barTop + 40, size.width - 32, 50 });
     playBtn->setTitle("PLAY");
     playBtn->setTitleColor(graphics::Color::white());
+    // Legible on the grey of a Play that is off.
+    playBtn->setTitleColor(RuvoUtility::colorFromHex("#8E8E93"), ui::ControlState::Disabled);
     playBtn->titleLabel()->setFont(graphics::Font::boldSystem(17));
     playBtn->layer().cornerRadius = 5;
     playBtn->addTarget(self(), &RuvoGameDetailVC::playAction, ui::ControlEvent::TouchUpInside);

@@ -7,6 +7,7 @@
 #include <ruvo/Ruvo.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace ruvo {
 
@@ -32,6 +33,11 @@ void LeaderboardDataCell::awakeFromNib()
     prize = bgView->add<ui::Label>("prize", frames[3]);
     for (const auto& label : { rank, player, score, prize })
         label->setFont(graphics::Font::named("Avenir", 14));
+    // A long name or prize takes a line more rather than being cut.
+    for (const auto& label : { player, prize }) {
+        label->setNumberOfLines(0);
+        label->setLineBreakMode(ui::Label::LineBreakMode::WordWrapping);
+    }
 }
 
 std::array<graphics::Rect, 4> LeaderboardDataCell::columns(double width)
@@ -45,18 +51,36 @@ std::array<graphics::Rect, 4> LeaderboardDataCell::columns(double width)
         graphics::Rect { scoreX, y, kScoreWidth, kColumnLabelHeight }, graphics::Rect { prizeX, y, kPrizeWidth, kColumnLabelHeight } };
 }
 
+std::array<double, 4> LeaderboardDataCell::labelHeights(const std::array<graphics::Rect, 4>& frames) const
+{
+    const std::shared_ptr<ui::Label> labels[] = { rank, player, score, prize };
+    std::array<double, 4> heights {};
+    for (std::size_t column = 0; column < frames.size(); ++column) {
+        const double text = labels[column]->sizeThatFits({ frames[column].width(), std::numeric_limits<double>::max() }).height;
+        heights[column] = std::max(kColumnLabelHeight, text);
+    }
+    return heights;
+}
+
 graphics::Size LeaderboardDataCell::intrinsicContentSize() const
 {
-    return { bounds().width(), kRowHeight };
+    const auto heights = labelHeights(columns(bounds().width()));
+    const double tallest = *std::max_element(heights.begin(), heights.end());
+    return { bounds().width(), std::max(kRowHeight, tallest + kRowHeight - kColumnLabelHeight) };
 }
 
 void LeaderboardDataCell::layoutSubviews()
 {
     bgView->setFrame(bounds());
+    // Each column's text centred on the row.
     const auto frames = columns(bounds().width());
+    const auto heights = labelHeights(frames);
     const std::shared_ptr<ui::Label> labels[] = { rank, player, score, prize };
-    for (std::size_t column = 0; column < frames.size(); ++column)
-        labels[column]->setFrame(frames[column]);
+    for (std::size_t column = 0; column < frames.size(); ++column) {
+        const auto& frame = frames[column];
+        labels[column]->setFrame(
+            { frame.x(), (bounds().height() - heights[column]) / 2, frame.width(), heights[column] });
+    }
 }
 
 void LeaderboardDataCell::fill(const RuvoLeaderboard* entry, bool ownEntry)
@@ -71,6 +95,8 @@ void LeaderboardDataCell::fill(const RuvoLeaderboard* entry, bool ownEntry)
         label->setTextColor(text);
     bgView->setBackgroundColor(
         ownEntry ? RuvoUtility::primaryColor() : graphics::Color::white());
+    // A reused row lays out its new texts.
+    setNeedsLayout();
 }
 
 } // namespace ruvo
