@@ -8,10 +8,12 @@
 #include "bonanza/RuvoBonanzaVC.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/LayoutFaults.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
+#include "support/WindowFaults.h"
+
+#include <algorithm>
 
 using namespace ruvo;
 
@@ -19,15 +21,7 @@ namespace {
 
 class BonanzaLayout : public test::BonanzaScreenFixture {
 protected:
-    // What a person would see broken on the window as it is drawn, a line each.
-    std::string faults() const
-    {
-        host.window->layoutIfNeeded();
-        std::string lines;
-        for (const auto& fault : ui::layoutFaults(*host.window))
-            lines += fault + "\n";
-        return lines;
-    }
+    std::string faults() const { return test::windowFaults(*host.window); }
 
     // The contest as the facade opens it, its reply and pictures handled.
     std::shared_ptr<RuvoBonanzaVC> openContest()
@@ -73,6 +67,16 @@ TEST_F(BonanzaLayout, TheSampleContestLeaderboardAndHistoryFitTheScreen)
     const auto before = timer->timerValue->text();
     ASSERT_TRUE(test::pumpUntil([&] { return timer->timerValue->text() != before; })) << "the clock ticks";
     EXPECT_EQ(faultsThroughout(*leaderboard->bonanzaListView), "");
+    // The podium's row ends where its names and steps do, with no empty band under them.
+    auto& board = *leaderboard->bonanzaListView;
+    board.scrollToRow({ 1, 0 }, ui::TableView::ScrollPosition::Top, false);
+    board.layoutIfNeeded();
+    auto podium = board.cellForRow({ 1, 0 });
+    ASSERT_TRUE(podium);
+    double lowest = 0;
+    for (const auto& view : podium->subviews())
+        lowest = std::max(lowest, view->frame().maxY());
+    EXPECT_LE(board.rectForRow({ 1, 0 }).height() - lowest, 16) << "podium row " << board.rectForRow({ 1, 0 }).height();
 
     ASSERT_TRUE(ui::tap(leaderboard->historyBtn));
     auto history = top<RuvoBonanzaHistoryVC>();

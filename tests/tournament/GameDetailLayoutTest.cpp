@@ -1,9 +1,9 @@
 #include "TournamentScreenFixture.h"
 
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutFaults.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
+#include "support/WindowFaults.h"
 #include "tournament/GameDetailCardCell.h"
 
 using namespace ruvo;
@@ -12,15 +12,7 @@ namespace {
 
 class GameDetailLayout : public test::TournamentScreenFixture {
 protected:
-    // What a person would see broken on the window as it is drawn, a line each.
-    std::string faults() const
-    {
-        host.window->layoutIfNeeded();
-        std::string lines;
-        for (const auto& fault : ui::layoutFaults(*host.window))
-            lines += fault + "\n";
-        return lines;
-    }
+    std::string faults() const { return test::windowFaults(*host.window); }
 };
 
 } // namespace
