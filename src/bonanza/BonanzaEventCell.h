@@ -18,6 +18,9 @@ public:
     // The outlets, eventView with a light shadow.
     void awakeFromNib() override;
     graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

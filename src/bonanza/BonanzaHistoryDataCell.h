@@ -19,6 +19,9 @@ public:
 
     void awakeFromNib() override;
     graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

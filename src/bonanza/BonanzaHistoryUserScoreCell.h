@@ -15,6 +15,12 @@ public:
 
     void awakeFromNib() override;
     graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    std::shared_ptr<ui::Label> m_caption;
 };
 
 } // namespace ruvo

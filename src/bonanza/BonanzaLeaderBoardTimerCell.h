@@ -23,6 +23,12 @@ public:
     // primary colour as it is now.
     void awakeFromNib() override;
     graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    std::shared_ptr<ui::Label> m_playersCaption;
 };
 
 } // namespace ruvo

@@ -5,30 +5,58 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 namespace ruvo {
+
+namespace {
+
+constexpr double kStandingSide = 16;
+constexpr double kStandingCardHeight = 120;
+constexpr double kStandingButtonHeight = 50;
+constexpr double kStandingLabelHeight = 24;
+
+} // namespace
 
 void ContestLeaderboardCell::awakeFromNib()
 {
-    leaderboardView = add("leaderboardView", { 16, 8, 343, 120 });
+    leaderboardView = add("leaderboardView", { kStandingSide, 8, 358, kStandingCardHeight });
     leaderboardView->setBackgroundColor(graphics::Color::white());
-    rank = leaderboardView->add<ui::Label>("rank", { 16, 16, 180, 24 });
-    score = leaderboardView->add<ui::Label>("score", { 196, 16, 131, 24 });
+    rank = leaderboardView->add<ui::Label>("rank");
+    score = leaderboardView->add<ui::Label>("score");
     score->setTextAlignment(graphics::TextAlignment::Right);
-    message = leaderboardView->add<ui::Label>("message", { 16, 16, 311, 24 });
+    message = leaderboardView->add<ui::Label>("message");
     message->setText("Take part to get your rank");
     message->setTextAlignment(graphics::TextAlignment::Center);
-    leaderboard = leaderboardView->add<ui::Button>("leaderboard", { 0, 70, 343, 50 });
+    leaderboard = leaderboardView->add<ui::Button>("leaderboard");
     leaderboard->setTitleColor(graphics::Color::white());
+    leaderboard->titleLabel()->setFont(graphics::Font::boldSystem(16));
 
     leaderboardView->layer().cornerRadius = 10;
     BonanzaShadow::apply(*leaderboardView, 0.7, { 0, 1 }, 1);
     HeaderPanel::shape(*leaderboard);
     HeaderPanel::paint(*leaderboard);
+    // As the interface file lays the row out, until the list gives it its width.
+    setFrame({ 0, 0, 390, intrinsicContentSize().height });
+    layoutIfNeeded();
 }
 
 graphics::Size ContestLeaderboardCell::intrinsicContentSize() const
 {
-    return { bounds().width(), 136 };
+    return { bounds().width(), kStandingCardHeight + 2 * 8 };
+}
+
+void ContestLeaderboardCell::layoutSubviews()
+{
+    const double width = std::max(0.0, bounds().width() - 2 * kStandingSide);
+    leaderboardView->setFrame({ kStandingSide, 8, width, kStandingCardHeight });
+    // The standing in the middle of what the button leaves.
+    const double y = (kStandingCardHeight - kStandingButtonHeight - kStandingLabelHeight) / 2;
+    const double inner = std::max(0.0, width - 2 * kStandingSide);
+    rank->setFrame({ kStandingSide, y, inner / 2, kStandingLabelHeight });
+    score->setFrame({ kStandingSide + inner / 2, y, inner / 2, kStandingLabelHeight });
+    message->setFrame({ kStandingSide, y, inner, kStandingLabelHeight });
+    leaderboard->setFrame({ 0, kStandingCardHeight - kStandingButtonHeight, width, kStandingButtonHeight });
 }
 
 } // namespace ruvo

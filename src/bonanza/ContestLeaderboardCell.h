@@ -23,6 +23,9 @@ public:
     // corners rounded on the primary colour as it is now.
     void awakeFromNib() override;
     graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

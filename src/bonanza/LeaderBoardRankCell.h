@@ -18,6 +18,9 @@ public:
 
     void awakeFromNib() override;
     graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

@@ -47,12 +47,17 @@ protected:
     void layoutSubviews() override;
 
 private:
-    // The banner's frame, then the views below it, at the card's width.
+    // The banner's frame, then the views below it, at the card's width;
+    // each as tall as its text.
     struct Layout {
         graphics::Rect banner;
         graphics::Rect title;
         graphics::Rect description;
         graphics::Rect prizes;
+        // In the prize area.
+        graphics::Rect caption;
+        graphics::Rect currencyIcon;
+        graphics::Rect currency;
     };
     Layout layout() const;
 

@@ -1,5 +1,6 @@
 #include "bonanza/RuvoBonanzaHistoryVC.h"
 
+#include "bonanza/BonanzaHeader.h"
 #include "bonanza/BonanzaHistoryDataCell.h"
 #include "bonanza/BonanzaHistoryUserScoreCell.h"
 #include "bonanza/BonanzaReply.h"
@@ -45,12 +46,11 @@ void RuvoBonanzaHistoryVC::loadView()
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
 
-    bgView = root->add("bgView", { 0, 0, size.width, top + 60 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 8, 200, 44 });
-    backBtn->setTitle(" Score History");
-    backBtn->setTitleColor(graphics::Color::white());
-    bonanzaListView = root->add<ui::TableView>("bonanzaListView",
-        { 8, top + 68, size.width - 16, size.height - top - 68 });
+    const auto header = BonanzaHeader::add(*root, " Score History", 0);
+    bgView = header.panel;
+    backBtn = header.back;
+    const double listTop = top + BonanzaHeader::kBarHeight + 8;
+    bonanzaListView = root->add<ui::TableView>("bonanzaListView", { 8, listTop, size.width - 16, size.height - listTop });
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading History...");
     backBtn->addTarget(self(), &RuvoBonanzaHistoryVC::backAction, ui::ControlEvent::TouchUpInside);

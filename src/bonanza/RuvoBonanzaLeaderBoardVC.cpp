@@ -1,6 +1,7 @@
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
 
 #include "bonanza/BonanzaClock.h"
+#include "bonanza/BonanzaHeader.h"
 #include "bonanza/BonanzaLeaderBoardTimerCell.h"
 #include "bonanza/BonanzaReply.h"
 #include "bonanza/BonanzaTable.h"
@@ -53,15 +54,18 @@ void RuvoBonanzaLeaderBoardVC::loadView()
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
 
-    bgView = root->add("bgView", { 0, 0, size.width, top + 60 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 8, 200, 44 });
-    backBtn->setTitle(" Leaderboard");
-    backBtn->setTitleColor(graphics::Color::white());
-    historyBtn = bgView->add<ui::Button>("historyBtn", { size.width - 108, top + 8, 100, 44 });
+    constexpr double kHistoryWidth = 90;
+    const auto header = BonanzaHeader::add(*root, " Leaderboard", kHistoryWidth + 8);
+    bgView = header.panel;
+    backBtn = header.back;
+    historyBtn = bgView->add<ui::Button>("historyBtn", { size.width - 8 - kHistoryWidth, backBtn->frame().y(), kHistoryWidth, backBtn->frame().height() });
     historyBtn->setTitle("History");
     historyBtn->setTitleColor(graphics::Color::white());
-    bonanzaListView = root->add<ui::TableView>("bonanzaListView",
-        { 8, top + 68, size.width - 16, size.height - top - 68 });
+    historyBtn->titleLabel()->setFont(graphics::Font::boldSystem(16));
+    historyBtn->setContentHorizontalAlignment(ui::Button::ContentHorizontalAlignment::Right);
+    historyBtn->setContentEdgeInsets({ 0, 0, 0, 8 });
+    const double listTop = top + BonanzaHeader::kBarHeight + 8;
+    bonanzaListView = root->add<ui::TableView>("bonanzaListView", { 8, listTop, size.width - 16, size.height - listTop });
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading Leaderboard...");
 

@@ -17,6 +17,17 @@ public:
 
     void awakeFromNib() override;
     graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    // Where the two labels lie at the row's width, the left one as tall as its text.
+    struct Columns {
+        graphics::Rect left;
+        graphics::Rect right;
+    };
+    Columns columns() const;
 };
 
 } // namespace ruvo

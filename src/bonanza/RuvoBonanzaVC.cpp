@@ -1,6 +1,7 @@
 #include "bonanza/RuvoBonanzaVC.h"
 
 #include "bonanza/BonanzaEventCell.h"
+#include "bonanza/BonanzaHeader.h"
 #include "bonanza/BonanzaReply.h"
 #include "bonanza/BonanzaTable.h"
 #include "bonanza/ContestLeaderboardCell.h"
@@ -9,6 +10,7 @@
 #include "bonanza/RuvoBonanzaPrizeCell.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/HtmlLabel.h"
+#include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
@@ -29,11 +31,14 @@
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace ruvo {
 
 namespace {
 
-enum Section { Card, Prizes, EventHeadings, Events, Standing, SectionCount };
+enum ContestSection { ContestCard, ContestPrizes, ContestEventHeadings, ContestEvents, ContestStanding, ContestSectionCount };
 
 std::string decimal(const std::optional<std::int64_t>& number)
 {
@@ -61,14 +66,17 @@ void RuvoBonanzaVC::loadView()
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
 
-    bgView = root->add("bgView", { 0, 0, size.width, top + 60 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 8, 240, 44 });
-    backBtn->setTitleColor(graphics::Color::white());
-    ruleImg = bgView->add<ui::ImageView>("ruleImg", { size.width - 44, top + 18, 24, 24 });
-    ruleImg->setImage(TintedPicture::markPicture());
-    ruleBtn = bgView->add<ui::Button>("ruleBtn", { size.width - 54, top + 8, 44, 44 });
-    bonanzaListView = root->add<ui::TableView>("bonanzaListView",
-        { 0, top + 68, size.width, size.height - top - 68 });
+    // The rules control at the bar's trailing edge.
+    constexpr double kRulesSide = 44;
+    const auto header = BonanzaHeader::add(*root, "", kRulesSide + 8);
+    bgView = header.panel;
+    backBtn = header.back;
+    const double barMiddle = top + BonanzaHeader::kBarHeight / 2;
+    ruleImg = bgView->add<ui::ImageView>("ruleImg", { size.width - 16 - 24, barMiddle - 12, 24, 24 });
+    ruleImg->setImage(IconPicture::info());
+    ruleBtn = bgView->add<ui::Button>("ruleBtn", { size.width - 6 - kRulesSide, barMiddle - kRulesSide / 2, kRulesSide, kRulesSide });
+    const double listTop = top + BonanzaHeader::kBarHeight + 8;
+    bonanzaListView = root->add<ui::TableView>("bonanzaListView", { 0, listTop, size.width, size.height - listTop });
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading Contest...");
 
@@ -82,6 +90,7 @@ void RuvoBonanzaVC::loadView()
     crossBtn->setTitle("\u2715");
     ruleLbl = ruleViewData->add<ui::Label>("ruleLbl", { 16, 56, size.width - 64, size.height - 400 });
     ruleLbl->setNumberOfLines(0);
+    ruleLbl->setLineBreakMode(ui::Label::LineBreakMode::WordWrapping);
 
     auto screen = self();
     backBtn->addTarget(screen, &RuvoBonanzaVC::backAction, ui::ControlEvent::TouchUpInside);
@@ -166,16 +175,16 @@ const RuvoBonanza* RuvoBonanzaVC::contest() const
 
 int RuvoBonanzaVC::numberOfSections(ui::TableView&)
 {
-    return jsonData ? SectionCount : 0;
+    return jsonData ? ContestSectionCount : 0;
 }
 
 int RuvoBonanzaVC::numberOfRows(ui::TableView&, int section)
 {
     const auto* bonanza = contest();
     switch (section) {
-    case Prizes:
+    case ContestPrizes:
         return bonanza && bonanza->prizes ? static_cast<int>(bonanza->prizes->size()) : 0;
-    case Events:
+    case ContestEvents:
         return bonanza && bonanza->events ? static_cast<int>(bonanza->events->size()) : 0;
     default:
         return 1;
@@ -186,32 +195,34 @@ std::shared_ptr<ui::TableViewCell> RuvoBonanzaVC::cellForRow(ui::TableView& tabl
 {
     static constexpr const char* identifiers[] = { "RuvoBonanzaContestCell", "RuvoBonanzaPrizeCell", "BonanzaEventCell",
         "RuvoBonanzaPrizeCell", "ContestLeaderboardCell" };
-    if (indexPath.section < 0 || indexPath.section >= SectionCount)
+    if (indexPath.section < 0 || indexPath.section >= ContestSectionCount)
         return nullptr;
     auto cell = tableView.dequeueReusableCell(identifiers[indexPath.section], indexPath);
     if (!cell || !jsonData)
         return cell;
     const auto row = static_cast<std::size_t>(indexPath.row);
     switch (indexPath.section) {
-    case Card:
+    case ContestCard:
         fillContestCard(*cell);
         break;
-    case Prizes:
+    case ContestPrizes:
         fillPrizeRow(*cell, row);
         break;
-    case EventHeadings:
+    case ContestEventHeadings:
         if (auto headings = std::dynamic_pointer_cast<BonanzaEventCell>(cell)) {
             headings->eventTitle->setText(contest() ? contest()->events_title.value_or("") : "");
             headings->eventName->setText(contest() ? contest()->score_label.value_or("") : "");
         }
         break;
-    case Events:
+    case ContestEvents:
         fillEventRow(*cell, row);
         break;
     default:
         fillStandingRow(*cell);
         break;
     }
+    // A reused row lays out its new texts.
+    cell->setNeedsLayout();
     return cell;
 }
 
@@ -309,6 +320,22 @@ void RuvoBonanzaVC::ruleAction()
     const auto* bonanza = contest();
     HtmlLabel::fill(*ruleLbl, bonanza ? bonanza->rules.value_or("") : "", graphics::Font::named("Avenir", 14),
         graphics::TextAlignment::Justified);
+    fitRulesPanel();
+}
+
+void RuvoBonanzaVC::fitRulesPanel()
+{
+    // The panel as tall as the rules, within the screen's margins, centred on it.
+    constexpr double kScreenMargin = 80;
+    constexpr double kBottomPadding = 20;
+    const auto area = view()->bounds().size;
+    const auto label = ruleLbl->frame();
+    const double tallest = std::max(0.0, area.height - 2 * kScreenMargin - label.y() - kBottomPadding);
+    const double text = ruleLbl->sizeThatFits({ label.width(), std::numeric_limits<double>::max() }).height;
+    ruleLbl->setFrame({ label.x(), label.y(), label.width(), std::min(tallest, text) });
+    const double height = ruleLbl->frame().maxY() + kBottomPadding;
+    const auto panel = ruleViewData->frame();
+    ruleViewData->setFrame({ panel.x(), (area.height - height) / 2, panel.width(), height });
 }
 
 void RuvoBonanzaVC::crossAction()

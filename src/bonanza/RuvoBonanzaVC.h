@@ -78,6 +78,7 @@ private:
     void fillPrizeRow(ui::TableViewCell& cell, std::size_t index);
     void fillEventRow(ui::TableViewCell& cell, std::size_t index);
     void fillStandingRow(ui::TableViewCell& cell);
+    void fitRulesPanel();
     const RuvoBonanza* contest() const;
     std::shared_ptr<RuvoBonanzaVC> self();
 

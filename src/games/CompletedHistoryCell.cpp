@@ -7,8 +7,8 @@ namespace ruvo {
 void CompletedHistoryCell::awakeFromNib()
 {
     TournamentHistoryCell::awakeFromNib();
-    tokens = add<ui::Label>("tokens", { 268, 12, 100, 22 });
-    tokens->setTextAlignment(graphics::TextAlignment::Right);
+    // What the user won, the last of the figures.
+    tokens = addFigure("tokens", "You Won");
     tokens->setFont(graphics::Font::boldSystem(15));
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/ui/TableViewCell.h"
+#include "games/HistoryHeadingCell.h"
 
 namespace ruvo {
 
 // The heading above the games history's completed tournaments; nothing to fill.
-class CompletedTitleCell : public ui::TableViewCell {
+class CompletedTitleCell : public HistoryHeadingCell {
 public:
     // Builds what the interface file shows.
     void awakeFromNib() override;

@@ -6,11 +6,24 @@
 
 namespace ruvo {
 
+namespace {
+
+constexpr double kLiveBandWidth = 6;
+
+} // namespace
+
 void LiveHistoryCell::awakeFromNib()
 {
     TournamentHistoryCell::awakeFromNib();
-    bgView = add("bgView", { 0, 0, 6, 120 });
+    bgView = card()->add("bgView", { 0, 0, kLiveBandWidth, card()->frame().height() });
     bgView->setBackgroundColor(RuvoUtility::primaryColor());
+}
+
+void LiveHistoryCell::layoutSubviews()
+{
+    TournamentHistoryCell::layoutSubviews();
+    // Down the card's leading edge.
+    bgView->setFrame({ 0, 0, kLiveBandWidth, card()->frame().height() });
 }
 
 } // namespace ruvo

@@ -13,6 +13,9 @@ public:
     // primary colour as it is now, and a later theme change leaves the cell
     // as it woke.
     void awakeFromNib() override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

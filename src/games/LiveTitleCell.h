@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/ui/TableViewCell.h"
+#include "games/HistoryHeadingCell.h"
 
 namespace ruvo {
 
 // The heading above the games history's live tournaments; nothing to fill.
-class LiveTitleCell : public ui::TableViewCell {
+class LiveTitleCell : public HistoryHeadingCell {
 public:
     // Builds what the interface file shows.
     void awakeFromNib() override;

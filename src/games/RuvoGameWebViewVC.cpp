@@ -1,11 +1,13 @@
 #include "games/RuvoGameWebViewVC.h"
 
 #include "core/RuvoUtility.h"
+#include "core/widgets/IconPicture.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenAlert.h"
 #include "platform/device/Device.h"
 #include "platform/dispatch/Timer.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/log/Log.h"
 #include "platform/net/URLRequest.h"
 #include "platform/ui/AlertController.h"
@@ -52,12 +54,19 @@ void RuvoGameWebViewVC::loadView()
     webViewAbove11->setFrame({ {}, size });
     // The interface file's views over the page: the band, the back button and the label.
     bgView = webViewAbove11->add("bgView", { 0, 0, size.width, top });
-    backBtn = webViewAbove11->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setTitle("\u2039");
+    // A disc that shows on any page.
+    constexpr double kBackSide = 40;
+    backBtn = webViewAbove11->add<ui::Button>("backBtn", { 12, top + 8, kBackSide, kBackSide });
+    backBtn->setImage(graphics::tinted(*IconPicture::backArrow(), graphics::Color::white()));
+    backBtn->setBackgroundColor(graphics::Color::black().withAlpha(0.4));
+    backBtn->layer().cornerRadius = kBackSide / 2;
     webView = webViewAbove11->add<web::LegacyWebView>("webView", {});
     webView->setHidden(true);
     label = LoaderLabel::add(*webViewAbove11, "label");
     label->setText("Loading Game...");
+    // Across the page and opaque: the page shows once the label goes.
+    label->setFrame({ 1, 0, size.width - 2, 80 });
+    label->setBackgroundColor(graphics::Color::white());
     setView(webViewAbove11);
     backBtn->addTarget(self(), &RuvoGameWebViewVC::backAction, ui::ControlEvent::TouchUpInside);
 }

@@ -3,6 +3,7 @@
 #include "core/RuvoUtility.h"
 #include "core/ServerTime.h"
 #include "core/widgets/HeaderPanel.h"
+#include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LeaderboardList.h"
 #include "core/widgets/LoaderLabel.h"
@@ -13,6 +14,8 @@
 #include "core/widgets/TapAction.h"
 #include "games/CompletedHistoryCell.h"
 #include "games/LiveHistoryCell.h"
+#include "platform/device/Device.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -62,28 +65,32 @@ std::shared_ptr<RuvoGamesHistoryVC> RuvoGamesHistoryVC::self()
 void RuvoGamesHistoryVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
+    const double top = device::Device::current().facts().statusBarHeight;
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
-    root->setBackgroundColor(graphics::Color::white());
+    // The rows' white cards stand out on it.
+    root->setBackgroundColor(RuvoUtility::colorFromHex("#F2F2F2"));
 
-    bgView = root->add("bgView", { 0, 0, size.width, 150 });
-    titleBtn = root->add<ui::Button>("titleBtn", { 8, 52, 260, 40 });
-    titleBtn->setTitle("\u2039  Games History");
+    constexpr double kBarHeight = 60;
+    bgView = root->add("bgView", { 0, 0, size.width, top + kBarHeight });
+    titleBtn = root->add<ui::Button>("titleBtn", { 8, top + 8, size.width - 16, 44 });
+    titleBtn->setTitle(" Games History");
+    titleBtn->setImage(graphics::tinted(*IconPicture::backArrow(), graphics::Color::white()));
     titleBtn->setTitleColor(graphics::Color::white());
     titleBtn->titleLabel()->setFont(graphics::Font::boldSystem(18));
+    titleBtn->setContentHorizontalAlignment(ui::Button::ContentHorizontalAlignment::Left);
+    titleBtn->setContentEdgeInsets({ 0, 8, 0, 0 });
 
-    constexpr double listTop = 104;
+    const double listTop = top + kBarHeight;
     historyListView = root->add<ui::TableView>("historyListView",
-        { 12, listTop, size.width - 24, size.height - listTop - 12 });
+        { 12, listTop, size.width - 24, size.height - listTop });
     historyListView->setBackgroundColor(graphics::Color::clear());
 
-    transparentView = root->add("transparentView", { {}, size });
-    transparentView->setBackgroundColor(graphics::Color::black().withAlpha(0.5));
-    leaderboardView = root->add("leaderboardView", { 20, 130, size.width - 40, size.height - 260 });
-    leaderboardView->setBackgroundColor(graphics::Color::white());
+    const auto popUp = LeaderboardList::addPopUp(*root);
+    transparentView = popUp.backdrop;
+    leaderboardView = popUp.panel;
     leaderboardView->layer().cornerRadius = 10;
     leaderboardView->setClipsToBounds(true);
-    leaderboardListView = leaderboardView->add<ui::TableView>("leaderboardListView",
-        { 8, 8, size.width - 56, size.height - 276 });
+    leaderboardListView = popUp.table;
 
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading History...");
@@ -159,7 +166,7 @@ void RuvoGamesHistoryVC::handleReply(std::optional<RuvoTournamentHistory> reply)
     historyListView->setHidden(false);
     leaderboardListView->setHidden(false);
     historyListView->reloadData();
-    leaderboardListView->reloadData();
+    LeaderboardList::reloadPopUp(*leaderboardView, *leaderboardListView);
 }
 
 void RuvoGamesHistoryVC::backAction()
@@ -185,7 +192,7 @@ void RuvoGamesHistoryVC::showLeaderBoard(ui::TapGestureRecognizer& sender)
         shareTextMessage = RuvoUtility::fillShareTemplate(*jsonData->share_text, *tournament);
     transparentView->setHidden(false);
     leaderboardView->setHidden(false);
-    leaderboardListView->reloadData();
+    LeaderboardList::reloadPopUp(*leaderboardView, *leaderboardListView);
 }
 
 void RuvoGamesHistoryVC::hideLeaderboardView()

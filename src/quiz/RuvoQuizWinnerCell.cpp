@@ -85,4 +85,10 @@ void RuvoQuizWinnerCell::showTopThree(const std::vector<RuvoQuizLeaderboardDataM
     thirdPlace->setText(entries[2].userName);
 }
 
+graphics::Size RuvoQuizWinnerCell::intrinsicContentSize() const
+{
+    constexpr double kPodiumHeight = 160;
+    return { bounds().width(), kPodiumHeight };
+}
+
 } // namespace ruvo

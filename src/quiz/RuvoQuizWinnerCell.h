@@ -24,6 +24,9 @@ public:
     // Builds the title, the names and the podium's three steps under them.
     void awakeFromNib() override;
 
+    // As tall as the podium, in a row that sizes itself.
+    graphics::Size intrinsicContentSize() const override;
+
     // The user names of entries 0, 1 and 2; nothing changes for a list of
     // fewer than three. The title stays as the layout has it.
     void showTopThree(const std::vector<RuvoQuizLeaderboardDataModel>& entries);

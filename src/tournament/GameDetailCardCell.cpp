@@ -3,43 +3,57 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 namespace ruvo {
 
 namespace {
 
-constexpr double kWidth = 358;
-constexpr double kCardHeight = 300;
+constexpr double kCardMargin = 16;
+constexpr double kCardBannerHeight = 150;
+constexpr double kCardCaptionHeight = 16;
+constexpr double kCardValueHeight = 22;
+// A time and its date side by side, as "03:30  Apr 5".
+constexpr double kCardTimeWidth = 64;
+// Below the banner: the prize and players line, the start and end line, the own rank's line.
+constexpr double kCardFiguresTop = kCardBannerHeight + 10;
+constexpr double kCardLineStep = 50;
+constexpr double kCardRankTop = kCardFiguresTop + 2 * kCardLineStep + 2;
+// The width the interface file gives the card, until the list gives it its own.
+constexpr double kCardDesignWidth = 358;
 
 } // namespace
 
 void GameDetailCardCell::awakeFromNib()
 {
-    gameBannerImage = add<ui::ImageView>("gameBannerImage", { 0, 0, kWidth, 150 });
+    gameBannerImage = add<ui::ImageView>("gameBannerImage");
     gameBannerImage->setContentMode(ui::ImageView::ContentMode::ScaleToFill);
-    auto caption = [&](const char* name, const char* text, graphics::Rect frame) {
-        auto label = add<ui::Label>(name, frame);
+    auto caption = [&](const char* name, const char* text) {
+        auto label = add<ui::Label>(name);
         label->setText(text);
         label->setFont(graphics::Font::named("Avenir", 12));
+        m_captions.push_back(label);
     };
-    auto value = [&](const char* name, graphics::Rect frame) {
-        auto label = add<ui::Label>(name, frame);
+    auto value = [&](const char* name) {
+        auto label = add<ui::Label>(name);
         label->setFont(graphics::Font::named("Avenir Medium", 15));
         return label;
     };
-    caption("prizeCaption", "Prize Pool", { 16, 160, 160, 16 });
-    tokens = value("tokens", { 16, 178, 160, 22 });
-    caption("playersCaption", "Players", { 190, 160, 150, 16 });
-    numberOfPlayersJoined = value("numberOfPlayersJoined", { 190, 178, 150, 22 });
-    caption("startCaption", "Starts", { 16, 210, 160, 16 });
-    startTime = value("startTime", { 16, 228, 70, 22 });
-    startDate = value("startDate", { 90, 228, 90, 22 });
-    caption("endCaption", "Ends", { 190, 210, 150, 16 });
-    endTime = value("endTime", { 190, 228, 70, 22 });
-    endDate = value("endDate", { 264, 228, 90, 22 });
-    yourRankTitle = add<ui::Label>("yourRankTitle", { 16, 262, 120, 22 });
+    caption("prizeCaption", "Prize Pool");
+    tokens = value("tokens");
+    caption("playersCaption", "Players");
+    numberOfPlayersJoined = value("numberOfPlayersJoined");
+    caption("startCaption", "Starts");
+    startTime = value("startTime");
+    startDate = value("startDate");
+    caption("endCaption", "Ends");
+    endTime = value("endTime");
+    endDate = value("endDate");
+    yourRankTitle = add<ui::Label>("yourRankTitle");
     yourRankTitle->setText("Your Rank");
     yourRankTitle->setFont(graphics::Font::named("Avenir", 14));
-    yourRank = value("yourRank", { 140, 262, 120, 22 });
+    yourRank = value("yourRank");
+    placeOutlets(kCardDesignWidth);
 
     layer().cornerRadius = 5;
     setClipsToBounds(true);
@@ -53,7 +67,37 @@ void GameDetailCardCell::awakeFromNib()
 
 graphics::Size GameDetailCardCell::intrinsicContentSize() const
 {
-    return { bounds().width(), kCardHeight };
+    const bool rankShown = yourRank && !yourRank->isHidden();
+    const double bottom = rankShown ? kCardRankTop + kCardValueHeight : kCardFiguresTop + kCardLineStep + kCardCaptionHeight + 2 + kCardValueHeight;
+    return { bounds().width(), bottom + kCardMargin };
+}
+
+void GameDetailCardCell::layoutSubviews()
+{
+    placeOutlets(bounds().width());
+}
+
+void GameDetailCardCell::placeOutlets(double width)
+{
+    gameBannerImage->setFrame({ 0, 0, width, kCardBannerHeight });
+    // Two columns, each a caption over its value.
+    const double columnWidth = std::max(0.0, width / 2 - kCardMargin);
+    const double left = kCardMargin;
+    const double right = width / 2 + kCardMargin / 2;
+    const double captionXs[] = { left, right, left, right };
+    for (std::size_t i = 0; i < m_captions.size(); ++i)
+        m_captions[i]->setFrame({ captionXs[i], kCardFiguresTop + kCardLineStep * static_cast<double>(i / 2), columnWidth,
+            kCardCaptionHeight });
+    const double valueTop = kCardFiguresTop + kCardCaptionHeight + 2;
+    tokens->setFrame({ left, valueTop, columnWidth, kCardValueHeight });
+    numberOfPlayersJoined->setFrame({ right, valueTop, columnWidth, kCardValueHeight });
+    const double dateWidth = std::max(0.0, columnWidth - kCardTimeWidth);
+    startTime->setFrame({ left, valueTop + kCardLineStep, kCardTimeWidth, kCardValueHeight });
+    startDate->setFrame({ left + kCardTimeWidth, valueTop + kCardLineStep, dateWidth, kCardValueHeight });
+    endTime->setFrame({ right, valueTop + kCardLineStep, kCardTimeWidth, kCardValueHeight });
+    endDate->setFrame({ right + kCardTimeWidth, valueTop + kCardLineStep, dateWidth, kCardValueHeight });
+    yourRankTitle->setFrame({ left, kCardRankTop, 100, kCardValueHeight });
+    yourRank->setFrame({ left + 100, kCardRankTop, std::max(0.0, columnWidth - 100), kCardValueHeight });
 }
 
 } // namespace ruvo

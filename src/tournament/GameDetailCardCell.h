@@ -2,6 +2,8 @@
 
 #include "platform/ui/TableViewCell.h"
 
+#include <vector>
+
 namespace ruvo::ui {
 class ImageView;
 class Label;
@@ -29,7 +31,19 @@ public:
     // with a dark gray shadow, not clipped (filling it clips it).
     void awakeFromNib() override;
 
+    // As tall as what it shows: the own rank's line only while it shows.
     graphics::Size intrinsicContentSize() const override;
+
+protected:
+    // The banner across the top, the figures in two columns below it.
+    void layoutSubviews() override;
+
+private:
+    // The outlets of a card `width` wide.
+    void placeOutlets(double width);
+
+    // The figures' captions, two a line: prize and players, start and end.
+    std::vector<std::shared_ptr<ui::Label>> m_captions;
 };
 
 } // namespace ruvo

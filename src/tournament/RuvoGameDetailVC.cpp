@@ -8,6 +8,7 @@
 #include "core/widgets/GameTournamentRankCell.h"
 #include "core/widgets/GameTournamentRules.h"
 #include "core/widgets/HeaderPanel.h"
+#include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LeaderboardList.h"
 #include "core/widgets/LoaderLabel.h"
@@ -17,12 +18,14 @@
 #include "core/widgets/ShareSheet.h"
 #include "core/widgets/SpinnerAlert.h"
 #include "core/widgets/StatusBarBand.h"
+#include "core/widgets/TintedPicture.h"
 #include "core/widgets/TapAction.h"
 #include "games/RuvoGameWebViewVC.h"
 #include "games/RuvoGamesHistoryVC.h"
 #include "platform/device/Device.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/dispatch/Timer.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/log/Log.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
@@ -40,12 +43,12 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kCountdownInterval = 0.6;
+constexpr double kDetailCountdownInterval = 0.6;
 constexpr double kRefreshInterval = 10;
 // A granted play opens its page this long after the reply.
 constexpr double kGameOpeningDelay = 1.0;
 
-enum DetailSection { Card, WinTexts, PrizeHeader, PrizeBands, Rules, DetailSectionCount };
+enum DetailSection { CardSection, WinTextsSection, PrizeHeaderSection, PrizeBandsSection, RulesSection, DetailSectionCount };
 constexpr const char* kDetailCells[] = { "GameDetailCardCell", "TrailingTextCell", "GameTournamentPrizesCell",
     "GameTournamentRules", "GameTournamentRankCell" };
 
@@ -73,13 +76,17 @@ void RuvoGameDetailVC::loadView()
 
     bgView = root->add("bgView", { 0, 0, size.width, top + 120 });
     backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setTitle("\u2039");
-    backBtn->setTitleColor(graphics::Color::white());
-    tournamentTitle = root->add<ui::Button>("tournamentTitle", { 52, top + 6, size.width - 120, 44 });
+    backBtn->setImage(graphics::tinted(*IconPicture::backArrow(), graphics::Color::white()));
+    // Centred between the back button and the history icon.
+    tournamentTitle = root->add<ui::Button>("tournamentTitle", { 56, top + 6, size.width - 112, 44 });
     tournamentTitle->setTitleColor(graphics::Color::white());
     tournamentTitle->titleLabel()->setFont(graphics::Font::boldSystem(18));
-    gamesHistoryImg = root->add<ui::ImageView>("gamesHistoryImg", { size.width - 56, top + 10, 36, 36 });
+    tournamentTitle->titleLabel()->setLineBreakMode(ui::Label::LineBreakMode::TruncatingTail);
+    gamesHistoryImg = root->add<ui::ImageView>("gamesHistoryImg", { size.width - 44, top + 14, 28, 28 });
+    gamesHistoryImg->setImage(IconPicture::clock());
+    TintedPicture::tint(*gamesHistoryImg, graphics::Color::white());
 
+    // The card rises into the header panel.
     constexpr double kBarHeight = 110;
     const double listTop = top + 60;
     tournamentDetailViewList = root->add<ui::TableView>("tournamentDetailViewList",
@@ -88,14 +95,17 @@ void RuvoGameDetailVC::loadView()
 
     // The bar at the bottom: the countdown and the chances over the Play button.
     const double barTop = size.height - kBarHeight;
-    gameEndsIn = root->add<ui::Label>("gameEndsIn", { 16, barTop + 6, size.width / 2 - 16, 24 });
+    gameEndsIn = root->add<ui::Label>("gameEndsIn", { 16, barTop + 8, size.width / 2 - 16, 24 });
     gameEndsIn->setFont(graphics::Font::named("Avenir Medium", 15));
-    chancesLeft = root->add<ui::Label>("chancesLeft", { size.width / 2, barTop + 6, size.width / 2 - 16, 24 });
+    chancesLeft = root->add<ui::Label>("chancesLeft", { size.width / 2, barTop + 8, size.width / 2 - 16, 24 });
     chancesLeft->setFont(graphics::Font::named("Avenir Medium", 15));
     chancesLeft->setTextAlignment(graphics::TextAlignment::Right);
     playBtn = root->add<ui::Button>("playBtn", { 16, barTop + 40, size.width - 32, 50 });
     playBtn->setTitle("PLAY");
     playBtn->setTitleColor(graphics::Color::white());
+    // Legible on the grey of a Play that is off.
+    playBtn->setTitleColor(RuvoUtility::colorFromHex("#8E8E93"), ui::ControlState::Disabled);
+    playBtn->titleLabel()->setFont(graphics::Font::boldSystem(17));
     playBtn->layer().cornerRadius = 5;
     playBtn->addTarget(self(), &RuvoGameDetailVC::playAction, ui::ControlEvent::TouchUpInside);
 
@@ -103,12 +113,10 @@ void RuvoGameDetailVC::loadView()
     loaderLbl->setText("Loading Tournament...");
 
     // The leaderboard pop-up over everything, closed until the card's rank opens it.
-    transparentView = root->add("transparentView", { {}, size });
-    transparentView->setBackgroundColor(graphics::Color::black().withAlpha(0.5));
-    leaderboardView = root->add("leaderboardView", { 20, 130, size.width - 40, size.height - 260 });
-    leaderboardView->setBackgroundColor(graphics::Color::white());
-    leaderboardListView = leaderboardView->add<ui::TableView>("leaderboardListView",
-        { 8, 8, size.width - 56, size.height - 276 });
+    const auto popUp = LeaderboardList::addPopUp(*root);
+    transparentView = popUp.backdrop;
+    leaderboardView = popUp.panel;
+    leaderboardListView = popUp.table;
     setView(root);
 
     backBtn->addTarget(self(), &RuvoGameDetailVC::backAction, ui::ControlEvent::TouchUpInside);
@@ -282,7 +290,7 @@ void RuvoGameDetailVC::showContent()
     loaderLbl->setHidden(true);
     tournamentDetailViewList->setHidden(false);
     tournamentDetailViewList->reloadData();
-    leaderboardListView->reloadData();
+    LeaderboardList::reloadPopUp(*leaderboardView, *leaderboardListView);
 }
 
 void RuvoGameDetailVC::showChances()
@@ -314,7 +322,7 @@ void RuvoGameDetailVC::setStartsAndEndTimeText(const std::string&, const std::st
     // A reply that arrives while another screen covers this one waits for
     // the next appearance, whose own reply starts the countdown.
     if (isShown())
-        timerStart = dispatch::Timer::scheduled(kCountdownInterval, true, self(), &RuvoGameDetailVC::getDiff);
+        timerStart = dispatch::Timer::scheduled(kDetailCountdownInterval, true, self(), &RuvoGameDetailVC::getDiff);
     const auto* record = tournament();
     const bool known = record && record->is_live.has_value();
     gameEndsIn->setHidden(!known);
@@ -423,7 +431,7 @@ void RuvoGameDetailVC::showLeaderBoard(ui::TapGestureRecognizer&)
 {
     transparentView->setHidden(false);
     leaderboardView->setHidden(false);
-    leaderboardListView->reloadData();
+    LeaderboardList::reloadPopUp(*leaderboardView, *leaderboardListView);
 }
 
 void RuvoGameDetailVC::hideLeaderboardView(ui::TapGestureRecognizer&)
@@ -483,12 +491,12 @@ int RuvoGameDetailVC::numberOfRows(ui::TableView& tableView, int section)
     const auto* record = tournament();
     const auto* prizes = record && record->prizes ? &*record->prizes : nullptr;
     switch (section) {
-    case Card:
-    case Rules:
+    case CardSection:
+    case RulesSection:
         return 1;
-    case PrizeHeader:
+    case PrizeHeaderSection:
         return prizes ? 1 : 0;
-    case PrizeBands:
+    case PrizeBandsSection:
         return prizes ? static_cast<int>(prizes->size()) : 0;
     default:
         return 0;
@@ -506,19 +514,19 @@ std::shared_ptr<ui::TableViewCell> RuvoGameDetailVC::detailRow(ui::TableView& ta
 {
     const auto* record = tournament();
     switch (indexPath.section) {
-    case Card: {
+    case CardSection: {
         auto cell = tableView.dequeue<GameDetailCardCell>("GameDetailCardCell", indexPath);
         if (cell)
             fillCard(*cell);
         return cell;
     }
-    case PrizeHeader: {
+    case PrizeHeaderSection: {
         auto cell = tableView.dequeue<GameTournamentPrizesCell>("GameTournamentPrizesCell", indexPath);
         if (cell && jsonData)
             cell->fill(record);
         return cell;
     }
-    case PrizeBands: {
+    case PrizeBandsSection: {
         auto cell = tableView.dequeue<GameTournamentRankCell>("GameTournamentRankCell", indexPath);
         if (!cell || !jsonData)
             return cell;
@@ -534,7 +542,7 @@ std::shared_ptr<ui::TableViewCell> RuvoGameDetailVC::detailRow(ui::TableView& ta
         }
         return cell;
     }
-    case Rules: {
+    case RulesSection: {
         auto cell = tableView.dequeue<GameTournamentRules>("GameTournamentRules", indexPath);
         if (cell && jsonData)
             cell->fill(record ? record->rules : std::nullopt);
@@ -580,7 +588,7 @@ void RuvoGameDetailVC::fillCard(GameDetailCardCell& cell)
 std::optional<double> RuvoGameDetailVC::heightForHeader(ui::TableView& tableView, int section)
 {
     // The prize bands follow their header row without a gap.
-    if (isDetailList(tableView) && section == PrizeBands)
+    if (isDetailList(tableView) && section == PrizeBandsSection)
         return 0;
     return cellSpacingHeight;
 }

@@ -4,12 +4,22 @@
 #include "core/models/RuvoTournamentPrize.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+
 namespace ruvo {
+
+namespace {
+
+constexpr double kBandMargin = 16;
+constexpr double kBandHeight = 44;
+constexpr double kBandLabelHeight = 24;
+
+} // namespace
 
 void GameTournamentRankCell::awakeFromNib()
 {
-    rank = add<ui::Label>("rank", { 16, 10, 200, 24 });
-    prizeWon = add<ui::Label>("prizeWon", { 230, 10, 144, 24 });
+    rank = add<ui::Label>("rank", { kBandMargin, 10, 163, kBandLabelHeight });
+    prizeWon = add<ui::Label>("prizeWon", { 195, 10, 163, kBandLabelHeight });
     prizeWon->setTextAlignment(graphics::TextAlignment::Right);
     for (const auto& label : { rank, prizeWon })
         label->setFont(graphics::Font::named("Avenir", 15));
@@ -22,6 +32,19 @@ void GameTournamentRankCell::fill(const RuvoTournamentPrize& band)
     else
         rank->setText("Rank: " + RuvoUtility::decimal(band.from_rank) + " to " + RuvoUtility::decimal(band.to_rank));
     prizeWon->setText(RuvoUtility::decimal(band.prize) + " " + band.prize_type.value_or(""));
+}
+
+graphics::Size GameTournamentRankCell::intrinsicContentSize() const
+{
+    return { bounds().width(), kBandHeight };
+}
+
+void GameTournamentRankCell::layoutSubviews()
+{
+    const double half = std::max(0.0, bounds().width() / 2 - kBandMargin);
+    const double y = (bounds().height() - kBandLabelHeight) / 2;
+    rank->setFrame({ kBandMargin, y, half, kBandLabelHeight });
+    prizeWon->setFrame({ bounds().width() / 2, y, half, kBandLabelHeight });
 }
 
 } // namespace ruvo

@@ -22,6 +22,12 @@ public:
     // rank "Rank: 1" for a band of one rank, else "Rank: 4 to 10"; prizeWon
     // "<prize> <prize type>". An absent figure is an empty text.
     void fill(const RuvoTournamentPrize& band);
+
+    graphics::Size intrinsicContentSize() const override;
+
+protected:
+    // The ranks on the left half, the prize on the right.
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

@@ -10,14 +10,14 @@ namespace ruvo {
 
 namespace {
 
-constexpr double kInset = 16;
+constexpr double kRulesInset = 16;
 
 } // namespace
 
 void GameTournamentRules::awakeFromNib()
 {
     viewBG = add("viewBG", { 0, 0, 390, 60 });
-    gameRules = viewBG->add<ui::Label>("gameRules", { kInset, kInset, 390 - 2 * kInset, 28 });
+    gameRules = viewBG->add<ui::Label>("gameRules", { kRulesInset, kRulesInset, 390 - 2 * kRulesInset, 28 });
     gameRules->setNumberOfLines(0);
     gameRules->setLineBreakMode(ui::Label::LineBreakMode::WordWrapping);
     gameRules->setFont(graphics::Font::named("Avenir", 14));
@@ -31,16 +31,16 @@ void GameTournamentRules::fill(const std::optional<std::string>& rules)
 
 graphics::Size GameTournamentRules::intrinsicContentSize() const
 {
-    const double width = std::max(0.0, bounds().width() - 2 * kInset);
+    const double width = std::max(0.0, bounds().width() - 2 * kRulesInset);
     const double text = gameRules->sizeThatFits({ width, std::numeric_limits<double>::max() }).height;
-    return { bounds().width(), text + 2 * kInset };
+    return { bounds().width(), text + 2 * kRulesInset };
 }
 
 void GameTournamentRules::layoutSubviews()
 {
     viewBG->setFrame(bounds());
-    const double width = std::max(0.0, bounds().width() - 2 * kInset);
-    gameRules->setFrame({ kInset, kInset, width, std::max(0.0, bounds().height() - 2 * kInset) });
+    const double width = std::max(0.0, bounds().width() - 2 * kRulesInset);
+    gameRules->setFrame({ kRulesInset, kRulesInset, width, std::max(0.0, bounds().height() - 2 * kRulesInset) });
 }
 
 } // namespace ruvo

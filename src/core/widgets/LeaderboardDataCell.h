@@ -2,6 +2,8 @@
 
 #include "platform/ui/TableViewCell.h"
 
+#include <array>
+
 namespace ruvo::ui {
 class Label;
 }
@@ -28,8 +30,21 @@ public:
     // filling, since a reused cell keeps its last colours.
     void fill(const RuvoLeaderboard* entry, bool ownEntry);
 
+    // Where the rank, player, score and prize columns of a list `width`
+    // wide lie, each a label's frame in a row of one line: the column
+    // titles above the rows take the same.
+    static std::array<graphics::Rect, 4> columns(double width);
+    // A row of one line; a longer name or prize wraps and makes it taller.
+    static constexpr double kRowHeight = 44;
+
+    graphics::Size intrinsicContentSize() const override;
+
 protected:
     void layoutSubviews() override;
+
+private:
+    // How tall each column's label is with its text, in frames of these widths.
+    std::array<double, 4> labelHeights(const std::array<graphics::Rect, 4>& frames) const;
 };
 
 } // namespace ruvo

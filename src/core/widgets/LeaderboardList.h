@@ -27,6 +27,19 @@ public:
 
     enum Section { Title, ColumnTitles, Entries, Share, SectionCount };
 
+    // The pop-up that holds the list: a dimmed backdrop over the whole of
+    // `root`, the white panel on it and the table inside the panel, added
+    // on top of `root`'s views.
+    struct PopUp {
+        std::shared_ptr<ui::View> backdrop;
+        std::shared_ptr<ui::View> panel;
+        std::shared_ptr<ui::TableView> table;
+    };
+    static PopUp addPopUp(ui::View& root);
+    // Reloads the pop-up's list and fits the panel to the rows it then
+    // holds, up to the height it was built with, centred again.
+    static void reloadPopUp(ui::View& panel, ui::TableView& table);
+
     // Registers the four cells under their class names.
     static void registerCells(ui::TableView& table);
 

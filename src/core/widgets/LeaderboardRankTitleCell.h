@@ -2,6 +2,12 @@
 
 #include "platform/ui/TableViewCell.h"
 
+#include <array>
+
+namespace ruvo::ui {
+class Label;
+}
+
 namespace ruvo {
 
 // The column titles of a leaderboard list, above its rows; nothing to fill.
@@ -9,6 +15,14 @@ class LeaderboardRankTitleCell : public ui::TableViewCell {
 public:
     // Builds what the interface file shows.
     void awakeFromNib() override;
+
+    graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    std::array<std::shared_ptr<ui::Label>, 4> m_titles;
 };
 
 } // namespace ruvo

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <memory>
+
+namespace ruvo::graphics {
+class Image;
+}
+
+namespace ruvo {
+
+// The small pictures the screens' interface files give their icons, drawn
+// once and shared. Black ones are templates that the screens tint.
+class IconPicture {
+public:
+    IconPicture() = delete;
+
+    // A back arrow, a chevron pointing left, 12 by 20 points; black.
+    static std::shared_ptr<const graphics::Image> backArrow();
+    // A clock face 24 points across, its hands meeting at the centre; black.
+    static std::shared_ptr<const graphics::Image> clock();
+    // An "i" in a ring, 24 points across, its stem through the centre; black.
+    static std::shared_ptr<const graphics::Image> info();
+    // A gold trophy 40 points across.
+    static std::shared_ptr<const graphics::Image> trophy();
+};
+
+} // namespace ruvo
