@@ -35,6 +35,12 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
+
+private:
+    // Frames the card to its title, above the bottom of the screen.
+    void layoutCard();
+
+    std::shared_ptr<ui::View> m_cardShadow;
 };
 
 } // namespace ruvo

@@ -10,6 +10,7 @@
 #include "core/widgets/ScratchCard.h"
 #include "core/widgets/ScratchCoverTemplate.h"
 #include "core/widgets/ScreenAlert.h"
+#include "navigation/PopupPanel.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/json/Members.h"
 #include "platform/net/URL.h"
@@ -31,39 +32,63 @@ void RuvoNotificationScratchView::loadView()
     setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
     view()->setBackgroundColor(graphics::Color::black().withAlpha(0.5));
     const double width = size.width - 40;
-    scratchInnerView = view()->add("scratchInnerView", { 20, 110, width, 620 });
+    // Framed to its content by layoutPanel().
+    scratchInnerView = view()->add("scratchInnerView", { 20, 0, width, 0 });
     scratchInnerView->setBackgroundColor(graphics::Color::white());
-    scratchTitle = scratchInnerView->add<ui::Label>("scratchTitle", { 20, 52, width - 40, 30 });
+    scratchTitle = scratchInnerView->add<ui::Label>("scratchTitle");
     scratchTitle->setFont(graphics::Font::boldSystem(18));
-    scratchDesc = scratchInnerView->add<ui::Label>("scratchDesc", { 20, 86, width - 40, 60 });
+    scratchTitle->setNumberOfLines(0);
+    scratchTitle->setTextAlignment(graphics::TextAlignment::Center);
+    scratchDesc = scratchInnerView->add<ui::Label>("scratchDesc");
     scratchDesc->setNumberOfLines(0);
+    scratchDesc->setFont(graphics::Font::system(16));
+    scratchDesc->setTextAlignment(graphics::TextAlignment::Center);
 
     // The reward lies under the card.
-    const auto cardSize = ScratchCoverTemplate::kSize;
-    const graphics::Rect cardFrame({ (width - cardSize.width) / 2, 160 }, cardSize);
-    scratchrewardImg = scratchInnerView->add<ui::ImageView>("scratchrewardImg",
-        { cardFrame.x() + 50, cardFrame.y() + 30, cardFrame.width() - 100, 120 });
-    smileyImg = scratchInnerView->add<ui::ImageView>("smileyImg", { cardFrame.x() + 75, cardFrame.y() + 40, 100, 100 });
+    scratchrewardImg = scratchInnerView->add<ui::ImageView>("scratchrewardImg");
+    smileyImg = scratchInnerView->add<ui::ImageView>("smileyImg");
     smileyImg->setImage(ScratchCoverTemplate::smiley({ 100, 100 }));
-    scratchrewardPoint = scratchInnerView->add<ui::Label>("scratchrewardPoint",
-        { cardFrame.x(), cardFrame.y() + 170, cardFrame.width(), 40 });
+    scratchrewardPoint = scratchInnerView->add<ui::Label>("scratchrewardPoint");
     scratchrewardPoint->setTextAlignment(graphics::TextAlignment::Center);
     scratchrewardPoint->setFont(graphics::Font::boldSystem(20));
-    scratchCard = scratchInnerView->add<ScratchCard>("scratchCard", cardFrame);
-    const auto cover = ScratchCoverTemplate::add(*scratchInnerView, cardFrame.origin, "scratchImg");
+    scratchCard = scratchInnerView->add<ScratchCard>("scratchCard", { {}, ScratchCoverTemplate::kSize });
+    const auto cover = ScratchCoverTemplate::add(*scratchInnerView, {}, "scratchImg");
     scratchView = cover.scratchView;
     scratchImg = cover.icon;
     rewardImg = cover.reward;
 
-    scratchRef = scratchInnerView->add<ui::Label>("scratchRef", { 20, 430, width - 40, 24 });
-    scratchDate = scratchInnerView->add<ui::Label>("scratchDate", { 20, 458, width - 40, 24 });
-    seeMoreBtn = scratchInnerView->add<ui::Button>("seeMoreBtn", { 20, 540, width - 40, 44 });
+    scratchRef = scratchInnerView->add<ui::Label>("scratchRef");
+    scratchRef->setTextAlignment(graphics::TextAlignment::Center);
+    scratchDate = scratchInnerView->add<ui::Label>("scratchDate");
+    scratchDate->setTextAlignment(graphics::TextAlignment::Center);
+    seeMoreBtn = scratchInnerView->add<ui::Button>("seeMoreBtn");
     seeMoreBtn->setTitle("See more");
+    seeMoreBtn->setTitleColor(graphics::Color::white());
+    seeMoreBtn->titleLabel()->setFont(graphics::Font::boldSystem(17));
     closeBtn = scratchInnerView->add<ui::Button>("closeBtn", { width - 44, 8, 36, 36 });
     closeBtn->setTitle("X");
     auto self = std::static_pointer_cast<RuvoNotificationScratchView>(shared_from_this());
     seeMoreBtn->addTarget(self, &RuvoNotificationScratchView::seeMoreAction, ui::ControlEvent::TouchUpInside);
     closeBtn->addTarget(self, &RuvoNotificationScratchView::closeAction, ui::ControlEvent::TouchUpInside);
+}
+
+void RuvoNotificationScratchView::layoutPanel()
+{
+    // The title and the description, the card (its room kept once it is
+    // scratched off, as the reward shows there), then the reference, the date
+    // and See more of a revealed reward.
+    const double width = scratchInnerView->frame().width();
+    const double line = 4;
+    PopupPanel::stack(*scratchInnerView, 52,
+        { { scratchTitle, 0 }, { scratchDesc, 8 }, { scratchCard, 20, ScratchCoverTemplate::kSize, true },
+            { scratchRef, 20 }, { scratchDate, line },
+            { seeMoreBtn, 24, graphics::Size { width - 2 * PopupPanel::kMargin, 48 } } },
+        28);
+    const auto card = scratchCard->frame();
+    scratchView->setFrame(card);
+    scratchrewardImg->setFrame({ card.x() + 50, card.y() + 30, card.width() - 100, 120 });
+    smileyImg->setFrame({ card.x() + 75, card.y() + 40, 100, 100 });
+    scratchrewardPoint->setFrame({ card.x(), card.y() + 170, card.width(), 40 });
 }
 
 void RuvoNotificationScratchView::viewDidLoad()
@@ -79,6 +104,8 @@ void RuvoNotificationScratchView::viewDidLoad()
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
     ScratchCoverTemplate::render({ scratchView, scratchImg, rewardImg }, ScratchCoverTemplate::lightenedPrimary(), true);
     scratchCard->scratchDelegate = self;
+    // The card paints the cover just published before the first finger touches it.
+    scratchCard->setNeedsDisplay();
 
     for (const std::shared_ptr<ui::View>& hidden : std::initializer_list<std::shared_ptr<ui::View>> {
              scratchrewardImg, scratchrewardPoint, scratchRef, scratchDate, seeMoreBtn, smileyImg })
@@ -90,6 +117,7 @@ void RuvoNotificationScratchView::viewDidLoad()
     buttonLayer.borderWidth = 2;
     buttonLayer.borderColor = graphics::Color::white();
     buttonLayer.masksToBounds = true;
+    seeMoreBtn->setBackgroundColor(RuvoUtility::primaryColor());
 
     scratchTitle->setText(titleValue);
     scratchDesc->setText(descValue);
@@ -112,6 +140,7 @@ void RuvoNotificationScratchView::viewDidLoad()
         smileyCheck = "no";
         loadImage(scratchrewardImg, DefaultPicture::reward(), fit);
     }
+    layoutPanel();
 }
 
 void RuvoNotificationScratchView::scratchPercentageChanged(int percentage)
@@ -179,6 +208,7 @@ void RuvoNotificationScratchView::showScratchedReward(const nlohmann::json& user
     scratchRef->setText("Ref number: #" + (ref ? *ref : refValue));
     const auto* createdAt = json::stringMember(userOffer, "created_at");
     scratchDate->setText("Earned on: " + (createdAt ? RuvoUtility::displayDateTimeIST(*createdAt) : ""));
+    layoutPanel();
 }
 
 void RuvoNotificationScratchView::showVoucherOverlay(const nlohmann::json& userOffer)

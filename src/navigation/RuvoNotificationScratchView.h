@@ -80,6 +80,8 @@ private:
     void showServerMessage(const std::string& message);
     // Takes the view off the window and stops listening to the card.
     void removeView();
+    // Frames the panel to what it shows.
+    void layoutPanel();
 
     notify::Observation m_scratchObservation;
 };

@@ -3,6 +3,7 @@
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
 #include "core/widgets/ScratchCoverTemplate.h"
+#include "navigation/PopupPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -18,22 +19,28 @@ void RuvoScratchPopupVC::loadView()
     setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
     view()->setBackgroundColor(graphics::Color::black().withAlpha(0.5));
     const double width = size.width - 40;
-    popView = view()->add("popView", { 20, 150, width, 530 });
+    // Framed to its content by layoutPanel().
+    popView = view()->add("popView", { 20, 0, width, 0 });
     popView->setBackgroundColor(graphics::Color::white());
-    const graphics::Point coverOrigin { (width - ScratchCoverTemplate::kSize.width) / 2, 40 };
-    scratchImg = popView->add<ui::ImageView>("scratchImg", { coverOrigin, ScratchCoverTemplate::kSize });
+    scratchImg = popView->add<ui::ImageView>("scratchImg", { {}, ScratchCoverTemplate::kSize });
     scratchImg->setContentMode(ui::ImageView::ContentMode::ScaleAspectFit);
-    const auto cover = ScratchCoverTemplate::add(*popView, coverOrigin, "scratchIcon");
+    const auto cover = ScratchCoverTemplate::add(*popView, {}, "scratchIcon");
     scratchView = cover.scratchView;
     scratchIcon = cover.icon;
     rewardImg = cover.reward;
-    titleLbl = popView->add<ui::Label>("titleLbl", { 20, 306, width - 40, 30 });
+    titleLbl = popView->add<ui::Label>("titleLbl");
     titleLbl->setFont(graphics::Font::boldSystem(18));
-    descriptionLbl = popView->add<ui::Label>("descriptionLbl", { 20, 340, width - 40, 90 });
+    titleLbl->setNumberOfLines(0);
+    titleLbl->setTextAlignment(graphics::TextAlignment::Center);
+    descriptionLbl = popView->add<ui::Label>("descriptionLbl");
     descriptionLbl->setNumberOfLines(0);
-    seeMoreBtn = popView->add<ui::Button>("seeMoreBtn", { 20, 456, width - 40, 44 });
+    descriptionLbl->setFont(graphics::Font::system(16));
+    descriptionLbl->setTextAlignment(graphics::TextAlignment::Center);
+    seeMoreBtn = popView->add<ui::Button>("seeMoreBtn");
     seeMoreBtn->setTitle("See more");
     seeMoreBtn->setTitleColor(graphics::Color::white());
+    seeMoreBtn->titleLabel()->setFont(graphics::Font::boldSystem(17));
+    seeMoreBtn->layer().cornerRadius = 8;
     closeBtn = popView->add<ui::Button>("closeBtn", { width - 44, 8, 36, 36 });
     closeBtn->setTitle("X");
     auto self = std::static_pointer_cast<RuvoScratchPopupVC>(shared_from_this());
@@ -51,8 +58,21 @@ void RuvoScratchPopupVC::viewDidLoad()
     layer.masksToBounds = true;
     titleLbl->setText(titleValue);
     descriptionLbl->setText(bodyValue);
+    layoutPanel();
     ScratchCoverTemplate::render({ scratchView, scratchIcon, rewardImg }, ScratchCoverTemplate::lightenedPrimary(), true);
     scratchImg->setImage(Ruvo::scratchCardImage.get());
+}
+
+void RuvoScratchPopupVC::layoutPanel()
+{
+    // The card's cover, the title and the body under it, See more at the bottom.
+    const double width = popView->frame().width();
+    PopupPanel::stack(*popView, 40,
+        { { scratchImg, 0, ScratchCoverTemplate::kSize }, { titleLbl, 24 }, { descriptionLbl, 8 },
+            { seeMoreBtn, 24, graphics::Size { width - 2 * PopupPanel::kMargin, 48 } } },
+        24);
+    // The template renders where the cover shows.
+    scratchView->setFrame({ scratchImg->frame().origin, scratchView->frame().size });
 }
 
 void RuvoScratchPopupVC::seeMoreAction()

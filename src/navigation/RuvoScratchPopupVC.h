@@ -39,6 +39,10 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
+
+private:
+    // Frames the panel to its texts.
+    void layoutPanel();
 };
 
 } // namespace ruvo

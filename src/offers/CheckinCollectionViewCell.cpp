@@ -12,6 +12,9 @@
 
 #include <ruvo/Ruvo.h>
 
+#include <algorithm>
+#include <limits>
+
 namespace ruvo {
 
 void CheckinCollectionViewCell::awakeFromNib()
@@ -22,6 +25,7 @@ void CheckinCollectionViewCell::awakeFromNib()
     circleBox->layer().cornerRadius = 12;
     checkBox = add<ui::Button>("checkBox", { 18, 8, 24, 24 });
     checkBox->layer().cornerRadius = 12;
+    checkBox->setTitleColor(graphics::Color::white());
     checkinImg = add<ui::ImageView>("checkinImg", { 14, 4, 32, 32 });
     checkintitle = add<ui::Label>("checkintitle", { 0, 40, 60, 18 });
     checkintitle->setTextAlignment(graphics::TextAlignment::Center);
@@ -31,6 +35,7 @@ void CheckinCollectionViewCell::awakeFromNib()
     prizeValue = winView->add<ui::Label>("prizeValue", { 2, 2, 56, 32 });
     prizeValue->setNumberOfLines(0);
     prizeValue->setFont(graphics::Font::system(10));
+    prizeValue->setTextAlignment(graphics::TextAlignment::Center);
 
     winView->setHidden(true);
     auto tap = std::make_shared<ui::TapGestureRecognizer>();
@@ -38,6 +43,17 @@ void CheckinCollectionViewCell::awakeFromNib()
         &CheckinCollectionViewCell::closeWinView);
     winView->addGestureRecognizer(tap);
     winView->setUserInteractionEnabled(true);
+}
+
+void CheckinCollectionViewCell::layoutSubviews()
+{
+    // The prize range, one line or two, centred in its pop-over.
+    constexpr double inset = 2;
+    const auto box = winView->bounds().size;
+    const double width = std::max(0.0, box.width - 2 * inset);
+    const double height = std::min(std::max(0.0, box.height - 2 * inset),
+        prizeValue->sizeThatFits({ width, std::numeric_limits<double>::max() }).height);
+    prizeValue->setFrame({ inset, (box.height - height) / 2, width, height });
 }
 
 void CheckinCollectionViewCell::closeWinView()

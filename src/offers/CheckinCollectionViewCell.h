@@ -35,6 +35,9 @@ public:
     // streak and open after it, a milestone's won picture ("WON") or its
     // currency icon, and the connectors. Leaves the pop-over as it is.
     void configure(const RuvoOffers& offer, int row);
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

@@ -10,28 +10,31 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ruvo {
 
 void CheckinOfferCell::awakeFromNib()
 {
-    checkInImg = add<ui::ImageView>("checkInImg", { 16, 12, 24, 24 });
+    m_panel = OfferCardStyle::addPanel(*this);
+    checkInImg = add<ui::ImageView>("checkInImg");
     checkInImg->setImage(TintedPicture::markPicture());
-    checkinTitle = add<ui::Label>("checkinTitle", { 48, 12, 311, 24 });
-    checkinDesc = add<ui::Label>("checkinDesc", { 16, 40, 343, 40 });
+    checkinTitle = add<ui::Label>("checkinTitle");
+    checkinDesc = add<ui::Label>("checkinDesc");
     checkinDesc->setNumberOfLines(0);
-    checkinView = add<ui::CollectionView>("checkinView", { 16, 88, 343, 70 });
+    checkinView = add<ui::CollectionView>("checkinView");
     auto layout = std::make_shared<ui::FlowLayout>();
     layout->setScrollDirection(ui::FlowLayout::ScrollDirection::Horizontal);
     layout->setMinimumInteritemSpacing(CheckinDays::kDayGap);
     layout->setMinimumLineSpacing(CheckinDays::kDayGap);
     checkinView->setCollectionViewLayout(layout);
-    currencyImg = add<ui::ImageView>("currencyImg", { 16, 172, 20, 20 });
-    currencyLbl = add<ui::Label>("currencyLbl", { 44, 172, 150, 20 });
-    checkinBtn = add<ui::Label>("checkinBtn", { 215, 200, 144, 36 });
-    checkinBtn->setTextAlignment(graphics::TextAlignment::Center);
-    checkinBtn->setTextColor(graphics::Color::white());
+    currencyImg = add<ui::ImageView>("currencyImg");
+    currencyLbl = add<ui::Label>("currencyLbl");
+    currencyLbl->setFont(graphics::Font::system(15));
+    checkinBtn = add<ui::Label>("checkinBtn");
     // The button lies over its caption and takes the taps.
-    checkInBtn = add<ui::Button>("checkInBtn", checkinBtn->frame());
+    checkInBtn = add<ui::Button>("checkInBtn");
 
     auto self = std::static_pointer_cast<CheckinOfferCell>(shared_from_this());
     checkinView->setDataSource(self);
@@ -39,6 +42,46 @@ void CheckinOfferCell::awakeFromNib()
     checkinView->registerCell("CheckinCollectionViewCell", "CheckinCollectionViewCell");
     OfferCardStyle::styleCaption(*checkinBtn);
     TintedPicture::tintPrimary(*checkInImg);
+}
+
+void CheckinOfferCell::prepareForReuse()
+{
+    // The offers list fills a reused card with other texts: lay it out again.
+    setNeedsLayout();
+}
+
+void CheckinOfferCell::layoutSubviews()
+{
+    // The mark and the title on the first line, the description under them,
+    // the days across the card, and the currency and the caption under the
+    // days; the whole centred in the card, as its height is the row's.
+    constexpr double pad = OfferCardStyle::kPadding;
+    constexpr double caption = OfferCardStyle::kCaptionHeight;
+    constexpr double mark = 24;
+    constexpr double gap = 8;
+    constexpr double unbounded = std::numeric_limits<double>::max();
+    const auto panel = OfferCardStyle::panelFrame(bounds().size);
+    m_panel->setFrame(panel);
+    const double left = panel.x() + pad;
+    const double right = panel.maxX() - pad;
+    const double titleWidth = std::max(0.0, right - left - 2 * (mark + gap));
+    const double titleHeight = checkinTitle->sizeThatFits({ titleWidth, unbounded }).height;
+    const double headHeight = std::max(mark, titleHeight);
+    const double daysHeight = CheckinDays::kDaySize.height + gap;
+    const double descWidth = std::max(0.0, right - left - 2 * gap);
+    const double others = headHeight + gap + gap + daysHeight + gap + caption;
+    const double descHeight = std::min(std::max(0.0, panel.height() - 2 * pad - others),
+        checkinDesc->sizeThatFits({ descWidth, unbounded }).height);
+    const double top = OfferCardStyle::contentTop(panel, others + descHeight);
+
+    checkInImg->setFrame({ left, top, mark, mark });
+    checkinTitle->setFrame({ left + mark + gap, top + (headHeight - titleHeight) / 2, titleWidth, titleHeight });
+    const double descY = top + headHeight + gap;
+    checkinDesc->setFrame({ left + gap, descY, descWidth, descHeight });
+    const double daysY = descY + descHeight + gap;
+    checkinView->setFrame({ panel.x() + gap, daysY, std::max(0.0, panel.width() - 2 * gap), daysHeight });
+    OfferCardStyle::layoutBottomLine(panel, daysY + daysHeight + gap, *currencyImg, *currencyLbl, *checkinBtn);
+    checkInBtn->setFrame(checkinBtn->frame());
 }
 
 void CheckinOfferCell::configure(const RuvoAppInfo& appInfo, int index)
@@ -90,6 +133,7 @@ void CheckinOfferCell::didSelectItem(ui::CollectionView& collectionView, ui::Ind
             day->winView->setHidden(false);
             day->prizeValue->setText("\u20B9" + std::to_string(milestone.min_price.value_or(0)) + " to \u20B9"
                 + std::to_string(milestone.max_price.value_or(0)));
+            day->setNeedsLayout();
             return;
         }
         day->winView->setHidden(true);

@@ -40,6 +40,7 @@ public:
     // Builds the outlets as the cell's nib would: the days' cell class
     // registered, the caption rounded in the primary colour, the icon tinted.
     void awakeFromNib() override;
+    void prepareForReuse() override;
     // Keeps the offer at `index` of the reply, tags the days with the index and reloads them.
     void configure(const RuvoAppInfo& appInfo, int index);
 
@@ -52,9 +53,14 @@ public:
     // the way to it close theirs.
     void didSelectItem(ui::CollectionView& collectionView, ui::IndexPath indexPath) override;
 
+protected:
+    void layoutSubviews() override;
+
 private:
     // The offer the days show; null when there is none.
     const RuvoOffers* offer() const;
+
+    std::shared_ptr<ui::View> m_panel;
 };
 
 } // namespace ruvo

@@ -1,25 +1,50 @@
 #pragma once
 
+#include "platform/graphics/Geometry.h"
+
 #include <memory>
 #include <string>
 
 namespace ruvo::ui {
 class ImageView;
 class Label;
+class View;
 }
 
 namespace ruvo {
 
 struct RuvoOffers;
 
-// What the offer cards share: their currency line and caption labels
-// drawn as buttons. The primary colour is RUVO_COLOR_PRIMARY as it is at
-// each call.
+// What the offer cards share: the rounded panel each card draws on, their
+// currency line and caption labels drawn as buttons. The primary colour is
+// RUVO_COLOR_PRIMARY as it is at each call.
 class OfferCardStyle {
 public:
     OfferCardStyle() = delete;
 
-    // A label drawn as a button: corner radius 5, clipped, primary colour.
+    // Inside the panel, the content keeps this far from its edges.
+    static constexpr double kPadding = 16;
+    // The caption's height, and its least width.
+    static constexpr double kCaptionHeight = 36;
+    static constexpr double kCaptionWidth = 104;
+
+    // Adds the card's panel behind the cell's other views: white, rounded,
+    // with a soft shadow.
+    static std::shared_ptr<ui::View> addPanel(ui::View& cell);
+    // The panel's frame in a cell of `size`: the cell's height, inset from
+    // its sides.
+    static graphics::Rect panelFrame(graphics::Size size);
+    // The top of a card's content of `height` in `panel`: centred, at least
+    // kPadding from the top.
+    static double contentTop(const graphics::Rect& panel, double height);
+    // Lays out the card's bottom line at `y` inside `panel`: the caption at
+    // the trailing edge, as wide as its text (at least kCaptionWidth), the
+    // currency's icon and name in the room before it.
+    static void layoutBottomLine(const graphics::Rect& panel, double y, ui::ImageView& currencyIcon,
+        ui::Label& currencyName, ui::Label& caption);
+
+    // A label drawn as a button: corner radius 5, clipped, primary colour,
+    // white bold centred text.
     static void styleCaption(ui::Label& caption);
 
     // The currency's name and icon: a card reused for an offer without

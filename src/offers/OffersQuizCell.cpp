@@ -5,33 +5,85 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ruvo {
+
+namespace {
+
+constexpr double kQuizMark = 24;
+constexpr double kQuizGap = 8;
+
+} // namespace
 
 void OffersQuizCell::awakeFromNib()
 {
-    auto mark = [this](const char* name, graphics::Rect frame) {
-        auto view = add<ui::ImageView>(name, frame);
+    m_panel = OfferCardStyle::addPanel(*this);
+    auto mark = [this](const char* name) {
+        auto view = add<ui::ImageView>(name);
         view->setImage(TintedPicture::markPicture());
         return view;
     };
     // The type marks share the top-left corner: one look shows one of them.
-    quizImg = mark("quizImg", { 16, 12, 24, 24 });
-    gameZone = mark("gameZone", { 16, 12, 24, 24 });
-    diwaliStamp = mark("diwaliStamp", { 16, 12, 24, 24 });
-    inviteEventImg = mark("inviteEventImg", { 16, 12, 24, 24 });
-    dailyOfferImg = mark("dailyOfferImg", { 16, 12, 24, 24 });
-    bonanzaImg = mark("bonanzaImg", { 16, 12, 24, 24 });
-    rewardImg = add<ui::ImageView>("rewardImg", { 335, 12, 24, 24 });
-    statusLbl = add<ui::Label>("statusLbl", { 48, 12, 280, 24 });
-    quizTitle = add<ui::Label>("quizTitle", { 16, 44, 343, 24 });
-    quizDesc = add<ui::Label>("quizDesc", { 52, 72, 270, 44 });
+    quizImg = mark("quizImg");
+    gameZone = mark("gameZone");
+    diwaliStamp = mark("diwaliStamp");
+    inviteEventImg = mark("inviteEventImg");
+    dailyOfferImg = mark("dailyOfferImg");
+    bonanzaImg = mark("bonanzaImg");
+    rewardImg = add<ui::ImageView>("rewardImg");
+    statusLbl = add<ui::Label>("statusLbl");
+    statusLbl->setFont(graphics::Font::boldSystem(14));
+    quizTitle = add<ui::Label>("quizTitle");
+    quizDesc = add<ui::Label>("quizDesc");
     quizDesc->setNumberOfLines(0);
-    currencyImg = add<ui::ImageView>("currencyImg", { 16, 128, 20, 20 });
-    currencyLbl = add<ui::Label>("currencyLbl", { 44, 128, 150, 20 });
-    playBtn = add<ui::Label>("playBtn", { 255, 124, 104, 30 });
-    playBtn->setTextAlignment(graphics::TextAlignment::Center);
-    playBtn->setTextColor(graphics::Color::white());
+    currencyImg = add<ui::ImageView>("currencyImg");
+    currencyLbl = add<ui::Label>("currencyLbl");
+    currencyLbl->setFont(graphics::Font::system(15));
+    playBtn = add<ui::Label>("playBtn");
     OfferCardStyle::styleCaption(*playBtn);
+}
+
+void OffersQuizCell::prepareForReuse()
+{
+    // The offers list fills a reused card with other texts: lay it out again.
+    setNeedsLayout();
+}
+
+void OffersQuizCell::layoutSubviews()
+{
+    // The mark in the top-left corner; on its line the title, centred, or the
+    // level line with the level icon at the trailing edge, and the title under
+    // them. The description under the title, the currency and the caption
+    // under it; the whole centred in the card, as its height is the row's.
+    const auto panel = OfferCardStyle::panelFrame(bounds().size);
+    m_panel->setFrame(panel);
+    constexpr double pad = OfferCardStyle::kPadding;
+    constexpr double caption = OfferCardStyle::kCaptionHeight;
+    constexpr double unbounded = std::numeric_limits<double>::max();
+    const double left = panel.x() + pad;
+    const double right = panel.maxX() - pad;
+    const bool levelLine = !statusLbl->isHidden();
+    const double titleWidth = std::max(0.0, right - left - 2 * (kQuizMark + kQuizGap));
+    const double titleHeight = quizTitle->sizeThatFits({ titleWidth, unbounded }).height;
+    const double headHeight = levelLine ? kQuizMark + kQuizGap + titleHeight : std::max(kQuizMark, titleHeight);
+    const double descWidth = std::max(0.0, right - left - 2 * kQuizGap);
+    const double others = headHeight + kQuizGap + pad + caption;
+    const double descHeight = std::min(std::max(0.0, panel.height() - 2 * pad - others),
+        quizDesc->sizeThatFits({ descWidth, unbounded }).height);
+    const double top = OfferCardStyle::contentTop(panel, others + descHeight);
+
+    for (const auto& view : { quizImg, gameZone, diwaliStamp, inviteEventImg, dailyOfferImg, bonanzaImg })
+        view->setFrame({ left, top, kQuizMark, kQuizMark });
+    rewardImg->setFrame({ right - kQuizMark, top, kQuizMark, kQuizMark });
+    const double besideMark = left + kQuizMark + kQuizGap;
+    statusLbl->setFrame({ besideMark, top, std::max(0.0, right - kQuizMark - kQuizGap - besideMark), kQuizMark });
+    const double titleY = levelLine ? top + kQuizMark + kQuizGap : top + (headHeight - titleHeight) / 2;
+    quizTitle->setFrame({ besideMark, titleY, titleWidth, titleHeight });
+    const double descY = top + headHeight + kQuizGap;
+    quizDesc->setFrame({ left + kQuizGap, descY, descWidth, descHeight });
+    OfferCardStyle::layoutBottomLine(panel, descY + descHeight + pad, *currencyImg, *currencyLbl, *playBtn);
 }
 
 } // namespace ruvo

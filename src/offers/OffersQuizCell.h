@@ -29,8 +29,15 @@ public:
     std::shared_ptr<ui::Label> currencyLbl;
 
     // Builds the outlets, the marks with their pictures, as the cell's nib
-    // would; the play caption rounded in the primary colour.
+    // would, on the card's panel; the play caption rounded in the primary colour.
     void awakeFromNib() override;
+    void prepareForReuse() override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    std::shared_ptr<ui::View> m_panel;
 };
 
 } // namespace ruvo

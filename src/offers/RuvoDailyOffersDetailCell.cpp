@@ -6,7 +6,16 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/StackView.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace ruvo {
+
+namespace {
+
+constexpr double kDateIcon = 20;
+
+} // namespace
 
 void RuvoDailyOffersDetailCell::awakeFromNib()
 {
@@ -28,11 +37,13 @@ void RuvoDailyOffersDetailCell::awakeFromNib()
     m_dateRow->setAlignment(ui::StackView::Alignment::Center);
     offerImg = std::make_shared<ui::ImageView>();
     offerImg->setName("offerImg");
+    offerImg->setFrame({ 0, 0, kDateIcon, kDateIcon });
     offerDate = std::make_shared<ui::Label>();
     offerDate->setName("offerDate");
     offerDate->setFont(graphics::Font::named("Avenir", 14));
     timeUpImg = std::make_shared<ui::ImageView>();
     timeUpImg->setName("timeUpImg");
+    timeUpImg->setFrame({ 0, 0, kDateIcon, kDateIcon });
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>> { offerImg, offerDate, timeUpImg })
         m_dateRow->addArrangedSubview(view);
 
@@ -48,6 +59,22 @@ void RuvoDailyOffersDetailCell::configure(const RuvoAppInfo& appInfo, std::int64
     const auto* offer = jsonData->offerAt(index);
     if (offer && offer->image_url)
         sizeBanner(*offer->image_url);
+}
+
+void RuvoDailyOffersDetailCell::layoutSubviews()
+{
+    OfferBannerCell::layoutSubviews();
+    // The countdown and its icons as one group, centred under the description.
+    const auto row = m_dateRow->frame();
+    constexpr double unbounded = std::numeric_limits<double>::max();
+    double width = -m_dateRow->spacing();
+    for (const auto& view : m_dateRow->arrangedSubviews()) {
+        if (!view->isHidden())
+            width += (view == offerDate ? offerDate->sizeThatFits({ unbounded, unbounded }).width : kDateIcon)
+                + m_dateRow->spacing();
+    }
+    width = std::clamp(width, 0.0, row.width());
+    m_dateRow->setFrame({ row.x() + (row.width() - width) / 2, row.y(), width, row.height() });
 }
 
 std::vector<std::shared_ptr<ui::View>> RuvoDailyOffersDetailCell::rows() const

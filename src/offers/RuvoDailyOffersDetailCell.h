@@ -32,6 +32,7 @@ public:
 
 protected:
     std::vector<std::shared_ptr<ui::View>> rows() const override;
+    void layoutSubviews() override;
 
 private:
     std::shared_ptr<ui::StackView> m_dateRow;

@@ -22,6 +22,7 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "quiz/RuvoQuizWebVC.h"
@@ -30,6 +31,7 @@
 #include <ruvo/Ruvo.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace ruvo {
 
@@ -38,6 +40,7 @@ namespace {
 constexpr const char* kDailyOffersDetailCell = "RuvoDailyOffersDetailCell";
 constexpr double kBarShown = 100;
 constexpr double kBarHidden = 10;
+constexpr double kTermsMargin = 16;
 
 
 } // namespace
@@ -53,8 +56,11 @@ void RuvoDailyOffersDetailVC::loadView()
     bgView = root->add("bgView", { 0, 0, size.width, top + 180 });
     backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
     backBtn->setTitle("Back");
+    HeaderPanel::styleBackButton(*backBtn);
     offerDetailView = root->add<ui::TableView>("offerDetailView",
         { 16, top + 56, size.width - 32, size.height - top - 56 - kBarShown });
+    // A white card over the header panel.
+    offerDetailView->setBackgroundColor(graphics::Color::white());
     listViewConstraint = std::make_shared<ui::LayoutConstraint>(offerDetailView, ui::LayoutConstraint::Attribute::Bottom,
         root, ui::LayoutConstraint::Attribute::Bottom, 1, kBarShown);
     root->addConstraint(listViewConstraint);
@@ -63,23 +69,30 @@ void RuvoDailyOffersDetailVC::loadView()
     bottomView->setBackgroundColor(graphics::Color::white());
     acceptBtn = bottomView->add<ui::Button>("acceptBtn", { 16, 20, size.width - 32, 50 });
     acceptBtn->layer().cornerRadius = 5;
+    acceptBtn->setTitleColor(graphics::Color::white());
+    acceptBtn->titleLabel()->setFont(graphics::Font::boldSystem(17));
 
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading...");
 
-    // The terms panel over everything: the text, and the accept button in its bottom part.
+    // The terms panel over everything: the text, scrolling when it is long,
+    // and the accept button in its bottom part. layoutTerms() sizes it to the text.
     termConditionView = root->add("termConditionView", { {}, size });
     termConditionView->setBackgroundColor(graphics::Color(0, 0, 0, 0.5));
-    termMiddleView = termConditionView->add("termMiddleView", { 16, 200, size.width - 32, 380 });
+    termMiddleView = termConditionView->add("termMiddleView", { kTermsMargin, 0, size.width - 2 * kTermsMargin, 0 });
     termMiddleView->setBackgroundColor(graphics::Color::white());
-    crossBtn = termMiddleView->add<ui::Button>("crossBtn", { size.width - 32 - 52, 8, 44, 44 });
+    crossBtn = termMiddleView->add<ui::Button>("crossBtn", { termMiddleView->frame().width() - 52, 8, 44, 44 });
     crossBtn->setTitle("✕");
-    termLbl = termMiddleView->add<ui::Label>("termLbl", { 16, 56, size.width - 64, 240 });
+    m_termScroll = termMiddleView->add<ui::ScrollView>("termScroll");
+    termLbl = m_termScroll->add<ui::Label>("termLbl");
     termLbl->setNumberOfLines(0);
-    termBottomView = termMiddleView->add("termBottomView", { 0, 310, size.width - 32, 70 });
-    acceptTermBtn = termBottomView->add<ui::Button>("acceptTermBtn", { 16, 10, size.width - 64, 50 });
+    termBottomView = termMiddleView->add("termBottomView");
+    acceptTermBtn = termBottomView->add<ui::Button>("acceptTermBtn");
     acceptTermBtn->setTitle("I ACCEPT");
+    acceptTermBtn->setTitleColor(graphics::Color::white());
+    acceptTermBtn->titleLabel()->setFont(graphics::Font::boldSystem(17));
     acceptTermBtn->layer().cornerRadius = 5;
+    layoutTerms();
 
     auto self = std::static_pointer_cast<RuvoDailyOffersDetailVC>(shared_from_this());
     backBtn->addTarget(self, &RuvoDailyOffersDetailVC::backAction, ui::ControlEvent::TouchUpInside);
@@ -173,6 +186,7 @@ void RuvoDailyOffersDetailVC::applyDailyOffer(const RuvoOffers& offer)
         tncData = *offer.tnc;
         termLbl->setText(tncData);
         termLbl->setFont(graphics::Font::named("Avenir", 14));
+        layoutTerms();
     }
     acceptBtn->setBackgroundColor(RuvoUtility::primaryColor());
     acceptTermBtn->setBackgroundColor(RuvoUtility::primaryColor());
@@ -191,6 +205,31 @@ void RuvoDailyOffersDetailVC::setupTermsView()
     tncData = *offer->tnc;
     termLbl->setText(tncData);
     termLbl->setFont(graphics::Font::named("Avenir", 16));
+    layoutTerms();
+}
+
+void RuvoDailyOffersDetailVC::layoutTerms()
+{
+    // The panel centred on the screen, as high as its text up to most of the
+    // screen; a longer text scrolls between the close button and the accept bar.
+    constexpr double textTop = 56;
+    constexpr double bar = 70;
+    constexpr double pad = 16;
+    const auto screen = termConditionView->bounds().size;
+    const double width = termMiddleView->frame().width();
+    const double textWidth = std::max(0.0, width - 2 * pad);
+    const double textHeight
+        = termLbl->text().empty() ? 0 : termLbl->sizeThatFits({ textWidth, std::numeric_limits<double>::max() }).height;
+    const double margin = device::Device::current().facts().statusBarHeight + pad;
+    const double room = std::max(0.0, screen.height - 2 * margin - textTop - bar);
+    const double shown = std::min(textHeight, room);
+    const double height = textTop + shown + bar;
+    termMiddleView->setFrame({ termMiddleView->frame().x(), (screen.height - height) / 2, width, height });
+    m_termScroll->setFrame({ 0, textTop, width, shown });
+    termLbl->setFrame({ pad, 0, textWidth, textHeight });
+    m_termScroll->setContentSize({ width, textHeight });
+    termBottomView->setFrame({ 0, textTop + shown, width, bar });
+    acceptTermBtn->setFrame({ pad, 10, textWidth, 50 });
 }
 
 void RuvoDailyOffersDetailVC::requestChallengeDetails()
@@ -306,6 +345,8 @@ void RuvoDailyOffersDetailVC::getDiff(dispatch::Timer&)
         return;
     }
     cell->offerDate->setText((live ? "Ends in: " : "Start in: ") + remaining->text);
+    // The countdown's width changes with its digits: the row centres it again.
+    cell->setNeedsLayout();
 }
 
 void RuvoDailyOffersDetailVC::acceptAction()

@@ -19,6 +19,7 @@ namespace ruvo::ui {
 class Button;
 class Label;
 class LayoutConstraint;
+class ScrollView;
 class TableView;
 }
 
@@ -101,10 +102,14 @@ private:
     void stopCountdown();
     void hideBottomBar();
     void showOffline();
+    // Sizes the terms panel to the terms text.
+    void layoutTerms();
 
     // Several daily offers each ask for their challenge details: only the
     // reply for the last one, the offer shown, decides the row.
     LatestRequest m_latestChallenge;
+    // Holds termLbl: long terms scroll inside the panel.
+    std::shared_ptr<ui::ScrollView> m_termScroll;
 };
 
 } // namespace ruvo

@@ -13,6 +13,7 @@
 
 #include <ruvo/Ruvo.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace ruvo {
@@ -44,6 +45,7 @@ void RuvoOffersDetailCell::awakeFromNib()
     checkinView->setCollectionViewLayout(layout);
     checkinBtn = add<ui::Button>("checkinBtn", { 0, 0, 0, 44 });
     checkinBtn->setTitleColor(graphics::Color::white());
+    checkinBtn->titleLabel()->setFont(graphics::Font::boldSystem(17));
 
     auto self = std::static_pointer_cast<RuvoOffersDetailCell>(shared_from_this());
     checkinView->setDataSource(self);
@@ -92,6 +94,15 @@ std::optional<graphics::Size> RuvoOffersDetailCell::sizeForItem(ui::CollectionVi
 std::optional<graphics::EdgeInsets> RuvoOffersDetailCell::insetForSection(ui::CollectionView& collectionView, int)
 {
     return CheckinDays::insets(CheckinDays::count(offer()), collectionView.bounds().size.width);
+}
+
+void RuvoOffersDetailCell::layoutSubviews()
+{
+    OfferBannerCell::layoutSubviews();
+    // Five days take 340 points: the days reach closer to the card's sides than the texts.
+    constexpr double daysInset = 8;
+    const auto days = checkinView->frame();
+    checkinView->setFrame({ daysInset, days.y(), std::max(0.0, bounds().width() - 2 * daysInset), days.height() });
 }
 
 std::vector<std::shared_ptr<ui::View>> RuvoOffersDetailCell::rows() const

@@ -46,6 +46,7 @@ public:
 
 protected:
     std::vector<std::shared_ptr<ui::View>> rows() const override;
+    void layoutSubviews() override;
 
 private:
     // The offer the days show, by the days' tag; null when there is none.

@@ -46,10 +46,13 @@ void RuvoOffersDetailVC::loadView()
     bgView = root->add("bgView", { 0, 0, size.width, top + 180 });
     backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
     backBtn->setTitle("Back");
+    HeaderPanel::styleBackButton(*backBtn);
     backBtn->addTarget(std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this()), &RuvoOffersDetailVC::backAction,
         ui::ControlEvent::TouchUpInside);
     offerDetailView = root->add<ui::TableView>("offerDetailView",
         { 16, top + 56, size.width - 32, size.height - top - 56 - 16 });
+    // A white card over the header panel.
+    offerDetailView->setBackgroundColor(graphics::Color::white());
 }
 
 void RuvoOffersDetailVC::viewDidLoad()

@@ -16,7 +16,9 @@
 #include "offers/OfferCardStyle.h"
 #include "offers/OffersQuizCell.h"
 #include "platform/dispatch/MainQueue.h"
+#include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/log/Log.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/store/DefaultsStore.h"
@@ -58,6 +60,23 @@ bool showsBanner(const RuvoOffers& offer)
 
 constexpr double kTextRowWidth = 270;
 
+// The reward button's picture: a white gift box.
+std::shared_ptr<const graphics::Image> giftPicture()
+{
+    constexpr double side = 36;
+    static const auto picture = graphics::ImageRenderer({ side, side }, 2).image([](graphics::GraphicsContext& context) {
+        context.setFillColor(graphics::Color::white());
+        // Bow, lid and box, the ribbon left as a gap down the middle.
+        for (double x : { 10.0, 19.0 })
+            context.fillRoundedRect({ x, 4, 7, 7 }, 3.5, graphics::kAllCorners);
+        for (double x : { 3.0, 20.0 })
+            context.fillRoundedRect({ x, 12, 13, 7 }, 1.5, graphics::kAllCorners);
+        for (double x : { 5.0, 20.0 })
+            context.fillRoundedRect({ x, 20, 11, 13 }, 1.5, graphics::kAllCorners);
+    });
+    return picture;
+}
+
 } // namespace
 
 std::shared_ptr<RuvoOffersVC> RuvoOffersVC::self()
@@ -73,19 +92,23 @@ void RuvoOffersVC::loadView()
 
     scrollView = root->add<ui::ScrollView>("scrollView", { {}, size });
     bgView = scrollView->add("bgView", { 0, 0, size.width, 220 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
+    backBtn = bgView->add<ui::Button>("backBtn", { 4, 50, 44, 44 });
     backBtn->setTitle("\u2039");
-    userName = bgView->add<ui::Label>("userName", { 56, 56, size.width - 72, 28 });
+    backBtn->titleLabel()->setFont(graphics::Font::system(34));
+    HeaderPanel::styleBackButton(*backBtn);
+    userName = bgView->add<ui::Label>("userName", { 56, 52, size.width - 72, 28 });
     userName->setTextColor(graphics::Color::white());
     userName->setFont(graphics::Font::boldSystem(20));
-    userLevel = bgView->add<ui::Label>("userLevel", { 56, 86, size.width - 112, 20 });
+    userLevel = bgView->add<ui::Label>("userLevel", { 56, 82, size.width - 112, 22 });
     userLevel->setTextColor(graphics::Color::white());
-    levelImg = bgView->add<ui::ImageView>("levelImg", { size.width - 48, 84, 24, 24 });
+    userLevel->setFont(graphics::Font::system(15));
+    levelImg = bgView->add<ui::ImageView>("levelImg", { size.width - 48, 80, 28, 28 });
     scratchView = bgView->add("scratchView", { 16, 120, size.width - 32, 84 });
     scratchImg = scratchView->add<ui::ImageView>("scratchImg", { 8, 12, 60, 60 });
     rewardView = bgView->add("rewardView", { 16, 120, size.width - 32, 84 });
-    rewardImg = rewardView->add<ui::ImageView>("rewardImg", { 8, 26, 32, 32 });
-    walletData = rewardView->add<ui::CollectionView>("walletData", { 48, 12, size.width - 80, 60 });
+    rewardImg = rewardView->add<ui::ImageView>("rewardImg", { 10, 24, 36, 36 });
+    rewardImg->setImage(giftPicture());
+    walletData = rewardView->add<ui::CollectionView>("walletData", { 56, 12, size.width - 32 - 56 - 8, 60 });
     auto strip = std::make_shared<ui::FlowLayout>();
     strip->setScrollDirection(ui::FlowLayout::ScrollDirection::Horizontal);
     strip->setMinimumLineSpacing(8);

@@ -3,7 +3,9 @@
 #include "core/widgets/ReferralWalletCell.h"
 #include "core/widgets/WalletStrip.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutFaults.h"
 
 #include <gtest/gtest.h>
 
@@ -89,4 +91,47 @@ TEST_F(WalletStripTest, AnItemIsItsBalancesWidthPlus60By60)
     EXPECT_EQ(WalletStrip::sizeForItem(reply, { 0, 0 }), (graphics::Size { measured("1234") + 60, 60 }));
     EXPECT_EQ(WalletStrip::sizeForItem(reply, { 0, 1 }), (graphics::Size { measured("0") + 60, 60 }));
     EXPECT_EQ(WalletStrip::sizeForItem(std::nullopt, { 0, 0 }), (graphics::Size { measured("0") + 60, 60 }));
+}
+
+TEST_F(WalletStripTest, TheBalanceAndTheNameFitTheItemSideBySideWithNothingOverlapping)
+{
+    registerScreens();
+    auto strip = std::make_shared<ui::CollectionView>();
+    strip->registerCell("ReferralWalletCell", "ReferralWalletCell");
+    const auto reply = wallet(R"({"success":true,"wallet_data":[{"balance":250,"reward_type":"Coins"},
+        {"balance":3,"reward_type":"Stars"},{"balance":120,"reward_type":"Coins"}]})");
+    const auto faults = [](const ui::View& cell) {
+        std::string all;
+        for (const auto& fault : ui::layoutFaults(cell))
+            all += fault + "\n";
+        return all;
+    };
+    const struct {
+        const char* what;
+        int item;
+        bool named;
+        std::optional<graphics::Size> size; // none: the strip's own item size
+    } cases[] = {
+        { "a three-digit balance", 0, true, {} },
+        { "a one-digit balance under a wider name", 1, true, {} },
+        { "without the name", 1, false, {} },
+        { "the referral history's fixed 70 × 60", 2, true, graphics::Size { 70, 60 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DisplayFlags::fill(c.named, true, true);
+        auto cell
+            = std::dynamic_pointer_cast<ReferralWalletCell>(WalletStrip::cellForItem(*strip, { 0, c.item }, reply));
+        ASSERT_TRUE(cell);
+        cell->setFrame({ {}, c.size.value_or(WalletStrip::sizeForItem(reply, { 0, c.item })) });
+        cell->layoutIfNeeded();
+        EXPECT_EQ(faults(*cell), "");
+        EXPECT_FALSE(cell->balance->frame().intersects(cell->rewardIcon->frame()));
+
+        // Reused for another balance of the same item size: laid out again.
+        cell->prepareForReuse();
+        cell->balance->setText("99");
+        cell->layoutIfNeeded();
+        EXPECT_EQ(cell->balance->frame().width(), cell->balance->sizeThatFits({ 1000, 1000 }).width);
+    }
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "platform/ui/Window.h"
 #include "support/FixedTextModel.h"
 
 #include <set>
@@ -343,6 +344,8 @@ TEST_F(OffersCells, AReusedCardShowsNoPictureOfTheOfferBefore)
     // The pictures each view shows: the cards' currency and level icons, the
     // header's level icon, the banner, the check-in card's currency and its prize day.
     const auto pictures = [&] {
+        // The layout pass that runs before the user sees the cards lays out the days.
+        host.window->layoutIfNeeded();
         std::vector<std::shared_ptr<ui::ImageView>> views;
         for (int section = 0; section < 3; ++section) {
             auto cell = card(*screen, section);

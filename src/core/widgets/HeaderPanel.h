@@ -1,6 +1,7 @@
 #pragma once
 
 namespace ruvo::ui {
+class Button;
 class View;
 }
 
@@ -17,6 +18,8 @@ public:
     static void shape(ui::View& panel);
     // The background becomes RUVO_COLOR_PRIMARY as it is now.
     static void paint(ui::View& panel);
+    // A back button on the panel: its title white.
+    static void styleBackButton(ui::Button& button);
 };
 
 } // namespace ruvo

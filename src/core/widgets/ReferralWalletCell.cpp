@@ -4,8 +4,18 @@
 #include "platform/ui/Label.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ruvo {
+
+namespace {
+
+constexpr double kWalletInset = 6;
+constexpr double kWalletIcon = 20;
+constexpr double kWalletIconGap = 4;
+constexpr double kWalletNameGap = 2;
+
+} // namespace
 
 ReferralWalletCell::ReferralWalletCell()
     : whiteView(add("whiteView"))
@@ -14,6 +24,10 @@ ReferralWalletCell::ReferralWalletCell()
     , rewardIcon(whiteView->add<ui::ImageView>("rewardIcon"))
 {
     whiteView->setBackgroundColor(graphics::Color::white());
+    balance->setFont(graphics::Font::boldSystem(15));
+    rewardType->setFont(graphics::Font::system(11));
+    rewardType->setTextColor(graphics::Color::fromRGB(107, 107, 120));
+    rewardType->setTextAlignment(graphics::TextAlignment::Center);
 }
 
 void ReferralWalletCell::awakeFromNib()
@@ -22,18 +36,33 @@ void ReferralWalletCell::awakeFromNib()
     whiteView->setClipsToBounds(false);
 }
 
+void ReferralWalletCell::prepareForReuse()
+{
+    // The screens fill a reused cell with another balance: lay it out again.
+    setNeedsLayout();
+}
+
 void ReferralWalletCell::layoutSubviews()
 {
-    // The panel fills the cell; the icon on its left, balance over label beside it.
+    // The panel fills the cell. The icon and the balance share a line, centred;
+    // the currency's name, when shown, is centred under them across the panel.
     const auto size = bounds().size;
     whiteView->setFrame({ {}, size });
-    constexpr double inset = 8;
-    const double icon = std::max(0.0, std::min(size.height - 2 * inset, 32.0));
-    rewardIcon->setFrame({ inset, (size.height - icon) / 2, icon, icon });
-    const double textX = inset + icon + inset;
-    const double textWidth = std::max(0.0, size.width - textX - inset);
-    balance->setFrame({ textX, size.height / 2 - 20, textWidth, 20 });
-    rewardType->setFrame({ textX, size.height / 2, textWidth, 16 });
+    constexpr double unbounded = std::numeric_limits<double>::max();
+    const auto balanceSize = balance->sizeThatFits({ unbounded, unbounded });
+    const double balanceWidth
+        = std::min(balanceSize.width, std::max(0.0, size.width - 2 * kWalletInset - kWalletIcon - kWalletIconGap));
+    const double lineHeight = std::max(kWalletIcon, balanceSize.height);
+    const bool named = !rewardType->isHidden() && !rewardType->text().empty();
+    const double nameHeight = named ? rewardType->sizeThatFits({ unbounded, unbounded }).height : 0;
+    const double blockHeight = lineHeight + (named ? kWalletNameGap + nameHeight : 0);
+    const double top = (size.height - blockHeight) / 2;
+    const double left = (size.width - (kWalletIcon + kWalletIconGap + balanceWidth)) / 2;
+    rewardIcon->setFrame({ left, top + (lineHeight - kWalletIcon) / 2, kWalletIcon, kWalletIcon });
+    balance->setFrame({ left + kWalletIcon + kWalletIconGap, top + (lineHeight - balanceSize.height) / 2, balanceWidth,
+        balanceSize.height });
+    rewardType->setFrame(
+        { kWalletInset, top + lineHeight + kWalletNameGap, std::max(0.0, size.width - 2 * kWalletInset), nameHeight });
 }
 
 } // namespace ruvo

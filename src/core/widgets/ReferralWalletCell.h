@@ -10,7 +10,7 @@ class Label;
 namespace ruvo {
 
 // One currency balance of a wallet strip: a rounded white panel with the
-// currency's icon, its balance and its label. The screens that list balances
+// currency's icon and its balance on one line, its label under them. The screens that list balances
 // register it under "ReferralWalletCell" and fill it themselves.
 class ReferralWalletCell : public ui::CollectionViewCell {
 public:
@@ -23,6 +23,7 @@ public:
 
     // Rounds the panel (radius 15) without clipping what it holds.
     void awakeFromNib() override;
+    void prepareForReuse() override;
 
 protected:
     void layoutSubviews() override;

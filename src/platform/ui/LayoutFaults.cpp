@@ -127,7 +127,14 @@ private:
                 return;
             childClip = Clip { *inside, path };
             const auto cutting = cuttingEdges(view, rect);
-            childHardClip = Clip { hardClip ? intersection(cutting, hardClip->rect).value_or(Rect()) : cutting, path };
+            auto around = hardClip ? hardClip->rect : cutting;
+            // What a scroll view brings into sight is cut by nothing around it
+            // along that direction either.
+            if (cutting.width() > rect.width())
+                around = Rect(cutting.x(), around.y(), cutting.width(), around.height());
+            if (cutting.height() > rect.height())
+                around = Rect(around.x(), cutting.y(), around.width(), cutting.height());
+            childHardClip = Clip { intersection(cutting, around).value_or(Rect()), path };
         }
         auto childCell = cell;
         if (dynamic_cast<const ReusableCell*>(&view))

@@ -120,6 +120,13 @@ TEST(LayoutFaults, AScrollViewsEdgeCutsOnlyAcrossTheWayItScrolls)
     // Below the fold: it scrolls into sight.
     label(*list, "lower", "Rank: 10", { 16, 190, 200, 24 });
     EXPECT_EQ(joined(ui::layoutFaults(*root)), "");
+    // Nor is it cut by a clipping panel around the list.
+    auto panel = root->add("panel", { 0, 400, 390, 100 });
+    panel->setClipsToBounds(true);
+    auto inner = panel->add<ui::ScrollView>("inner", { 0, 0, 390, 100 });
+    inner->setContentSize({ 390, 300 });
+    label(*inner, "terms", "Valid once per user.", { 16, 90, 300, 24 });
+    EXPECT_EQ(joined(ui::layoutFaults(*root)), "");
 
     // Past the right edge of a list that does not scroll sideways: cut for good.
     label(*list, "prize", "2000 Coins", { 330, 20, 144, 24 })->setTextAlignment(graphics::TextAlignment::Right);
