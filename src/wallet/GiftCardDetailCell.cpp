@@ -28,6 +28,7 @@ void GiftCardDetailCell::awakeFromNib()
     value = add<ui::Label>("value");
     value->setFont(graphics::Font::system(17, graphics::Font::Weight::Medium));
     validity = add<ui::Label>("validity");
+    validity->setNumberOfLines(0);
     validity->setFont(graphics::Font::system(15));
     validity->setTextColor(WalletScreenStyle::secondaryText());
     about = add<ui::Label>("about");
