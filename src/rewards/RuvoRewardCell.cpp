@@ -1,5 +1,6 @@
 #include "rewards/RuvoRewardCell.h"
 
+#include "platform/graphics/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
@@ -7,33 +8,42 @@
 
 namespace ruvo {
 
-RuvoRewardCell::RuvoRewardCell()
+void RuvoRewardCell::awakeFromNib()
 {
-    // The outlets are declared before the background that holds them.
+    // Built once the cell is owned, so that its views know it: the picture
+    // and the text lie on the cell, over the background, and a new text or
+    // picture lays the card out again.
     bgView = add("bgView");
-    pointsimg = bgView->add<ui::ImageView>("pointsimg");
-    points = bgView->add<ui::Label>("points");
-    bgView->setBackgroundColor(graphics::Color::white());
+    pointsimg = add<ui::ImageView>("pointsimg");
+    points = add<ui::Label>("points");
+    bgView->setBackgroundColor(graphics::Color::fromRGB(0xF4, 0xF4, 0xF8));
+    bgView->layer().cornerRadius = 10;
+    bgView->setClipsToBounds(true);
     points->setTextAlignment(graphics::TextAlignment::Center);
     points->setFont(graphics::Font::boldSystem(16));
 }
 
-void RuvoRewardCell::awakeFromNib()
-{
-    bgView->layer().cornerRadius = 10;
-    bgView->setClipsToBounds(true);
-}
-
 void RuvoRewardCell::layoutSubviews()
 {
-    // The picture in the upper part, the text in a line below it.
+    // The text in a line at the foot; the picture above it, as large as the
+    // room allows at its own proportions.
     const auto size = bounds().size;
     bgView->setFrame({ {}, size });
-    constexpr double inset = 10;
-    constexpr double textHeight = 24;
-    const double picture = std::max(0.0, std::min(size.width, size.height - textHeight) - 2 * inset);
-    pointsimg->setFrame({ (size.width - picture) / 2, inset, picture, picture });
-    points->setFrame({ inset, size.height - textHeight - inset, std::max(0.0, size.width - 2 * inset), textHeight });
+    constexpr double inset = 12;
+    const double width = std::max(0.0, size.width - 2 * inset);
+    const double textHeight = points->sizeThatFits({ width, 0 }).height;
+    const double textTop = size.height - inset - textHeight;
+    points->setFrame({ inset, textTop, width, textHeight });
+    const graphics::Rect room { inset, inset, width, std::max(0.0, textTop - 8 - inset) };
+    auto picture = room;
+    if (const auto& image = pointsimg->image(); image && image->size().width > 0 && image->size().height > 0) {
+        const auto natural = image->size();
+        const double scale = std::min(room.width() / natural.width, room.height() / natural.height);
+        picture.size = { natural.width * scale, natural.height * scale };
+        picture.origin = { room.x() + (room.width() - picture.width()) / 2,
+            room.y() + (room.height() - picture.height()) / 2 };
+    }
+    pointsimg->setFrame(picture);
 }
 
 } // namespace ruvo

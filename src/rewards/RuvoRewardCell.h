@@ -13,13 +13,12 @@ namespace ruvo {
 // text on a rounded background. The rewards screen fills it.
 class RuvoRewardCell : public ui::CollectionViewCell {
 public:
-    RuvoRewardCell();
-
     std::shared_ptr<ui::Label> points;
     std::shared_ptr<ui::ImageView> pointsimg;
     std::shared_ptr<ui::View> bgView;
 
-    // Rounds the background (radius 10) and clips to it.
+    // Builds the outlets, as the cell's nib would: the background rounded
+    // (radius 10) and clipped.
     void awakeFromNib() override;
 
 protected:

@@ -41,6 +41,9 @@ RuvoRewardUnlockedCell::RuvoRewardUnlockedCell()
     scratchImg->setImage(artwork(160, 12));
     rewardImg->setImage(artwork(40, 6));
     rewardColumnImg->setImage(artwork(64, 10));
+    // A locked card is tinted without a choice of decoration: the small one,
+    // which it tints, unless a reused cell chose before.
+    rewardColumnImg->setHidden(true);
 }
 
 void RuvoRewardUnlockedCell::layoutSubviews()

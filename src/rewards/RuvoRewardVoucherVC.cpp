@@ -19,6 +19,8 @@
 
 #include <ruvo/Ruvo.h>
 
+#include <algorithm>
+
 namespace ruvo {
 
 namespace {
@@ -70,6 +72,63 @@ Shown fromDictionary(const nlohmann::json& offer)
     return shown;
 }
 
+// Kept clear above and below the overlay's panel.
+constexpr double kVoucherMargin = 40;
+
+// Stacks a view's rows down from `top`: labels as tall as their texts across
+// the view less a margin on each side, other views at their own size,
+// centred; a hidden row takes no room.
+class VoucherColumn {
+public:
+    VoucherColumn(double width, double margin, double top)
+        : m_width(width)
+        , m_margin(margin)
+        , m_bottom(top)
+    {
+    }
+
+    // `inset` more on each side than the margin.
+    void text(ui::Label& label, double gap, double inset = 0)
+    {
+        if (label.isHidden())
+            return;
+        const double side = m_margin + inset;
+        const double width = std::max(0.0, m_width - 2 * side);
+        const double height = label.sizeThatFits({ width, 0 }).height;
+        label.setFrame({ side, m_bottom + gap, width, height });
+        m_bottom += gap + height;
+    }
+
+    void centred(ui::View& view, double gap)
+    {
+        if (view.isHidden())
+            return;
+        const auto size = view.frame().size;
+        view.setFrame({ { (m_width - size.width) / 2, m_bottom + gap }, size });
+        m_bottom += gap + size.height;
+    }
+
+    // Views side by side, each at its own place across and its own size.
+    void row(std::initializer_list<ui::View*> views, double gap)
+    {
+        double height = 0;
+        for (auto* view : views) {
+            auto frame = view->frame();
+            frame.origin.y = m_bottom + gap;
+            view->setFrame(frame);
+            height = std::max(height, frame.height());
+        }
+        m_bottom += gap + height;
+    }
+
+    double bottom() const { return m_bottom; }
+
+private:
+    double m_width;
+    double m_margin;
+    double m_bottom;
+};
+
 // The source navigationInfo names, read afresh at each use; none when the
 // opener did not hand it over.
 std::optional<Shown> shownOf(const RuvoRewardVoucherVC& overlay)
@@ -103,60 +162,77 @@ std::shared_ptr<RuvoRewardVoucherVC> RuvoRewardVoucherVC::forCard(const RuvoUser
 
 void RuvoRewardVoucherVC::loadView()
 {
+    // Frames here are where each view sits in its row; layoutVoucher stacks
+    // the rows once the texts are in.
     const auto size = ui::Window::kDefaultSize;
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
     root->setBackgroundColor(graphics::Color::black().withAlpha(0.5));
     const double width = size.width - 40;
-    voucherInnerView = root->add("voucherInnerView", { 20, 70, width, 700 });
+    voucherInnerView = root->add("voucherInnerView", { 20, 0, width, 0 });
     voucherInnerView->setBackgroundColor(graphics::Color::white());
-    auto label = [width](ui::View& parent, const char* name, double y, double height = 24) {
-        auto made = parent.add<ui::Label>(name, { 20, y, width - 40, height });
+    auto centredLabel = [](ui::View& parent, const char* name) {
+        auto made = parent.add<ui::Label>(name);
         made->setTextAlignment(graphics::TextAlignment::Center);
+        made->setNumberOfLines(0);
+        return made;
+    };
+    auto heading = [&centredLabel](ui::View& parent, const char* name, const char* text) {
+        auto made = centredLabel(parent, name);
+        made->setText(text);
+        made->setFont(graphics::Font::system(15));
+        made->setTextColor(graphics::Color::fromRGB(0x6E, 0x6E, 0x80));
         return made;
     };
 
-    voucherCongratsView = voucherInnerView->add("voucherCongratsView", { 0, 0, width, 250 });
+    voucherCongratsView = voucherInnerView->add("voucherCongratsView", { 0, 0, width, 0 });
     voucherCongratsView->setBackgroundColor(graphics::Color::fromRGB(0xFF, 0xF4, 0xE0));
-    topTitle = label(*voucherCongratsView, "topTitle", 48, 44);
-    topTitle->setNumberOfLines(0);
+    topTitle = centredLabel(*voucherCongratsView, "topTitle");
     topTitle->setFont(graphics::Font::boldSystem(18));
-    scratchImg = voucherCongratsView->add<ui::ImageView>("scratchImg", { (width - 90) / 2, 96, 90, 70 });
-    voucherScratchTitle = label(*voucherCongratsView, "voucherScratchTitle", 170);
-    refNum = label(*voucherCongratsView, "refNum", 196);
-    earnedOn = label(*voucherCongratsView, "earnedOn", 220);
-    auto closeBtn = voucherInnerView->add<ui::Button>("closeBtn", { width - 44, 8, 36, 36 });
+    scratchImg = voucherCongratsView->add<ui::ImageView>("scratchImg", { 0, 0, 160, 80 });
+    voucherScratchTitle = centredLabel(*voucherCongratsView, "voucherScratchTitle");
+    voucherScratchTitle->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
+    refNum = centredLabel(*voucherCongratsView, "refNum");
+    refNum->setFont(graphics::Font::system(15));
+    earnedOn = centredLabel(*voucherCongratsView, "earnedOn");
+    earnedOn->setFont(graphics::Font::system(15));
+    auto closeBtn = voucherInnerView->add<ui::Button>("closeBtn", { width - 48, 8, 40, 40 });
     closeBtn->setTitle("X");
+    closeBtn->setTitleColor(graphics::Color::fromRGB(0x6E, 0x6E, 0x80));
+    closeBtn->titleLabel()->setFont(graphics::Font::system(20));
 
-    scrollView = voucherInnerView->add<ui::ScrollView>("scrollView", { 0, 250, width, 450 });
-    scrollView->setContentSize({ width, 560 });
-    bottomView = scrollView->add("bottomView", { 12, 12, width - 24, 536 });
-    voucherTopTitle = label(*bottomView, "voucherTopTitle", 12);
+    scrollView = voucherInnerView->add<ui::ScrollView>("scrollView", { 0, 0, width, 0 });
+    bottomView = scrollView->add("bottomView", { 16, 16, width - 32, 0 });
+    voucherTopTitle = centredLabel(*bottomView, "voucherTopTitle");
     voucherTopTitle->setFont(graphics::Font::boldSystem(16));
-    voucherTitle = label(*bottomView, "voucherTitle", 40);
-    voucherCode = bottomView->add<ui::Label>("voucherCode", { 20, 76, width - 144, 44 });
+    voucherTitle = centredLabel(*bottomView, "voucherTitle");
+    // The code, with the copy control at its right end.
+    const double copyWidth = 80;
+    voucherCode = bottomView->add<ui::Label>("voucherCode", { 16, 0, width - 32 - 2 * 16 - copyWidth - 8, 44 });
     voucherCode->setFont(graphics::Font::boldSystem(18));
-    copyBottom = bottomView->add<ui::Label>("copyBottom", { width - 124, 76, 80, 44 });
+    copyBottom = bottomView->add<ui::Label>("copyBottom", { width - 32 - 16 - copyWidth, 0, copyWidth, 44 });
     copyBottom->setText("COPY");
+    copyBottom->setFont(graphics::Font::system(15, graphics::Font::Weight::Semibold));
     copyBottom->setTextAlignment(graphics::TextAlignment::Center);
     copyBottom->setTextColor(graphics::Color::white());
-    voucherExpire = label(*bottomView, "voucherExpire", 128);
-    expiryDateHdng = label(*bottomView, "expiryDateHdng", 160);
-    expiryDateHdng->setText("Expiry date");
-    expiryDate = label(*bottomView, "expiryDate", 184);
-    detailHdng = label(*bottomView, "detailHdng", 220);
-    detailHdng->setText("Details");
-    detail = bottomView->add<ui::Label>("detail", { 20, 248, width - 64, 200 });
+    voucherExpire = centredLabel(*bottomView, "voucherExpire");
+    expiryDateHdng = heading(*bottomView, "expiryDateHdng", "Expiry date");
+    expiryDate = centredLabel(*bottomView, "expiryDate");
+    detailHdng = heading(*bottomView, "detailHdng", "Details");
+    detail = bottomView->add<ui::Label>("detail");
     detail->setNumberOfLines(0);
-    redeemBtn = bottomView->add<ui::Button>("redeemBtn", { 20, 470, width - 64, 48 });
+    redeemBtn = bottomView->add<ui::Button>("redeemBtn", { 16, 0, width - 64, 48 });
     redeemBtn->setTitleColor(graphics::Color::white());
+    redeemBtn->titleLabel()->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
+    redeemBtn->layer().cornerRadius = 8;
+    redeemBtn->setClipsToBounds(true);
 
-    voucherExpiryView = voucherInnerView->add("voucherExpiryView", { 20, 330, width - 40, 100 });
+    voucherExpiryView = voucherInnerView->add("voucherExpiryView", { 16, 0, width - 32, 0 });
     voucherExpiryView->setBackgroundColor(graphics::Color::fromRGB(0xFD, 0xEC, 0xEA));
-    auto expiredNotice = voucherExpiryView->add<ui::Label>("expiredNotice", { 12, 16, width - 64, 28 });
+    voucherExpiryView->layer().cornerRadius = 10;
+    auto expiredNotice = centredLabel(*voucherExpiryView, "expiredNotice");
     expiredNotice->setText("This voucher has expired");
-    expiredNotice->setTextAlignment(graphics::TextAlignment::Center);
-    expiryDateLbl = voucherExpiryView->add<ui::Label>("expiryDateLbl", { 12, 52, width - 64, 24 });
-    expiryDateLbl->setTextAlignment(graphics::TextAlignment::Center);
+    expiredNotice->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
+    expiryDateLbl = centredLabel(*voucherExpiryView, "expiryDateLbl");
     setView(root);
 
     auto overlay = std::static_pointer_cast<RuvoRewardVoucherVC>(shared_from_this());
@@ -187,6 +263,12 @@ void RuvoRewardVoucherVC::viewDidLoad()
     voucherCongratsView->layer().maskedCorners = ui::Layer::kTopLeft | ui::Layer::kTopRight;
     voucherCongratsView->setClipsToBounds(true);
 
+    fill();
+    layoutVoucher();
+}
+
+void RuvoRewardVoucherVC::fill()
+{
     // Without the source it was opened for, the overlay keeps its builder's texts.
     const auto shown = shownOf(*this);
     if (!shown)
@@ -215,6 +297,50 @@ void RuvoRewardVoucherVC::viewDidLoad()
         redeemable->setHidden(expired);
     voucherExpiryView->setHidden(!expired);
     scrollView->setScrollEnabled(!expired);
+}
+
+void RuvoRewardVoucherVC::layoutVoucher()
+{
+    const double width = voucherInnerView->frame().width();
+    // The congratulation: the title clear of the close button, then the
+    // logo and the reward.
+    VoucherColumn congrats(width, 24, 52);
+    congrats.text(*topTitle, 0, 28);
+    congrats.centred(*scratchImg, 16);
+    congrats.text(*voucherScratchTitle, 12);
+    congrats.text(*refNum, 6);
+    congrats.text(*earnedOn, 2);
+    voucherCongratsView->setFrame({ 0, 0, width, congrats.bottom() + 20 });
+
+    // The voucher on its card, which scrolls; what its state hides takes no room.
+    const double cardWidth = bottomView->frame().width();
+    VoucherColumn card(cardWidth, 16, 16);
+    card.text(*voucherTopTitle, 0);
+    card.text(*voucherTitle, 4);
+    card.row({ voucherCode.get(), copyBottom.get() }, 16);
+    card.text(*voucherExpire, 16);
+    card.text(*expiryDateHdng, 12);
+    card.text(*expiryDate, 2);
+    card.text(*detailHdng, 16);
+    card.text(*detail, 4);
+    card.centred(*redeemBtn, 20);
+    bottomView->setFrame({ bottomView->frame().x(), 16, cardWidth, card.bottom() + 16 });
+    const double cardHeight = bottomView->frame().maxY() + 16;
+
+    VoucherColumn notice(cardWidth, 16, 16);
+    notice.text(*voucherExpiryView->find<ui::Label>("expiredNotice"), 0);
+    notice.text(*expiryDateLbl, 4);
+    const double noticeRoom = voucherExpiryView->isHidden() ? 0 : notice.bottom() + 16 + 16;
+
+    // As tall as it all, within the screen; the card scrolls for the rest.
+    const double screenHeight = view()->bounds().height();
+    const double top = voucherCongratsView->frame().maxY();
+    const double height = std::min(top + cardHeight + noticeRoom, screenHeight - 2 * kVoucherMargin);
+    const double scrollHeight = std::max(0.0, height - top - noticeRoom);
+    scrollView->setFrame({ 0, top, width, scrollHeight });
+    scrollView->setContentSize({ width, cardHeight });
+    voucherExpiryView->setFrame({ 16, top + scrollHeight, cardWidth, std::max(0.0, noticeRoom - 16) });
+    voucherInnerView->setFrame({ voucherInnerView->frame().x(), (screenHeight - height) / 2, width, height });
 }
 
 void RuvoRewardVoucherVC::copyVoucherCodeWith_sender()

@@ -76,6 +76,13 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
+
+private:
+    // The texts, the logo and the state from the source navigationInfo names.
+    void fill();
+    // Each row as tall as its text, the panel as tall as them all within the
+    // screen, centred.
+    void layoutVoucher();
 };
 
 } // namespace ruvo

@@ -14,6 +14,9 @@
 #include "core/widgets/StatusBarBand.h"
 #include "core/widgets/TintedPicture.h"
 #include "core/widgets/WalletStrip.h"
+#include "platform/device/Device.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -42,6 +45,42 @@ constexpr double kFurtherPageGridExtra = 200;
 // A grid this much shorter than the screen scrolls the page back to the top.
 constexpr double kSmallContent = 250;
 constexpr graphics::Point kTopOffset { 0, -30 };
+
+constexpr double kRewardsMargin = 16;
+// The header's height, and where the box under it starts, over its foot.
+constexpr double kRewardsHeaderHeight = 172;
+constexpr double kRewardsBoxTop = 120;
+const graphics::Color kRewardsSecondaryText = graphics::Color::fromRGB(0x6E, 0x6E, 0x80);
+const graphics::Color kRewardsLightPanel = graphics::Color::fromRGB(0xF4, 0xF4, 0xF8);
+
+// A header button: its title in white.
+void styleOnRewardsHeader(ui::Button& button, const char* title, const graphics::Font& font)
+{
+    button.setTitle(title);
+    button.setTitleColor(graphics::Color::white());
+    button.titleLabel()->setFont(font);
+}
+
+// The share mark: three dots joined by two lines, in white.
+std::shared_ptr<const graphics::Image> sharePicture()
+{
+    constexpr double side = 24;
+    return graphics::ImageRenderer({ side, side }, device::Device::current().facts().screenScale)
+        .image([](graphics::GraphicsContext& context) {
+            const graphics::Point dots[] = { { 17, 5 }, { 7, 12 }, { 17, 19 } };
+            context.setStrokeColor(graphics::Color::white());
+            context.setLineWidth(2);
+            context.moveTo(dots[0]);
+            context.lineTo(dots[1]);
+            context.lineTo(dots[2]);
+            context.strokePath();
+            context.setFillColor(graphics::Color::white());
+            constexpr double radius = 3.5;
+            for (const auto& dot : dots)
+                context.fillRoundedRect({ dot.x - radius, dot.y - radius, 2 * radius, 2 * radius }, radius,
+                    graphics::kAllCorners);
+        });
+}
 
 std::optional<graphics::Color> tint(const std::optional<std::string>& hex)
 {
@@ -75,47 +114,64 @@ void RuvoRewardsVC::loadView()
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
     root->setBackgroundColor(graphics::Color::white());
 
-    // The page.
+    // The page: the header, the box with the wallet strip and the share
+    // strip lying over the header's foot, then the grid.
     scrollView = root->add<ui::ScrollView>("scrollView", { {}, size });
-    themeColorView = scrollView->add("themeColorView", { 0, 0, width, 120 });
-    bgView = scrollView->add("bgView", { 0, 0, width, 190 });
-    auto backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
-    backBtn->setTitle("\u2039");
+    themeColorView = scrollView->add("themeColorView", { 0, 0, width, kRewardsBoxTop });
+    bgView = scrollView->add("bgView", { 0, 0, width, kRewardsHeaderHeight });
+    auto backBtn = bgView->add<ui::Button>("backBtn", { 4, 50, 44, 44 });
+    styleOnRewardsHeader(*backBtn, "\u2039", graphics::Font::system(34));
     backBtn->setTag(1);
-    userName = bgView->add<ui::Label>("userName", { 56, 56, width - 196, 28 });
-    userName->setTextColor(graphics::Color::white());
-    userName->setFont(graphics::Font::boldSystem(20));
-    userLevel = bgView->add<ui::Label>("userLevel", { 56, 86, width - 196, 20 });
-    userLevel->setTextColor(graphics::Color::white());
-    levelImg = bgView->add<ui::ImageView>("levelImg", { width - 136, 84, 24, 24 });
     // Both halves of the see-offers button lead to a fresh offers list.
-    seeOffers = bgView->add<ui::Button>("seeOffers", { width - 140, 54, 92, 32 });
-    seeOffers->setTitle("See Offers");
-    seeOffers->setTag(2);
-    seeOffersBtn = bgView->add<ui::Button>("seeOffersBtn", { width - 48, 54, 32, 32 });
-    seeOffersBtn->setTitle("\u203A");
+    seeOffersBtn = bgView->add<ui::Button>("seeOffersBtn", { width - kRewardsMargin - 20, 52, 20, 32 });
+    styleOnRewardsHeader(*seeOffersBtn, "\u203A", graphics::Font::system(24));
     seeOffersBtn->setTag(3);
+    seeOffers = bgView->add<ui::Button>("seeOffers");
+    styleOnRewardsHeader(*seeOffers, "See Offers", graphics::Font::system(15, graphics::Font::Weight::Semibold));
+    const double seeOffersWidth = seeOffers->intrinsicContentSize().width;
+    seeOffers->setFrame({ seeOffersBtn->frame().x() - seeOffersWidth, 52, seeOffersWidth, 32 });
+    seeOffers->setTag(2);
+    const double textLeft = backBtn->frame().maxX() + 4;
+    userName = bgView->add<ui::Label>("userName",
+        { textLeft, 53, seeOffers->frame().x() - 8 - textLeft, 30 });
+    userName->setTextColor(graphics::Color::white());
+    userName->setFont(graphics::Font::boldSystem(22));
+    levelImg = bgView->add<ui::ImageView>("levelImg", { textLeft, 88, 20, 20 });
+    userLevel = bgView->add<ui::Label>("userLevel", { textLeft + 26, 88, width - kRewardsMargin - textLeft - 26, 20 });
+    userLevel->setTextColor(graphics::Color::white());
+    userLevel->setFont(graphics::Font::system(15));
 
-    roundCornerView = scrollView->add("roundCornerView", { 16, 120, width - 32, 0 });
+    const double boxWidth = width - 2 * kRewardsMargin;
+    roundCornerView = scrollView->add("roundCornerView", { kRewardsMargin, kRewardsBoxTop, boxWidth, 0 });
     roundCornerView->setBackgroundColor(graphics::Color::white());
-    const double boxWidth = width - 32;
-    walletView = roundCornerView->add("walletView", { 8, 8, boxWidth - 16, 76 });
-    auto walletBtn = walletView->add<ui::Button>("walletBtn", { 8, 8, 60, 60 });
+    const double stripWidth = boxWidth - 16;
+    walletView = roundCornerView->add("walletView", { 8, 8, stripWidth, 76 });
+    auto walletBtn = walletView->add<ui::Button>("walletBtn", { 4, 8, 60, 60 });
     walletBtn->setTitle("Wallet");
-    walletData = walletView->add<ui::CollectionView>("walletData", { 76, 8, boxWidth - 100, 60 });
+    walletBtn->titleLabel()->setFont(graphics::Font::system(15, graphics::Font::Weight::Semibold));
+    walletData = walletView->add<ui::CollectionView>("walletData", { 68, 8, stripWidth - 72, 60 });
     auto strip = std::make_shared<ui::FlowLayout>();
     strip->setScrollDirection(ui::FlowLayout::ScrollDirection::Horizontal);
     strip->setMinimumLineSpacing(8);
     walletData->setCollectionViewLayout(strip);
-    whiteView = roundCornerView->add("whiteView", { 8, 92, boxWidth - 16, 105 });
-    whiteView->setBackgroundColor(graphics::Color::white());
-    auto codeHeading = whiteView->add<ui::Label>("referralCodeHdng", { 16, 16, boxWidth - 112, 20 });
+    whiteView = roundCornerView->add("whiteView", { 8, walletView->frame().maxY() + 8, stripWidth, 105 });
+    whiteView->setBackgroundColor(kRewardsLightPanel);
+    constexpr double shareSide = 48;
+    const double codeWidth = stripWidth - 2 * kRewardsMargin - shareSide - 8;
+    auto codeHeading = whiteView->add<ui::Label>("referralCodeHdng", { kRewardsMargin, 14, codeWidth, 20 });
     codeHeading->setText("Your referral code");
-    referralCode = whiteView->add<ui::Label>("referralCode", { 16, 40, boxWidth - 112, 28 });
+    codeHeading->setFont(graphics::Font::system(15));
+    codeHeading->setTextColor(kRewardsSecondaryText);
+    referralCode = whiteView->add<ui::Label>("referralCode", { kRewardsMargin, 36, codeWidth, 28 });
     referralCode->setFont(graphics::Font::boldSystem(20));
-    shareIcon = whiteView->add<ui::Button>("shareIcon", { boxWidth - 80, 16, 48, 48 });
-    shareBtn = whiteView->add<ui::Button>("shareBtn", { 16, 72, 120, 24 });
+    shareBtn = whiteView->add<ui::Button>("shareBtn");
     shareBtn->setTitle("Share code");
+    shareBtn->titleLabel()->setFont(graphics::Font::system(15, graphics::Font::Weight::Semibold));
+    shareBtn->setFrame({ kRewardsMargin, 68, shareBtn->intrinsicContentSize().width, 28 });
+    shareIcon = whiteView->add<ui::Button>("shareIcon",
+        { stripWidth - kRewardsMargin - shareSide, (whiteView->frame().height() - shareSide) / 2, shareSide, shareSide });
+    shareIcon->layer().cornerRadius = shareSide / 2;
+    shareIcon->setImage(sharePicture());
     // No layout solver: layoutPage places the page by the two constants.
     showShareConstraint = std::make_shared<ui::LayoutConstraint>(roundCornerView,
         ui::LayoutConstraint::Attribute::Bottom, walletView, ui::LayoutConstraint::Attribute::Bottom, 1,
@@ -134,6 +190,7 @@ void RuvoRewardsVC::loadView()
     auto noData = noDataView->add<ui::Label>("noDataLbl", { 20, 80, width - 40, 40 });
     noData->setText("No rewards yet");
     noData->setTextAlignment(graphics::TextAlignment::Center);
+    noData->setTextColor(kRewardsSecondaryText);
 
     // The cover template, off the page.
     const auto cover = ScratchCoverTemplate::add(*root, { (width - ScratchCoverTemplate::kSize.width) / 2, 200 },
@@ -142,82 +199,84 @@ void RuvoRewardsVC::loadView()
     scratchImg = cover.icon;
     rewardimg = cover.reward;
 
-    // The card panels over the page, on a dimmed backdrop.
+    // The card panels over the page, on a dimmed backdrop, each as tall as
+    // what it shows (layoutPanel).
     transparentView = root->add("transparentView", { {}, size });
     transparentView->setBackgroundColor(graphics::Color::black().withAlpha(0.5));
-    const graphics::Rect panelFrame { 20, 130, width - 40, 600 };
-    const double panelWidth = panelFrame.width();
-    const graphics::Rect cardFrame({ (panelWidth - ScratchCoverTemplate::kSize.width) / 2, 110 },
-        ScratchCoverTemplate::kSize);
+    const graphics::Rect panelFrame { 20, 0, width - 40, 0 };
+    auto cardPanel = [&panelFrame](ui::View& parent, const char* name) {
+        auto panel = parent.add(name, panelFrame);
+        panel->setBackgroundColor(graphics::Color::white());
+        panel->layer().cornerRadius = 25;
+        panel->setClipsToBounds(true);
+        return panel;
+    };
     std::vector<std::shared_ptr<ui::Button>> closeButtons;
-    auto closeButton = [&closeButtons](ui::View& panel, const char* name, int tag) {
-        auto close = panel.add<ui::Button>(name, { panel.frame().width() - 44, 8, 36, 36 });
+    auto closeButton = [&closeButtons, &panelFrame](ui::View& panel, const char* name, int tag) {
+        auto close = panel.add<ui::Button>(name, { panelFrame.width() - 48, 8, 40, 40 });
         close->setTitle("X");
+        close->setTitleColor(kRewardsSecondaryText);
+        close->titleLabel()->setFont(graphics::Font::system(20));
         close->setTag(tag);
         closeButtons.push_back(close);
     };
-    auto panelLabel = [panelWidth](ui::View& panel, const char* name, double y) {
-        auto label = panel.add<ui::Label>(name, { 20, y, panelWidth - 40, 24 });
+    auto panelLabel = [](ui::View& panel, const char* name) {
+        auto label = panel.add<ui::Label>(name);
         label->setTextAlignment(graphics::TextAlignment::Center);
+        label->setNumberOfLines(0);
         return label;
     };
-    auto rewardPicture = [&cardFrame](ui::View& panel, const char* name) {
-        return panel.add<ui::ImageView>(name, { cardFrame.x() + 50, cardFrame.y() + 30, cardFrame.width() - 100, 120 });
-    };
-    auto smileyPicture = [&cardFrame](ui::View& panel, const char* name) {
-        auto smiley = panel.add<ui::ImageView>(name, { cardFrame.x() + 75, cardFrame.y() + 40, 100, 100 });
+    auto smileyPicture = [](ui::View& panel, const char* name) {
+        auto smiley = panel.add<ui::ImageView>(name, { 0, 0, 100, 100 });
         smiley->setImage(ScratchCoverTemplate::smiley(smiley->frame().size));
         return smiley;
     };
-    auto pointsLabel = [&cardFrame](ui::View& panel, const char* name) {
-        auto label = panel.add<ui::Label>(name, { cardFrame.x(), cardFrame.y() + 170, cardFrame.width(), 40 });
+    auto pointsLabel = [](ui::View& panel, const char* name) {
+        auto label = panel.add<ui::Label>(name);
         label->setTextAlignment(graphics::TextAlignment::Center);
         label->setFont(graphics::Font::boldSystem(20));
         return label;
     };
 
-    unlockedDetail = root->add("unlockedDetail", panelFrame);
-    unlockedInnerView = unlockedDetail->add("unlockedInnerView", { {}, panelFrame.size });
-    unlockedInnerView->setBackgroundColor(graphics::Color::white());
+    // The scratch panel, centred in a clear view over the screen; its card
+    // lies over the reward.
+    unlockedDetail = root->add("unlockedDetail", { {}, size });
+    unlockedInnerView = cardPanel(*unlockedDetail, "unlockedInnerView");
     closeButton(*unlockedInnerView, "unlockedCloseBtn", 1);
-    unMessage = panelLabel(*unlockedInnerView, "unMessage", 56);
-    unMessage->setNumberOfLines(0);
-    // The reward lies under the card.
-    unrewardImg = rewardPicture(*unlockedInnerView, "unrewardImg");
+    unMessage = panelLabel(*unlockedInnerView, "unMessage");
+    unrewardImg = unlockedInnerView->add<ui::ImageView>("unrewardImg");
     unrewardSmileyImg = smileyPicture(*unlockedInnerView, "unrewardSmileyImg");
     unrewardPoints = pointsLabel(*unlockedInnerView, "unrewardPoints");
-    scratchCard = unlockedInnerView->add<ScratchCard>("scratchCard", cardFrame);
-    unRefNum = panelLabel(*unlockedInnerView, "unRefNum", 390);
-    unDate = panelLabel(*unlockedInnerView, "unDate", 418);
+    scratchCard = unlockedInnerView->add<ScratchCard>("scratchCard", { {}, ScratchCoverTemplate::kSize });
+    unRefNum = panelLabel(*unlockedInnerView, "unRefNum");
+    unDate = panelLabel(*unlockedInnerView, "unDate");
 
-    lockedDetail = root->add("lockedDetail", panelFrame);
-    lockedDetail->setBackgroundColor(graphics::Color::white());
-    lockedDetail->layer().cornerRadius = 25;
-    lockedDetail->setClipsToBounds(true);
+    lockedDetail = cardPanel(*root, "lockedDetail");
     closeButton(*lockedDetail, "lockedCloseBtn", 2);
-    lockedTitle = panelLabel(*lockedDetail, "lockedTitle", 56);
+    lockedTitle = panelLabel(*lockedDetail, "lockedTitle");
     lockedTitle->setFont(graphics::Font::boldSystem(18));
-    locScratchImg = lockedDetail->add<ui::ImageView>("locScratchImg", cardFrame);
-    locMessage = panelLabel(*lockedDetail, "locMessage", 372);
-    locMessage->setNumberOfLines(0);
-    locRefNum = panelLabel(*lockedDetail, "locRefNum", 420);
-    locDate = panelLabel(*lockedDetail, "locDate", 448);
-    takeQuiz = lockedDetail->add<ui::Button>("takeQuiz", { 20, 520, panelWidth - 40, 44 });
+    locScratchImg = lockedDetail->add<ui::ImageView>("locScratchImg", { {}, ScratchCoverTemplate::kSize });
+    locMessage = panelLabel(*lockedDetail, "locMessage");
+    locRefNum = panelLabel(*lockedDetail, "locRefNum");
+    locDate = panelLabel(*lockedDetail, "locDate");
+    takeQuiz = lockedDetail->add<ui::Button>("takeQuiz", { 0, 0, panelFrame.width() - 40, 48 });
     takeQuiz->setTitle("Take Quiz");
+    takeQuiz->setTitleColor(graphics::Color::white());
+    takeQuiz->titleLabel()->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
     takeQuiz->setBackgroundColor(graphics::Color::fromRGB(0xF5, 0x8A, 0x1F));
 
-    rewardDetail = root->add("rewardDetail", panelFrame);
-    rewardDetail->setBackgroundColor(graphics::Color::white());
-    rewardDetail->layer().cornerRadius = 25;
-    rewardDetail->setClipsToBounds(true);
+    rewardDetail = cardPanel(*root, "rewardDetail");
     closeButton(*rewardDetail, "rewardCloseBtn", 3);
-    rewardMessage = panelLabel(*rewardDetail, "rewardMessage", 56);
-    rewardMessage->setNumberOfLines(0);
-    rewardImg = rewardPicture(*rewardDetail, "rewardImg");
+    rewardMessage = panelLabel(*rewardDetail, "rewardMessage");
+    rewardImg = rewardDetail->add<ui::ImageView>("rewardImg", { 0, 0, 150, 120 });
     rewardSmileyImg = smileyPicture(*rewardDetail, "rewardSmileyImg");
     rewardPoints = pointsLabel(*rewardDetail, "rewardPoints");
-    rewardRefNum = panelLabel(*rewardDetail, "rewardRefNum", 390);
-    rewardDate = panelLabel(*rewardDetail, "rewardDate", 418);
+    rewardPoints->setNumberOfLines(0);
+    rewardRefNum = panelLabel(*rewardDetail, "rewardRefNum");
+    rewardDate = panelLabel(*rewardDetail, "rewardDate");
+    layoutLockedPanel();
+    layoutScratchPanel();
+    layoutRewardPanel();
 
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading...");

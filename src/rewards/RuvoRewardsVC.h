@@ -189,6 +189,10 @@ private:
     void showLockedPanel(const RuvoUserOffer& card);
     void showScratchPanel(const RuvoUserOffer& card);
     void showRewardPanel(const RuvoUserOffer& card);
+    // Each panel as tall as its texts, centred on the screen.
+    void layoutLockedPanel();
+    void layoutScratchPanel();
+    void layoutRewardPanel();
 
     // Scratching and its report.
     void reportWhenOnline();

@@ -27,6 +27,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <utility>
 
 namespace ruvo {
@@ -52,6 +53,57 @@ std::optional<std::string> stringOf(const nlohmann::json& object, const char* ke
     const auto* text = json::stringMember(object, key);
     return text ? std::optional(*text) : std::nullopt;
 }
+
+// Stacks a panel's content down from under its close button, across its
+// width less the margins.
+class RewardPanelColumn {
+public:
+    explicit RewardPanelColumn(const ui::View& panel)
+        : m_width(panel.frame().width())
+    {
+    }
+
+    // A label as tall as its text, `gap` below what came before.
+    void text(ui::Label& label, double gap)
+    {
+        const double width = std::max(0.0, m_width - 2 * kMargin);
+        const double height = label.sizeThatFits({ width, 0 }).height;
+        label.setFrame({ kMargin, m_bottom + gap, width, height });
+        m_bottom += gap + height;
+    }
+
+    // A view of its own size, centred, `gap` below what came before; where it went.
+    graphics::Rect centred(ui::View& view, double gap)
+    {
+        const auto size = view.frame().size;
+        view.setFrame({ { (m_width - size.width) / 2, m_bottom + gap }, size });
+        m_bottom += gap + size.height;
+        return view.frame();
+    }
+
+    // The panel made as tall as its content and the room under it, and
+    // centred in its superview (kept clear of the top when that is too short).
+    void fit(ui::View& panel) const
+    {
+        const double height = m_bottom + kBottom;
+        const auto parent = panel.superview();
+        const double room = parent ? parent->bounds().height() : height;
+        auto frame = panel.frame();
+        frame.origin.y = std::max(kLeastTop, (room - height) / 2);
+        frame.size.height = height;
+        panel.setFrame(frame);
+    }
+
+private:
+    static constexpr double kMargin = 20;
+    // Under the close button.
+    static constexpr double kTop = 52;
+    static constexpr double kBottom = 28;
+    static constexpr double kLeastTop = 60;
+
+    double m_width;
+    double m_bottom = kTop;
+};
 
 } // namespace
 
@@ -125,6 +177,7 @@ void RuvoRewardsVC::showLockedPanel(const RuvoUserOffer& card)
     unlockSCDeeplink = card.unlock_deeplink.value_or("");
     locScratchImg->setImage(Ruvo::scratchCardImage.get());
     locDate->setText(earnedLine(card.created_at));
+    layoutLockedPanel();
 }
 
 void RuvoRewardsVC::showScratchPanel(const RuvoUserOffer& card)
@@ -158,6 +211,7 @@ void RuvoRewardsVC::showScratchPanel(const RuvoUserOffer& card)
     }
     unDate->setText(earnedLine(card.created_at));
     refNumber = card.ref.value_or("");
+    layoutScratchPanel();
 }
 
 void RuvoRewardsVC::showRewardPanel(const RuvoUserOffer& card)
@@ -175,6 +229,47 @@ void RuvoRewardsVC::showRewardPanel(const RuvoUserOffer& card)
     rewardImg->setHidden(false);
     loadImage(rewardImg, card.reward_logo.value_or(DefaultPicture::reward()), kFit);
     rewardDate->setText(earnedLine(card.created_at));
+    layoutRewardPanel();
+}
+
+void RuvoRewardsVC::layoutLockedPanel()
+{
+    RewardPanelColumn column(*lockedDetail);
+    column.text(*lockedTitle, 0);
+    column.centred(*locScratchImg, 20);
+    column.text(*locMessage, 20);
+    column.text(*locRefNum, 12);
+    column.text(*locDate, 4);
+    column.centred(*takeQuiz, 24);
+    column.fit(*lockedDetail);
+}
+
+void RuvoRewardsVC::layoutScratchPanel()
+{
+    RewardPanelColumn column(*unlockedInnerView);
+    column.text(*unMessage, 0);
+    const auto card = column.centred(*scratchCard, 20);
+    // The reward lies under the card, revealed as it is scratched off.
+    unrewardImg->setFrame({ card.x() + 50, card.y() + 30, card.width() - 100, 120 });
+    unrewardSmileyImg->setFrame({ card.x() + (card.width() - 100) / 2, card.y() + 40, 100, 100 });
+    unrewardPoints->setFrame({ card.x(), card.y() + 170, card.width(), 40 });
+    column.text(*unRefNum, 20);
+    column.text(*unDate, 4);
+    column.fit(*unlockedInnerView);
+}
+
+void RuvoRewardsVC::layoutRewardPanel()
+{
+    RewardPanelColumn column(*rewardDetail);
+    column.text(*rewardMessage, 0);
+    // The picture or, for an empty card, the smiley in its place.
+    const auto picture = column.centred(*rewardImg, 20);
+    rewardSmileyImg->setFrame({ picture.x() + (picture.width() - 100) / 2,
+        picture.y() + (picture.height() - 100) / 2, 100, 100 });
+    column.text(*rewardPoints, 16);
+    column.text(*rewardRefNum, 16);
+    column.text(*rewardDate, 4);
+    column.fit(*rewardDetail);
 }
 
 void RuvoRewardsVC::closeAction(ui::Button& sender)
@@ -306,6 +401,7 @@ void RuvoRewardsVC::showScratchedReward(const nlohmann::json& userOffer)
         rewardSmileyImg->setHidden(true);
     }
     rewardDate->setText(earnedLine(stringOf(userOffer, "created_at")));
+    layoutRewardPanel();
     dispatch::MainQueue::async([weak = std::weak_ptr(self())] {
         if (auto screen = weak.lock())
             screen->hideScratchReward();

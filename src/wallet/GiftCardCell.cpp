@@ -1,25 +1,44 @@
 #include "wallet/GiftCardCell.h"
 
-#include "core/RuvoUtility.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "wallet/WalletScreenStyle.h"
 
-#include <ruvo/Ruvo.h>
+#include <algorithm>
 
 namespace ruvo {
 
 void GiftCardCell::awakeFromNib()
 {
-    cardImg = add<ui::ImageView>("cardImg", { 16, 10, 100, 70 });
-    name = add<ui::Label>("name", { 128, 10, 231, 22 });
-    value = add<ui::Label>("value", { 128, 34, 120, 20 });
-    currencyView = add("currencyView", { 259, 48, 100, 32 });
-    currencyView->layer().borderWidth = 1;
-    currencyView->layer().borderColor = RuvoUtility::primaryColor();
-    currencyImg = currencyView->add<ui::ImageView>("currencyImg", { 6, 6, 20, 20 });
-    currencyBal = currencyView->add<ui::Label>("currencyBal", { 30, 6, 64, 20 });
-    currency = currencyView->add<ui::Button>("currency", { 0, 0, 100, 32 });
+    cardImg = add<ui::ImageView>("cardImg");
+    name = add<ui::Label>("name");
+    name->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
+    value = add<ui::Label>("value");
+    value->setFont(graphics::Font::system(15));
+    value->setTextColor(WalletScreenStyle::secondaryText());
+    const auto tag = WalletScreenStyle::addPriceTag(*this);
+    currencyView = tag.view;
+    currencyImg = tag.icon;
+    currencyBal = tag.amount;
+    currency = tag.button;
+}
+
+void GiftCardCell::layoutSubviews()
+{
+    // The picture at its own proportions in the leading box; the name and
+    // value beside it; the price at the trailing edge under them.
+    constexpr double margin = 16;
+    const auto size = bounds().size;
+    const graphics::Rect pictureBox { margin, 10, 112, std::max(0.0, size.height - 20) };
+    cardImg->setFrame(WalletScreenStyle::fitted(cardImg->image(), pictureBox));
+    const double textLeft = pictureBox.maxX() + 12;
+    const double textWidth = std::max(0.0, size.width - margin - textLeft);
+    name->setFrame({ textLeft, 12, textWidth, name->sizeThatFits({ textWidth, 0 }).height });
+    const auto price = WalletScreenStyle::placePriceTag({ currencyView, currencyImg, currencyBal, currency },
+        size.width - margin, size.height - 10 - 32);
+    const double valueWidth = std::max(0.0, price.x() - 8 - textLeft);
+    value->setFrame({ textLeft, name->frame().maxY() + 2, valueWidth, value->sizeThatFits({ valueWidth, 0 }).height });
 }
 
 } // namespace ruvo

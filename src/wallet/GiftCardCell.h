@@ -25,6 +25,9 @@ public:
     // Builds the outlets, as the cell's nib would: the price framed (width 1)
     // in the primary colour.
     void awakeFromNib() override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

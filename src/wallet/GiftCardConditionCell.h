@@ -15,6 +15,11 @@ public:
 
     // Builds the outlet, as the cell's nib would.
     void awakeFromNib() override;
+    // The row is as tall as the terms' text.
+    graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
 };
 
 } // namespace ruvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Geometry.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace ruvo::ui {
@@ -29,8 +30,25 @@ public:
     // Builds the outlets, as the cell's nib would: the price framed (width 1)
     // in the primary colour.
     void awakeFromNib() override;
-    // The row holds the card down to the terms' arrows, so that they lie within it.
+    // The row holds the card down to the terms' arrows, its name and
+    // description taking their texts' height.
     graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    struct Layout {
+        graphics::Rect picture;
+        graphics::Rect name;
+        double priceRowTop = 0;
+        graphics::Rect validity;
+        graphics::Rect about;
+        graphics::Rect arrows;
+    };
+    // Where the rows go in a cell of this width, from the texts it holds;
+    // the picture's box, which the picture fills at its own proportions.
+    Layout layoutFor(double width) const;
 };
 
 } // namespace ruvo

@@ -21,6 +21,7 @@
 #include "wallet/GiftCardDetailCell.h"
 #include "wallet/GiftCardPopup.h"
 #include "wallet/GiftCardTexts.h"
+#include "wallet/WalletScreenStyle.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
@@ -48,24 +49,25 @@ void GiftCardDetailVC::loadView()
     const auto size = ui::Window::kDefaultSize;
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
     root->setBackgroundColor(graphics::Color::white());
-    bgView = root->add("bgView", { 0, 0, size.width, 150 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
-    backBtn->setTitle("\u2039");
-    currencyImg = bgView->add<ui::ImageView>("currencyImg", { 56, 100, 32, 32 });
-    balance = bgView->add<ui::Label>("balance", { 96, 102, size.width - 112, 28 });
+    // The header: the back button, then the balance with its currency icon.
+    bgView = root->add("bgView", { 0, 0, size.width, 108 });
+    backBtn = WalletScreenStyle::addBackButton(*bgView);
+    currencyImg = bgView->add<ui::ImageView>("currencyImg", { 52, 57, 30, 30 });
+    balance = bgView->add<ui::Label>("balance", { 92, 57, size.width - 108, 30 });
     balance->setTextColor(graphics::Color::white());
-    constexpr double listTop = 160;
+    balance->setFont(graphics::Font::boldSystem(22));
+    const double listTop = bgView->frame().maxY() + 12;
     cardDetailView = root->add<ui::TableView>("cardDetailView", { 16, listTop, size.width - 32, size.height - listTop });
 
-    const auto popup = GiftCardPopup::add(*root);
-    transparent = popup.transparent;
-    buyGiftCard = popup.buyGiftCard;
-    name = popup.name;
-    value = popup.value;
-    requiredBalance = popup.requiredBalance;
-    nameFld = popup.nameFld;
-    emailFld = popup.emailFld;
-    buy = popup.buy;
+    m_popup = GiftCardPopup::add(*root);
+    transparent = m_popup.transparent;
+    buyGiftCard = m_popup.buyGiftCard;
+    name = m_popup.name;
+    value = m_popup.value;
+    requiredBalance = m_popup.requiredBalance;
+    nameFld = m_popup.nameFld;
+    emailFld = m_popup.emailFld;
+    buy = m_popup.buy;
     setView(root);
 }
 
@@ -106,6 +108,7 @@ void GiftCardDetailVC::viewDidLoad()
         name->setText(card->name.value_or(""));
         value->setText(GiftCardTexts::value(*card));
         requiredBalance->setText(GiftCardTexts::requiredBalance(*card));
+        m_popup.layout();
     }
     StatusBarBand::add(*view());
     for (const char* cell : { "GiftCardDetailCell", "GiftCardConditionCell" })

@@ -26,6 +26,8 @@ struct GiftCardPopup {
 
     // Builds it on top of a screen's root view, as the screen's nib would.
     static GiftCardPopup add(ui::View& root);
+    // The panel as tall as its texts, centred on the screen: again once they are set.
+    void layout() const;
 };
 
 } // namespace ruvo

@@ -23,6 +23,7 @@
 #include "wallet/GiftCardPopup.h"
 #include "wallet/GiftCardTexts.h"
 #include "wallet/WalletRequest.h"
+#include "wallet/WalletScreenStyle.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
@@ -40,27 +41,29 @@ void GiftCardVC::loadView()
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
     root->setBackgroundColor(graphics::Color::white());
     bgView = root->add("bgView", { 0, 0, size.width, 150 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
-    backBtn->setTitle("\u2039");
-    whiteView = root->add("whiteView", { 16, 100, size.width - 32, 80 });
-    whiteView->setBackgroundColor(graphics::Color::white());
-    currencyImg = whiteView->add<ui::ImageView>("currencyImg", { 16, 20, 40, 40 });
-    balance = whiteView->add<ui::Label>("balance", { 68, 26, size.width - 132, 28 });
-    balance->setFont(graphics::Font::boldSystem(20));
-    constexpr double listTop = 190;
+    backBtn = WalletScreenStyle::addBackButton(*bgView);
+    WalletScreenStyle::addTitle(*bgView, "Gift Cards");
+    // The balance's card over the header's foot.
+    whiteView = root->add("whiteView", { 16, 104, size.width - 32, 80 });
+    WalletScreenStyle::raise(*whiteView);
+    currencyImg = whiteView->add<ui::ImageView>("currencyImg", { 16, 18, 44, 44 });
+    const double balanceLeft = currencyImg->frame().maxX() + 12;
+    balance = whiteView->add<ui::Label>("balance", { balanceLeft, 25, whiteView->frame().width() - 16 - balanceLeft, 30 });
+    balance->setFont(graphics::Font::boldSystem(22));
+    const double listTop = whiteView->frame().maxY() + 12;
     giftCardListView = root->add<ui::TableView>("giftCardListView", { 0, listTop, size.width, size.height - listTop });
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading Gift Cards...");
 
-    const auto popup = GiftCardPopup::add(*root);
-    transparent = popup.transparent;
-    buyGiftCard = popup.buyGiftCard;
-    name = popup.name;
-    value = popup.value;
-    requiredBalance = popup.requiredBalance;
-    nameFld = popup.nameFld;
-    emailFld = popup.emailFld;
-    buy = popup.buy;
+    m_popup = GiftCardPopup::add(*root);
+    transparent = m_popup.transparent;
+    buyGiftCard = m_popup.buyGiftCard;
+    name = m_popup.name;
+    value = m_popup.value;
+    requiredBalance = m_popup.requiredBalance;
+    nameFld = m_popup.nameFld;
+    emailFld = m_popup.emailFld;
+    buy = m_popup.buy;
     setView(root);
 }
 
@@ -197,6 +200,7 @@ void GiftCardVC::currencyAction(ui::Button& sender)
     requiredBalance->setText(GiftCardTexts::requiredBalance(*card));
     skuData = card->sku.value_or("");
     priceData = card->value.value_or("");
+    m_popup.layout();
 }
 
 void GiftCardVC::buyAction()

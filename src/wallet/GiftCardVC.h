@@ -5,6 +5,7 @@
 #include "platform/ui/TableViewDelegate.h"
 #include "platform/ui/ViewController.h"
 #include "wallet/GiftCardModel.h"
+#include "wallet/GiftCardPopup.h"
 #include "wallet/GiftCardPurchase.h"
 
 #include <cstdint>
@@ -91,6 +92,8 @@ private:
     std::shared_ptr<GiftCardVC> self();
 
     GiftCardPurchase m_purchase;
+    // The pop-up's outlets together, to lay it out again.
+    GiftCardPopup m_popup;
 };
 
 } // namespace ruvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Geometry.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace ruvo::ui {
@@ -26,8 +27,30 @@ public:
     // Builds the outlets, as the cell's nib would: the card rounded (10, not
     // clipped), redeem rounded (5, clipped) in the primary colour.
     void awakeFromNib() override;
-    // The row is as tall as the card, so that its buttons lie within it.
+    // The row is as tall as the card, whose message takes its text's height.
     graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    struct Layout {
+        graphics::Rect card;
+        graphics::Rect icon;
+        graphics::Rect balance;
+        graphics::Rect message;
+        graphics::Rect earnedCaption;
+        graphics::Rect redeemedCaption;
+        graphics::Rect earned;
+        graphics::Rect redeemed;
+        graphics::Rect redeem;
+        graphics::Rect transactions;
+    };
+    // Where everything goes in a row of this width, from the texts it holds.
+    Layout layoutFor(double width) const;
+
+    std::shared_ptr<ui::Label> m_earnedCaption;
+    std::shared_ptr<ui::Label> m_redeemedCaption;
 };
 
 } // namespace ruvo

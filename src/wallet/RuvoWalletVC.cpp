@@ -17,6 +17,7 @@
 #include "wallet/WalletReferralCell.h"
 #include "wallet/WalletRequest.h"
 #include "wallet/WalletRoutes.h"
+#include "wallet/WalletScreenStyle.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
@@ -33,16 +34,14 @@ void RuvoWalletVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
-    root->setBackgroundColor(graphics::Color::white());
-    bgView = root->add("bgView", { 0, 0, size.width, 120 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
-    backBtn->setTitle("\u2039");
-    auto title = bgView->add<ui::Label>("titleLbl", { 56, 56, size.width - 72, 28 });
-    title->setText("My Wallet");
-    title->setTextColor(graphics::Color::white());
-    title->setFont(graphics::Font::boldSystem(20));
-    constexpr double listTop = 130;
+    root->setBackgroundColor(WalletScreenStyle::pageBackground());
+    bgView = root->add("bgView", { 0, 0, size.width, 104 });
+    backBtn = WalletScreenStyle::addBackButton(*bgView);
+    WalletScreenStyle::addTitle(*bgView, "My Wallet");
+    const double listTop = bgView->frame().maxY() + 6;
     walletListView = root->add<ui::TableView>("walletListView", { 0, listTop, size.width, size.height - listTop });
+    // Room under the last card.
+    walletListView->setTableFooterView(std::make_shared<ui::View>(graphics::Rect(0, 0, size.width, 16)));
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading Wallet...");
     setView(root);

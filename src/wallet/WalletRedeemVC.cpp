@@ -13,6 +13,7 @@
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "wallet/WalletEntryStyle.h"
+#include "wallet/WalletScreenStyle.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
@@ -26,21 +27,48 @@ namespace {
 // The confirmation's time on screen before the return.
 constexpr double kConfirmationSeconds = 1.0;
 
+constexpr double kRedeemFieldHeight = 44;
+
 std::shared_ptr<ui::TextField> addField(ui::View& form, const char* name, double y, const char* placeholder)
 {
-    auto field = form.add<ui::TextField>(name, { 16, y, 311, 40 });
+    auto field = form.add<ui::TextField>(name, { 16, y, form.frame().width() - 32, kRedeemFieldHeight });
     field->setPlaceholder(placeholder);
+    WalletScreenStyle::underline(*field);
     return field;
 }
 
-std::shared_ptr<ui::Button> addWithdraw(ui::View& form, const char* name, double y)
+std::shared_ptr<ui::Button> addWithdraw(ui::View& form, const char* name)
 {
-    auto button = form.add<ui::Button>(name, { 16, y, 311, 44 });
+    auto button = form.add<ui::Button>(name, { 16, 0, form.frame().width() - 32, 48 });
     button->setTitle("Withdraw");
+    WalletScreenStyle::styleFilledButton(*button);
     button->layer().cornerRadius = 5;
     button->setClipsToBounds(true);
     button->setBackgroundColor(RuvoUtility::primaryColor());
     return button;
+}
+
+std::shared_ptr<ui::Label> addAmount(ui::View& form, const char* name)
+{
+    auto label = form.add<ui::Label>(name);
+    label->setNumberOfLines(0);
+    label->setFont(graphics::Font::system(15));
+    label->setTextColor(WalletScreenStyle::secondaryText());
+    return label;
+}
+
+// The amount, as tall as its text, under the form's last field; the
+// withdraw button under it; the form as tall as them.
+void placeAmountAndWithdraw(ui::View& form, ui::View& lastField, ui::Label& amount, ui::View& withdraw)
+{
+    const double width = form.frame().width() - 32;
+    amount.setFrame({ 16, lastField.frame().maxY() + 20, width, amount.sizeThatFits({ width, 0 }).height });
+    auto button = withdraw.frame();
+    button.origin.y = amount.frame().maxY() + 24;
+    withdraw.setFrame(button);
+    auto frame = form.frame();
+    frame.size.height = button.maxY() + 16;
+    form.setFrame(frame);
 }
 
 } // namespace
@@ -54,30 +82,38 @@ void WalletRedeemVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
-    root->setBackgroundColor(graphics::Color::white());
-    bgView = root->add("bgView", { 0, 0, size.width, 160 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
-    backBtn->setTitle("\u2039");
-    bankBtn = bgView->add<ui::Button>("bankBtn", { 16, 110, 160, 36 });
+    root->setBackgroundColor(WalletScreenStyle::pageBackground());
+    bgView = root->add("bgView", { 0, 0, size.width, 150 });
+    backBtn = WalletScreenStyle::addBackButton(*bgView);
+    WalletScreenStyle::addTitle(*bgView, "Redeem");
+    // The two ways to be paid, side by side under the title.
+    const double tabWidth = (size.width - 48) / 2;
+    bankBtn = bgView->add<ui::Button>("bankBtn", { 16, 100, tabWidth, 36 });
     bankBtn->setTitle("Bank");
-    upiBtn = bgView->add<ui::Button>("upiBtn", { 199, 110, 160, 36 });
+    upiBtn = bgView->add<ui::Button>("upiBtn", { 32 + tabWidth, 100, tabWidth, 36 });
     upiBtn->setTitle("UPI");
+    for (const auto& tab : { bankBtn, upiBtn }) {
+        WalletScreenStyle::styleFilledButton(*tab);
+        tab->layer().cornerRadius = 18;
+        tab->layer().borderWidth = 1;
+        tab->layer().borderColor = graphics::Color::white();
+    }
 
-    whiteView = root->add("whiteView", { 16, 176, 343, 330 });
-    whiteView->setBackgroundColor(graphics::Color::white());
+    // The two forms in the same place; viewDidLoad sizes them to their amounts.
+    const graphics::Rect formFrame { 16, bgView->frame().maxY() + 16, size.width - 32, 0 };
+    whiteView = root->add("whiteView", formFrame);
+    WalletScreenStyle::raise(*whiteView);
     acctNum = addField(*whiteView, "acctNum", 16, "Account number");
-    ifsc = addField(*whiteView, "ifsc", 68, "IFSC code");
-    acctName = addField(*whiteView, "acctName", 120, "Account holder's name");
-    price = whiteView->add<ui::Label>("price", { 16, 172, 311, 44 });
-    price->setNumberOfLines(0);
-    withdrawBtn = addWithdraw(*whiteView, "withdrawBtn", 260);
+    ifsc = addField(*whiteView, "ifsc", acctNum->frame().maxY() + 12, "IFSC code");
+    acctName = addField(*whiteView, "acctName", ifsc->frame().maxY() + 12, "Account holder's name");
+    price = addAmount(*whiteView, "price");
+    withdrawBtn = addWithdraw(*whiteView, "withdrawBtn");
 
-    upiView = root->add("upiView", { 16, 176, 343, 226 });
-    upiView->setBackgroundColor(graphics::Color::white());
+    upiView = root->add("upiView", formFrame);
+    WalletScreenStyle::raise(*upiView);
     upiId = addField(*upiView, "upiId", 16, "UPI id");
-    upiPrice = upiView->add<ui::Label>("upiPrice", { 16, 68, 311, 44 });
-    upiPrice->setNumberOfLines(0);
-    upiWithdrawBtn = addWithdraw(*upiView, "upiWithdrawBtn", 160);
+    upiPrice = addAmount(*upiView, "upiPrice");
+    upiWithdrawBtn = addWithdraw(*upiView, "upiWithdrawBtn");
     setView(root);
 }
 
@@ -105,6 +141,8 @@ void WalletRedeemVC::viewDidLoad()
         };
     }
     prefill();
+    placeAmountAndWithdraw(*whiteView, *acctName, *price, *withdrawBtn);
+    placeAmountAndWithdraw(*upiView, *upiId, *upiPrice, *upiWithdrawBtn);
     StatusBarBand::add(*view());
 }
 

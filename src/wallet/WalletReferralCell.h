@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Geometry.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace ruvo::ui {
@@ -20,6 +21,21 @@ public:
 
     // Builds the outlets, as the cell's nib would: the card rounded (10, not clipped).
     void awakeFromNib() override;
+    // The row is as tall as the card, whose title takes its text's height.
+    graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    struct Layout {
+        graphics::Rect card;
+        graphics::Rect title;
+        graphics::Rect point;
+        graphics::Rect history;
+    };
+    // Where everything goes in a row of this width, from the texts it holds.
+    Layout layoutFor(double width) const;
 };
 
 } // namespace ruvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Geometry.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace ruvo::ui {
@@ -18,6 +19,24 @@ public:
 
     // Builds the outlets, as the cell's nib would.
     void awakeFromNib() override;
+    // The row is as tall as its texts, the description taking as many lines as it needs.
+    graphics::Size intrinsicContentSize() const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    struct Layout {
+        graphics::Rect message;
+        graphics::Rect credit;
+        graphics::Rect date;
+        graphics::Rect points;
+        graphics::Rect separator;
+    };
+    // Where everything goes in a row of this width, from the texts it holds.
+    Layout layoutFor(double width) const;
+
+    std::shared_ptr<ui::View> m_separator;
 };
 
 } // namespace ruvo

@@ -16,6 +16,7 @@
 #include "wallet/WalletEntryStyle.h"
 #include "wallet/WalletRequest.h"
 #include "wallet/WalletRoutes.h"
+#include "wallet/WalletScreenStyle.h"
 #include "wallet/WalletTransactionCell.h"
 
 #include <ruvo/Reachability.h>
@@ -67,16 +68,21 @@ void WalletTransactionVC::loadView()
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
     root->setBackgroundColor(graphics::Color::white());
     bgView = root->add("bgView", { 0, 0, size.width, 150 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 8, 52, 40, 40 });
-    backBtn->setTitle("\u2039");
-    whiteView = root->add("whiteView", { 16, 100, size.width - 32, 100 });
-    whiteView->setBackgroundColor(graphics::Color::white());
-    rewardImg = whiteView->add<ui::ImageView>("rewardImg", { 16, 30, 40, 40 });
-    balance = whiteView->add<ui::Label>("balance", { 68, 36, 150, 28 });
-    balance->setFont(graphics::Font::boldSystem(20));
-    redeem = whiteView->add<ui::Button>("redeem", { size.width - 148, 30, 100, 40 });
+    backBtn = WalletScreenStyle::addBackButton(*bgView);
+    WalletScreenStyle::addTitle(*bgView, "Transactions");
+    // The wallet's card over the header's foot.
+    whiteView = root->add("whiteView", { 16, 104, size.width - 32, 80 });
+    WalletScreenStyle::raise(*whiteView);
+    const double cardWidth = whiteView->frame().width();
+    rewardImg = whiteView->add<ui::ImageView>("rewardImg", { 16, 18, 44, 44 });
+    redeem = whiteView->add<ui::Button>("redeem", { cardWidth - 16 - 110, 20, 110, 40 });
     redeem->setTitle("Redeem");
-    constexpr double listTop = 210;
+    WalletScreenStyle::styleFilledButton(*redeem);
+    const double balanceLeft = rewardImg->frame().maxX() + 12;
+    balance = whiteView->add<ui::Label>("balance",
+        { balanceLeft, 25, redeem->frame().x() - 8 - balanceLeft, 30 });
+    balance->setFont(graphics::Font::boldSystem(22));
+    const double listTop = whiteView->frame().maxY() + 12;
     transactionsListView = root->add<ui::TableView>("transactionsListView",
         { 0, listTop, size.width, size.height - listTop });
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");

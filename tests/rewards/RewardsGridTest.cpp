@@ -87,15 +87,15 @@ TEST_F(RewardsGrid, ACardStillToScratchShowsItsCoverTintedAndTheDecorationOfItsS
 
 TEST_F(RewardsGrid, ALockedCardIsTintedButKeepsItsDecorationsAsTheCellHadThem)
 {
-    Ruvo::scratchCardCount.set("3");
+    // Two columns: the span rule would show the column decoration instead.
     auto screen = openOn(R"({"locked":true})");
     auto cell = item<RuvoRewardUnlockedCell>(*screen, 0);
     ASSERT_TRUE(cell);
     EXPECT_EQ(middleColour(*cell->scratchImg), "#7B61FF");
     EXPECT_EQ(middleColour(*cell->rewardImg), "#FFC82E");
     EXPECT_EQ(middleColour(*cell->rewardColumnImg), "#000000") << "only the three-column decoration is tinted";
-    EXPECT_FALSE(cell->rewardImg->isHidden());
-    EXPECT_FALSE(cell->rewardColumnImg->isHidden()) << "the span rule is not applied";
+    EXPECT_FALSE(cell->rewardImg->isHidden()) << "the span rule is not applied";
+    EXPECT_TRUE(cell->rewardColumnImg->isHidden()) << "the span rule is not applied";
 }
 
 TEST_F(RewardsGrid, AReplyWithoutTheCoverColoursLeavesTheCardsAsDrawn)

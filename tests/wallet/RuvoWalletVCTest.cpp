@@ -57,24 +57,29 @@ protected:
         return screen;
     }
 
-    // A wallet one card longer than the screen: a cash card with `cash`'s
-    // members on top, then other currencies, then the active Coins card
-    // without an icon, below the screen.
+    // A wallet longer than the screen: a cash card with `cash`'s members on
+    // top, then cards of the active Coins without an icon, the last below
+    // the screen.
     std::shared_ptr<RuvoWalletVC> longWallet(const std::string& cash)
     {
         std::string entries = R"({"reward_type":"Cash","balance":500,)" + cash + "}";
-        for (int i = 1; i < kLastCard; ++i)
-            entries += R"(,{"reward_type":"Stars )" + std::to_string(i) + R"(","balance":1})";
-        entries += R"(,{"reward_type":"Coins","balance":1500})";
+        for (int i = 1; i <= kLastCard; ++i)
+            entries += R"(,{"reward_type":"Coins","balance":1500})";
         auto screen = shown(wallet(entries, kActiveCoins));
         EXPECT_FALSE(card(*screen, kLastCard));
         return screen;
     }
 
-    // Scrolled to the Coins card, which takes the place of the cash card.
-    static void scrollToCoins(const RuvoWalletVC& screen)
+    // Scrolled to the last card; the section of the Coins card that took
+    // the place of `cashCard`, or -1.
+    static int scrollToReuse(const RuvoWalletVC& screen, const std::shared_ptr<RuvoWalletBalanceCell>& cashCard)
     {
         screen.walletListView->scrollToRow({ kLastCard, 0 }, ui::TableView::ScrollPosition::None, false);
+        for (int section = 1; section <= kLastCard; ++section) {
+            if (card(screen, section) == cashCard)
+                return section;
+        }
+        return -1;
     }
 
     static constexpr int kLastCard = 14;
@@ -305,8 +310,7 @@ TEST_F(WalletScreen, AReusedCardDropsTheIconOfTheCurrencyItShowedBefore)
         if (delay == 0) {
             ASSERT_TRUE(test::pumpUntil([&] { return cashCard->rewardImg->image() != nullptr; }));
         }
-        scrollToCoins(*screen);
-        ASSERT_EQ(card(*screen, kLastCard), cashCard) << "the Coins card reuses the cash card";
+        ASSERT_GT(scrollToReuse(*screen, cashCard), 0) << "a Coins card reuses the cash card";
         ASSERT_TRUE(sandbox().waitForRequest("GET", path, 10));
         test::pumpUntil([] { return false; }, delay + 0.5);
         EXPECT_FALSE(cashCard->rewardImg->image());
@@ -320,8 +324,7 @@ TEST_F(WalletScreen, AReusedCardSetsItsOwnRedeemState)
     const auto cashCard = card(*screen, 0);
     ASSERT_TRUE(cashCard);
     ASSERT_FALSE(cashCard->redeem->isEnabled());
-    scrollToCoins(*screen);
-    ASSERT_EQ(card(*screen, kLastCard), cashCard) << "the Coins card reuses the cash card";
+    ASSERT_GT(scrollToReuse(*screen, cashCard), 0) << "a Coins card reuses the cash card";
     EXPECT_FALSE(cashCard->redeem->isHidden());
     EXPECT_TRUE(cashCard->redeem->isEnabled());
     EXPECT_EQ(cashCard->redeem->backgroundColor(), RuvoUtility::colorFromHex(kPrimary));

@@ -42,6 +42,9 @@ void ListView::update()
         m_passAgain = false;
         updatePass();
     } while (m_passAgain);
+    // The cells shown are laid out as they are shown, before a finger can reach them.
+    for (auto indexPath : m_cells.indexPaths())
+        m_cells.cell(indexPath)->layoutIfNeeded();
     m_updating = false;
     if (std::exchange(m_reloadPending, false))
         reloadData();

@@ -42,11 +42,16 @@ public:
     int reuses = 0;
 };
 
-// A cell whose height comes from its content.
+// A cell whose height comes from its content, which it places when laid out.
 class TallCell : public ui::TableViewCell {
 public:
     double height = -1;
+    std::shared_ptr<ui::Button> actionBtn;
+    void awakeFromNib() override { actionBtn = add<ui::Button>("actionBtn"); }
     graphics::Size intrinsicContentSize() const override { return { -1, height }; }
+
+protected:
+    void layoutSubviews() override { actionBtn->setFrame({ bounds().width() - 50, bounds().height() - 50, 40, 40 }); }
 };
 
 // The screen: sections of rows, with optional heights, headers and footers.
@@ -323,6 +328,29 @@ TEST_F(TableFixture, SelectionIsATapOnARowOnScreen)
     table->setUserInteractionEnabled(false);
     EXPECT_FALSE(table->select({ 0, 4 }));
     EXPECT_EQ(screen->events.size(), 1U);
+}
+
+TEST_F(TableFixture, RowsShownAreLaidOutBeforeAFingerCanReachThem)
+{
+    // Without waiting for the run loop: a tap may follow the reload at once.
+    screen->rowsPerSection = { 3 };
+    table->setRowHeight(ui::TableView::kAutomaticDimension);
+    screen->reportedHeights = { { { 0, 1 }, 120 } };
+    table->reloadData();
+    auto cell = std::dynamic_pointer_cast<TallCell>(table->cellForRow({ 0, 1 }));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->actionBtn->frame(), graphics::Rect(325, 70, 40, 40));
+    EXPECT_TRUE(ui::tap(cell->actionBtn));
+
+    // And again for the rows a scroll brings into view.
+    screen->rowsPerSection = { 40 };
+    for (int row = 0; row < 40; ++row)
+        screen->reportedHeights[{ 0, row }] = 100;
+    table->reloadData();
+    table->scrollToRow({ 0, 30 }, ui::TableView::ScrollPosition::None, false);
+    cell = std::dynamic_pointer_cast<TallCell>(table->cellForRow({ 0, 30 }));
+    ASSERT_TRUE(cell);
+    EXPECT_TRUE(ui::tap(cell->actionBtn));
 }
 
 TEST_F(TableFixture, ADelegateThatReloadsOnSelection)

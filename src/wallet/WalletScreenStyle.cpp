@@ -1,0 +1,113 @@
+#include "wallet/WalletScreenStyle.h"
+
+#include "core/RuvoUtility.h"
+#include "platform/graphics/Image.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/TextField.h"
+
+#include <algorithm>
+
+namespace ruvo {
+
+graphics::Color WalletScreenStyle::secondaryText()
+{
+    return graphics::Color::fromRGB(0x6E, 0x6E, 0x80);
+}
+
+graphics::Color WalletScreenStyle::pageBackground()
+{
+    return graphics::Color::fromRGB(0xF4, 0xF4, 0xF8);
+}
+
+std::shared_ptr<ui::Button> WalletScreenStyle::addBackButton(ui::View& header)
+{
+    auto back = header.add<ui::Button>("backBtn", { 4, 50, 44, 44 });
+    back->setTitle("\u2039");
+    back->setTitleColor(graphics::Color::white());
+    back->titleLabel()->setFont(graphics::Font::system(34));
+    return back;
+}
+
+std::shared_ptr<ui::Label> WalletScreenStyle::addTitle(ui::View& header, const std::string& title)
+{
+    constexpr double left = 52;
+    auto label = header.add<ui::Label>("titleLbl", { left, 57, header.frame().width() - 2 * left, 30 });
+    label->setText(title);
+    label->setTextColor(graphics::Color::white());
+    label->setFont(graphics::Font::boldSystem(22));
+    return label;
+}
+
+void WalletScreenStyle::raise(ui::View& card)
+{
+    card.setBackgroundColor(graphics::Color::white());
+    auto& layer = card.layer();
+    layer.cornerRadius = 10;
+    layer.shadowColor = graphics::Color::black();
+    layer.shadowOpacity = 0.12;
+    layer.shadowOffset = { 0, 2 };
+    layer.shadowRadius = 6;
+}
+
+void WalletScreenStyle::styleFilledButton(ui::Button& button)
+{
+    button.setTitleColor(graphics::Color::white());
+    // Legible on the grey of a button that cannot be used.
+    button.setTitleColor(graphics::Color::fromRGB(0x8E, 0x8E, 0x93), ui::ControlState::Disabled);
+    button.titleLabel()->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
+}
+
+void WalletScreenStyle::underline(ui::TextField& field)
+{
+    const auto size = field.frame().size;
+    auto line = field.add(field.name() + "Line", { 0, size.height - 1, size.width, 1 });
+    line->setBackgroundColor(graphics::Color::fromRGB(0xDD, 0xDD, 0xE3));
+}
+
+graphics::Rect WalletScreenStyle::fitted(graphics::Size natural, graphics::Rect box)
+{
+    if (natural.width <= 0 || natural.height <= 0)
+        return box;
+    const double scale = std::min(box.width() / natural.width, box.height() / natural.height);
+    const graphics::Size size { natural.width * scale, natural.height * scale };
+    return { { box.x() + (box.width() - size.width) / 2, box.y() + (box.height() - size.height) / 2 }, size };
+}
+
+graphics::Rect WalletScreenStyle::fitted(const std::shared_ptr<const graphics::Image>& picture, graphics::Rect box)
+{
+    return picture ? fitted(picture->size(), box) : box;
+}
+
+WalletScreenStyle::PriceTag WalletScreenStyle::addPriceTag(ui::View& parent)
+{
+    // Side by side on the parent rather than inside the pill, so that a new
+    // amount lays the parent out again.
+    PriceTag tag;
+    tag.view = parent.add("currencyView");
+    tag.view->layer().borderWidth = 1;
+    tag.view->layer().borderColor = RuvoUtility::primaryColor();
+    tag.view->layer().cornerRadius = 16;
+    tag.icon = parent.add<ui::ImageView>("currencyImg");
+    tag.amount = parent.add<ui::Label>("currencyBal");
+    tag.amount->setFont(graphics::Font::system(15, graphics::Font::Weight::Semibold));
+    tag.button = parent.add<ui::Button>("currency");
+    return tag;
+}
+
+graphics::Rect WalletScreenStyle::placePriceTag(const PriceTag& tag, double trailingX, double y)
+{
+    constexpr double height = 32;
+    constexpr double icon = 20;
+    const auto amount = tag.amount->intrinsicContentSize();
+    const double width = 8 + icon + 6 + amount.width + 12;
+    const graphics::Rect pill { trailingX - width, y, width, height };
+    tag.view->setFrame(pill);
+    tag.icon->setFrame({ pill.x() + 8, y + (height - icon) / 2, icon, icon });
+    tag.amount->setFrame({ tag.icon->frame().maxX() + 6, y + (height - amount.height) / 2, amount.width, amount.height });
+    tag.button->setFrame(pill);
+    return pill;
+}
+
+} // namespace ruvo
