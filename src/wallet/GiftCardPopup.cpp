@@ -12,7 +12,7 @@ namespace ruvo {
 namespace {
 
 constexpr double kPopupSide = 24;
-constexpr double kPopupPadding = 20;
+constexpr double kGiftPopupPadding = 20;
 
 } // namespace
 
@@ -20,7 +20,7 @@ GiftCardPopup GiftCardPopup::add(ui::View& root)
 {
     const auto size = root.bounds().size;
     const double width = size.width - 2 * kPopupSide;
-    const double inner = width - 2 * kPopupPadding;
+    const double inner = width - 2 * kGiftPopupPadding;
     GiftCardPopup popup;
     popup.transparent = root.add("transparent", { {}, size });
     popup.transparent->setBackgroundColor(graphics::Color::black().withAlpha(0.5));
@@ -35,13 +35,13 @@ GiftCardPopup GiftCardPopup::add(ui::View& root)
     popup.requiredBalance = popup.buyGiftCard->add<ui::Label>("requiredBalance");
     popup.requiredBalance->setFont(graphics::Font::system(15));
     popup.requiredBalance->setTextColor(WalletScreenStyle::secondaryText());
-    popup.nameFld = popup.buyGiftCard->add<ui::TextField>("nameFld", { kPopupPadding, 0, inner, 44 });
+    popup.nameFld = popup.buyGiftCard->add<ui::TextField>("nameFld", { kGiftPopupPadding, 0, inner, 44 });
     popup.nameFld->setPlaceholder("Reciever's Name");
-    popup.emailFld = popup.buyGiftCard->add<ui::TextField>("emailFld", { kPopupPadding, 0, inner, 44 });
+    popup.emailFld = popup.buyGiftCard->add<ui::TextField>("emailFld", { kGiftPopupPadding, 0, inner, 44 });
     popup.emailFld->setPlaceholder("Reciever's Email");
     for (const auto& field : { popup.nameFld, popup.emailFld })
         WalletScreenStyle::underline(*field);
-    popup.buy = popup.buyGiftCard->add<ui::Button>("buy", { kPopupPadding, 0, inner, 48 });
+    popup.buy = popup.buyGiftCard->add<ui::Button>("buy", { kGiftPopupPadding, 0, inner, 48 });
     popup.buy->setTitle("Buy");
     WalletScreenStyle::styleFilledButton(*popup.buy);
     popup.buy->layer().cornerRadius = 8;
@@ -55,11 +55,11 @@ void GiftCardPopup::layout() const
     // The card's texts, the two fields and the buy button down the panel,
     // which is as tall as them and centred on the screen.
     const double width = buyGiftCard->frame().width();
-    const double inner = std::max(0.0, width - 2 * kPopupPadding);
-    double y = kPopupPadding;
+    const double inner = std::max(0.0, width - 2 * kGiftPopupPadding);
+    double y = kGiftPopupPadding;
     auto text = [&](ui::Label& label, double gap) {
         const double height = label.sizeThatFits({ inner, 0 }).height;
-        label.setFrame({ kPopupPadding, y + gap, inner, height });
+        label.setFrame({ kGiftPopupPadding, y + gap, inner, height });
         y += gap + height;
     };
     auto below = [&](ui::View& view, double gap) {
@@ -74,7 +74,7 @@ void GiftCardPopup::layout() const
     below(*nameFld, 24);
     below(*emailFld, 12);
     below(*buy, 28);
-    const double height = y + kPopupPadding;
+    const double height = y + kGiftPopupPadding;
     const auto parent = buyGiftCard->superview();
     const double room = parent ? parent->bounds().height() : height;
     auto frame = buyGiftCard->frame();
