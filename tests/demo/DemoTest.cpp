@@ -15,6 +15,7 @@
 #include <fstream>
 #include <map>
 #include <regex>
+#include <sstream>
 #include <string>
 
 using ruvo::test::Subprocess;
@@ -356,6 +357,27 @@ TEST(Demo, WritesAPictureOfEachScreenItPrints)
         EXPECT_EQ(picture->pixelHeight(), 1688);
     }
     EXPECT_EQ(written.front(), "01-Offers page.png");
+}
+
+// Over every screen the demo walks, on the sample data at the default window:
+// no text cut or over another, nothing past the window's edges, rows as tall
+// as their content.
+TEST(Demo, EveryScreenItPrintsFitsItsTexts)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR, "--check-layout" });
+    EXPECT_EQ(output.status, 0) << output.all;
+    ASSERT_NE(output.all.find("\nOffers page\n"), std::string::npos) << output.all;
+    // Each fault under the title of the screen it was found on.
+    std::string faults;
+    std::string screen;
+    std::istringstream lines(output.all);
+    for (std::string line, previous; std::getline(lines, line); previous = line) {
+        if (line.starts_with("Layout fault: "))
+            faults += screen + ": " + line.substr(14) + "\n";
+        else if (line.starts_with("View ")) // a screen's title, then its views
+            screen = previous;
+    }
+    EXPECT_TRUE(faults.empty()) << faults;
 }
 
 TEST(Demo, WalksTheQuizJourneyFromTheListToAPastQuizsLeaderboard)
