@@ -266,7 +266,7 @@ void boxBlur(std::vector<float>& plane, std::vector<float>& scratch, int lines, 
 
 } // namespace
 
-void GraphicsContext::drawWithShadow(const Rect& area, const Shadow& shadow, const std::function<void(GraphicsContext&)>& draw)
+void GraphicsContext::drawWithShadow(const Rect& wholeArea, const Shadow& shadow, const std::function<void(GraphicsContext&)>& draw)
 {
     auto* cr = m_backend->cr;
     const double opacity = std::clamp(shadow.opacity, 0.0, 1.0) * std::clamp(shadow.color.alpha, 0.0, 1.0);
@@ -278,6 +278,18 @@ void GraphicsContext::drawWithShadow(const Rect& area, const Shadow& shadow, con
     const double sigma = std::max(0.0, shadow.radius) * scale;
     const int boxRadius = static_cast<int>(std::lround((std::sqrt(4 * sigma * sigma + 1) - 1) / 2));
     const double margin = (3 * boxRadius + 1) / std::max(scale, 1e-9);
+    // Only the part of the area whose body or shadow can reach the clip is
+    // drawn and blurred: a card scrolled out of sight costs nothing.
+    double clipLeft, clipTop, clipRight, clipBottom;
+    cairo_clip_extents(cr, &clipLeft, &clipTop, &clipRight, &clipBottom);
+    const double reach = margin + std::max(std::abs(shadow.offset.width), std::abs(shadow.offset.height));
+    const double areaLeft = std::max(wholeArea.x(), clipLeft - reach);
+    const double areaTop = std::max(wholeArea.y(), clipTop - reach);
+    const double areaRight = std::min(wholeArea.maxX(), clipRight + reach);
+    const double areaBottom = std::min(wholeArea.maxY(), clipBottom + reach);
+    if (!(areaLeft < areaRight && areaTop < areaBottom))
+        return;
+    const Rect area(areaLeft, areaTop, areaRight - areaLeft, areaBottom - areaTop);
     // The offscreen picture starts on a whole pixel of this context's, so that
     // putting it back moves no pixel by a fraction.
     const double left = (std::floor(matrix.x0 + (area.x() - margin) * scale) - matrix.x0) / scale;
@@ -304,14 +316,18 @@ void GraphicsContext::drawWithShadow(const Rect& area, const Shadow& shadow, con
     const auto pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     const int stride = cairo_image_surface_get_stride(picture.get());
     const auto* data = cairo_image_surface_get_data(picture.get());
-    std::vector<float> alpha(pixels);
+    // Kept between shadows: a fresh plane of a card's size each time is
+    // mostly the cost of the kernel handing over its pages.
+    thread_local std::vector<float> alpha;
+    thread_local std::vector<float> scratch;
+    alpha.resize(pixels);
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width; ++x)
             alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = static_cast<float>(row[x] >> 24);
     }
     if (boxRadius > 0) {
-        std::vector<float> scratch(static_cast<std::size_t>(std::max(width, height)));
+        scratch.resize(static_cast<std::size_t>(std::max(width, height)));
         for (int pass = 0; pass < 3; ++pass) {
             boxBlur(alpha, scratch, height, width, 1, static_cast<std::size_t>(width), boxRadius);
             boxBlur(alpha, scratch, width, height, static_cast<std::size_t>(width), 1, boxRadius);
@@ -323,7 +339,7 @@ void GraphicsContext::drawWithShadow(const Rect& area, const Shadow& shadow, con
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const float value = alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
-            maskData[static_cast<std::ptrdiff_t>(y) * maskStride + x] = static_cast<unsigned char>(std::clamp(std::lround(value), 0L, 255L));
+            maskData[static_cast<std::ptrdiff_t>(y) * maskStride + x] = static_cast<unsigned char>(std::clamp(value + 0.5f, 0.0f, 255.0f));
         }
     }
     cairo_surface_mark_dirty(mask);

@@ -398,6 +398,26 @@ TEST(Render, ShadowsFollowTheLayer)
     EXPECT_EQ(image->pixelAt(30, 43), kWhite);
 }
 
+// Only what reaches the picture is blurred: a card cut by the picture's edge
+// shows the same shadow in it as in a picture that holds it whole.
+TEST(Render, AShadowCutByThePicturesEdgeIsTheSameWhereItShows)
+{
+    auto root = panel({ 0, 0, 60, 100 }, graphics::Color::white());
+    auto card = root->add("card", { 10, 50, 40, 30 });
+    card->setBackgroundColor(graphics::Color::fromRGB(255, 0, 0));
+    card->layer().shadowColor = graphics::Color::fromRGB(0, 0, 255);
+    card->layer().shadowOpacity = 0.8;
+    card->layer().shadowOffset = { 0, -4 };
+    card->layer().shadowRadius = 4;
+    const auto whole = render(*root, 2);
+    const auto cut = graphics::ImageRenderer({ 60, 56 }, 2).image([&](graphics::GraphicsContext& context) { root->render(context); });
+    ASSERT_EQ(cut->pixelHeight(), 112);
+    for (int y = 0; y < cut->pixelHeight(); ++y)
+        for (int x = 0; x < cut->pixelWidth(); ++x)
+            ASSERT_EQ(cut->pixelAt(x, y), whole->pixelAt(x, y)) << x << "," << y;
+    EXPECT_NE(cut->pixelAt(60, 2 * 50 - 6), kWhite) << "the shadow over the card's top edge shows";
+}
+
 TEST(Render, WebViewIsAFrameNamingItsAddress)
 {
     auto page = std::make_shared<web::WebView>();
