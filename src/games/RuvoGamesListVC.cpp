@@ -3,6 +3,7 @@
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
 #include "core/widgets/HeaderPanel.h"
+#include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
@@ -11,9 +12,9 @@
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
 #include "core/widgets/TapAction.h"
+#include "core/widgets/TintedPicture.h"
 #include "games/RuvoGamesHistoryVC.h"
 #include "platform/device/Device.h"
-#include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/ImageRenderer.h"
 #include "platform/text/Unicode.h"
 #include "platform/ui/Button.h"
@@ -33,34 +34,6 @@ namespace {
 constexpr const char* kTournamentCardCell = "RuvoQuizListTableViewCell";
 constexpr double kCardHeight = 250;
 
-// The header's pictures, in white: the back chevron and the history clock.
-std::shared_ptr<const graphics::Image> backChevron()
-{
-    return graphics::ImageRenderer({ 12, 20 }, 2).image([](graphics::GraphicsContext& context) {
-        context.setStrokeColor(graphics::Color::white());
-        context.setLineWidth(2.5);
-        context.setLineCap(graphics::LineCap::Round);
-        context.moveTo({ 10, 2 });
-        context.lineTo({ 2, 10 });
-        context.lineTo({ 10, 18 });
-        context.strokePath();
-    });
-}
-
-std::shared_ptr<const graphics::Image> historyClock()
-{
-    return graphics::ImageRenderer({ 32, 32 }, 2).image([](graphics::GraphicsContext& context) {
-        context.setStrokeColor(graphics::Color::white());
-        context.setLineWidth(2.5);
-        context.setLineCap(graphics::LineCap::Round);
-        context.strokeRoundedRect({ 5, 5, 22, 22 }, 11, graphics::kAllCorners);
-        context.moveTo({ 16, 10 });
-        context.lineTo({ 16, 16 });
-        context.lineTo({ 20, 19 });
-        context.strokePath();
-    });
-}
-
 } // namespace
 
 std::shared_ptr<RuvoGamesListVC> RuvoGamesListVC::self()
@@ -78,14 +51,15 @@ void RuvoGamesListVC::loadView()
     bgView = root->add("bgView", { 0, 0, size.width, top + 56 });
     // The title button is the way back: a chevron before the title.
     gamesPageTitle = bgView->add<ui::Button>("gamesPageTitle", { 8, top + 6, size.width - 68, 44 });
-    gamesPageTitle->setImage(backChevron());
+    gamesPageTitle->setImage(graphics::tinted(*IconPicture::backArrow(), graphics::Color::white()));
     gamesPageTitle->setContentHorizontalAlignment(ui::Button::ContentHorizontalAlignment::Left);
     gamesPageTitle->setContentEdgeInsets({ 0, 8, 0, 8 });
     gamesPageTitle->setTitleColor(graphics::Color::white());
     gamesPageTitle->titleLabel()->setFont(graphics::Font::boldSystem(18));
     gamesPageTitle->titleLabel()->setLineBreakMode(ui::Label::LineBreakMode::TruncatingTail);
-    gamesHistoryImg = bgView->add<ui::ImageView>("gamesHistoryImg", { size.width - 52, top + 12, 32, 32 });
-    gamesHistoryImg->setImage(historyClock());
+    gamesHistoryImg = bgView->add<ui::ImageView>("gamesHistoryImg", { size.width - 48, top + 14, 28, 28 });
+    gamesHistoryImg->setImage(IconPicture::clock());
+    TintedPicture::tint(*gamesHistoryImg, graphics::Color::white());
     gameListView = root->add<ui::TableView>("gameListView", { 0, top + 56, size.width, size.height - top - 56 });
     gameListView->setSeparatorColor(graphics::Color::clear());
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
