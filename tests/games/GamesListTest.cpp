@@ -1,5 +1,7 @@
 #include "GamesHistoryFixture.h"
 
+#include "support/WindowFaults.h"
+
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
 #include "core/widgets/RuvoQuizListTableViewCell.h"
@@ -11,7 +13,6 @@
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutFaults.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
 #include "tournament/RuvoGameDetailVC.h"
@@ -174,11 +175,7 @@ TEST_F(GamesList, TheListFitsTheWindowWithItsWayBackAndItsHistoryInSight)
         ASSERT_TRUE(list && test::pumpUntil([&] { return list->loaderLbl->isHidden(); }));
         ASSERT_GT(list->gameListView->numberOfSections(), 0);
         advanceTo(0.6);
-        host.window->layoutIfNeeded();
-        std::string faults;
-        for (const auto& fault : ui::layoutFaults(*host.window))
-            faults += fault + "\n";
-        EXPECT_EQ(faults, "");
+        EXPECT_EQ(test::windowFaults(*host.window), "");
         // The title button goes back and the clock opens the history: both
         // show a picture, also when the title is only its two blanks.
         EXPECT_TRUE(list->gamesPageTitle->image(ui::ControlState::Normal));

@@ -1,5 +1,7 @@
 #include "PushFixture.h"
 
+#include "support/WindowFaults.h"
+
 #include "core/ScreenPresenter.h"
 #include "core/widgets/ScratchCard.h"
 #include "navigation/RuvoNotificationAlertView.h"
@@ -7,7 +9,6 @@
 #include "navigation/RuvoScratchPopupVC.h"
 #include "platform/dispatch/VirtualClock.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/LayoutFaults.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
 
@@ -25,11 +26,7 @@ protected:
     static std::string faults(const test::WindowHost& host)
     {
         test::pump();
-        host.window->layoutIfNeeded();
-        std::string all;
-        for (const auto& fault : ui::layoutFaults(*host.window))
-            all += fault + "\n";
-        return all;
+        return test::windowFaults(*host.window);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "offers/OfferDetailFixture.h"
 
+#include "support/WindowFaults.h"
+
 #include "core/models/RuvoOfferTypeCode.h"
 #include "offers/CheckinCollectionViewCell.h"
 #include "offers/CheckinOfferCell.h"
@@ -8,7 +10,6 @@
 #include "offers/RuvoOffersDetailVC.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/LayoutFaults.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
@@ -27,11 +28,7 @@ class OffersLayout : public test::OfferDetailFixture {
 protected:
     std::string faults() const
     {
-        host.window->layoutIfNeeded();
-        std::string all;
-        for (const auto& fault : ui::layoutFaults(*host.window))
-            all += fault + "\n";
-        return all;
+        return test::windowFaults(*host.window);
     }
 
     // The section of the first offer of the list that `matches`; -1 without one.

@@ -1,7 +1,8 @@
 #include "quiz/QuizHomeFixture.h"
 
+#include "support/WindowFaults.h"
+
 #include "platform/dispatch/VirtualClock.h"
-#include "platform/ui/LayoutFaults.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
 #include "quiz/RuvoQuizAnswerCell.h"
@@ -25,11 +26,7 @@ protected:
     // The window's layout faults, one a line; empty when it looks right.
     std::string faults() const
     {
-        host.window->layoutIfNeeded();
-        std::string lines;
-        for (const auto& fault : ui::layoutFaults(*host.window))
-            lines += fault + "\n";
-        return lines;
+        return test::windowFaults(*host.window);
     }
 
     template <class Screen>
