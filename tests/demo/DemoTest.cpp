@@ -452,6 +452,12 @@ struct BrokenEndpoint {
     const char* notReached;
 };
 
+// Names the endpoint in test listings rather than dumping its bytes.
+void PrintTo(const BrokenEndpoint& endpoint, std::ostream* out)
+{
+    *out << endpoint.method << " " << endpoint.target;
+}
+
 class DemoAgainstABrokenServer : public ::testing::TestWithParam<BrokenEndpoint> { };
 
 } // namespace
