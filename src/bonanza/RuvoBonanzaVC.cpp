@@ -221,8 +221,6 @@ std::shared_ptr<ui::TableViewCell> RuvoBonanzaVC::cellForRow(ui::TableView& tabl
         fillStandingRow(*cell);
         break;
     }
-    // A reused row lays out its new texts.
-    cell->setNeedsLayout();
     return cell;
 }
 

@@ -44,12 +44,6 @@ void CheckinOfferCell::awakeFromNib()
     TintedPicture::tintPrimary(*checkInImg);
 }
 
-void CheckinOfferCell::prepareForReuse()
-{
-    // The offers list fills a reused card with other texts: lay it out again.
-    setNeedsLayout();
-}
-
 void CheckinOfferCell::layoutSubviews()
 {
     // The mark and the title on the first line, the description under them,

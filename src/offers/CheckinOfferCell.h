@@ -40,7 +40,6 @@ public:
     // Builds the outlets as the cell's nib would: the days' cell class
     // registered, the caption rounded in the primary colour, the icon tinted.
     void awakeFromNib() override;
-    void prepareForReuse() override;
     // Keeps the offer at `index` of the reply, tags the days with the index and reloads them.
     void configure(const RuvoAppInfo& appInfo, int index);
 

@@ -45,12 +45,6 @@ void OffersQuizCell::awakeFromNib()
     OfferCardStyle::styleCaption(*playBtn);
 }
 
-void OffersQuizCell::prepareForReuse()
-{
-    // The offers list fills a reused card with other texts: lay it out again.
-    setNeedsLayout();
-}
-
 void OffersQuizCell::layoutSubviews()
 {
     // The mark in the top-left corner; on its line the title, centred, or the

@@ -31,7 +31,6 @@ public:
     // Builds the outlets, the marks with their pictures, as the cell's nib
     // would, on the card's panel; the play caption rounded in the primary colour.
     void awakeFromNib() override;
-    void prepareForReuse() override;
 
 protected:
     void layoutSubviews() override;

@@ -26,9 +26,6 @@ public:
     // The box as high as the option's text needs, 50 at least, and a gap
     // above and below it.
     graphics::Size intrinsicContentSize() const override;
-    // A reused cell lays out again for its new option's text.
-    void prepareForReuse() override { setNeedsLayout(); }
-
     // The box's corners and shadow (clipping off, so that the shadow shows).
     static void applyShadow(ui::View& roundView);
 

@@ -22,8 +22,6 @@ public:
     // Builds the outlets and styles the card: a shadowed card in the primary
     // colour as it is now, and the round green mark.
     void awakeFromNib() override;
-    // A reused cell lays out again for its new title and live mark.
-    void prepareForReuse() override { setNeedsLayout(); }
 
 protected:
     void layoutSubviews() override;

@@ -128,8 +128,10 @@ TEST_F(WalletStripTest, TheBalanceAndTheNameFitTheItemSideBySideWithNothingOverl
         EXPECT_EQ(faults(*cell), "");
         EXPECT_FALSE(cell->balance->frame().intersects(cell->rewardIcon->frame()));
 
-        // Reused for another balance of the same item size: laid out again.
+        // Reused for another balance of the same item size: laid out again,
+        // as a list's recycler marks a cell it hands out again.
         cell->prepareForReuse();
+        cell->setNeedsLayout();
         cell->balance->setText("99");
         cell->layoutIfNeeded();
         EXPECT_EQ(cell->balance->frame().width(), cell->balance->sizeThatFits({ 1000, 1000 }).width);

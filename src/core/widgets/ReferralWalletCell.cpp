@@ -36,12 +36,6 @@ void ReferralWalletCell::awakeFromNib()
     whiteView->setClipsToBounds(false);
 }
 
-void ReferralWalletCell::prepareForReuse()
-{
-    // The screens fill a reused cell with another balance: lay it out again.
-    setNeedsLayout();
-}
-
 void ReferralWalletCell::layoutSubviews()
 {
     // The panel fills the cell. The icon and the balance share a line, centred;

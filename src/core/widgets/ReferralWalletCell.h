@@ -23,7 +23,6 @@ public:
 
     // Rounds the panel (radius 15) without clipping what it holds.
     void awakeFromNib() override;
-    void prepareForReuse() override;
 
 protected:
     void layoutSubviews() override;

@@ -21,6 +21,8 @@ std::shared_ptr<ReusableCell> CellRecycler::dequeue(const std::string& reuseIden
         auto cell = pool.front();
         pool.pop_front();
         cell->prepareForReuse();
+        // Filled with other content, it lays out again, inner views included.
+        cell->setNeedsLayout();
         return cell;
     }
     auto registered = m_classes.find(reuseIdentifier);

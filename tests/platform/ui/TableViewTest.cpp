@@ -46,12 +46,19 @@ public:
 class TallCell : public ui::TableViewCell {
 public:
     double height = -1;
+    // What the cell shows, set without marking it; and what it last laid out.
+    std::string content;
+    std::string laidOut;
     std::shared_ptr<ui::Button> actionBtn;
     void awakeFromNib() override { actionBtn = add<ui::Button>("actionBtn"); }
     graphics::Size intrinsicContentSize() const override { return { -1, height }; }
 
 protected:
-    void layoutSubviews() override { actionBtn->setFrame({ bounds().width() - 50, bounds().height() - 50, 40, 40 }); }
+    void layoutSubviews() override
+    {
+        actionBtn->setFrame({ bounds().width() - 50, bounds().height() - 50, 40, 40 });
+        laidOut = content;
+    }
 };
 
 // The screen: sections of rows, with optional heights, headers and footers.
@@ -73,6 +80,7 @@ struct ListScreen : ui::TableViewDataSource, ui::TableViewDelegate {
         if (auto reported = reportedHeights.find(indexPath); reported != reportedHeights.end()) {
             auto cell = table.dequeue<TallCell>("TallCell", indexPath);
             cell->height = reported->second;
+            cell->content = "Row " + std::to_string(indexPath.row);
             return cell;
         }
         auto cell = table.dequeue<RowCell>("RowCell", indexPath);
@@ -351,6 +359,23 @@ TEST_F(TableFixture, RowsShownAreLaidOutBeforeAFingerCanReachThem)
     cell = std::dynamic_pointer_cast<TallCell>(table->cellForRow({ 0, 30 }));
     ASSERT_TRUE(cell);
     EXPECT_TRUE(ui::tap(cell->actionBtn));
+}
+
+// A reused cell lays out what it is filled with, though only an inner view of
+// it (here, none) was told of the change and its size stays the same.
+TEST_F(TableFixture, AReusedCellLaysOutItsNewContent)
+{
+    screen->rowsPerSection = { 40 };
+    table->setRowHeight(100);
+    for (int row = 0; row < 40; ++row)
+        screen->reportedHeights[{ 0, row }] = 100;
+    table->reloadData();
+    table->layoutIfNeeded();
+    table->scrollToRow({ 0, 30 }, ui::TableView::ScrollPosition::None, false);
+    table->layoutIfNeeded();
+    auto cell = std::dynamic_pointer_cast<TallCell>(table->cellForRow({ 0, 30 }));
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->laidOut, "Row 30");
 }
 
 TEST_F(TableFixture, ADelegateThatReloadsOnSelection)
