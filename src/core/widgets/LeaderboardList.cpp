@@ -47,8 +47,9 @@ LeaderboardList::PopUp LeaderboardList::addPopUp(ui::View& root)
 void LeaderboardList::reloadPopUp(ui::View& panel, ui::TableView& table)
 {
     table.reloadData();
+    // A closed pop-up is fitted when it opens.
     const auto root = panel.superview();
-    if (!root)
+    if (!root || panel.isHidden())
         return;
     // Laid out at the tallest first, so that every row it can show is built and measured.
     const double tallest = tallestPanel(*root);

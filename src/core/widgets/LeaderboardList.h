@@ -36,8 +36,8 @@ public:
         std::shared_ptr<ui::TableView> table;
     };
     static PopUp addPopUp(ui::View& root);
-    // Reloads the pop-up's list and fits the panel to the rows it then
-    // holds, up to the height it was built with, centred again.
+    // Reloads the pop-up's list and, while it is open, fits the panel to the
+    // rows it then holds, up to the height it was built with, centred again.
     static void reloadPopUp(ui::View& panel, ui::TableView& table);
 
     // Registers the four cells under their class names.
