@@ -2,7 +2,6 @@
 
 #include "core/widgets/IconPicture.h"
 #include "platform/device/Device.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -24,7 +23,7 @@ BonanzaHeader BonanzaHeader::add(ui::View& root, const std::string& backTitle, d
     header.back->setTitleColor(graphics::Color::white());
     header.back->titleLabel()->setFont(graphics::Font::boldSystem(18));
     header.back->titleLabel()->setLineBreakMode(ui::Label::LineBreakMode::TruncatingTail);
-    header.back->setImage(graphics::tinted(*IconPicture::backArrow(), graphics::Color::white()));
+    header.back->setImage(IconPicture::backArrow());
     header.back->setContentHorizontalAlignment(ui::Button::ContentHorizontalAlignment::Left);
     header.back->setContentEdgeInsets({ 0, 8, 0, 0 });
     return header;

@@ -7,7 +7,6 @@
 #include "core/widgets/ScreenAlert.h"
 #include "platform/device/Device.h"
 #include "platform/dispatch/Timer.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/log/Log.h"
 #include "platform/net/URLRequest.h"
 #include "platform/ui/AlertController.h"
@@ -57,7 +56,7 @@ void RuvoGameWebViewVC::loadView()
     // A disc that shows on any page.
     constexpr double kBackSide = 40;
     backBtn = webViewAbove11->add<ui::Button>("backBtn", { 12, top + 8, kBackSide, kBackSide });
-    backBtn->setImage(graphics::tinted(*IconPicture::backArrow(), graphics::Color::white()));
+    backBtn->setImage(IconPicture::backArrow());
     backBtn->setBackgroundColor(graphics::Color::black().withAlpha(0.4));
     backBtn->layer().cornerRadius = kBackSide / 2;
     webView = webViewAbove11->add<web::LegacyWebView>("webView", {});

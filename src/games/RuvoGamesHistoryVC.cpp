@@ -15,7 +15,6 @@
 #include "games/CompletedHistoryCell.h"
 #include "games/LiveHistoryCell.h"
 #include "platform/device/Device.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -74,7 +73,7 @@ void RuvoGamesHistoryVC::loadView()
     bgView = root->add("bgView", { 0, 0, size.width, top + kBarHeight });
     titleBtn = root->add<ui::Button>("titleBtn", { 8, top + 8, size.width - 16, 44 });
     titleBtn->setTitle(" Games History");
-    titleBtn->setImage(graphics::tinted(*IconPicture::backArrow(), graphics::Color::white()));
+    titleBtn->setImage(IconPicture::backArrow());
     titleBtn->setTitleColor(graphics::Color::white());
     titleBtn->titleLabel()->setFont(graphics::Font::boldSystem(18));
     titleBtn->setContentHorizontalAlignment(ui::Button::ContentHorizontalAlignment::Left);

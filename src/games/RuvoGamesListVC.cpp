@@ -15,7 +15,6 @@
 #include "core/widgets/TintedPicture.h"
 #include "games/RuvoGamesHistoryVC.h"
 #include "platform/device/Device.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/text/Unicode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -51,7 +50,7 @@ void RuvoGamesListVC::loadView()
     bgView = root->add("bgView", { 0, 0, size.width, top + 56 });
     // The title button is the way back: a chevron before the title.
     gamesPageTitle = bgView->add<ui::Button>("gamesPageTitle", { 8, top + 6, size.width - 68, 44 });
-    gamesPageTitle->setImage(graphics::tinted(*IconPicture::backArrow(), graphics::Color::white()));
+    gamesPageTitle->setImage(IconPicture::backArrow());
     gamesPageTitle->setContentHorizontalAlignment(ui::Button::ContentHorizontalAlignment::Left);
     gamesPageTitle->setContentEdgeInsets({ 0, 8, 0, 8 });
     gamesPageTitle->setTitleColor(graphics::Color::white());

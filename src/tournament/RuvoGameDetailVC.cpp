@@ -25,7 +25,6 @@
 #include "platform/device/Device.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/dispatch/Timer.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/log/Log.h"
 #include "platform/ui/AlertController.h"
 #include "platform/ui/Button.h"
@@ -76,7 +75,7 @@ void RuvoGameDetailVC::loadView()
 
     bgView = root->add("bgView", { 0, 0, size.width, top + 120 });
     backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setImage(graphics::tinted(*IconPicture::backArrow(), graphics::Color::white()));
+    backBtn->setImage(IconPicture::backArrow());
     // Centred between the back button and the history icon.
     tournamentTitle = root->add<ui::Button>("tournamentTitle", { 56, top + 6, size.width - 112, 44 });
     tournamentTitle->setTitleColor(graphics::Color::white());

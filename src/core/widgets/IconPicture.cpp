@@ -31,7 +31,7 @@ void strokeRing(graphics::GraphicsContext& context)
 std::shared_ptr<const graphics::Image> IconPicture::backArrow()
 {
     static const auto picture = drawIcon({ 12, 20 }, [](graphics::GraphicsContext& context) {
-        context.setStrokeColor(graphics::Color::black());
+        context.setStrokeColor(graphics::Color::white());
         context.setLineWidth(2.5);
         context.setLineCap(graphics::LineCap::Round);
         context.moveTo({ 10, 2 });

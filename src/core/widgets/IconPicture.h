@@ -14,7 +14,8 @@ class IconPicture {
 public:
     IconPicture() = delete;
 
-    // A back arrow, a chevron pointing left, 12 by 20 points; black.
+    // A back arrow, a chevron pointing left, 12 by 20 points; white, as every
+    // header that shows it is in the primary colour.
     static std::shared_ptr<const graphics::Image> backArrow();
     // A clock face 24 points across, its hands meeting at the centre; black.
     static std::shared_ptr<const graphics::Image> clock();
