@@ -128,6 +128,10 @@ void RuvoQuizCongratualtionsViewController::viewDidLoad()
     auto heading = titleTxt->frame();
     heading.origin.y = mainImg->frame().maxY() + adjustHeight->constant();
     titleTxt->setFrame(heading);
+    // The scores follow the heading.
+    auto scores = bgView->frame();
+    scores.origin.y = heading.maxY() + 25;
+    bgView->setFrame(scores);
 
     score->setText("Quiz Score " + std::to_string(getCorrectScore));
     bonus->setText("Time Bonus " + std::to_string(getCorrectBonus));

@@ -76,6 +76,7 @@ TEST_F(QuizResultScreen, ShowsTheEndingItIsHanded)
         EXPECT_EQ(result->timerView->isHidden(), c.completed);
         EXPECT_EQ(result->titleTxt->text(), c.title);
         EXPECT_EQ(result->adjustHeight->constant(), c.spacing);
+        EXPECT_EQ(result->bgView->frame().y(), result->titleTxt->frame().maxY() + 25) << "the scores follow the heading";
         EXPECT_EQ(result->timerView->layer().borderWidth, 7);
         EXPECT_EQ(result->timerView->layer().borderColor, RuvoUtility::colorFromHex(kPrimary));
         EXPECT_EQ(result->leaderboardBtn->backgroundColor(), RuvoUtility::colorFromHex(kPrimary));
