@@ -3,6 +3,7 @@
 #include "core/models/RuvoOfferTypeCode.h"
 #include "core/widgets/DisplayFlags.h"
 #include "core/widgets/HeaderPanel.h"
+#include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfferTexts.h"
@@ -16,9 +17,7 @@
 #include "offers/OfferCardStyle.h"
 #include "offers/OffersQuizCell.h"
 #include "platform/dispatch/MainQueue.h"
-#include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/log/Log.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/store/DefaultsStore.h"
@@ -60,22 +59,6 @@ bool showsBanner(const RuvoOffers& offer)
 
 constexpr double kTextRowWidth = 270;
 
-// The reward button's picture: a white gift box.
-std::shared_ptr<const graphics::Image> giftPicture()
-{
-    constexpr double side = 36;
-    static const auto picture = graphics::ImageRenderer({ side, side }, 2).image([](graphics::GraphicsContext& context) {
-        context.setFillColor(graphics::Color::white());
-        // Bow, lid and box, the ribbon left as a gap down the middle.
-        for (double x : { 10.0, 19.0 })
-            context.fillRoundedRect({ x, 4, 7, 7 }, 3.5, graphics::kAllCorners);
-        for (double x : { 3.0, 20.0 })
-            context.fillRoundedRect({ x, 12, 13, 7 }, 1.5, graphics::kAllCorners);
-        for (double x : { 5.0, 20.0 })
-            context.fillRoundedRect({ x, 20, 11, 13 }, 1.5, graphics::kAllCorners);
-    });
-    return picture;
-}
 
 } // namespace
 
@@ -107,7 +90,7 @@ void RuvoOffersVC::loadView()
     scratchImg = scratchView->add<ui::ImageView>("scratchImg", { 8, 12, 60, 60 });
     rewardView = bgView->add("rewardView", { 16, 120, size.width - 32, 84 });
     rewardImg = rewardView->add<ui::ImageView>("rewardImg", { 10, 24, 36, 36 });
-    rewardImg->setImage(giftPicture());
+    rewardImg->setImage(IconPicture::gift());
     walletData = rewardView->add<ui::CollectionView>("walletData", { 56, 12, size.width - 32 - 56 - 8, 60 });
     auto strip = std::make_shared<ui::FlowLayout>();
     strip->setScrollDirection(ui::FlowLayout::ScrollDirection::Horizontal);

@@ -4,6 +4,7 @@
 #include "core/RuvoUtility.h"
 #include "core/widgets/DisplayFlags.h"
 #include "core/widgets/HeaderPanel.h"
+#include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
@@ -14,9 +15,6 @@
 #include "core/widgets/StatusBarBand.h"
 #include "core/widgets/TintedPicture.h"
 #include "core/widgets/WalletStrip.h"
-#include "platform/device/Device.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
@@ -61,26 +59,6 @@ void styleOnRewardsHeader(ui::Button& button, const char* title, const graphics:
     button.titleLabel()->setFont(font);
 }
 
-// The share mark: three dots joined by two lines, in white.
-std::shared_ptr<const graphics::Image> sharePicture()
-{
-    constexpr double side = 24;
-    return graphics::ImageRenderer({ side, side }, device::Device::current().facts().screenScale)
-        .image([](graphics::GraphicsContext& context) {
-            const graphics::Point dots[] = { { 17, 5 }, { 7, 12 }, { 17, 19 } };
-            context.setStrokeColor(graphics::Color::white());
-            context.setLineWidth(2);
-            context.moveTo(dots[0]);
-            context.lineTo(dots[1]);
-            context.lineTo(dots[2]);
-            context.strokePath();
-            context.setFillColor(graphics::Color::white());
-            constexpr double radius = 3.5;
-            for (const auto& dot : dots)
-                context.fillRoundedRect({ dot.x - radius, dot.y - radius, 2 * radius, 2 * radius }, radius,
-                    graphics::kAllCorners);
-        });
-}
 
 std::optional<graphics::Color> tint(const std::optional<std::string>& hex)
 {
@@ -171,7 +149,7 @@ void RuvoRewardsVC::loadView()
     shareIcon = whiteView->add<ui::Button>("shareIcon",
         { stripWidth - kRewardsMargin - shareSide, (whiteView->frame().height() - shareSide) / 2, shareSide, shareSide });
     shareIcon->layer().cornerRadius = shareSide / 2;
-    shareIcon->setImage(sharePicture());
+    shareIcon->setImage(IconPicture::share());
     // No layout solver: layoutPage places the page by the two constants.
     showShareConstraint = std::make_shared<ui::LayoutConstraint>(roundCornerView,
         ui::LayoutConstraint::Attribute::Bottom, walletView, ui::LayoutConstraint::Attribute::Bottom, 1,

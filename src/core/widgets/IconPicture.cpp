@@ -84,4 +84,38 @@ std::shared_ptr<const graphics::Image> IconPicture::trophy()
     return picture;
 }
 
+std::shared_ptr<const graphics::Image> IconPicture::gift()
+{
+    static const auto picture = drawIcon({ 36, 36 }, [](graphics::GraphicsContext& context) {
+        context.setFillColor(graphics::Color::white());
+        // Bow, lid and box, the ribbon left as a gap down the middle.
+        for (double x : { 10.0, 19.0 })
+            context.fillRoundedRect({ x, 4, 7, 7 }, 3.5, graphics::kAllCorners);
+        for (double x : { 3.0, 20.0 })
+            context.fillRoundedRect({ x, 12, 13, 7 }, 1.5, graphics::kAllCorners);
+        for (double x : { 5.0, 20.0 })
+            context.fillRoundedRect({ x, 20, 11, 13 }, 1.5, graphics::kAllCorners);
+    });
+    return picture;
+}
+
+std::shared_ptr<const graphics::Image> IconPicture::share()
+{
+    static const auto picture = drawIcon({ kIconSide, kIconSide }, [](graphics::GraphicsContext& context) {
+        const graphics::Point dots[] = { { 17, 5 }, { 7, 12 }, { 17, 19 } };
+        context.setStrokeColor(graphics::Color::white());
+        context.setLineWidth(2);
+        context.moveTo(dots[0]);
+        context.lineTo(dots[1]);
+        context.lineTo(dots[2]);
+        context.strokePath();
+        context.setFillColor(graphics::Color::white());
+        constexpr double radius = 3.5;
+        for (const auto& dot : dots)
+            context.fillRoundedRect({ dot.x - radius, dot.y - radius, 2 * radius, 2 * radius }, radius,
+                graphics::kAllCorners);
+    });
+    return picture;
+}
+
 } // namespace ruvo

@@ -23,6 +23,10 @@ public:
     static std::shared_ptr<const graphics::Image> info();
     // A gold trophy 40 points across.
     static std::shared_ptr<const graphics::Image> trophy();
+    // A gift box 36 points across, its ribbon a gap down the middle; white.
+    static std::shared_ptr<const graphics::Image> gift();
+    // The share mark, three dots joined by two lines, 24 points across; white.
+    static std::shared_ptr<const graphics::Image> share();
 };
 
 } // namespace ruvo
