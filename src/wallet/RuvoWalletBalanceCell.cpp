@@ -6,8 +6,6 @@
 #include "platform/ui/Label.h"
 #include "wallet/WalletScreenStyle.h"
 
-#include <ruvo/Ruvo.h>
-
 #include <algorithm>
 
 namespace ruvo {
