@@ -21,7 +21,7 @@
 #include <string>
 
 namespace ruvo::graphics {
-class Font;
+struct Font;
 class Image;
 }
 namespace ruvo::ui {

@@ -3,7 +3,7 @@
 #include <memory>
 
 namespace ruvo::graphics {
-class Color;
+struct Color;
 class Image;
 }
 namespace ruvo::ui {
