@@ -272,7 +272,7 @@ void writeShot(const char* title)
     auto picture = ruvo::graphics::ImageRenderer(window->frame().size, 2).image([&](ruvo::graphics::GraphicsContext& context) {
         window->render(context);
     });
-    char prefix[8];
+    char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02d-", ++count);
     const auto path = *shotsFolder() / (prefix + std::string(title) + ".png");
     const auto bytes = picture ? picture->pngData() : std::string();

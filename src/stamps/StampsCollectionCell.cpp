@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/FlowLayout.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/Window.h"
 #include "stamps/StampsCollectionViewCell.h"
 #include "stamps/StampsVC.h"

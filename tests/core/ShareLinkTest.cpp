@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutFaults.h"
 #include "platform/ui/NavigationController.h"
+#include "platform/ui/Window.h"
 #include "support/Fetch.h"
 #include "support/MainLoop.h"
 #include "support/WindowHost.h"
