@@ -3,7 +3,8 @@
 //   ruvo-demo --base-url URL   drives the server at URL instead
 //   --shots DIR                also writes a picture of each screen it prints
 //   --check-layout             and prints what is wrong in its layout: cut
-//                              or overlapping texts, views past the window's edge
+//                              or overlapping texts, views past the window's edge;
+//                              the walk then ends with status 1
 // The settings file named by RUVO_SETTINGS supplies the app-data key and IV;
 // the partner token comes from the environment variable RUVO_PARTNER_TOKEN.
 
@@ -288,6 +289,13 @@ bool& checkingLayout()
     return checking;
 }
 
+// How many layout faults were printed: the walk ends with status 1 when any.
+int& layoutFaultCount()
+{
+    static int count = 0;
+    return count;
+}
+
 void printScreen(const char* title, ruvo::ui::View& view)
 {
     std::puts(title);
@@ -297,8 +305,10 @@ void printScreen(const char* title, ruvo::ui::View& view)
     if (!checkingLayout() || !window)
         return;
     window->layoutIfNeeded();
-    for (const auto& fault : ruvo::ui::layoutFaults(*window))
+    for (const auto& fault : ruvo::ui::layoutFaults(*window)) {
         std::printf("Layout fault: %s\n", fault.c_str());
+        ++layoutFaultCount();
+    }
 }
 
 // Offers page --------------------------------------------------------------
@@ -1094,5 +1104,9 @@ int main(int argc, char** argv)
     walkWallet();
     walkReferrals();
     printStampsPage();
+    if (layoutFaultCount()) {
+        std::fprintf(stderr, "ruvo-demo: %d layout faults\n", layoutFaultCount());
+        return 1;
+    }
     return 0;
 }

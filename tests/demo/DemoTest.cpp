@@ -380,6 +380,31 @@ TEST(Demo, EveryScreenItPrintsFitsItsTexts)
     EXPECT_TRUE(faults.empty()) << faults;
 }
 
+// A fault fails the walk: the README's demo command is how CI holds the
+// screens to their layout. A character no installed font draws (a private-use
+// one, in the wallet's currency name) is such a fault.
+TEST(Demo, ALayoutFaultEndsTheCheckedWalkWithAFailure)
+{
+    const auto settingsFile = std::string(RUVO_SOURCE_DIR) + "/settings.example.json";
+    const auto settings = nlohmann::json::parse(std::ifstream(settingsFile));
+    ruvo::sandbox::SandboxServer server({ .dataFolder = RUVO_SANDBOX_DATA_DIR,
+        .appDataKey = settings.at("app_data_key").get<std::string>(),
+        .appDataIv = settings.at("app_data_iv").get<std::string>() });
+    std::string error;
+    ASSERT_TRUE(server.start(&error)) << error;
+    server.script("GET", "/api/v1/web_wallet",
+        { 200, R"({"success":true,"wallet_data":[{"balance":250,"reward_type":"Coins \uDBFF\uDFFD"}]})" });
+
+    Subprocess demo({ RUVO_DEMO_EXECUTABLE, "--base-url", server.baseURL(), "--check-layout" },
+        { std::string("RUVO_PARTNER_TOKEN=") + secretToken, "RUVO_SETTINGS=" + settingsFile });
+    std::string output;
+    while (auto line = demo.readLine(60))
+        output += *line + "\n";
+    EXPECT_EQ(demo.wait(), 1) << output;
+    EXPECT_NE(output.find("Layout fault: "), std::string::npos) << output;
+    server.stop();
+}
+
 TEST(Demo, WalksTheQuizJourneyFromTheListToAPastQuizsLeaderboard)
 {
     auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
