@@ -39,7 +39,8 @@ class ScratchCard;
 // reward cards. Every appearance loads the first page again (GET
 // v4/user_offers?page=1) and then the wallet; reaching the end of the grid
 // asks for the page after the cards it holds (GET v3/user_offers), one
-// request at a time. Only the latest request's first page or wallet is shown.
+// request at a time. A first page or wallet reply older than one shown is
+// dropped (LatestRequest).
 // A card opens its panel (locked, to scratch, or its reward) or, as a
 // scratched voucher, the voucher overlay; a card scratched past a fifth is
 // reported (PUT scratch_user_offer/{ref}), one report at a time, and the
@@ -132,7 +133,7 @@ public:
     std::vector<RuvoUserOffer> userOffers;
 
     // GET v4/user_offers?page=1; paging starts over once its cards replace
-    // the grid's. A first page overtaken by a later one is dropped. No
+    // the grid's. A first page older than one shown is dropped. No
     // reachability check.
     void loadUserOffers();
     // The paging trigger, for every scroll view of the screen: at rest at its
