@@ -83,7 +83,7 @@ void RuvoBonanzaHistoryVC::viewWillAppear(bool)
 
 void RuvoBonanzaHistoryVC::loadHistory()
 {
-    // Every appearance asks again: a slower reply of an earlier one is dropped.
+    // Every appearance asks again: a reply older than one shown is dropped.
     ScreenRequest::get<RuvoBonanzaHistoryData>(self(), &RuvoBonanzaHistoryVC::m_historyLoad,
         "bonanza_history/" + std::to_string(bonanzaId.value_or(0)) + "?page=" + std::to_string(page.value_or(1)),
         [](RuvoBonanzaHistoryVC& screen, std::optional<RuvoBonanzaHistoryData> reply) {

@@ -112,7 +112,7 @@ void RuvoBonanzaLeaderBoardVC::setupView()
 
 void RuvoBonanzaLeaderBoardVC::loadLeaderboard()
 {
-    // Every appearance asks again: a slower reply of an earlier one is dropped.
+    // Every appearance asks again: a reply older than one shown is dropped.
     ScreenRequest::get<RuvoBonanzaContestLeaderData>(self(), &RuvoBonanzaLeaderBoardVC::m_leaderboardLoad,
         "bonanza_leaderboard/" + std::to_string(bonanzaId.value_or(0)),
         [](RuvoBonanzaLeaderBoardVC& screen, std::optional<RuvoBonanzaContestLeaderData> reply) {

@@ -135,7 +135,7 @@ void RuvoBonanzaVC::prepareScreen()
 
 void RuvoBonanzaVC::loadBonanza()
 {
-    // Every appearance asks again: a slower reply of an earlier one is dropped.
+    // Every appearance asks again: a reply older than one shown is dropped.
     ScreenRequest::get<RuvoBonanzaContestData>(self(), &RuvoBonanzaVC::m_contestLoad, "get_bonanza",
         [](RuvoBonanzaVC& screen, std::optional<RuvoBonanzaContestData> reply) {
             screen.handleBonanzaReply(std::move(reply));

@@ -85,7 +85,7 @@ private:
     std::shared_ptr<RuvoGamesListVC> self();
     // The set-up of every appearance and the load (offline: the offline alert).
     void setUpAndLoad();
-    // GET v1/fetch_tournaments; only the latest load's reply is shown.
+    // GET v1/fetch_tournaments; a reply older than one shown is dropped.
     void loadTournaments();
     void openTournament(std::size_t index);
 

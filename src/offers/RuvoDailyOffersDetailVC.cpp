@@ -237,6 +237,7 @@ void RuvoDailyOffersDetailVC::requestChallengeDetails()
     if (!Reachability::isConnectedToNetwork())
         return;
     auto self = std::static_pointer_cast<RuvoDailyOffersDetailVC>(shared_from_this());
+    m_latestChallenge.askFor(std::to_string(offerId));
     ScreenRequest::get<DailyOfferDetailModel>(self, &RuvoDailyOffersDetailVC::m_latestChallenge,
         "challange_details/" + std::to_string(offerId),
         [](RuvoDailyOffersDetailVC& screen, std::optional<DailyOfferDetailModel> reply) {

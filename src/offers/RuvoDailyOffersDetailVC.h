@@ -105,7 +105,7 @@ private:
     // Sizes the terms panel to the terms text.
     void layoutTerms();
 
-    // Several daily offers each ask for their challenge details: only the
+    // Several daily offers each ask for their challenge details: only a
     // reply for the last one, the offer shown, decides the row.
     LatestRequest m_latestChallenge;
     // Holds termLbl: long terms scroll inside the panel.

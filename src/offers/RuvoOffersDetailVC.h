@@ -61,7 +61,7 @@ private:
     void sendCheckin();
     // The refresh after a check-in fills the module-wide display flags also
     // when the screen was closed meanwhile; only a live screen shows it. A
-    // live screen drops the reply of a refresh that a later one overtook.
+    // live screen drops the reply of a refresh older than one it showed.
     static void refreshAppInfo(std::weak_ptr<RuvoOffersDetailVC> screen);
     void applyRefresh(RuvoAppInfo reply);
 

@@ -166,15 +166,13 @@ void RuvoOffersVC::viewWillAppear(bool)
 void RuvoOffersVC::loadAppInfo()
 {
     std::weak_ptr<RuvoOffersVC> weak = self();
-    const auto load = m_latestLoad.begin();
+    // Begun here, on the main queue, for the wallet asked for on the session's.
+    const auto wallet = m_walletRequest.begin();
     ScreenRequest::get<RuvoAppInfo>(
-        weak, "v7/ruvo_app_info",
-        [load](RuvoOffersVC& screen, std::optional<RuvoAppInfo> reply) {
-            if (screen.m_latestLoad.isLatest(load))
-                screen.handleAppInfoReply(std::move(reply));
-        },
+        self(), &RuvoOffersVC::m_appInfoRequest, "v7/ruvo_app_info",
+        [](RuvoOffersVC& screen, std::optional<RuvoAppInfo> reply) { screen.handleAppInfoReply(std::move(reply)); },
         // The wallet is asked for as soon as the app info arrived, whether or not it decodes.
-        [weak, load] { loadWallet(weak, load); });
+        [weak, wallet] { loadWallet(weak, wallet); });
 }
 
 void RuvoOffersVC::handleAppInfoReply(std::optional<RuvoAppInfo> reply)
@@ -236,14 +234,14 @@ void RuvoOffersVC::recover()
     showOffers();
 }
 
-void RuvoOffersVC::loadWallet(const std::weak_ptr<RuvoOffersVC>& screen, LatestRequest::Ticket load)
+void RuvoOffersVC::loadWallet(const std::weak_ptr<RuvoOffersVC>& screen, LatestRequest::Ticket wallet)
 {
     // Nobody would see the wallet of a closed screen.
     if (screen.expired() || !Reachability::isConnectedToNetwork())
         return;
     ScreenRequest::get<RuvoWalletModel>(screen, "v1/web_wallet",
-        [load](RuvoOffersVC& self, std::optional<RuvoWalletModel> reply) {
-            if (self.m_latestLoad.isLatest(load))
+        [wallet](RuvoOffersVC& self, std::optional<RuvoWalletModel> reply) {
+            if (self.m_walletRequest.admit(wallet, reply.has_value()))
                 self.handleWalletReply(std::move(reply));
         });
 }

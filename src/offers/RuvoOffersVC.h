@@ -131,7 +131,8 @@ private:
     void showOffers();
     // After a failed or empty-handed reply: a usable screen with what it holds.
     void recover();
-    static void loadWallet(const std::weak_ptr<RuvoOffersVC>& screen, LatestRequest::Ticket load);
+    // Runs on the session's queue; `wallet` was begun on the main queue.
+    static void loadWallet(const std::weak_ptr<RuvoOffersVC>& screen, LatestRequest::Ticket wallet);
     void handleWalletReply(std::optional<RuvoWalletModel> reply);
 
     // The card of the offer, and the height rules, by type code.
@@ -158,8 +159,9 @@ private:
 
     notify::Observation m_terminateObservation;
     // Each appearance (and each check-in) loads the app info, then the
-    // wallet: the replies of a load that a later one overtook are dropped.
-    LatestRequest m_latestLoad;
+    // wallet: a reply older than one shown is dropped.
+    LatestRequest m_appInfoRequest;
+    LatestRequest m_walletRequest;
     // Banner sizes by address once a picture arrived, and the addresses
     // being fetched.
     std::map<std::string, graphics::Size> m_bannerSizes;

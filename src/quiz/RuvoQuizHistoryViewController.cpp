@@ -88,7 +88,7 @@ void RuvoQuizHistoryViewController::viewWillAppear(bool)
 
 void RuvoQuizHistoryViewController::loadQuizHistory()
 {
-    // Each appearance asks again: only the latest reply is shown.
+    // Each appearance asks again: a reply older than one shown is dropped.
     auto self = std::static_pointer_cast<RuvoQuizHistoryViewController>(shared_from_this());
     ScreenRequest::get<QuizHistoryReply>(self, &RuvoQuizHistoryViewController::m_historyRequest, "v1/quiz_history",
         [](RuvoQuizHistoryViewController& screen, std::optional<QuizHistoryReply> reply) {

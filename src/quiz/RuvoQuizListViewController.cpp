@@ -93,8 +93,8 @@ void RuvoQuizListViewController::setUpAndLoad()
 
 void RuvoQuizListViewController::loadQuizList()
 {
-    // Each appearance and each countdown's zero ask again: only the latest
-    // reply is shown.
+    // Each appearance and each countdown's zero ask again: a reply older
+    // than one shown is dropped.
     auto self = std::static_pointer_cast<RuvoQuizListViewController>(shared_from_this());
     ScreenRequest::get<QuizListReply>(self, &RuvoQuizListViewController::m_listRequest, "quiz_games",
         [](RuvoQuizListViewController& screen, std::optional<QuizListReply> reply) {

@@ -209,7 +209,7 @@ void RuvoQuizQuestionVC::viewWillDisappear(bool)
 void RuvoQuizQuestionVC::loadQuizQuestions()
 {
     const std::string path = (isUnlockMode() ? "quiz/" : "play_quiz/") + std::to_string(getQuizId);
-    // Each appearance asks again: only the latest reply is played.
+    // Each appearance asks again: a reply older than one played is dropped.
     ScreenRequest::get<RuvoQuizQuestionsReply>(self(), &RuvoQuizQuestionVC::m_quizRequest, path,
         [](RuvoQuizQuestionVC& screen, std::optional<RuvoQuizQuestionsReply> reply) {
             screen.handleQuizReply(std::move(reply));

@@ -161,7 +161,7 @@ void RuvoQuizViewController::showOfflineAlert()
 void RuvoQuizViewController::loadQuizGame()
 {
     // The set-up, the Prize tab and the result notification all ask for the
-    // quiz: only the latest reply is applied.
+    // quiz: a reply older than one applied is dropped.
     auto self = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
     ScreenRequest::get<QuizGameReply>(self, &RuvoQuizViewController::m_gameRequest,
         "v1/quiz_game/" + std::to_string(getQuizId),
@@ -216,6 +216,7 @@ void RuvoQuizViewController::applyGame(QuizGame game)
         int left = 0;
     };
     auto pending = std::make_shared<Pending>();
+    m_gamePictures.dropEarlier();
     const auto ticket = m_gamePictures.begin();
     std::weak_ptr weak = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
     const bool isLive = game.isLive;
@@ -223,9 +224,9 @@ void RuvoQuizViewController::applyGame(QuizGame game)
     auto fetched = [weak, pending, ticket, isLive, hasPlayed](std::shared_ptr<const graphics::Image> image,
                        const Fetch& fetch) {
         auto screen = weak.lock();
-        // A picture of a reply that a later one overtook must not replace
-        // the later one's.
-        if (!screen || !screen->m_gamePictures.isLatest(ticket))
+        // A picture of a reply applied before must not replace the later
+        // one's.
+        if (!screen || !screen->m_gamePictures.admit(ticket, image != nullptr))
             return;
         if (image || fetch.replaces)
             (*screen).*fetch.picture = std::move(image);
@@ -360,8 +361,8 @@ void RuvoQuizViewController::leaderboardBtn()
 
 void RuvoQuizViewController::loadLeaderboard()
 {
-    // The Leaderboard tab and the result notification both ask: only the
-    // latest reply is shown.
+    // The Leaderboard tab and the result notification both ask: a reply
+    // older than one shown is dropped.
     auto self = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
     ScreenRequest::get<QuizLeaderboardReply>(self, &RuvoQuizViewController::m_leaderboardRequest,
         "leaderboard/" + std::to_string(getQuizId),

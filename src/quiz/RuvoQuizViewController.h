@@ -170,8 +170,8 @@ private:
     bool m_countdownWanted = false;
     LatestRequest m_gameRequest;
     LatestRequest m_leaderboardRequest;
-    // Begun by each applied quiz reply, so that the pictures of a reply that
-    // a later one overtook do not show it.
+    // Begun anew by each applied quiz reply, so that the pictures of a reply
+    // applied before do not show with the later one.
     LatestRequest m_gamePictures;
 };
 

@@ -391,6 +391,10 @@ void RuvoRewardsVC::renderRewards()
     showShareStrip(reply);
     showSeeOffers(reply);
 
+    // Every first page ends the paging of the cards before it: a further
+    // page of them still on its way is dropped, and the next one starts anew.
+    m_furtherPageRequest.dropEarlier();
+    m_pageLoading = false;
     if (!reply.user_offers || reply.user_offers->empty()) {
         // The cards shown before stay under the no-data view.
         noDataView->setHidden(false);
@@ -400,11 +404,8 @@ void RuvoRewardsVC::renderRewards()
     } else {
         noDataView->setHidden(true);
         userOffers = *reply.user_offers;
-        // Paging follows the cards the grid holds: it starts over, and a
-        // further page asked for the cards replaced here is dropped.
+        // Paging follows the cards the grid holds: it starts over.
         page = 1;
-        ++m_gridFills;
-        m_pageLoading = false;
         rewardsView->reloadData();
         rewardsView->layoutIfNeeded();
         setGridHeight(rewardsView->contentSize().height + kFirstPageGridExtra);
@@ -489,11 +490,10 @@ void RuvoRewardsVC::scrollViewDidEndDecelerating(ui::ScrollView& stopped)
 
 void RuvoRewardsVC::loadMoreUserOffers(std::int64_t nextPage)
 {
-    ScreenRequest::get<RuvoRewards>(std::weak_ptr(self()), "v3/user_offers?page=" + std::to_string(nextPage),
-        [nextPage, fills = m_gridFills](RuvoRewardsVC& screen, std::optional<RuvoRewards> reply) {
-            // A first page has replaced the cards this page would extend.
-            if (fills == screen.m_gridFills)
-                screen.handleMoreUserOffersReply(std::move(reply), nextPage);
+    ScreenRequest::get<RuvoRewards>(self(), &RuvoRewardsVC::m_furtherPageRequest,
+        "v3/user_offers?page=" + std::to_string(nextPage),
+        [nextPage](RuvoRewardsVC& screen, std::optional<RuvoRewards> reply) {
+            screen.handleMoreUserOffersReply(std::move(reply), nextPage);
         });
 }
 

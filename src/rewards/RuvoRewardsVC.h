@@ -39,7 +39,9 @@ class ScratchCard;
 // reward cards. Every appearance loads the first page again (GET
 // v4/user_offers?page=1) and then the wallet; reaching the end of the grid
 // asks for the page after the cards it holds (GET v3/user_offers), one
-// request at a time. Only the latest request's first page or wallet is shown.
+// request at a time. A first page or wallet reply older than one shown is
+// dropped (LatestRequest), and so is a further page asked for before the
+// latest first page.
 // A card opens its panel (locked, to scratch, or its reward) or, as a
 // scratched voucher, the voucher overlay; a card scratched past a fifth is
 // reported (PUT scratch_user_offer/{ref}), one report at a time, and the
@@ -131,9 +133,8 @@ public:
     // The grid's cards, in grid order: the first page, then each further page.
     std::vector<RuvoUserOffer> userOffers;
 
-    // GET v4/user_offers?page=1; paging starts over once its cards replace
-    // the grid's. A first page overtaken by a later one is dropped. No
-    // reachability check.
+    // GET v4/user_offers?page=1; paging starts over once it is shown. A
+    // first page older than one shown is dropped. No reachability check.
     void loadUserOffers();
     // The paging trigger, for every scroll view of the screen: at rest at its
     // bottom with the last card on screen, the next page when there is one
@@ -230,9 +231,9 @@ private:
 
     LatestRequest m_firstPageRequest;
     LatestRequest m_walletRequest;
-    // Counts the times a first page replaced the grid's cards, so that a
-    // further page asked for the cards before is dropped.
-    std::uint64_t m_gridFills = 0;
+    // The further pages of the cards the grid holds: each first page drops
+    // those asked for before it.
+    LatestRequest m_furtherPageRequest;
     // A further page is on its way.
     bool m_pageLoading = false;
     // A scratch report is on its way.

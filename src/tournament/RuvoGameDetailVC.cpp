@@ -217,7 +217,7 @@ void RuvoGameDetailVC::getTournamentData()
         { RuvoUtility::partnerItem(), { "game_id", std::to_string(gameId) },
             { "user_name", Ruvo::RUVO_USER_NAME.get().value_or("") }, RuvoUtility::contactNumberItem() });
     // A live reply asked for before this reload is older than what it brings.
-    m_liveRequests.begin();
+    m_liveRequests.dropEarlier();
     ScreenRequest::get<RuvoTournament>(self(), &RuvoGameDetailVC::m_webRequests, path,
         [](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) { screen.handleWebReply(std::move(reply)); });
 }

@@ -85,10 +85,11 @@ public:
     std::shared_ptr<ui::View> leaderboardView;
     std::shared_ptr<ui::Button> backBtn;
 
-    // GET v1/web_games for gameId with the user's name. Only the latest
-    // reload's reply is shown, and live replies asked for before it are dropped.
+    // GET v1/web_games for gameId with the user's name. A reload's reply
+    // older than one shown is dropped, and so are live replies asked for
+    // before it.
     void getTournamentData();
-    // GET v1/live_tournament for tournamentId; only the latest refresh's reply is shown.
+    // GET v1/live_tournament for tournamentId; a refresh's reply older than one shown is dropped.
     void getLiveTournamentData();
     // A live reply on the main queue (nothing: none came, or it did not
     // decode): stored, then its message shown, or the reply taken over when
@@ -167,8 +168,9 @@ private:
     // The countdowns whose zero has reloaded the screen, by kind and target:
     // a target the server keeps sending after it passed reloads once.
     std::set<std::string> m_zeroesReached;
-    // The web reloads, and the live refreshes, each dropping a reply a later
-    // request of its kind overtook.
+    // The web reloads, and the live refreshes, each dropping a reply older
+    // than one of its kind shown; a reload drops the live refreshes asked
+    // for before it.
     LatestRequest m_webRequests;
     LatestRequest m_liveRequests;
     // The play under way: its loading alert, from the tap until it is

@@ -29,8 +29,8 @@ public:
             [arrived] { *arrived = true; });
     }
 
-    // The same for content asked for again while a reply may be on its way:
-    // only the latest request `order` began is answered. Main thread.
+    // The same for content asked for again while a reply may be on its way,
+    // ordered by `order` as ScreenRequest's. Main thread.
     template <json::Record Model, class Screen>
     static void get(const std::shared_ptr<Screen>& screen, LatestRequest Screen::*order, const std::string& path,
         std::type_identity_t<ScreenRequest::Done<Model, Screen>> done)

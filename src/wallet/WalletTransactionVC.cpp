@@ -155,7 +155,9 @@ void WalletTransactionVC::loadTransactions()
     if (const auto* entry = WalletEntryStyle::entryAt(jsonData, getindex); entry && entry->reward_type)
         rewardType = *entry->reward_type;
     // Each appearance asks again, maybe for another currency: a slower earlier
-    // reply must not replace the logs of a later one.
+    // reply must not replace the logs of a later one, nor logs of a currency
+    // no longer asked for show.
+    m_logsRequest.askFor(rewardType);
     WalletRequest::get<WalletTransactionModel>(self(), &WalletTransactionVC::m_logsRequest,
         "web_cash_transactions?page=1&prize_type=" + net::URL::encodeComponent(rewardType),
         [](WalletTransactionVC& screen, std::optional<WalletTransactionModel> reply) {

@@ -111,35 +111,47 @@ TEST_F(ScreenRequestTest, ClosedScreenIsNotKeptAliveNorCalled)
     EXPECT_FALSE(called);
 }
 
-TEST_F(ScreenRequestTest, AReplyOvertakenByALaterRequestIsDropped)
+TEST_F(ScreenRequestTest, AnEarlierReplyIsDroppedOnceALaterOneWasShown)
 {
     struct Reloading : ui::ViewController {
         LatestRequest codes;
         std::vector<std::string> shown;
     };
-    // The first reload's reply is the slower one, as when a screen appears
-    // again while its first load is on its way.
-    sandbox().scriptSequence("GET", "/api/verify_referral_code",
-        { { 200, R"({"success":true,"message":"first"})", {}, 0.5 }, { 200, R"({"success":true,"message":"second"})" } });
-    auto screen = std::make_shared<Reloading>();
-    auto reload = [&] {
-        ScreenRequest::get<RuvoReferralCode>(screen, &Reloading::codes, "verify_referral_code",
-            [](Reloading& self, std::optional<RuvoReferralCode> reply) {
-                self.shown.push_back(reply ? reply->message.value_or("") : "(none)");
-            });
+    const struct {
+        const char* what;
+        std::string later;
+        std::vector<std::string> shown;
+    } cases[] = {
+        { "the later reply shown", R"({"success":true,"message":"second"})", { "second" } },
+        { "the later request failed", "<html>", { "(none)", "first" } },
     };
-    reload();
-    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/verify_referral_code", 5));
-    reload();
-    ASSERT_TRUE(test::pumpUntil([&] { return !screen->shown.empty(); }));
-    test::pumpUntil([] { return false; }, 0.8);
-    EXPECT_EQ(screen->shown, std::vector<std::string> { "second" });
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The first reload's reply is the slower one, as when a screen appears
+        // again while its first load is on its way.
+        sandbox().clearRequests();
+        sandbox().scriptSequence("GET", "/api/verify_referral_code",
+            { { 200, R"({"success":true,"message":"first"})", {}, 0.5 }, { 200, c.later } });
+        auto screen = std::make_shared<Reloading>();
+        auto reload = [&] {
+            ScreenRequest::get<RuvoReferralCode>(screen, &Reloading::codes, "verify_referral_code",
+                [](Reloading& self, std::optional<RuvoReferralCode> reply) {
+                    self.shown.push_back(reply ? reply->message.value_or("") : "(none)");
+                });
+        };
+        reload();
+        ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/verify_referral_code", 5));
+        reload();
+        ASSERT_TRUE(test::pumpUntil([&] { return !screen->shown.empty(); }));
+        test::pumpUntil([] { return false; }, 0.8);
+        EXPECT_EQ(screen->shown, c.shown);
 
-    // Once the latest is in, the next request is the latest again.
-    sandbox().script("GET", "/api/verify_referral_code", { 200, R"({"success":true,"message":"third"})" });
-    reload();
-    ASSERT_TRUE(test::pumpUntil([&] { return screen->shown.size() == 2; }));
-    EXPECT_EQ(screen->shown.back(), "third");
+        // The next request after them is answered as well.
+        sandbox().script("GET", "/api/verify_referral_code", { 200, R"({"success":true,"message":"third"})" });
+        reload();
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->shown.size() == c.shown.size() + 1; }));
+        EXPECT_EQ(screen->shown.back(), "third");
+    }
 }
 
 TEST_F(ScreenRequestTest, APostSendsItsBodyAsIndentedJsonAndHandsTheReplyOver)

@@ -341,8 +341,9 @@ TEST_F(OffersList, ClosedScreenIsNotKeptAliveByItsRequests)
 
 // Coming back while the first appearance's replies are still on their way:
 // the slower reply of the earlier load used to replace the later one's cards
-// or wallet strip.
-TEST_F(OffersList, TheRepliesOfAnOvertakenLoadAreDropped)
+// or wallet strip. And when the later request failed, the earlier reply used
+// to be dropped all the same, leaving no cards or no wallet strip.
+TEST_F(OffersList, AnEarlierLoadsReplyIsDroppedOnlyOnceALaterOneIsShown)
 {
     const auto offers = [](const std::string& title) {
         return appInfo(R"({"offer_type_code":"quiz","title":")" + title + R"("})", R"("offers_show_currency_list":true)");
@@ -350,16 +351,26 @@ TEST_F(OffersList, TheRepliesOfAnOvertakenLoadAreDropped)
     const auto wallet = [](int balance) {
         return R"({"success":true,"wallet_data":[{"balance":)" + std::to_string(balance) + "}]}";
     };
+    const sandbox::ScriptedReply undecodable { 200, "<html>" };
     const struct {
+        const char* what;
         const char* slowPath; // whose first reply lands last
         std::vector<sandbox::ScriptedReply> appInfos;
         std::vector<sandbox::ScriptedReply> wallets;
+        const char* title;
+        const char* balance;
     } cases[] = {
-        { "/api/v7/ruvo_app_info", { { 200, offers("First"), {}, 1 }, { 200, offers("Second") } }, { { 200, wallet(2) } } },
-        { "/api/v1/web_wallet", { { 200, offers("Second") } }, { { 200, wallet(1), {}, 1 }, { 200, wallet(2) } } },
+        { "a later app info", "/api/v7/ruvo_app_info", { { 200, offers("First"), {}, 1 }, { 200, offers("Second") } },
+            { { 200, wallet(2) } }, "Second", "2" },
+        { "a later wallet", "/api/v1/web_wallet", { { 200, offers("Second") } },
+            { { 200, wallet(1), {}, 1 }, { 200, wallet(2) } }, "Second", "2" },
+        { "a later app info that does not decode", "/api/v7/ruvo_app_info",
+            { { 200, offers("First"), {}, 1 }, undecodable }, { { 200, wallet(2) } }, "First", "2" },
+        { "a later wallet that does not decode", "/api/v1/web_wallet", { { 200, offers("First") } },
+            { { 200, wallet(1), {}, 1 }, undecodable }, "First", "1" },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.slowPath);
+        SCOPED_TRACE(c.what);
         sandbox().clearRequests();
         sandbox().scriptSequence("GET", "/api/v7/ruvo_app_info", c.appInfos);
         sandbox().scriptSequence("GET", "/api/v1/web_wallet", c.wallets);
@@ -370,11 +381,12 @@ TEST_F(OffersList, TheRepliesOfAnOvertakenLoadAreDropped)
 
         auto card = std::dynamic_pointer_cast<OffersQuizCell>(row(*screen, 0));
         ASSERT_TRUE(card);
-        EXPECT_EQ(card->quizTitle->text(), "Second");
+        EXPECT_EQ(card->quizTitle->text(), c.title);
+        EXPECT_TRUE(screen->loaderLbl->isHidden());
         ASSERT_EQ(screen->walletData->numberOfItems(0), 1);
         auto item = std::dynamic_pointer_cast<ReferralWalletCell>(screen->walletData->cellForItem({ 0, 0 }));
         ASSERT_TRUE(item);
-        EXPECT_EQ(item->balance->text(), "2");
+        EXPECT_EQ(item->balance->text(), c.balance);
         host.navigation->popViewController(false);
     }
 }

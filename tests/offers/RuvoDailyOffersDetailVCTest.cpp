@@ -453,7 +453,8 @@ TEST_F(DailyOfferDetail, AnIndexWithoutAnOfferLeavesTheRowEmpty)
 // Two daily offers whose terms are accepted each ask for their challenge
 // details; the row shows the last one. The first offer's reply, the slower
 // one, used to decide the row as well: an alert over a filled row, or a row
-// filled after the shown offer's challenge was refused.
+// filled after the shown offer's challenge was refused. Nor does it when the
+// shown offer's request fails.
 TEST_F(DailyOfferDetail, OnlyTheChallengeOfTheShownOfferDecidesTheRow)
 {
     const std::string refused = R"({"success":false,"message":"Challenge over","offer":{"is_live":false}})";
@@ -462,9 +463,11 @@ TEST_F(DailyOfferDetail, OnlyTheChallengeOfTheShownOfferDecidesTheRow)
         std::string first; // offer 5's, slower
         std::string shown; // offer 6's
         bool filled;
+        bool alerted;
     } cases[] = {
-        { refused, accepted, true },
-        { accepted, refused, false },
+        { refused, accepted, true, false },
+        { accepted, refused, false, true },
+        { accepted, "<html>", false, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
@@ -481,7 +484,7 @@ TEST_F(DailyOfferDetail, OnlyTheChallengeOfTheShownOfferDecidesTheRow)
         EXPECT_TRUE(screen->loaderLbl->isHidden());
         EXPECT_EQ(row(*screen) && row(*screen)->offerTitle->text() == "Offer 6", c.filled);
         auto shown = std::dynamic_pointer_cast<ui::AlertController>(host.navigation->presentedViewController());
-        EXPECT_EQ(shown != nullptr, !c.filled);
+        EXPECT_EQ(shown != nullptr, c.alerted);
         if (shown) {
             EXPECT_EQ(shown->message(), "Challenge over");
             shown->tap("OK");

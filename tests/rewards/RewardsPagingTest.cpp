@@ -208,6 +208,28 @@ TEST_F(RewardsPaging, AFirstPageLandingAfterAFurtherPageStartsPagingOver)
     }
 }
 
+// A return's first page without cards shows the no-data view over the cards
+// the grid had; a further page of those cards, still on its way, used to land
+// over it and show them again, 40 of them.
+TEST_F(RewardsPaging, AnEmptyFirstPageDropsAFurtherPageOfTheCardsBefore)
+{
+    auto screen = openFirstPage(60);
+    // Held back until the return's first page has landed.
+    scriptPage(2, page("P2", 20, 60), 1.5);
+    dragToEnd(*screen);
+    ASSERT_TRUE(asked("/api/v3/user_offers?page=2"));
+
+    scriptFirstPage(rewardsPage("", R"("total_count":0)"));
+    comeBack(screen);
+    ASSERT_TRUE(test::pumpUntil([&] { return !screen->noDataView->isHidden(); }));
+    test::settleRequests();
+    EXPECT_FALSE(screen->noDataView->isHidden());
+    EXPECT_EQ(screen->userOffers.size(), 20u) << "the old cards stay under it, and nothing is added";
+    EXPECT_EQ(screen->rewardsView->numberOfItems(0), 20);
+    EXPECT_EQ(screen->page, 1);
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+}
+
 TEST_F(RewardsPaging, TheEndOfTheListOfflineShowsTheOfflineAlert)
 {
     auto root = host.navigation->topViewController();

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
+#include "support/Fetch.h"
 
 #include <cmath>
 
@@ -263,6 +264,50 @@ TEST_F(RewardsScreen, AWalletOvertakenByALaterOneIsDropped)
     test::settleRequests();
     ASSERT_TRUE(screen->jsonWalletData && screen->jsonWalletData->wallet_data);
     EXPECT_EQ(screen->jsonWalletData->wallet_data->front().balance, 25) << "the older wallet landed last";
+}
+
+// Coming back while the first appearance's reply is on its way, and the
+// return's request fails: the earlier reply used to be dropped as soon as the
+// later request began, and the page stayed without cards or wallet strip.
+TEST_F(RewardsScreen, ALaterRequestThatFailsLeavesTheEarlierReplyToShow)
+{
+    const std::string cards = rewardsPage(scratchedCards(3));
+    const std::string coins = R"({"success":true,"wallet_data":[{"balance":10,"reward_type":"Coins"}]})";
+    const auto server = Ruvo::MAIN_URL.get();
+    const struct {
+        const char* what;
+        const char* slowPath; // whose first reply lands last
+        std::vector<sandbox::ScriptedReply> firstPages;
+        std::vector<sandbox::ScriptedReply> wallets;
+        bool noConnection; // for the return's first page
+    } cases[] = {
+        { "a first page that does not decode", kFirstPage, { { 200, cards, {}, 1 }, { 200, "<html>" } },
+            { { 200, coins } }, false },
+        { "a first page without a connection", kFirstPage, { { 200, cards, {}, 1 } }, { { 200, coins } }, true },
+        { "a wallet that does not decode", kWalletPath, { { 200, cards } }, { { 200, coins, {}, 1 }, { 200, "<html>" } },
+            false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().scriptSequence("GET", kFirstPage, c.firstPages);
+        sandbox().scriptSequence("GET", kWalletPath, c.wallets);
+        auto screen = open();
+        ASSERT_TRUE(test::pumpUntil([&] { return requestsTo(c.slowPath) == 1; }));
+        if (c.noConnection)
+            Ruvo::MAIN_URL.set("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/api/");
+        comeBack(screen);
+        Ruvo::MAIN_URL.set(server);
+        test::settleRequests();
+
+        EXPECT_EQ(screen->userOffers.size(), 3u);
+        EXPECT_EQ(screen->rewardsView->numberOfItems(0), 3);
+        EXPECT_TRUE(screen->noDataView->isHidden());
+        EXPECT_TRUE(screen->loaderLbl->isHidden());
+        ASSERT_TRUE(screen->jsonWalletData && screen->jsonWalletData->wallet_data);
+        EXPECT_EQ(screen->jsonWalletData->wallet_data->front().balance, 10);
+        EXPECT_EQ(screen->walletData->numberOfItems(0), 1);
+        host.navigation->popViewController(false);
+    }
 }
 
 TEST_F(RewardsScreen, OfflineItSendsNothingAndItsAlertLeaves)

@@ -294,6 +294,59 @@ TEST_F(TransactionsScreen, OpenedWithoutACurrencyOnlyTheLatestLogsAreShown)
     EXPECT_EQ(screen->balance->text(), "1500 Coins");
 }
 
+// Coming back while the first appearance's logs are on their way, and the
+// return's request fails: the earlier logs used to be dropped as soon as the
+// later request began, and the list stayed empty. Logs of a currency no
+// longer asked for stay dropped.
+TEST_F(TransactionsScreen, ALaterRequestThatFailsLeavesTheEarlierLogsOfTheSameCurrency)
+{
+    const std::string logsOf = "/api/web_cash_transactions?page=1&prize_type=";
+    const sandbox::ScriptedReply slow { 200, logs(R"({"value":1},{"value":2},{"value":3})"), {}, 1 };
+    const sandbox::ScriptedReply undecodable { 200, "<html>" };
+    const auto server = Ruvo::MAIN_URL.get();
+    const struct {
+        const char* what;
+        std::string opened; // the currency the page is opened on
+        std::string later; // the one the return asks for
+        bool noConnection;
+        int rows;
+    } cases[] = {
+        { "logs that do not decode", "Cash", "Cash", false, 3 },
+        { "no connection", "Cash", "Cash", true, 3 },
+        { "another currency's logs that do not decode", "", "Coins", false, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearRequests();
+        scriptWallet(wallet(std::string(kCoinsWallet) + "," + kCashWallet));
+        if (c.opened == c.later) {
+            sandbox().scriptSequence("GET", logsOf + c.opened, { slow, undecodable });
+        } else {
+            sandbox().script("GET", logsOf + c.opened, slow);
+            sandbox().script("GET", logsOf + c.later, undecodable);
+        }
+        Ruvo::sharedInstance().openTransactionPage(c.opened);
+        ASSERT_TRUE(test::pumpUntil([&] { return pushed<WalletTransactionVC>() != nullptr; }));
+        auto screen = pushed<WalletTransactionVC>();
+        ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/web_cash_transactions", 10));
+        // The wallet decides the currency of the return's request.
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonData.has_value(); }));
+        if (c.noConnection)
+            Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/");
+        comeBack(screen);
+        Ruvo::MAIN_URL.set(server);
+        test::settleRequests();
+
+        if (!c.noConnection) {
+            EXPECT_EQ(lastPrizeType(), c.later);
+        }
+        EXPECT_EQ(screen->transactionsListView->numberOfRows(0), c.rows);
+        EXPECT_TRUE(screen->loaderLbl->isHidden());
+        EXPECT_FALSE(screen->transactionsListView->isHidden());
+        host.navigation->popToViewController(host.root, false);
+    }
+}
+
 TEST_F(TransactionsScreen, ARefreshedWalletWithoutAnIconTakesTheOldOneAway)
 {
     scriptLogs(logs(""));

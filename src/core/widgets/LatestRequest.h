@@ -1,23 +1,59 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace ruvo {
 
-// Tells the latest of a screen's requests for one content (a reload at each
-// appearance, a refresh, a first page) from those it overtook, so that a slow
-// reply cannot replace what a newer one showed. Main thread.
+// Orders a screen's requests for one content (a reload at each appearance, a
+// refresh, a first page; requests of different kinds whose replies bring the
+// same content share one) so that a slow reply cannot replace what a newer
+// one showed, while a newer request that fails leaves the earlier reply to
+// show. The reply to a request is dropped when the reply to a later request
+// was shown already, or when the content changed after the request began.
+// Main thread.
 class LatestRequest {
 public:
     using Ticket = std::uint64_t;
 
-    // A new request: from now on every earlier ticket is stale.
-    Ticket begin() { return ++m_latest; }
-    Ticket current() const { return m_latest; }
-    bool isLatest(Ticket ticket) const { return ticket == m_latest; }
+    // A request for the content asked for now.
+    Ticket begin() { return ++m_begun; }
+
+    // The content asked for from now on (a currency, an offer): when it is
+    // another than before, the replies to every request begun so far are
+    // dropped.
+    void askFor(const std::string& content)
+    {
+        if (content == m_content)
+            return;
+        m_content = content;
+        dropEarlier();
+    }
+
+    // What was asked for so far is no longer wanted (the cards it would
+    // extend were replaced, the pictures of a reply replaced since): the
+    // replies to every request begun so far are dropped.
+    void dropEarlier() { m_firstWanted = m_begun + 1; }
+
+    // Whether the reply to `ticket` is to be handed on. A reply that
+    // `arrived` (it came and decoded) is the one shown from then on: replies
+    // to earlier requests are dropped. A failure is handed on by the same
+    // rule and changes nothing, so that a reply to an earlier request still
+    // on its way is shown when it lands.
+    bool admit(Ticket ticket, bool arrived)
+    {
+        if (ticket < m_firstWanted || ticket < m_shown)
+            return false;
+        if (arrived)
+            m_shown = ticket;
+        return true;
+    }
 
 private:
-    Ticket m_latest = 0;
+    Ticket m_begun = 0;
+    Ticket m_firstWanted = 1;
+    Ticket m_shown = 0;
+    std::string m_content;
 };
 
 } // namespace ruvo

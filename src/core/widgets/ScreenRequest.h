@@ -52,8 +52,10 @@ public:
     }
 
     // The same for content the screen may ask for again while a reply is on
-    // its way: `done` runs only for the latest request `order` began, a
-    // reply overtaken by a later request is dropped. Main thread.
+    // its way, ordered by `order`: `done` does not run once a reply to a
+    // later request was shown, or once the screen asks for another content;
+    // a later request that fails leaves an earlier reply to be shown.
+    // Main thread.
     template <json::Record Model, class Screen>
     static void get(const std::shared_ptr<Screen>& screen, LatestRequest Screen::*order, const std::string& path,
         std::type_identity_t<Done<Model, Screen>> done, std::function<void()> received = {})
@@ -87,7 +89,7 @@ private:
     static Done<Model, Screen> latestOnly(Screen& screen, LatestRequest Screen::*order, Done<Model, Screen> done)
     {
         return [order, ticket = (screen.*order).begin(), done = std::move(done)](Screen& self, std::optional<Model> reply) {
-            if ((self.*order).isLatest(ticket))
+            if ((self.*order).admit(ticket, reply.has_value()))
                 done(self, std::move(reply));
         };
     }
