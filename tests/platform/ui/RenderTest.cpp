@@ -318,6 +318,30 @@ TEST(Render, TextInputsDrawTheirTextElseThePlaceholder)
     EXPECT_EQ(count(*render(*view), kRed), 0);
 }
 
+TEST(Render, AFocusedFieldShowsTheEndOfItsTextButTheStartOfItsPlaceholder)
+{
+    // A placeholder wider than its field.
+    const std::string words = "Enter the name on your bank account";
+    auto field = std::make_shared<ui::TextField>();
+    field->setFrame({ 0, 0, 120, 30 });
+    field->setPlaceholder(words);
+    const auto unfocused = render(*field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_EQ(field->drawnText()->origin.x, 0) << "the placeholder's start stays in view";
+    // The same picture, but for the cursor at the left edge.
+    const auto focused = render(*field);
+    int differing = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 3; x < 120; ++x)
+            differing += focused->pixelAt(x, y) != unfocused->pixelAt(x, y);
+    EXPECT_EQ(differing, 0);
+
+    field->setText(words);
+    EXPECT_LT(field->drawnText()->origin.x, 0) << "typed text scrolls to the cursor at its end";
+    field->resignFirstResponder();
+    EXPECT_EQ(field->drawnText()->origin.x, 0);
+}
+
 TEST(Render, SwitchPageControlAndSpinnerShowTheirState)
 {
     auto toggle = std::make_shared<ui::Switch>();
