@@ -72,6 +72,7 @@ std::string sizeKey(std::string_view text, const AttributedString* attributed, c
     std::string key;
     key.reserve(text.size() + 64);
     appendFont(key, style.font);
+    appendBytes(key, style.alignment);
     appendBytes(key, style.numberOfLines);
     appendBytes(key, style.lineBreakMode);
     appendBytes(key, maxWidth);

@@ -260,10 +260,12 @@ TEST(TextLayout, MeasurerAgreesWithTheLayoutForEveryStyle)
     larger.font.size = 19;
     auto byCharacters = base;
     byCharacters.lineBreakMode = LineBreakMode::CharWrapping;
+    auto justified = base;
+    justified.alignment = TextAlignment::Justified; // its wrapped lines take the whole width
     AttributedString boldRun(kQuestion);
     boldRun.append("!", { .bold = true });
     for (int pass = 0; pass < 2; ++pass) {
-        for (const TextStyle* style : { &base, &withLines, &bold, &larger, &byCharacters }) {
+        for (const TextStyle* style : { &base, &withLines, &bold, &larger, &byCharacters, &justified }) {
             for (double width : { 0.0, 120.0, 200.0 }) {
                 EXPECT_EQ(TextMeasurer::current().measure(kQuestion, *style, width), TextLayout(kQuestion, *style, width).size());
                 EXPECT_EQ(TextMeasurer::current().measure(boldRun, *style, width), TextLayout(boldRun, *style, width).size());
