@@ -248,6 +248,43 @@ TEST(TextLayout, WhatIsMeasuredToFitIsDrawnWholeInsideTheBox)
     }
 }
 
+TEST(TextLayout, AShownLineFollowedByHiddenOnesIsAlignedOnceInsideTheBox)
+{
+    // One line shown, a wider one hidden after it: a "\n" in a one-line label or in a field being edited.
+    const std::string text = "Asha\nRedeemed 500 coins for a voucher";
+    struct Case {
+        const char* name;
+        TextAlignment alignment;
+        LineBreakMode mode;
+        double box; // 0: unbounded, the box is the text's size
+        double expectedLeft; // of the ink, in points, give or take 2
+    };
+    const double shown = TextLayout("Asha", { .font = Font::system(15) }).size().width;
+    const Case cases[] = {
+        { "centred, clipped", TextAlignment::Center, LineBreakMode::Clipping, 200, (200 - shown) / 2 },
+        { "right, clipped", TextAlignment::Right, LineBreakMode::Clipping, 200, 200 - shown },
+        { "centred, truncated", TextAlignment::Center, LineBreakMode::TruncatingTail, 200, (200 - shown) / 2 },
+        { "centred, unbounded", TextAlignment::Center, LineBreakMode::TruncatingTail, 0, 0 },
+        { "right, unbounded", TextAlignment::Right, LineBreakMode::Clipping, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextStyle style { .font = Font::system(15), .alignment = c.alignment, .numberOfLines = 1, .lineBreakMode = c.mode };
+        const TextLayout layout(text, style, c.box);
+        ASSERT_EQ(layout.lineCount(), 1);
+        const double box = c.box > 0 ? c.box : layout.size().width;
+        EXPECT_NEAR(box, c.box > 0 ? c.box : shown, 1);
+        constexpr double kMargin = 40;
+        const auto ink = inkOf(*drawn(layout, { box + 2 * kMargin, 40 }, { kMargin, 5 }));
+        ASSERT_FALSE(ink.empty());
+        EXPECT_NEAR(ink.left - kMargin, c.expectedLeft, 2);
+        EXPECT_LE(ink.right, kMargin + box);
+        const auto frame = layout.frame({ kMargin, 5 });
+        EXPECT_NEAR(frame.x(), ink.left, 2) << "the frame is where the ink is";
+        EXPECT_NEAR(layout.cursorRect(0).x(), c.expectedLeft, 2) << "and the cursor before the first letter";
+    }
+}
+
 TEST(TextLayout, MeasurerAgreesWithTheLayoutForEveryStyle)
 {
     // Sizes are kept between measurings: each thing that changes a size must tell them apart.
