@@ -11,6 +11,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace ruvo::graphics {
 
@@ -123,6 +124,48 @@ std::pair<UChar32, std::size_t> codePointAt(std::string_view text, std::size_t a
     return { c, static_cast<std::size_t>(index) };
 }
 
+// The byte ranges of the text's emoji in their colour presentation: a
+// character shown as emoji by default or asked to be (U+FE0F, a skin tone, a
+// keycap), with its selectors, skin tone, keycap, tags and the emoji joined to
+// it. Pango picks their font like any other character's, so fonts with
+// black-and-white faces of some (DejaVu Sans) would come first.
+std::vector<std::pair<std::size_t, std::size_t>> emojiRanges(std::string_view text)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    // Every emoji presentation has a character from U+2000 on: a lead byte from 0xE2.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xE2; }))
+        return ranges;
+    auto at = [&](std::size_t offset) { return offset < text.size() ? codePointAt(text, offset) : std::pair<UChar32, std::size_t> { 0, offset }; };
+    auto has = [](UChar32 c, UProperty property) { return u_hasBinaryProperty(c, property) != 0; };
+    for (std::size_t start = 0; start < text.size();) {
+        const auto [c, next] = at(start);
+        const auto following = at(next).first;
+        const bool emoji = (has(c, UCHAR_EMOJI_PRESENTATION) && following != 0xFE0E)
+            || (has(c, UCHAR_EMOJI) && (following == 0xFE0F || following == 0x20E3))
+            || (has(c, UCHAR_EMOJI_MODIFIER_BASE) && has(following, UCHAR_EMOJI_MODIFIER));
+        if (!emoji) {
+            start = next;
+            continue;
+        }
+        std::size_t end = next;
+        while (end < text.size()) {
+            const auto [d, past] = at(end);
+            if (d == 0xFE0F || d == 0x20E3 || has(d, UCHAR_EMOJI_MODIFIER) || (d >= 0xE0020 && d <= 0xE007F)) {
+                end = past;
+            } else if (d == 0x200D && has(at(past).first, UCHAR_EXTENDED_PICTOGRAPHIC)) {
+                end = at(past).second;
+            } else if (has(c, UCHAR_REGIONAL_INDICATOR) && end == next && has(d, UCHAR_REGIONAL_INDICATOR)) {
+                end = past; // a flag: two regional indicators
+            } else {
+                break;
+            }
+        }
+        ranges.emplace_back(start, end);
+        start = end;
+    }
+    return ranges;
+}
+
 // How the paragraphs of the text run, as Pango resolves them: each by its
 // first strong character, else as the paragraph before it (the first: left to
 // right, the context's direction).
@@ -193,9 +236,9 @@ struct TextLayout::Lines {
     bool alignedByPango = false;
     double alignWidth = 0;
     int shownLines = 0;
-    // Units: the bottom of the last shown line, the widest shown line, and
-    // where the shown lines start and end across (Pango aligns them within
-    // a width it is given).
+    // Units: the bottom of the last shown line, the widest shown line (its
+    // ink included), and where the shown lines start and end across (Pango
+    // aligns them within a width it is given).
     int shownHeight = 0;
     int shownWidth = 0;
     int shownLeft = std::numeric_limits<int>::max();
@@ -227,8 +270,14 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     m_lines->layout = layout;
     pango_layout_set_font_description(layout, engine.description(style.font, false, false));
     pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
-    if (attributed && !attributed->runs().empty()) {
-        auto* list = runAttributes(engine, characters, *attributed, style);
+    auto* list = attributed && !attributed->runs().empty() ? runAttributes(engine, characters, *attributed, style) : nullptr;
+    // Emoji in the language of emoji: fontconfig then ranks the colour emoji font first.
+    for (const auto& [start, end] : emojiRanges(characters)) {
+        if (!list)
+            list = pango_attr_list_new();
+        insert(list, pango_attr_language_new(pango_language_from_string("und-zsye")), start, end);
+    }
+    if (list) {
         pango_layout_set_attributes(layout, list);
         pango_attr_list_unref(list);
     }
@@ -259,24 +308,30 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     int shown = limit > 0 ? std::min(count, limit) : count;
     auto* lines = pango_layout_get_iter(layout);
     int index = 0;
+    int widestLogical = 0;
     do {
+        PangoRectangle ink;
         PangoRectangle logical;
-        pango_layout_iter_get_line_extents(lines, nullptr, &logical);
+        pango_layout_iter_get_line_extents(lines, &ink, &logical);
         const int bottom = logical.y + logical.height;
         if (index > 0 && height > 0 && bottom > units(height))
             shown = std::min(shown, index);
         if (index >= shown)
             break;
+        // As far across as the line's letters or its ink reach (the mark over
+        // the last letter of a Devanagari word may stand past its advance).
+        const int extent = std::max(logical.width, ink.x + ink.width - logical.x);
         m_lines->shownHeight = bottom;
-        m_lines->shownWidth = std::max(m_lines->shownWidth, logical.width);
+        m_lines->shownWidth = std::max(m_lines->shownWidth, extent);
         m_lines->shownLeft = std::min(m_lines->shownLeft, logical.x);
-        m_lines->shownRight = std::max(m_lines->shownRight, logical.x + logical.width);
+        m_lines->shownRight = std::max(m_lines->shownRight, logical.x + extent);
+        widestLogical = std::max(widestLogical, logical.width);
         ++index;
     } while (pango_layout_iter_next_line(lines));
     pango_layout_iter_free(lines);
     m_lines->shownLines = shown;
 
-    const bool clippedLine = runsOn && width > 0 && m_lines->shownWidth > units(width);
+    const bool clippedLine = runsOn && width > 0 && widestLogical > units(width);
     m_lines->truncated = shown < count || pango_layout_is_ellipsized(layout) || clippedLine;
     auto shownWidth = roundedUp(m_lines->shownWidth);
     if (width > 0)
