@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -206,7 +208,7 @@ ParagraphDirections paragraphDirections(std::string_view text)
 // side whatever the direction of its text. A text whose paragraphs all run
 // right to left is given the mirrored alignment; one whose paragraphs differ is
 // laid out with the base direction left to right throughout.
-void setAlignment(PangoLayout* layout, TextAlignment alignment, std::string_view text)
+void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, std::string_view text)
 {
     pango_layout_set_justify(layout, alignment == TextAlignment::Justified);
     if (alignment == TextAlignment::Center) {
@@ -281,7 +283,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         pango_layout_set_attributes(layout, list);
         pango_attr_list_unref(list);
     }
-    setAlignment(layout, style.alignment, characters);
+    setLayoutAlignment(layout, style.alignment, characters);
 
     const int limit = std::max(style.numberOfLines, 0);
     // One line that runs on past the box, cut at its edge.
