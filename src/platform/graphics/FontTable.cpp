@@ -84,4 +84,43 @@ const std::vector<std::string>& FontTable::files()
     return files;
 }
 
+const std::vector<std::string>& FontTable::fallbackFolders()
+{
+    static const std::vector<std::string> folders {
+        "/usr/share/fonts/truetype/noto",
+        "/usr/share/fonts/opentype/noto",
+    };
+    return folders;
+}
+
+const std::vector<std::string>& FontTable::fallbackFamilies()
+{
+    // The sans-serif faces before the serif ones of the same scripts, the
+    // simplified Chinese ones first among the Chinese, Japanese and Korean.
+    static const std::vector<std::string> families {
+        kSystemFamily,
+        kFallbackFamily,
+        "Noto Sans",
+        "Noto Sans Devanagari",
+        "Noto Sans Bengali",
+        "Noto Sans Gurmukhi",
+        "Noto Sans Gujarati",
+        "Noto Sans Oriya",
+        "Noto Sans Tamil",
+        "Noto Sans Telugu",
+        "Noto Sans Kannada",
+        "Noto Sans Malayalam",
+        "Noto Sans Sinhala",
+        "Noto Sans Arabic",
+        "Noto Sans Hebrew",
+        "Noto Sans Thai",
+        "Noto Sans CJK SC",
+        "Noto Sans Symbols",
+        "Noto Sans Symbols2",
+        "Noto Sans Math",
+        "Noto Color Emoji",
+    };
+    return families;
+}
+
 } // namespace ruvo::graphics

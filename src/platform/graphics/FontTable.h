@@ -31,8 +31,11 @@ struct FontFace {
 //
 // A font's own weight (Font::weight) or a bold run raises the weight (bold:
 // at least 700). Italic runs take Inter's italic faces; Manrope has none, so
-// its letters are slanted. Characters neither family has (✕ and other
-// symbols) come from DejaVu Sans.
+// its letters are slanted. A character the family lacks comes from the first
+// of the fallback families that has it: Inter (for Manrope), DejaVu Sans (✕
+// and other symbols, Greek, Cyrillic, Arabic), then the installed Noto fonts
+// (Indian scripts, Chinese, Japanese, Korean, and the rest), emoji from Noto
+// Color Emoji.
 class FontTable {
 public:
     FontTable() = delete;
@@ -48,6 +51,14 @@ public:
     // The font files the engine loads, from the Debian packages fonts-inter,
     // fonts-manrope and fonts-dejavu-core.
     static const std::vector<std::string>& files();
+    // The folders of the Noto fonts the engine also loads, from the Debian
+    // packages fonts-noto-core, fonts-noto-cjk and fonts-noto-color-emoji
+    // (any of them, or none, may be installed).
+    static const std::vector<std::string>& fallbackFolders();
+    // In the order they are tried; among fonts that have a character, one
+    // made for the language of its script comes first (Noto Sans Devanagari
+    // for Hindi), and a family listed here before one that is not.
+    static const std::vector<std::string>& fallbackFamilies();
 };
 
 } // namespace ruvo::graphics

@@ -6,16 +6,24 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <string>
+
 namespace ruvo::graphics {
 
 namespace {
 
+// Where the scans of font folders are kept: the system's caches, which
+// installing a font package fills (scanning the Noto folders afresh would
+// cost every process a third of a second).
+constexpr const char* kCacheFolders = R"(
+  <cachedir>/var/cache/fontconfig</cachedir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+)";
+
 // Slants the letters of a family without italic faces (Manrope) when a run
 // asks for italic, as fontconfig's stock configuration does; the private
 // configuration has nothing else of the machine's.
-constexpr const char* kSyntheticSlant = R"(<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
+constexpr const char* kSyntheticSlant = R"(
   <match target="font">
     <test name="slant" compare="eq"><const>roman</const></test>
     <test target="pattern" name="slant" compare="not_eq"><const>roman</const></test>
@@ -24,17 +32,56 @@ constexpr const char* kSyntheticSlant = R"(<?xml version="1.0"?>
     </edit>
     <edit name="slant" mode="assign"><const>oblique</const></edit>
   </match>
-</fontconfig>
 )";
+
+// Scales a font of bitmaps (the colour emoji, drawn at 109 pixels) to the
+// size asked for, as the stock configuration does.
+constexpr const char* kBitmapScaling = R"(
+  <match target="font">
+    <test name="outline" compare="eq"><bool>false</bool></test>
+    <edit name="pixelsizefixupfactor" mode="assign">
+      <divide><name target="pattern">pixelsize</name><name target="font">pixelsize</name></divide>
+    </edit>
+  </match>
+  <match target="font">
+    <test name="outline" compare="eq"><bool>false</bool></test>
+    <test name="pixelsizefixupfactor" compare="not_eq"><double>1</double></test>
+    <edit name="matrix" mode="assign">
+      <times><name>matrix</name><matrix><name>pixelsizefixupfactor</name><double>0</double><double>0</double><name>pixelsizefixupfactor</name></matrix></times>
+    </edit>
+    <edit name="size" mode="assign"><divide><name>size</name><name>pixelsizefixupfactor</name></divide></edit>
+  </match>
+)";
+
+// Every text asks for its own family; the fallback families follow it, bound
+// weakly: fontconfig then ranks a font made for the text's language (Pango
+// gives each run the language of its script) before the order of this list.
+std::string fallbackOrder()
+{
+    std::string rule = R"(
+  <match target="pattern">
+    <edit name="family" mode="append_last" binding="weak">)";
+    for (const auto& family : FontTable::fallbackFamilies())
+        rule += "<string>" + family + "</string>";
+    rule += "</edit>\n  </match>\n";
+    return rule;
+}
 
 FcConfig* privateConfiguration()
 {
     auto* config = FcConfigCreate();
-    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(kSyntheticSlant), FcTrue))
-        log::debug("text: the synthetic slant rule did not load");
+    const auto rules = std::string(R"(<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>)") + kCacheFolders + kSyntheticSlant + kBitmapScaling + fallbackOrder() + "</fontconfig>\n";
+    if (!FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8*>(rules.c_str()), FcTrue))
+        log::debug("text: the font rules did not load");
     for (const auto& file : FontTable::files()) {
         if (!FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str())))
             log::debug("text: font file missing, run scripts/setup: " + file);
+    }
+    for (const auto& folder : FontTable::fallbackFolders()) {
+        if (!FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(folder.c_str())))
+            log::debug("text: font folder missing, run scripts/setup: " + folder);
     }
     return config;
 }

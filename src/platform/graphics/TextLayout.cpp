@@ -2,11 +2,18 @@
 
 #include "platform/graphics/TextEngine.h"
 
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace ruvo::graphics {
 
@@ -109,16 +116,115 @@ PangoAttrList* runAttributes(TextEngine& engine, const std::string& text, const 
     return list;
 }
 
-PangoAlignment pangoAlignment(TextAlignment alignment)
+// The code point at a byte offset (U+FFFD for a bad sequence), and the offset past it.
+std::pair<UChar32, std::size_t> codePointAt(std::string_view text, std::size_t at)
 {
-    switch (alignment) {
-    case TextAlignment::Center:
-        return PANGO_ALIGN_CENTER;
-    case TextAlignment::Right:
-        return PANGO_ALIGN_RIGHT;
-    default:
-        return PANGO_ALIGN_LEFT;
+    UChar32 c = 0;
+    auto length = static_cast<std::int32_t>(text.size());
+    auto index = static_cast<std::int32_t>(at);
+    U8_NEXT_OR_FFFD(text.data(), index, length, c);
+    return { c, static_cast<std::size_t>(index) };
+}
+
+// The byte ranges of the text's emoji in their colour presentation: a
+// character shown as emoji by default or asked to be (U+FE0F, a skin tone, a
+// keycap), with its selectors, skin tone, keycap, tags and the emoji joined to
+// it. Pango picks their font like any other character's, so fonts with
+// black-and-white faces of some (DejaVu Sans) would come first.
+std::vector<std::pair<std::size_t, std::size_t>> emojiRanges(std::string_view text)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> ranges;
+    // Every emoji presentation has a character from U+2000 on: a lead byte from 0xE2.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xE2; }))
+        return ranges;
+    auto at = [&](std::size_t offset) { return offset < text.size() ? codePointAt(text, offset) : std::pair<UChar32, std::size_t> { 0, offset }; };
+    auto has = [](UChar32 c, UProperty property) { return u_hasBinaryProperty(c, property) != 0; };
+    for (std::size_t start = 0; start < text.size();) {
+        const auto [c, next] = at(start);
+        const auto following = at(next).first;
+        const bool emoji = (has(c, UCHAR_EMOJI_PRESENTATION) && following != 0xFE0E)
+            || (has(c, UCHAR_EMOJI) && (following == 0xFE0F || following == 0x20E3))
+            || (has(c, UCHAR_EMOJI_MODIFIER_BASE) && has(following, UCHAR_EMOJI_MODIFIER));
+        if (!emoji) {
+            start = next;
+            continue;
+        }
+        std::size_t end = next;
+        while (end < text.size()) {
+            const auto [d, past] = at(end);
+            if (d == 0xFE0F || d == 0x20E3 || has(d, UCHAR_EMOJI_MODIFIER) || (d >= 0xE0020 && d <= 0xE007F)) {
+                end = past;
+            } else if (d == 0x200D && has(at(past).first, UCHAR_EXTENDED_PICTOGRAPHIC)) {
+                end = at(past).second;
+            } else if (has(c, UCHAR_REGIONAL_INDICATOR) && end == next && has(d, UCHAR_REGIONAL_INDICATOR)) {
+                end = past; // a flag: two regional indicators
+            } else {
+                break;
+            }
+        }
+        ranges.emplace_back(start, end);
+        start = end;
     }
+    return ranges;
+}
+
+// How the paragraphs of the text run, as Pango resolves them: each by its
+// first strong character, else as the paragraph before it (the first: left to
+// right, the context's direction).
+struct ParagraphDirections {
+    bool rightToLeft = false;
+    bool leftToRight = false;
+};
+
+ParagraphDirections paragraphDirections(std::string_view text)
+{
+    ParagraphDirections found;
+    // Right-to-left characters start at U+0590: a lead byte from 0xD6.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; })) {
+        found.leftToRight = true;
+        return found;
+    }
+    bool rightToLeft = false;
+    bool decided = false; // the paragraph's own direction, from its first strong character
+    for (std::size_t at = 0; at <= text.size();) {
+        const auto [c, next] = at < text.size() ? codePointAt(text, at) : std::pair<UChar32, std::size_t> { 0x2029, at + 1 };
+        at = next;
+        if (c == '\n' || c == '\r' || c == 0x2029) {
+            (rightToLeft ? found.rightToLeft : found.leftToRight) = true;
+            decided = false;
+            continue;
+        }
+        const auto direction = u_charDirection(c);
+        if (decided || (direction != U_LEFT_TO_RIGHT && direction != U_RIGHT_TO_LEFT && direction != U_RIGHT_TO_LEFT_ARABIC))
+            continue;
+        rightToLeft = direction != U_LEFT_TO_RIGHT;
+        decided = true;
+    }
+    return found;
+}
+
+// Pango mirrors a left or right alignment in a paragraph that runs right to
+// left, where it is the natural one; a label's explicit alignment stays on its
+// side whatever the direction of its text. A text whose paragraphs all run
+// right to left is given the mirrored alignment; one whose paragraphs differ is
+// laid out with the base direction left to right throughout.
+void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, std::string_view text)
+{
+    pango_layout_set_justify(layout, alignment == TextAlignment::Justified);
+    if (alignment == TextAlignment::Center) {
+        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+        return;
+    }
+    const bool right = alignment == TextAlignment::Right;
+    if (!right && alignment != TextAlignment::Left) {
+        pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT); // natural, or justified: the last line as natural
+        return;
+    }
+    const auto directions = paragraphDirections(text);
+    const bool mirrored = directions.rightToLeft && !directions.leftToRight;
+    if (directions.rightToLeft && directions.leftToRight)
+        pango_layout_set_auto_dir(layout, FALSE);
+    pango_layout_set_alignment(layout, right != mirrored ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
 }
 
 } // namespace
@@ -127,12 +233,14 @@ struct TextLayout::Lines {
     PangoLayout* layout = nullptr;
     Color color;
     TextAlignment alignment = TextAlignment::Natural;
-    // The box's width when Pango does not align within it (one clipped line, or unbounded).
+    // Whether Pango aligns the lines within the box's width; else they are
+    // aligned here, within alignWidth (one clipped line, or unbounded: 0).
+    bool alignedByPango = false;
     double alignWidth = 0;
     int shownLines = 0;
-    // Units: the bottom of the last shown line, the widest shown line, and
-    // where the shown lines start and end across (Pango aligns them within
-    // a width it is given).
+    // Units: the bottom of the last shown line, the widest shown line (its
+    // ink included), and where the shown lines start and end across (Pango
+    // aligns them within a width it is given).
     int shownHeight = 0;
     int shownWidth = 0;
     int shownLeft = std::numeric_limits<int>::max();
@@ -164,18 +272,24 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     m_lines->layout = layout;
     pango_layout_set_font_description(layout, engine.description(style.font, false, false));
     pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
-    if (attributed && !attributed->runs().empty()) {
-        auto* list = runAttributes(engine, characters, *attributed, style);
+    auto* list = attributed && !attributed->runs().empty() ? runAttributes(engine, characters, *attributed, style) : nullptr;
+    // Emoji in the language of emoji: fontconfig then ranks the colour emoji font first.
+    for (const auto& [start, end] : emojiRanges(characters)) {
+        if (!list)
+            list = pango_attr_list_new();
+        insert(list, pango_attr_language_new(pango_language_from_string("und-zsye")), start, end);
+    }
+    if (list) {
         pango_layout_set_attributes(layout, list);
         pango_attr_list_unref(list);
     }
-    pango_layout_set_alignment(layout, pangoAlignment(style.alignment));
-    pango_layout_set_justify(layout, style.alignment == TextAlignment::Justified);
+    setLayoutAlignment(layout, style.alignment, characters);
 
     const int limit = std::max(style.numberOfLines, 0);
     // One line that runs on past the box, cut at its edge.
     const bool runsOn = limit == 1 && style.lineBreakMode == LineBreakMode::Clipping;
     const bool bounded = width > 0 && !runsOn;
+    m_lines->alignedByPango = bounded;
     if (bounded) {
         pango_layout_set_width(layout, units(width));
         pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
@@ -196,24 +310,30 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     int shown = limit > 0 ? std::min(count, limit) : count;
     auto* lines = pango_layout_get_iter(layout);
     int index = 0;
+    int widestLogical = 0;
     do {
+        PangoRectangle ink;
         PangoRectangle logical;
-        pango_layout_iter_get_line_extents(lines, nullptr, &logical);
+        pango_layout_iter_get_line_extents(lines, &ink, &logical);
         const int bottom = logical.y + logical.height;
         if (index > 0 && height > 0 && bottom > units(height))
             shown = std::min(shown, index);
         if (index >= shown)
             break;
+        // As far across as the line's letters or its ink reach (the mark over
+        // the last letter of a Devanagari word may stand past its advance).
+        const int extent = std::max(logical.width, ink.x + ink.width - logical.x);
         m_lines->shownHeight = bottom;
-        m_lines->shownWidth = std::max(m_lines->shownWidth, logical.width);
+        m_lines->shownWidth = std::max(m_lines->shownWidth, extent);
         m_lines->shownLeft = std::min(m_lines->shownLeft, logical.x);
-        m_lines->shownRight = std::max(m_lines->shownRight, logical.x + logical.width);
+        m_lines->shownRight = std::max(m_lines->shownRight, logical.x + extent);
+        widestLogical = std::max(widestLogical, logical.width);
         ++index;
     } while (pango_layout_iter_next_line(lines));
     pango_layout_iter_free(lines);
     m_lines->shownLines = shown;
 
-    const bool clippedLine = runsOn && width > 0 && m_lines->shownWidth > units(width);
+    const bool clippedLine = runsOn && width > 0 && widestLogical > units(width);
     m_lines->truncated = shown < count || pango_layout_is_ellipsized(layout) || clippedLine;
     auto shownWidth = roundedUp(m_lines->shownWidth);
     if (width > 0)
@@ -270,7 +390,7 @@ Rect TextLayout::cursorRect(std::size_t offset) const
     PangoRectangle strong;
     pango_layout_get_cursor_pos(m_lines->layout, static_cast<int>(characterStart(text, std::min(offset, length))), &strong, nullptr);
     auto points = [](int value) { return static_cast<double>(value) / PANGO_SCALE; };
-    return { alignedX(points(strong.x)), points(strong.y), 0, points(strong.height) };
+    return { shiftX() + points(strong.x), points(strong.y), 0, points(strong.height) };
 }
 
 Rect TextLayout::frame(Point topLeft) const
@@ -279,19 +399,25 @@ Rect TextLayout::frame(Point topLeft) const
         return { topLeft, {} };
     const double left = static_cast<double>(m_lines->shownLeft) / PANGO_SCALE;
     const double right = static_cast<double>(m_lines->shownRight) / PANGO_SCALE;
-    return { { topLeft.x + alignedX(0) + left, topLeft.y }, { std::max(0.0, right - left), size().height } };
+    return { { topLeft.x + shiftX() + left, topLeft.y }, { std::max(0.0, right - left), size().height } };
 }
 
-double TextLayout::alignedX(double x) const
+double TextLayout::shiftX() const
 {
-    if (!m_lines || m_lines->alignWidth <= 0)
-        return x;
+    if (!m_lines || m_lines->alignedByPango || m_lines->shownLines == 0)
+        return 0;
+    // Pango aligns the lines within the widest of them, hidden ones too: the
+    // shown lines go back to the box's left edge, aligned among themselves,
+    // then once within the box.
+    const double left = -static_cast<double>(m_lines->shownLeft) / PANGO_SCALE;
     const double spare = m_lines->alignWidth - static_cast<double>(m_lines->shownWidth) / PANGO_SCALE;
+    if (m_lines->alignWidth <= 0)
+        return left;
     if (m_lines->alignment == TextAlignment::Center)
-        return x + spare / 2;
+        return left + spare / 2;
     if (m_lines->alignment == TextAlignment::Right)
-        return x + spare;
-    return x;
+        return left + spare;
+    return left;
 }
 
 void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
@@ -299,7 +425,7 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
     if (!m_lines || m_lines->size == Size {})
         return;
     const auto& lines = *m_lines;
-    const double x = topLeft.x + alignedX(0);
+    const double x = topLeft.x + shiftX();
     std::lock_guard lock(TextEngine::shared().mutex());
     cairo_save(cr);
     if (lines.shownLines < pango_layout_get_line_count(lines.layout)) {

@@ -52,8 +52,8 @@ private:
     // Draws the lines with their top-left corner at the point; the style's
     // colour where a run has none (black when clearing, as every fill).
     void draw(cairo_t* cr, Point topLeft, bool clearing) const;
-    // Where a line of the box's width starts when Pango does not align it.
-    double alignedX(double x) const;
+    // How far the lines Pango laid out move across to stand aligned in the box.
+    double shiftX() const;
 
     std::unique_ptr<Lines> m_lines;
 };

@@ -1,55 +1,22 @@
 #include "platform/graphics/TextMeasurer.h"
 
 #include "platform/graphics/TextLayout.h"
+#include "platform/text/RecentByText.h"
 
-#include <list>
 #include <mutex>
-#include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 namespace ruvo::graphics {
 
 namespace {
 
-// The sizes measured most recently, by everything that changes a size.
-class MeasuredSizes {
-public:
-    static constexpr std::size_t kCapacity = 4096;
-
-    std::optional<Size> find(const std::string& key)
-    {
-        std::lock_guard lock(m_mutex);
-        auto it = m_index.find(key);
-        if (it == m_index.end())
-            return std::nullopt;
-        m_order.splice(m_order.begin(), m_order, it->second);
-        return it->second->second;
-    }
-
-    void insert(std::string key, Size size)
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_index.contains(key))
-            return;
-        m_order.emplace_front(std::move(key), size);
-        m_index.emplace(m_order.front().first, m_order.begin());
-        if (m_index.size() > kCapacity) {
-            m_index.erase(m_order.back().first);
-            m_order.pop_back();
-        }
-    }
-
-private:
-    std::mutex m_mutex;
-    // Most recent first; the index's keys view the list's strings.
-    std::list<std::pair<std::string, Size>> m_order;
-    std::unordered_map<std::string_view, std::list<std::pair<std::string, Size>>::iterator> m_index;
-};
-
-MeasuredSizes& measuredSizes()
+// The sizes measured most recently, by everything that changes a size, as
+// many as the texts of lists of many thousand rows: a list that measures more
+// texts than are kept would shape every one of them again on every reload.
+text::RecentByText<Size>& measuredSizes()
 {
-    static MeasuredSizes sizes;
+    static text::RecentByText<Size> sizes(16 << 20);
     return sizes;
 }
 
@@ -67,11 +34,13 @@ void appendFont(std::string& key, const Font& font)
     appendBytes(key, font.weight);
 }
 
-std::string sizeKey(std::string_view text, const AttributedString* attributed, const TextStyle& style, double maxWidth)
+// Written into the thread's one buffer: a measuring that finds its size allocates nothing.
+std::string_view sizeKey(std::string_view text, const AttributedString* attributed, const TextStyle& style, double maxWidth)
 {
-    std::string key;
-    key.reserve(text.size() + 64);
+    thread_local std::string key;
+    key.clear();
     appendFont(key, style.font);
+    appendBytes(key, style.alignment);
     appendBytes(key, style.numberOfLines);
     appendBytes(key, style.lineBreakMode);
     appendBytes(key, maxWidth);
@@ -95,11 +64,10 @@ Size measured(const Text& text, std::string_view characters, const AttributedStr
 {
     if (characters.empty())
         return {};
-    auto key = sizeKey(characters, attributed, style, maxWidth);
-    if (auto size = measuredSizes().find(key))
+    if (auto size = measuredSizes().find(sizeKey(characters, attributed, style, maxWidth)))
         return *size;
     const auto size = TextLayout(text, style, maxWidth).size();
-    measuredSizes().insert(std::move(key), size);
+    measuredSizes().insert(sizeKey(characters, attributed, style, maxWidth), size);
     return size;
 }
 

@@ -12,9 +12,10 @@ namespace ruvo::graphics {
 // Measures text for layout: the size a text takes in a style within a
 // width (0: unbounded), as a label lays it out. The standard measurer is the
 // text engine: a TextLayout of the text, the one that draws it, so what is
-// measured to fit is drawn whole. Sizes are kept by text, runs, font, lines,
-// line break mode and width (the most recent few thousand), as every layout
-// pass of a list measures its rows again. Any thread.
+// measured to fit is drawn whole. Sizes are kept by text, runs, font,
+// alignment, lines, line break mode and width (the most recent, as many as
+// the texts of lists of many thousand rows), as every layout pass and every
+// reload of a list measures its rows again. Any thread.
 class TextMeasurer {
 public:
     virtual ~TextMeasurer() = default;

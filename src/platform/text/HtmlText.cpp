@@ -1,5 +1,7 @@
 #include "platform/text/HtmlText.h"
 
+#include "platform/text/RecentByText.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -331,16 +333,8 @@ bool isPlainText(std::string_view html)
     });
 }
 
-} // namespace
-
-AttributedString HtmlText::attributedString(std::string_view html)
+AttributedString parsedHtml(std::string_view html)
 {
-    // Most server texts hold no markup at all.
-    if (isPlainText(html)) {
-        Builder builder;
-        builder.text(html, {});
-        return std::move(builder).result();
-    }
     static std::once_flag initialised;
     std::call_once(initialised, xmlInitParser);
     if (html.size() > static_cast<std::size_t>(INT_MAX))
@@ -353,6 +347,25 @@ AttributedString HtmlText::attributedString(std::string_view html)
     auto* root = xmlDocGetRootElement(document);
     auto result = root ? Converter().convert(root) : AttributedString {};
     xmlFreeDoc(document);
+    return result;
+}
+
+} // namespace
+
+AttributedString HtmlText::attributedString(std::string_view html)
+{
+    // Most server texts hold no markup at all.
+    if (isPlainText(html)) {
+        Builder builder;
+        builder.text(html, {});
+        return std::move(builder).result();
+    }
+    // The same markup comes again with every reload of a list: read once.
+    static RecentByText<AttributedString> read(4 << 20);
+    if (auto known = read.find(html))
+        return std::move(*known);
+    auto result = parsedHtml(html);
+    read.insert(html, result, result.length() + result.runs().size() * sizeof(AttributedString::Run));
     return result;
 }
 

@@ -15,11 +15,14 @@ std::optional<View::DrawnText> TextField::drawnText() const
     const auto area = bounds().size;
     auto style = shownStyle();
     style.numberOfLines = 1;
-    style.lineBreakMode = isEditing() ? graphics::LineBreakMode::Clipping : graphics::LineBreakMode::TruncatingTail;
+    // Text being edited runs on, scrolled to the cursor at its end; the
+    // placeholder of an empty field stays put, cut with "…", focused or not.
+    const bool scrolls = isEditing() && !text().empty();
+    style.lineBreakMode = scrolls ? graphics::LineBreakMode::Clipping : graphics::LineBreakMode::TruncatingTail;
     graphics::TextLayout layout(shownText(), style, area.width);
     graphics::Point topLeft { 0, (area.height - layout.size().height) / 2 };
-    if (isEditing() && layout.isTruncated())
-        topLeft.x = area.width - layout.cursorRect(text().size()).x() - 2; // scrolled to the cursor
+    if (scrolls && layout.isTruncated())
+        topLeft.x = area.width - layout.cursorRect(text().size()).x() - 2;
     return DrawnText { shownText(), std::move(layout), topLeft };
 }
 

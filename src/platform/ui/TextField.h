@@ -11,7 +11,7 @@ public:
     std::function<bool(TextField&)> shouldReturn;
 
     // The text (else the placeholder) on one line, vertically centred, cut
-    // with "…"; while editing, its end in sight.
+    // with "…"; while editing, the text's end in sight (the placeholder's start).
     std::optional<DrawnText> drawnText() const override;
 
 protected:

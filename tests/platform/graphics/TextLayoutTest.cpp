@@ -8,9 +8,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
 
 using namespace ruvo::graphics;
 
@@ -64,6 +66,26 @@ long alphaDifference(const Image& a, const Image& b)
         for (int x = 0; x < a.pixelWidth(); ++x)
             sum += std::abs(a.pixelAt(x, y).alpha - b.pixelAt(x, y).alpha);
     return sum;
+}
+
+// Laid out in a box of the size the measurer gives, as a label sized to fit
+// is: the same size, nothing cut, every line drawn inside the box, and the box
+// no larger than the text (ink comes near its far edge).
+void expectDrawnWholeInTheMeasuredBox(const AttributedString& text, const TextStyle& style, double width)
+{
+    const auto measured = TextMeasurer::current().measure(text, style, width);
+    const TextLayout layout(text, style, measured.width, measured.height);
+    EXPECT_FALSE(layout.isTruncated());
+    EXPECT_EQ(layout.size(), measured);
+    constexpr double kMargin = 10;
+    const auto picture = drawn(layout, { measured.width + 2 * kMargin, measured.height + 2 * kMargin }, { kMargin, kMargin }, 2);
+    const auto ink = inkOf(*picture);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_GE(ink.left, 2 * kMargin);
+    EXPECT_GE(ink.top, 2 * kMargin);
+    EXPECT_LT(ink.right, 2 * (kMargin + measured.width));
+    EXPECT_LT(ink.bottom, 2 * (kMargin + measured.height));
+    EXPECT_GT(ink.right, 2 * (kMargin + measured.width) - 8);
 }
 
 } // namespace
@@ -230,21 +252,86 @@ TEST(TextLayout, WhatIsMeasuredToFitIsDrawnWholeInsideTheBox)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto measured = TextMeasurer::current().measure(c.text, c.style, c.width);
-        // Laid out in a box of the measured size, as a label sized to fit is.
-        const TextLayout layout(c.text, c.style, measured.width, measured.height);
-        EXPECT_FALSE(layout.isTruncated());
-        EXPECT_EQ(layout.size(), measured);
-        constexpr double kMargin = 10;
-        const auto picture = drawn(layout, { measured.width + 2 * kMargin, measured.height + 2 * kMargin }, { kMargin, kMargin }, 2);
-        const auto ink = inkOf(*picture);
+        expectDrawnWholeInTheMeasuredBox(c.text, c.style, c.width);
+    }
+}
+
+TEST(TextLayout, TextInEveryScriptHasAGlyphForEveryCharacterAndIsDrawnWhereMeasured)
+{
+    struct Case {
+        const char* name;
+        const char* text;
+    };
+    const Case cases[] = {
+        { "Hindi", "\u0906\u091C \u0915\u093E \u0907\u0928\u093E\u092E: 500 \u0938\u093F\u0915\u094D\u0915\u0947 \u091C\u0940\u0924\u0947\u0902" },
+        { "Tamil", "\u0B87\u0BA9\u0BCD\u0BB1\u0BC8\u0BAF \u0BAA\u0BB0\u0BBF\u0B9A\u0BC1: 500 \u0BA8\u0BBE\u0BA3\u0BAF\u0B99\u0BCD\u0B95\u0BB3\u0BCD" },
+        { "Chinese", "\u606D\u559C\u4F60\u83B7\u5F97500\u91D1\u5E01\u5956\u52B1" },
+        { "Arabic", "\u0645\u0628\u0631\u0648\u0643! \u0644\u0642\u062F \u0631\u0628\u062D\u062A 500 \u0639\u0645\u0644\u0629" },
+        // A party popper, a thumb with a skin tone, a family of four joined.
+        { "emoji", "Well done \U0001F389 \U0001F44D\U0001F3FD \U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466" },
+    };
+    for (const auto& c : cases) {
+        for (const auto& font : { Font::system(16), Font::named("Avenir Heavy", 16) }) {
+            for (const double width : { 0.0, 150.0 }) {
+                SCOPED_TRACE(std::string(c.name) + ", " + font.description() + ", width " + std::to_string(width));
+                const TextStyle style { .font = font, .numberOfLines = 0 };
+                EXPECT_EQ(TextLayout(c.text, style, width).missingGlyphCount(), 0);
+                expectDrawnWholeInTheMeasuredBox(AttributedString(c.text), style, width);
+            }
+        }
+    }
+
+    // Emoji in colour, a sequence as one picture.
+    const TextStyle style { .font = Font::system(16) };
+    const auto picture = drawn(TextLayout("\U0001F389", style), { 30, 30 }, {}, 2);
+    int coloured = 0;
+    for (int y = 0; y < picture->pixelHeight(); ++y) {
+        for (int x = 0; x < picture->pixelWidth(); ++x) {
+            const auto pixel = picture->pixelAt(x, y);
+            coloured += pixel.alpha == 255 && std::max({ pixel.red, pixel.green, pixel.blue }) - std::min({ pixel.red, pixel.green, pixel.blue }) > 100;
+        }
+    }
+    EXPECT_GT(coloured, 100);
+    const double one = TextLayout("\U0001F44D", style).size().width;
+    EXPECT_EQ(TextLayout("\U0001F44D\U0001F3FD", style).size().width, one) << "a skin tone";
+    EXPECT_EQ(TextLayout("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", style).size().width, one) << "a family";
+    EXPECT_EQ(TextLayout("\u2764\uFE0F", style).size().width, one) << "a heart asked to be an emoji";
+}
+
+TEST(TextLayout, AShownLineFollowedByHiddenOnesIsAlignedOnceInsideTheBox)
+{
+    // One line shown, a wider one hidden after it: a "\n" in a one-line label or in a field being edited.
+    const std::string text = "Asha\nRedeemed 500 coins for a voucher";
+    struct Case {
+        const char* name;
+        TextAlignment alignment;
+        LineBreakMode mode;
+        double box; // 0: unbounded, the box is the text's size
+        double expectedLeft; // of the ink, in points, give or take 2
+    };
+    const double shown = TextLayout("Asha", { .font = Font::system(15) }).size().width;
+    const Case cases[] = {
+        { "centred, clipped", TextAlignment::Center, LineBreakMode::Clipping, 200, (200 - shown) / 2 },
+        { "right, clipped", TextAlignment::Right, LineBreakMode::Clipping, 200, 200 - shown },
+        { "centred, truncated", TextAlignment::Center, LineBreakMode::TruncatingTail, 200, (200 - shown) / 2 },
+        { "centred, unbounded", TextAlignment::Center, LineBreakMode::TruncatingTail, 0, 0 },
+        { "right, unbounded", TextAlignment::Right, LineBreakMode::Clipping, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextStyle style { .font = Font::system(15), .alignment = c.alignment, .numberOfLines = 1, .lineBreakMode = c.mode };
+        const TextLayout layout(text, style, c.box);
+        ASSERT_EQ(layout.lineCount(), 1);
+        const double box = c.box > 0 ? c.box : layout.size().width;
+        EXPECT_NEAR(box, c.box > 0 ? c.box : shown, 1);
+        constexpr double kMargin = 40;
+        const auto ink = inkOf(*drawn(layout, { box + 2 * kMargin, 40 }, { kMargin, 5 }));
         ASSERT_FALSE(ink.empty());
-        EXPECT_GE(ink.left, 2 * kMargin);
-        EXPECT_GE(ink.top, 2 * kMargin);
-        EXPECT_LT(ink.right, 2 * (kMargin + measured.width));
-        EXPECT_LT(ink.bottom, 2 * (kMargin + measured.height));
-        // And the box is no larger than the text: ink comes near its far edge.
-        EXPECT_GT(ink.right, 2 * (kMargin + measured.width) - 8);
+        EXPECT_NEAR(ink.left - kMargin, c.expectedLeft, 2);
+        EXPECT_LE(ink.right, kMargin + box);
+        const auto frame = layout.frame({ kMargin, 5 });
+        EXPECT_NEAR(frame.x(), ink.left, 2) << "the frame is where the ink is";
+        EXPECT_NEAR(layout.cursorRect(0).x(), c.expectedLeft, 2) << "and the cursor before the first letter";
     }
 }
 
@@ -260,10 +347,12 @@ TEST(TextLayout, MeasurerAgreesWithTheLayoutForEveryStyle)
     larger.font.size = 19;
     auto byCharacters = base;
     byCharacters.lineBreakMode = LineBreakMode::CharWrapping;
+    auto justified = base;
+    justified.alignment = TextAlignment::Justified; // its wrapped lines take the whole width
     AttributedString boldRun(kQuestion);
     boldRun.append("!", { .bold = true });
     for (int pass = 0; pass < 2; ++pass) {
-        for (const TextStyle* style : { &base, &withLines, &bold, &larger, &byCharacters }) {
+        for (const TextStyle* style : { &base, &withLines, &bold, &larger, &byCharacters, &justified }) {
             for (double width : { 0.0, 120.0, 200.0 }) {
                 EXPECT_EQ(TextMeasurer::current().measure(kQuestion, *style, width), TextLayout(kQuestion, *style, width).size());
                 EXPECT_EQ(TextMeasurer::current().measure(boldRun, *style, width), TextLayout(boldRun, *style, width).size());
@@ -333,5 +422,5 @@ TEST(FontTable, EveryCharacterOfTheScreensAndTheSampleDataHasAGlyph)
         EXPECT_EQ(TextLayout(all, { .font = font }).missingGlyphCount(), 0);
     }
     EXPECT_EQ(TextLayout("\u20B9", { .font = Font::named("Avenir", 16) }).missingGlyphCount(), 0);
-    EXPECT_EQ(TextLayout("\xE4\xB8\xAD", { .font = Font::system(16) }).missingGlyphCount(), 1) << "a character no installed font has";
+    EXPECT_EQ(TextLayout("\U0010FFFD", { .font = Font::system(16) }).missingGlyphCount(), 1) << "a character no installed font has";
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+
 using namespace ruvo::graphics;
 
 TEST(TextMeasurer, FixedModel)
@@ -41,4 +44,20 @@ TEST(TextMeasurer, InstalledMeasurerReplacesTheEngine)
     EXPECT_EQ(TextMeasurer::current().measure("Hello", style, 0), (Size { 40, 20 }));
     TextMeasurer::install(nullptr);
     EXPECT_EQ(TextMeasurer::current().measure("Hello", style, 0), TextLayout("Hello", style).size()) << "the engine's layout";
+}
+
+TEST(TextMeasurer, ALongListIsShapedOnceAndMeasuredAgainFromWhatWasKept)
+{
+    // The texts of a list of a few thousand cards, measured on a first load and on a reload.
+    const TextStyle style { .font = Font::system(15), .numberOfLines = 0 };
+    auto pass = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        for (int card = 0; card < 6000; ++card)
+            TextMeasurer::current().measure("Win up to " + std::to_string(card) + " coins with every order", style, 270);
+        return std::chrono::steady_clock::now() - start;
+    };
+    const auto firstLoad = pass();
+    const auto reload = pass();
+    // Shaping a text costs tens of microseconds, finding its size a fraction of one.
+    EXPECT_LT(reload * 10, firstLoad);
 }

@@ -318,6 +318,72 @@ TEST(Render, TextInputsDrawTheirTextElseThePlaceholder)
     EXPECT_EQ(count(*render(*view), kRed), 0);
 }
 
+TEST(Render, AFocusedFieldShowsTheEndOfItsTextButTheStartOfItsPlaceholder)
+{
+    // A placeholder wider than its field.
+    const std::string words = "Enter the name on your bank account";
+    auto field = std::make_shared<ui::TextField>();
+    field->setFrame({ 0, 0, 120, 30 });
+    field->setPlaceholder(words);
+    const auto unfocused = render(*field);
+    ASSERT_TRUE(field->becomeFirstResponder());
+    EXPECT_EQ(field->drawnText()->origin.x, 0) << "the placeholder's start stays in view";
+    // The same picture, but for the cursor at the left edge.
+    const auto focused = render(*field);
+    int differing = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 3; x < 120; ++x)
+            differing += focused->pixelAt(x, y) != unfocused->pixelAt(x, y);
+    EXPECT_EQ(differing, 0);
+
+    field->setText(words);
+    EXPECT_LT(field->drawnText()->origin.x, 0) << "typed text scrolls to the cursor at its end";
+    field->resignFirstResponder();
+    EXPECT_EQ(field->drawnText()->origin.x, 0);
+}
+
+TEST(Render, ALabelKeepsItsAlignmentWhateverTheDirectionOfItsText)
+{
+    // A leaderboard column 200 points wide: a name, Latin, Arabic or both on two lines.
+    const std::string arabic = "\u0645\u062D\u0645\u062F \u0639\u0644\u064A 42";
+    struct Case {
+        const char* name;
+        std::string text;
+        graphics::TextAlignment alignment;
+        bool atLeft; // else at the right
+    };
+    const Case cases[] = {
+        { "Latin, left", "Asha Rao", graphics::TextAlignment::Left, true },
+        { "Arabic, left", arabic, graphics::TextAlignment::Left, true },
+        { "Arabic, right", arabic, graphics::TextAlignment::Right, false },
+        { "Arabic, natural: its own direction", arabic, graphics::TextAlignment::Natural, false },
+        { "Latin then Arabic, left", "Asha\n" + arabic, graphics::TextAlignment::Left, true },
+        { "Arabic then Latin, right", arabic + "\nAsha", graphics::TextAlignment::Right, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto label = std::make_shared<ui::Label>();
+        label->setFrame({ 0, 0, 200, 44 });
+        label->setNumberOfLines(0);
+        label->setTextColor(graphics::Color::fromRGB(255, 0, 0));
+        label->setTextAlignment(c.alignment);
+        label->setText(c.text);
+        const auto image = render(*label);
+        // Each line on the side asked for.
+        const auto drawn = label->drawnText();
+        const int lines = drawn->layout.lineCount();
+        const double lineHeight = drawn->layout.size().height / lines;
+        for (int line = 0; line < lines; ++line) {
+            const auto ink = inkOf(*image, kClear, { 0, drawn->origin.y + line * lineHeight, 200, lineHeight });
+            ASSERT_FALSE(ink.empty());
+            if (c.atLeft)
+                EXPECT_LE(ink.left, 3) << "line " << line;
+            else
+                EXPECT_GE(ink.right, 196) << "line " << line;
+        }
+    }
+}
+
 TEST(Render, SwitchPageControlAndSpinnerShowTheirState)
 {
     auto toggle = std::make_shared<ui::Switch>();
