@@ -328,7 +328,7 @@ TEST(Demo, PrintsTheGamesHistoryAndATournament)
     ASSERT_NE(banner, std::string::npos) << card;
     const auto bannerLine = card.substr(banner, card.find('\n', banner) - banner);
     EXPECT_EQ(bannerLine.find("no image"), std::string::npos) << "the banner arrived: " << bannerLine;
-    EXPECT_NE(tournament.find("WebView [RuvoGameWebViewVC] loading", playedAt), std::string::npos) << tournament;
+    EXPECT_NE(tournament.find("WebView [RuvoGameWebViewVC] bg=#FFFFFF loading", playedAt), std::string::npos) << tournament;
 }
 
 TEST(Demo, WritesAPictureOfEachScreenItPrints)
