@@ -374,8 +374,8 @@ TEST(Demo, EveryScreenItPrintsFitsItsTexts)
     for (std::string line, previous; std::getline(lines, line); previous = line) {
         if (line.starts_with("Layout fault: "))
             faults += screen + ": " + line.substr(14) + "\n";
-        else if (line.starts_with("View ")) // a screen's title, then its views
-            screen = previous;
+        else if (line.starts_with("View ") || (!line.starts_with(" ") && line.find(" [") != std::string::npos))
+            screen = previous; // a screen's title, then its views (the first a screen's: "WebView [RuvoGameWebViewVC]")
     }
     EXPECT_TRUE(faults.empty()) << faults;
 }
