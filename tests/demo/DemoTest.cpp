@@ -303,7 +303,9 @@ TEST(Demo, PrintsTheGamesHistoryAndATournament)
     const auto ticked = output.all.find("Games list after a tick\n", overlay);
     ASSERT_TRUE(games != std::string::npos && ticked != std::string::npos) << output.all;
     const auto listed = output.all.substr(games, ticked - games);
-    for (const char* shown : { R"(quizTitle "FRUIT SLASH SPRINT")", R"(quizTitle "BLOCK STACK BLITZ")", R"(playBtn "PLAY")" })
+    // Opened from the offers page's game offer, whose title its header shows.
+    for (const char* shown : { R"(gamesPageTitle "  Tap Tap Cricket tournament")", R"(quizTitle "FRUIT SLASH SPRINT")",
+             R"(quizTitle "BLOCK STACK BLITZ")", R"(playBtn "PLAY")" })
         EXPECT_NE(listed.find(shown), std::string::npos) << shown << "\n" << listed;
     const auto afterTick = output.all.substr(ticked, output.all.find("Tournament detail\n", ticked) - ticked);
     EXPECT_TRUE(std::regex_search(afterTick, std::regex(R"(quizTime "Ends in: [0-9]+h:[0-9]{2}m:[0-9]{2}s")"))) << afterTick;
