@@ -905,24 +905,38 @@ void printGamesHistory()
 
 // Tournament ----------------------------------------------------------------
 
-// Opens the games list as a host would and prints it after its reply and
-// after a tick of its countdowns; opens the sample's first tournament from
-// it and prints the detail once its first reply is shown, its leaderboard
-// pop-up and the history it opens, then plays and prints the game screen,
-// and leaves all of them.
+// Opens the games list as a user of a host reaches it, from the game offer
+// of the offers page (the list's header shows the offer's title), and prints
+// it after its reply and after a tick of its countdowns; opens the sample's
+// first tournament from it and prints the detail once its first reply is
+// shown, its leaderboard pop-up and the history it opens, then plays and
+// prints the game screen, and leaves all of them.
 void walkTournament()
 {
     namespace ui = ruvo::ui;
     auto& loop = ruvo::dispatch::RunLoop::main();
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
         ui::Application::shared().keyWindow()->rootViewController());
-    ruvo::Ruvo::sharedInstance().openRuvoGamesListPage(navigation, "Games");
+    ruvo::Ruvo::sharedInstance().openRuvoOffersPage(navigation);
+    auto offers = navigation->topViewController();
+    auto leave = [&] {
+        navigation->popToViewController(offers, false);
+        navigation->popViewController(false);
+    };
+    settle();
+    auto offersTable = offers->view()->find<ui::TableView>("offerListView");
+    const int gameOffer = offersTable ? cardShowing(*offersTable, "Tap Tap Cricket") : -1;
+    if (gameOffer < 0 || !offersTable->select({ gameOffer, 0 }) || navigation->topViewController() == offers) {
+        std::puts("Games list: no game offer to open it from");
+        leave();
+        return;
+    }
     auto list = navigation->topViewController();
     auto listLoader = list->view()->find("loaderLbl");
     // The tournaments, then their banners and prize icons.
     settle();
     if (!reached(listLoader && listLoader->isHidden(), "Games list: the list did not load")) {
-        navigation->popViewController(false);
+        leave();
         return;
     }
     printScreen("Games list", *list->view());
@@ -933,7 +947,7 @@ void walkTournament()
     auto firstCard = cards && cards->numberOfSections() > 0 ? cards->cellForRow({ 0, 0 }) : nullptr;
     if (!firstCard || !ui::tap(firstCard->find("playBtn"))) {
         std::puts("Games list: no tournament to open");
-        navigation->popViewController(false);
+        leave();
         return;
     }
     auto detail = navigation->topViewController();
@@ -942,8 +956,7 @@ void walkTournament()
     // The detail, then its banner.
     settle();
     if (!reached(loader && loader->isHidden(), "Tournament: the detail did not load")) {
-        navigation->popToViewController(list, false);
-        navigation->popViewController(false);
+        leave();
         return;
     }
     printScreen("Tournament detail", *view);
@@ -971,16 +984,14 @@ void walkTournament()
 
     if (!ui::tap(view->find("playBtn"))) {
         std::puts("Tournament: Play is off");
-        navigation->popToViewController(list, false);
-        navigation->popViewController(false);
+        leave();
         return;
     }
     // A granted play opens the game a second after the reply.
     settle();
     if (reached(loop.runUntil([&] { return navigation->topViewController() != detail; }, 2), "Tournament: the game did not open"))
         printScreen("Tournament game", *navigation->topViewController()->view());
-    navigation->popToViewController(list, false);
-    navigation->popViewController(false);
+    leave();
 }
 
 // Bonanza ------------------------------------------------------------------

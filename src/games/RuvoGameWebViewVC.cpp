@@ -7,6 +7,7 @@
 #include "core/widgets/ScreenAlert.h"
 #include "platform/device/Device.h"
 #include "platform/dispatch/Timer.h"
+#include "platform/graphics/Color.h"
 #include "platform/log/Log.h"
 #include "platform/net/URLRequest.h"
 #include "platform/ui/AlertController.h"
@@ -51,6 +52,8 @@ void RuvoGameWebViewVC::loadView()
     const double top = device::Device::current().facts().statusBarHeight;
     webViewAbove11 = std::make_shared<web::WebView>();
     webViewAbove11->setFrame({ {}, size });
+    // Opaque, as a web view is before its page draws: the window's black must not show.
+    webViewAbove11->setBackgroundColor(graphics::Color::white());
     // The interface file's views over the page: the band, the back button and the label.
     bgView = webViewAbove11->add("bgView", { 0, 0, size.width, top });
     // A disc that shows on any page.

@@ -303,7 +303,9 @@ TEST(Demo, PrintsTheGamesHistoryAndATournament)
     const auto ticked = output.all.find("Games list after a tick\n", overlay);
     ASSERT_TRUE(games != std::string::npos && ticked != std::string::npos) << output.all;
     const auto listed = output.all.substr(games, ticked - games);
-    for (const char* shown : { R"(quizTitle "FRUIT SLASH SPRINT")", R"(quizTitle "BLOCK STACK BLITZ")", R"(playBtn "PLAY")" })
+    // Opened from the offers page's game offer, whose title its header shows.
+    for (const char* shown : { R"(gamesPageTitle "  Tap Tap Cricket tournament")", R"(quizTitle "FRUIT SLASH SPRINT")",
+             R"(quizTitle "BLOCK STACK BLITZ")", R"(playBtn "PLAY")" })
         EXPECT_NE(listed.find(shown), std::string::npos) << shown << "\n" << listed;
     const auto afterTick = output.all.substr(ticked, output.all.find("Tournament detail\n", ticked) - ticked);
     EXPECT_TRUE(std::regex_search(afterTick, std::regex(R"(quizTime "Ends in: [0-9]+h:[0-9]{2}m:[0-9]{2}s")"))) << afterTick;
@@ -328,7 +330,7 @@ TEST(Demo, PrintsTheGamesHistoryAndATournament)
     ASSERT_NE(banner, std::string::npos) << card;
     const auto bannerLine = card.substr(banner, card.find('\n', banner) - banner);
     EXPECT_EQ(bannerLine.find("no image"), std::string::npos) << "the banner arrived: " << bannerLine;
-    EXPECT_NE(tournament.find("WebView [RuvoGameWebViewVC] loading", playedAt), std::string::npos) << tournament;
+    EXPECT_NE(tournament.find("WebView [RuvoGameWebViewVC] bg=#FFFFFF loading", playedAt), std::string::npos) << tournament;
 }
 
 TEST(Demo, WritesAPictureOfEachScreenItPrints)
@@ -374,8 +376,8 @@ TEST(Demo, EveryScreenItPrintsFitsItsTexts)
     for (std::string line, previous; std::getline(lines, line); previous = line) {
         if (line.starts_with("Layout fault: "))
             faults += screen + ": " + line.substr(14) + "\n";
-        else if (line.starts_with("View ")) // a screen's title, then its views
-            screen = previous;
+        else if (line.starts_with("View ") || (!line.starts_with(" ") && line.find(" [") != std::string::npos))
+            screen = previous; // a screen's title, then its views (the first a screen's: "WebView [RuvoGameWebViewVC]")
     }
     EXPECT_TRUE(faults.empty()) << faults;
 }

@@ -5,6 +5,9 @@
 #include "platform/device/Device.h"
 #include "platform/dispatch/Timer.h"
 #include "platform/dispatch/VirtualClock.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/net/URLError.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/AlertController.h"
@@ -13,9 +16,11 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Touch.h"
+#include "platform/ui/Window.h"
 #include "platform/web/WebView.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
+#include "support/WindowFaults.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
@@ -103,6 +108,20 @@ TEST_F(GameWebView, LoadsTheGameWithItsBridgeAndLeavesWhenThePlayTimeIsUp)
     EXPECT_EQ(host.navigation->operations().size(), operations) << "once";
 
     EXPECT_EQ(open(300, false)->supportedInterfaceOrientations(), 2u);
+}
+
+// On a phone the window is black: the screen is opaque while its page loads
+// and wherever the page leaves room.
+TEST_F(GameWebView, TheScreenIsOpaque)
+{
+    auto screen = open(300);
+    host.window->layoutIfNeeded();
+    const auto picture = graphics::ImageRenderer(host.window->frame().size, 1).image([&](graphics::GraphicsContext& context) {
+        host.window->render(context);
+    });
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->pixelAt(195, 500).alpha, 255) << "below the loading label";
+    EXPECT_EQ(test::windowFaults(*host.window), "");
 }
 
 TEST_F(GameWebView, AGameCoveredWhenThePlayTimeIsUpLeavesFromUnderTheScreenOverIt)

@@ -156,6 +156,23 @@ TEST_F(QuizListTest, ACardCountsHoursToItsStartOrWhileLiveToItsEnd)
     EXPECT_EQ(card(*list, 1)->quizTime->text(), "Ends in: 51h:00m:04s");
 }
 
+// The countdown's red or green pill shows with its text only: not before the
+// first tick, nor for a target that does not read as a time.
+TEST_F(QuizListTest, TheTimePillShowsOnlyWithItsText)
+{
+    auto unreadable = quiz(2, false, 7200);
+    unreadable["starts_at"] = "soon";
+    scriptList({ quiz(1, true, 7200), unreadable });
+    auto list = openList();
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(card(*list, 0)->quizTime->isHidden()) << "no text before the first tick";
+    advanceTo(0.6);
+    EXPECT_FALSE(card(*list, 0)->quizTime->isHidden());
+    EXPECT_TRUE(card(*list, 0)->quizTime->text().starts_with("Ends in: ")) << card(*list, 0)->quizTime->text();
+    advanceTo(1.8);
+    EXPECT_TRUE(card(*list, 1)->quizTime->isHidden()) << "nothing to count down to";
+}
+
 TEST_F(QuizListTest, ACardInViewAtItsTargetReloadsTheListOnce)
 {
     // Two cards reach their targets on the same tick.

@@ -1,5 +1,6 @@
 #include "support/WindowHost.h"
 
+#include "platform/graphics/Color.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
@@ -11,8 +12,10 @@ namespace ruvo::test {
 
 WindowHost::WindowHost(std::shared_ptr<ui::ViewController> rootController)
     : window(std::make_shared<ui::Window>())
-    , root(rootController ? std::move(rootController) : std::make_shared<ui::ViewController>())
+    , root(rootController ? rootController : std::make_shared<ui::ViewController>())
 {
+    if (!rootController)
+        root->view()->setBackgroundColor(graphics::Color::white()); // a host's screen is opaque
     navigation = ui::NavigationController::withRoot(root);
     window->setRootViewController(navigation);
     window->makeKeyAndVisible();

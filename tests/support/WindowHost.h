@@ -11,7 +11,7 @@ class Window;
 namespace ruvo::test {
 
 // A host application's set-up: a visible key window whose root is a navigation
-// controller holding `root` (a plain controller when none is given). The
+// controller holding `root` (a plain, white screen when none is given). The
 // destructor leaves no key window, forgets the opened URLs and lets the main
 // loop release what the window held.
 class WindowHost {

@@ -3,7 +3,6 @@
 #include "core/Countdown.h"
 #include "core/RuvoUtility.h"
 #include "core/widgets/RuvoQuizListTableViewCell.h"
-#include "platform/ui/Label.h"
 
 namespace ruvo {
 
@@ -16,12 +15,12 @@ QuizCardCountdown::Step QuizCardCountdown::tick(RuvoQuizListTableViewCell* card,
         return Step::Continue;
     const std::string text = (isLive ? "Ends in: " : "Start in: ") + left->unitsText();
     if (!left->ended) {
-        card->quizTime->setText(text);
+        card->showTime(text);
         return Step::Continue;
     }
     if (m_reloaded.emplace(id, target).second)
         return Step::Reload;
-    card->quizTime->setText(text);
+    card->showTime(text);
     return Step::Stop;
 }
 

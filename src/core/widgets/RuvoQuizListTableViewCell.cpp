@@ -35,7 +35,14 @@ void RuvoQuizListTableViewCell::awakeFromNib()
 
     maskCorners(*quizTime, graphics::kCornerTopLeft | graphics::kCornerBottomLeft, 12);
     quizTime->setClipsToBounds(true);
+    quizTime->setHidden(true);
     playBtn->setBackgroundColor(RuvoUtility::primaryColor());
+}
+
+void RuvoQuizListTableViewCell::showTime(const std::string& text)
+{
+    quizTime->setText(text);
+    quizTime->setHidden(text.empty());
 }
 
 } // namespace ruvo

@@ -2,6 +2,8 @@
 
 #include "platform/ui/TableViewCell.h"
 
+#include <string>
+
 namespace ruvo::ui {
 class Button;
 class ImageView;
@@ -27,7 +29,10 @@ public:
     // Builds the outlets as the layout has them, then masks the countdown's
     // band to its bounds of this moment (radius 12 on its two left corners),
     // clipped, and paints the play button in the primary colour as it is now.
+    // The band stays hidden until it has a text: no empty pill.
     void awakeFromNib() override;
+    // A countdown's text in the band, which shows it.
+    void showTime(const std::string& text);
 };
 
 } // namespace ruvo

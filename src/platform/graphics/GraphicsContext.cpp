@@ -28,6 +28,13 @@ struct PathElement {
 // opaque black instead of transparent.
 constexpr cairo_operator_t kClearOperator = CAIRO_OPERATOR_DEST_OUT;
 
+// Cairo handed a NaN or an infinity (an image scaled into such a rectangle,
+// a move by one) goes into its error state and draws nothing after it.
+bool isFinite(const Rect& rect)
+{
+    return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width()) && std::isfinite(rect.height());
+}
+
 bool clearing(cairo_t* cr)
 {
     return cairo_get_operator(cr) == kClearOperator;
@@ -95,7 +102,8 @@ void GraphicsContext::setBlendMode(BlendMode mode)
 
 void GraphicsContext::translate(double dx, double dy)
 {
-    cairo_translate(m_backend->cr, dx, dy);
+    if (std::isfinite(dx) && std::isfinite(dy))
+        cairo_translate(m_backend->cr, dx, dy);
 }
 
 void GraphicsContext::saveState()
@@ -206,7 +214,7 @@ void GraphicsContext::clipToRoundedRect(const Rect& rect, double radius, CornerM
 
 void GraphicsContext::drawImage(const Image& image, const Rect& rect)
 {
-    if (rect.width() <= 0 || rect.height() <= 0)
+    if (!isFinite(rect) || rect.width() <= 0 || rect.height() <= 0)
         return;
     auto* cr = m_backend->cr;
     auto source = CairoSurface::wrapping(image);

@@ -45,6 +45,7 @@ public:
     void setLineWidth(double width);
     void setLineCap(LineCap cap);
     void setBlendMode(BlendMode mode);
+    // A move by a NaN or an infinity is no move.
     void translate(double dx, double dy);
 
     void saveState();
@@ -70,7 +71,8 @@ public:
     void clipToRect(const Rect& rect);
     void clipToRoundedRect(const Rect& rect, double radius, CornerMask corners);
 
-    // The image scaled to fill `rect`; a template image as its alpha shape in the fill colour.
+    // The image scaled to fill `rect`; a template image as its alpha shape in
+    // the fill colour. Nothing for a rectangle that is empty or not finite.
     void drawImage(const Image& image, const Rect& rect);
     // The lines of a laid-out text, their box's top-left corner at the point,
     // in their style's and runs' colours.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ruvo::ui {
 
@@ -98,23 +99,39 @@ bool AlertView::isOwn(const View& view) const
         || std::any_of(m_buttons.begin(), m_buttons.end(), [&view](const auto& button) { return button.get() == &view; });
 }
 
-AlertView::Arrangement AlertView::arrange(double width) const
+AlertView::Arrangement AlertView::arrange(double width, double height) const
 {
     const bool sheet = m_style == AlertController::Style::ActionSheet;
     const double textWidth = std::max(0.0, width - 2 * kAlertInset);
     const double padding = sheet ? 14 : 20;
     auto heightOf = [textWidth](const std::shared_ptr<Label>& label) { return label ? label->sizeThatFits({ textWidth, 0 }).height : 0.0; };
-    const double titleHeight = heightOf(m_titleLabel);
-    const double messageHeight = heightOf(m_messageLabel);
-    double texts = titleHeight + messageHeight + (titleHeight > 0 && messageHeight > 0 ? kAlertTitleGap : 0);
-    if (texts > 0)
-        texts += 2 * padding;
+    double titleHeight = heightOf(m_titleLabel);
+    double messageHeight = heightOf(m_messageLabel);
+    const double buttonHeight = sheet ? 57 : 44;
+    const double half = width / 2;
+    const bool sideBySide = !sheet && m_buttons.size() == 2
+        && std::all_of(m_buttons.begin(), m_buttons.end(), [half](const auto& button) { return button->intrinsicContentSize().width <= half; });
+    const double buttons = sideBySide ? buttonHeight : static_cast<double>(m_buttons.size()) * buttonHeight;
     // What a screen put on the card keeps as much room below it as above.
-    double content = texts;
+    double added = 0;
     for (const auto& view : subviews()) {
         if (!isOwn(*view))
-            content = std::max(content, view->frame().maxY() + std::max(0.0, view->frame().y()));
+            added = std::max(added, view->frame().maxY() + std::max(0.0, view->frame().y()));
     }
+    auto textsHeight = [&] {
+        const double texts = titleHeight + messageHeight + (titleHeight > 0 && messageHeight > 0 ? kAlertTitleGap : 0);
+        return texts > 0 ? texts + 2 * padding : 0.0;
+    };
+    // Texts taller than the card may be cut (message first, then title, each
+    // ending with "…"), so that the buttons stay on the card, within reach.
+    if (const double over = std::max(textsHeight(), added) + buttons - height; over > 0 && textsHeight() > added) {
+        const double cut = std::min(over, textsHeight() - added);
+        const double fromMessage = std::min(cut, messageHeight);
+        messageHeight -= fromMessage;
+        titleHeight = std::max(0.0, titleHeight - (cut - fromMessage));
+    }
+    const double texts = textsHeight();
+    const double content = std::max(texts, added);
     Arrangement arrangement;
     double y = std::floor((content - texts) / 2) + padding;
     if (m_titleLabel) {
@@ -124,29 +141,25 @@ AlertView::Arrangement AlertView::arrange(double width) const
     if (m_messageLabel)
         arrangement.message = { kAlertInset, y, textWidth, messageHeight };
 
-    const double buttonHeight = sheet ? 57 : 44;
-    const double half = width / 2;
-    const bool sideBySide = !sheet && m_buttons.size() == 2
-        && std::all_of(m_buttons.begin(), m_buttons.end(), [half](const auto& button) { return button->intrinsicContentSize().width <= half; });
     for (std::size_t index = 0; index < m_buttons.size(); ++index) {
         if (sideBySide)
             arrangement.buttons.emplace_back(index * half, content, half, buttonHeight);
         else
             arrangement.buttons.emplace_back(0, content + index * buttonHeight, width, buttonHeight);
     }
-    arrangement.height = content + (sideBySide ? buttonHeight : m_buttons.size() * buttonHeight);
+    arrangement.height = content + buttons;
     return arrangement;
 }
 
 graphics::Size AlertView::sizeThatFits(graphics::Size size) const
 {
     const double width = m_style == AlertController::Style::Alert ? std::min(kAlertWidth, size.width) : size.width;
-    return { width, arrange(width).height };
+    return { width, arrange(width, std::numeric_limits<double>::infinity()).height };
 }
 
 void AlertView::layoutSubviews()
 {
-    const auto arrangement = arrange(bounds().width());
+    const auto arrangement = arrange(bounds().width(), bounds().height());
     const auto textColor = isDarkCard(backgroundColor()) ? Color::white()
         : m_style == AlertController::Style::Alert ? Color::black() : kAlertSheetTextColor;
     if (m_titleLabel) {

@@ -14,7 +14,9 @@ class Label;
 // stacked. An alert's card is 270 points wide; a sheet's takes the width it is
 // given. A subview a screen adds (a spinner) stays where it was put, with as
 // much room below it as above, and the texts sit centred beside it. The texts
-// turn white on a dark card (a screen may colour it).
+// turn white on a dark card (a screen may colour it). On a card lower than
+// all that (the window's room), the texts are cut with "…", the message
+// first: the buttons stay on the card, where a finger reaches them.
 class AlertView : public View {
 public:
     explicit AlertView(AlertController::Style style);
@@ -43,7 +45,9 @@ private:
         std::vector<graphics::Rect> buttons;
         double height = 0;
     };
-    Arrangement arrange(double width) const;
+    // Where everything goes on a card of that size; the card's natural
+    // height for an unbounded one.
+    Arrangement arrange(double width, double height) const;
     std::shared_ptr<Label> setText(std::shared_ptr<Label> label, const std::string& text, const char* name, graphics::Font font,
         std::size_t index);
     bool isOwn(const View& view) const;

@@ -1,5 +1,8 @@
 #include "platform/ui/LayoutFaults.h"
 
+#include "platform/graphics/Image.h"
+#include "platform/graphics/TextLayout.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ReusableCell.h"
@@ -8,7 +11,9 @@
 #include "platform/ui/ViewController.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 namespace ruvo::ui {
@@ -20,8 +25,12 @@ using graphics::Rect;
 // Frames are fractional and texts are measured in whole points: what lies
 // within this of an edge lies at the edge.
 constexpr double kSlack = 0.5;
-// Below this opacity a background lets what is under it show through.
+// Below this opacity a background lets a text under it show through.
 constexpr double kOpaqueEnough = 0.3;
+// At this opacity nothing under a background shows: a picture, the window.
+constexpr double kOpaque = 0.99;
+// The order of the root's (absent) superview.
+constexpr std::size_t kNoParent = std::numeric_limits<std::size_t>::max();
 
 std::optional<Rect> intersection(const Rect& a, const Rect& b)
 {
@@ -40,15 +49,25 @@ bool within(const Rect& inner, const Rect& outer)
         && inner.maxY() <= outer.maxY() + kSlack;
 }
 
+// The text on one line (its line breaks escaped), its start when it is long.
 std::string quoted(const std::string& text)
 {
     constexpr std::size_t kLongest = 40;
-    if (text.size() <= kLongest)
-        return "\"" + text + "\"";
-    auto end = kLongest;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-        --end; // not inside a character
-    return "\"" + text.substr(0, end) + "…\"";
+    std::string out = "\"";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto c = static_cast<unsigned char>(text[at]);
+        if (at >= kLongest && (c & 0xC0) != 0x80) // not inside a character
+            return out + "…\"";
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else
+            out += static_cast<char>(c);
+    }
+    return out + "\"";
 }
 
 std::string number(double value)
@@ -77,10 +96,23 @@ struct Text {
 };
 
 // Where a view drawn after others hides them: an opaque enough background
-// or a picture.
+// (drawn before the view's own text) or a picture.
 struct Cover {
+    std::string path;
     Rect shown;
     std::size_t order;
+    double opacity;
+    // A panel of views of its own (a pop-over) may lie over a picture on purpose.
+    bool holdsViews;
+};
+
+// An image view's picture, which an opaque view drawn after it among its
+// siblings would hide.
+struct Picture {
+    std::string path;
+    Rect shown;
+    std::size_t order;
+    std::size_t parent;
 };
 
 class Walk {
@@ -93,30 +125,44 @@ public:
 
     std::vector<std::string> run(const View& root)
     {
-        visit(root, m_screen, std::nullopt, std::nullopt, std::nullopt, "");
+        visit(root, m_screen, std::nullopt, std::nullopt, std::nullopt, "", kNoParent);
         findOverlaps();
+        findCoveredPictures();
         return std::move(m_faults);
     }
 
 private:
     // `cell`: the row or item the view lies in, where its content must stay.
     void visit(const View& view, const Rect& rect, const std::optional<Clip>& clip, const std::optional<Clip>& hardClip,
-        const std::optional<Clip>& cell, const std::string& path)
+        const std::optional<Clip>& cell, const std::string& path, std::size_t parent)
     {
         if (view.isHidden() || view.alpha() <= 0.01)
             return;
         const auto order = m_next++;
+        m_ends.push_back(order);
         const auto shown = clip ? intersection(rect, clip->rect) : std::optional(rect);
-        if (shown && !path.empty()) {
-            checkWidth(*shown, path);
-            if (cell && !within(*shown, cell->rect))
-                m_faults.push_back(path + " runs past its row " + cell->path + " (" + sizeOf(*shown) + " at " + number(shown->x() - cell->rect.x())
-                    + "," + number(shown->y() - cell->rect.y()) + " in " + sizeOf(cell->rect) + ")");
-            if (const auto drawn = view.drawnText())
-                checkText(view, *drawn, rect, clip, hardClip, path, order);
-            else if (coversBelow(view))
-                if (auto onScreen = intersection(*shown, m_screen))
-                    m_covers.push_back({ *onScreen, order });
+        // A view of no width or height shows nothing, wherever it lies.
+        const bool empty = rect.width() <= kSlack || rect.height() <= kSlack;
+        const bool inSight = empty ? !clip || within(rect, clip->rect) : shown.has_value();
+        if (inSight && !path.empty()) {
+            const auto drawn = view.drawnText();
+            checkDrawn(view, drawn, rect, path);
+            if (!empty) {
+                checkWidth(*shown, path);
+                if (cell && !within(*shown, cell->rect))
+                    m_faults.push_back(path + " runs past its row " + cell->path + " (" + sizeOf(*shown) + " at "
+                        + number(shown->x() - cell->rect.x()) + "," + number(shown->y() - cell->rect.y()) + " in " + sizeOf(cell->rect) + ")");
+                if (drawn)
+                    checkText(view, *drawn, rect, clip, hardClip, path, order);
+                if (auto onScreen = intersection(*shown, m_screen)) {
+                    if (const auto opacity = coverOpacity(view); opacity >= kOpaqueEnough)
+                        m_covers.push_back({ path, *onScreen, order, opacity, holdsViews(view) });
+                    if (const auto* picture = dynamic_cast<const ImageView*>(&view); picture && picture->image())
+                        m_pictures.push_back({ path, *onScreen, order, parent });
+                }
+            }
+            if (view.viewController())
+                checkScreenOpaque(view, shown, path);
         }
 
         auto childClip = clip;
@@ -144,8 +190,9 @@ private:
             const auto frame = subview->frame();
             const Rect childRect(rect.x() + frame.x() - origin.x, rect.y() + frame.y() - origin.y, frame.width(), frame.height());
             const auto name = nameOf(*subview);
-            visit(*subview, childRect, childClip, childHardClip, childCell, path.empty() ? name : path + " > " + name);
+            visit(*subview, childRect, childClip, childHardClip, childCell, path.empty() ? name : path + " > " + name, order);
         }
+        m_ends[order] = m_next - 1;
     }
 
     // A screen's view by its screen's class, other views by their outlet
@@ -181,6 +228,18 @@ private:
                 + " of " + number(m_width) + ")");
     }
 
+    // A text given no room, and a button title that is not drawn at all.
+    void checkDrawn(const View& view, const std::optional<View::DrawnText>& drawn, const Rect& rect, const std::string& path)
+    {
+        const auto* button = dynamic_cast<const Button*>(&view);
+        const auto title = button ? button->currentTitle() : std::string();
+        const bool blank = std::all_of(title.begin(), title.end(), [](char c) { return c == ' '; });
+        if (button && !blank && (!drawn || drawn->layout.size().width <= 0))
+            m_faults.push_back(path + " " + quoted(title) + " is a title the button does not draw (no room in " + sizeOf(rect) + ")");
+        else if (drawn && !drawn->text.empty() && (rect.width() <= kSlack || rect.height() <= kSlack))
+            m_faults.push_back(path + " " + quoted(drawn->text) + " has no room: it is given " + sizeOf(rect));
+    }
+
     void checkText(const View& view, const View::DrawnText& drawn, const Rect& rect, const std::optional<Clip>& clip,
         const std::optional<Clip>& hardClip, const std::string& path, std::size_t order)
     {
@@ -196,6 +255,9 @@ private:
                  && rect.height() > box.height() + box.height() / drawn.layout.lineCount() + kSlack)
             m_faults.push_back(path + " " + quoted(text) + " is a line or more taller than its text (" + number(box.height())
                 + " in " + number(rect.height()) + ")");
+        else if (const auto word = brokenWord(view, rect.width()))
+            m_faults.push_back(path + " " + quoted(text) + " is squeezed: " + quoted(*word) + " breaks across lines in "
+                + number(rect.width()) + " points");
         if (const auto missing = drawn.layout.missingGlyphCount())
             m_faults.push_back(path + " " + quoted(text) + " has " + std::to_string(missing) + " characters no font draws");
         const Rect onRoot({ rect.x() + box.x(), rect.y() + box.y() }, box.size);
@@ -208,12 +270,64 @@ private:
             m_texts.push_back({ path, text, *shown, order });
     }
 
-    static bool coversBelow(const View& view)
+    // A word of a label's text wider than the label, which its lines break
+    // between characters with no "…" to show it: a word of letters and
+    // digits, not a link or a code that breaks at its punctuation anyway.
+    static std::optional<std::string> brokenWord(const View& view, double width)
     {
-        if (const auto& colour = view.backgroundColor(); colour && colour->alpha * view.alpha() >= kOpaqueEnough)
-            return true;
-        const auto* picture = dynamic_cast<const ImageView*>(&view);
-        return picture && picture->image();
+        const auto* label = dynamic_cast<const Label*>(&view);
+        if (!label || label->numberOfLines() == 1 || label->lineBreakMode() == Label::LineBreakMode::CharWrapping
+            || label->attributedText())
+            return std::nullopt;
+        auto style = label->textStyle();
+        style.numberOfLines = 1;
+        const auto& text = label->text();
+        std::size_t start = 0;
+        while (start < text.size()) {
+            auto end = text.find_first_of(" \n\t", start);
+            if (end == std::string::npos)
+                end = text.size();
+            const auto word = text.substr(start, end - start);
+            const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+            });
+            if (plain && graphics::TextLayout(word, style).size().width > width + kSlack)
+                return word;
+            start = end + 1;
+        }
+        return std::nullopt;
+    }
+
+    static bool holdsViews(const View& view)
+    {
+        const auto subviews = view.subviews();
+        return std::any_of(subviews.begin(), subviews.end(), [](const auto& subview) { return !subview->isHidden(); });
+    }
+
+    // How much of what lies under the view its background or picture hides:
+    // 0 for none, 1 for all.
+    static double coverOpacity(const View& view)
+    {
+        const auto& colour = view.backgroundColor();
+        double opacity = colour ? colour->alpha : 0;
+        // A picture with transparent parts hides a text, if not all of what is under it.
+        if (const auto* picture = dynamic_cast<const ImageView*>(&view); picture && picture->image())
+            opacity = std::max(opacity, picture->image()->isOpaque() ? 1 : kOpaqueEnough);
+        return opacity * view.alpha();
+    }
+
+    // A screen's root view lets the window show through unless it is opaque
+    // or lies over something opaque (a pop-up over the screen that presents
+    // it). A container's children are the screens.
+    void checkScreenOpaque(const View& view, const std::optional<Rect>& shown, const std::string& path)
+    {
+        if (!shown || !view.viewController()->children().empty() || coverOpacity(view) >= kOpaque)
+            return;
+        const bool over = std::any_of(m_covers.begin(), m_covers.end(), [&](const Cover& cover) {
+            return cover.opacity >= kOpaque && within(*shown, cover.shown);
+        });
+        if (!over)
+            m_faults.push_back(path + " is a screen without an opaque background: the window shows through it");
     }
 
     void findOverlaps()
@@ -232,19 +346,39 @@ private:
     }
 
     // Whether something drawn after the lower text and before the upper one
-    // hides the lower one where they meet: the upper text lies on a pop-up.
+    // hides the lower one where they meet: the upper text lies on a pop-up,
+    // or on its own view's background (a filled button).
     bool hidden(const Text& below, const Text& above, const Rect& where) const
     {
         return std::any_of(m_covers.begin(), m_covers.end(), [&](const Cover& cover) {
-            return cover.order > below.order && cover.order < above.order && within(where, cover.shown);
+            return cover.order > below.order && cover.order <= above.order && within(where, cover.shown);
         });
+    }
+
+    // A picture an opaque view drawn after it among its siblings (or inside
+    // one of them) hides whole: a plate, a filled button, a label with a
+    // background; not a panel of views of its own, a pop-over.
+    void findCoveredPictures()
+    {
+        for (const auto& picture : m_pictures) {
+            const auto last = picture.parent == kNoParent ? m_next : m_ends[picture.parent];
+            const auto cover = std::find_if(m_covers.begin(), m_covers.end(), [&](const Cover& cover) {
+                return cover.order > m_ends[picture.order] && cover.order <= last && cover.opacity >= kOpaque
+                    && !cover.holdsViews && within(picture.shown, cover.shown);
+            });
+            if (cover != m_covers.end())
+                m_faults.push_back(picture.path + " shows a picture that " + cover->path + " covers");
+        }
     }
 
     double m_width;
     Rect m_screen;
     std::size_t m_next = 0;
+    // The last order within each view's subtree, by the view's order.
+    std::vector<std::size_t> m_ends;
     std::vector<Text> m_texts;
     std::vector<Cover> m_covers;
+    std::vector<Picture> m_pictures;
     std::vector<std::string> m_faults;
 };
 

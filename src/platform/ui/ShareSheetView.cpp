@@ -4,6 +4,7 @@
 #include "platform/ui/Label.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace ruvo::ui {
 
@@ -58,23 +59,33 @@ ShareSheetView::ShareSheetView(const std::vector<ActivityViewController::Item>& 
     }
 }
 
-std::vector<Rect> ShareSheetView::arrangeItems(double width) const
+std::vector<Rect> ShareSheetView::arrangeItems(double width, double height) const
 {
     const double boxWidth = std::max(0.0, width - 2 * kShareInset);
+    const double textWidth = std::max(0.0, boxWidth - 2 * kShareItemPadding);
+    const double bottom = height - kShareBottomPadding;
     std::vector<Rect> boxes;
     double y = kShareHeaderHeight;
     for (const auto& item : m_items) {
-        const double height = item.label->sizeThatFits({ boxWidth - 2 * kShareItemPadding, 0 }).height + 2 * kShareItemPadding;
-        boxes.emplace_back(kShareInset, y, boxWidth, height);
-        y += height + kShareItemGap;
+        double boxHeight = item.label->sizeThatFits({ textWidth, 0 }).height + 2 * kShareItemPadding;
+        if (y + boxHeight > bottom) {
+            // Cut to the lines that fit; without room for one, no box.
+            const double oneLine = item.label->textLayout({ textWidth, 1 }).size().height + 2 * kShareItemPadding;
+            boxHeight = bottom - y >= oneLine ? bottom - y : 0;
+        }
+        boxes.emplace_back(kShareInset, y, boxWidth, boxHeight);
+        if (boxHeight > 0)
+            y += boxHeight + kShareItemGap;
     }
     return boxes;
 }
 
 graphics::Size ShareSheetView::sizeThatFits(graphics::Size size) const
 {
-    const auto boxes = arrangeItems(size.width);
-    return { size.width, (boxes.empty() ? kShareHeaderHeight : boxes.back().maxY()) + kShareBottomPadding };
+    double bottom = kShareHeaderHeight;
+    for (const auto& box : arrangeItems(size.width, std::numeric_limits<double>::infinity()))
+        bottom = std::max(bottom, box.maxY());
+    return { size.width, bottom + kShareBottomPadding };
 }
 
 void ShareSheetView::layoutSubviews()
@@ -84,8 +95,9 @@ void ShareSheetView::layoutSubviews()
     m_titleLabel->setFrame({ kShareInset, (kShareHeaderHeight - title.height) / 2, title.width, title.height });
     const auto close = m_closeButton->intrinsicContentSize();
     m_closeButton->setFrame({ width - kShareInset + 8 - close.width, (kShareHeaderHeight - 44) / 2, close.width, 44 });
-    const auto boxes = arrangeItems(width);
+    const auto boxes = arrangeItems(width, bounds().height());
     for (std::size_t index = 0; index < boxes.size(); ++index) {
+        m_items[index].box->setHidden(boxes[index].height() <= 0);
         m_items[index].box->setFrame(boxes[index]);
         m_items[index].label->setFrame({ kShareItemPadding, kShareItemPadding, boxes[index].width() - 2 * kShareItemPadding,
             boxes[index].height() - 2 * kShareItemPadding });

@@ -77,7 +77,13 @@ View::View(graphics::Rect frame)
 {
 }
 
-View::~View() = default;
+View::~View()
+{
+    for (const auto& view : m_subviews) {
+        if (view && view->m_superviewBeingMade == this)
+            view->m_superviewBeingMade = nullptr;
+    }
+}
 
 std::string View::className() const
 {
@@ -212,11 +218,24 @@ void View::setAlpha(double alpha)
     m_alpha = std::clamp(alpha, 0.0, 1.0);
 }
 
-const std::vector<std::shared_ptr<View>>& View::subviews() const
+std::shared_ptr<View> View::superview() const
 {
-    compactSubviews();
-    adoptSubviews();
-    return m_subviews;
+    if (auto parent = m_superview.lock())
+        return parent;
+    if (!m_superviewBeingMade)
+        return nullptr;
+    return std::const_pointer_cast<View>(m_superviewBeingMade->weak_from_this().lock());
+}
+
+std::vector<std::shared_ptr<View>> View::subviews() const
+{
+    std::vector<std::shared_ptr<View>> views;
+    views.reserve(m_subviews.size() - m_removedSlots);
+    for (const auto& view : m_subviews) {
+        if (view)
+            views.push_back(view);
+    }
+    return views;
 }
 
 void View::addSubview(const std::shared_ptr<View>& view)
@@ -284,8 +303,8 @@ void View::attach(const std::shared_ptr<View>& view, std::size_t index)
         renumberSubviews(index, m_subviews.size());
     }
     view->m_superview = weak_from_this();
-    if (view->m_superview.expired())
-        m_subviewsNeedSuperview = true; // a view adding subviews while it is being made
+    // A view adding subviews while it is being made: nothing holds it yet.
+    view->m_superviewBeingMade = view->m_superview.expired() ? this : nullptr;
     if (view->m_needsLayout || view->m_subtreeNeedsLayout)
         markSubtreeForLayout();
     didAddSubview(*view);
@@ -306,11 +325,12 @@ void View::removeFromSuperview()
     if (++parent->m_removedSlots * 2 > parent->m_subviews.size())
         parent->compactSubviews();
     m_superview.reset();
+    m_superviewBeingMade = nullptr;
     if (auto controller = viewController())
         controller->rootViewMoved();
 }
 
-void View::compactSubviews() const
+void View::compactSubviews()
 {
     if (m_removedSlots == 0)
         return;
@@ -319,21 +339,7 @@ void View::compactSubviews() const
     renumberSubviews(0, m_subviews.size());
 }
 
-void View::adoptSubviews() const
-{
-    if (!m_subviewsNeedSuperview)
-        return;
-    auto self = std::const_pointer_cast<View>(weak_from_this().lock());
-    if (!self)
-        return;
-    m_subviewsNeedSuperview = false;
-    for (const auto& view : m_subviews) {
-        if (view && view->m_superview.expired())
-            view->m_superview = self;
-    }
-}
-
-void View::renumberSubviews(std::size_t first, std::size_t last) const
+void View::renumberSubviews(std::size_t first, std::size_t last)
 {
     for (auto slot = first; slot < last; ++slot)
         m_subviews[slot]->m_slot = slot;
@@ -374,7 +380,9 @@ std::shared_ptr<View> View::find(const std::string& name)
 {
     if (m_name == name)
         return shared_from_this();
-    for (const auto& subview : subviews()) {
+    for (const auto& subview : m_subviews) {
+        if (!subview)
+            continue;
         if (auto found = subview->find(name))
             return found;
     }
@@ -410,8 +418,9 @@ std::shared_ptr<View> View::hitTest(graphics::Point point)
 {
     if (m_hidden || m_alpha <= kTouchableAlpha || !m_userInteractionEnabled || !pointInside(point))
         return nullptr;
-    const auto& children = subviews();
-    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    for (auto child = m_subviews.rbegin(); child != m_subviews.rend(); ++child) {
+        if (!*child)
+            continue;
         const auto& view = **child;
         const graphics::Point inChild { point.x - view.m_frame.x() + view.m_boundsOrigin.x,
             point.y - view.m_frame.y() + view.m_boundsOrigin.y };
@@ -495,8 +504,8 @@ void View::layoutIfNeeded()
     // a long list with one new row lays out that row, without copying the
     // others. A subview flagged meanwhile flags this view again.
     std::vector<std::shared_ptr<View>> flagged;
-    for (const auto& subview : subviews()) {
-        if (subview->m_needsLayout || subview->m_subtreeNeedsLayout)
+    for (const auto& subview : m_subviews) {
+        if (subview && (subview->m_needsLayout || subview->m_subtreeNeedsLayout))
             flagged.push_back(subview);
     }
     for (const auto& subview : flagged)
@@ -541,8 +550,8 @@ void View::renderLayer(graphics::GraphicsContext& context) const
     if (m_layer.shadowOpacity > 0 && !m_layer.masksToBounds) {
         // The shadow follows what the view draws: its own area and its subviews'.
         graphics::Rect area({}, m_frame.size);
-        for (const auto& subview : subviews()) {
-            if (subview->m_hidden || subview->m_alpha <= 0)
+        for (const auto& subview : m_subviews) {
+            if (!subview || subview->m_hidden || subview->m_alpha <= 0)
                 continue;
             const graphics::Rect frame(subview->m_frame.x() - m_boundsOrigin.x, subview->m_frame.y() - m_boundsOrigin.y,
                 subview->m_frame.width(), subview->m_frame.height());
@@ -570,8 +579,8 @@ void View::renderBody(graphics::GraphicsContext& context) const
     if (m_layer.masksToBounds)
         context.clipToRoundedRect(local, m_layer.cornerRadius, m_layer.maskedCorners);
     renderContents(context);
-    for (const auto& subview : subviews()) {
-        if (subview->m_hidden || subview->m_alpha <= 0)
+    for (const auto& subview : m_subviews) {
+        if (!subview || subview->m_hidden || subview->m_alpha <= 0)
             continue;
         context.saveState();
         context.translate(subview->m_frame.x() - m_boundsOrigin.x, subview->m_frame.y() - m_boundsOrigin.y);

@@ -26,7 +26,9 @@ class Window;
 
 // The base of the headless view tree. A view owns its subviews (in z-order,
 // the last on top); its superview and its controller are weak. Views are always
-// held by std::shared_ptr. Everything runs on the main thread.
+// held by std::shared_ptr. Everything runs on the main thread, but for reading
+// the tree and drawing it (render), which any thread may do while nothing
+// changes it.
 class View : public std::enable_shared_from_this<View> {
 public:
     View() = default;
@@ -74,8 +76,10 @@ public:
 
     // Subviews. Adding puts the view on top, taking it from its old superview;
     // adding a view to itself or to one of its own subviews is refused.
-    std::shared_ptr<View> superview() const { return m_superview.lock(); }
-    const std::vector<std::shared_ptr<View>>& subviews() const;
+    std::shared_ptr<View> superview() const;
+    // The subviews in z-order, as a list of their own. Reading the tree never
+    // changes it: another thread may be drawing it (render is const).
+    std::vector<std::shared_ptr<View>> subviews() const;
     void addSubview(const std::shared_ptr<View>& view);
     void insertSubview(const std::shared_ptr<View>& view, std::size_t index);
     // Puts the views of `order` (each once) at the bottom, in that order,
@@ -246,14 +250,11 @@ private:
     void renderBody(graphics::GraphicsContext& context) const;
     void attach(const std::shared_ptr<View>& view, std::size_t index);
     // Drops the slots of removed views and numbers the rest again.
-    void compactSubviews() const;
-    // Gives the subviews added while this view was being made, before anything
-    // held it, this view as their superview, once something holds it.
-    void adoptSubviews() const;
+    void compactSubviews();
     // Flags this view and its ancestors as holding a view that needs layout.
     void markSubtreeForLayout();
     // Gives the subviews in [first, last) their positions again.
-    void renumberSubviews(std::size_t first, std::size_t last) const;
+    void renumberSubviews(std::size_t first, std::size_t last);
 
     std::string m_name;
     graphics::Rect m_frame;
@@ -267,13 +268,18 @@ private:
     int m_tag = 0;
     Layer m_layer;
     std::weak_ptr<View> m_superview;
-    // A removed view leaves a null slot, dropped on the next read or once
-    // they make up half the list, so that emptying a long list (a table's
-    // reload) costs each view O(1) and not a shift of its siblings. Each view
-    // knows its slot: finding it, moving it or removing it walks no siblings.
-    mutable std::vector<std::shared_ptr<View>> m_subviews;
-    mutable std::size_t m_removedSlots = 0;
-    mutable bool m_subviewsNeedSuperview = false;
+    // The superview that added this view while it was being made, before
+    // anything held it (its weak reference was empty then): superview()
+    // reaches it through this once something holds it. Cleared when the view
+    // leaves it or it is destroyed.
+    const View* m_superviewBeingMade = nullptr;
+    // A removed view leaves a null slot, dropped by the next change that
+    // needs the order or once they make up half the list, so that emptying a
+    // long list (a table's reload) costs each view O(1) and not a shift of its
+    // siblings; reads skip the slots. Each view knows its slot: finding it,
+    // moving it or removing it walks no siblings.
+    std::vector<std::shared_ptr<View>> m_subviews;
+    std::size_t m_removedSlots = 0;
     std::size_t m_slot = 0;
     std::weak_ptr<ViewController> m_controller;
     std::vector<std::shared_ptr<LayoutConstraint>> m_constraints;

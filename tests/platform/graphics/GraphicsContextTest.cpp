@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 using namespace ruvo::graphics;
 
 namespace {
@@ -154,4 +157,49 @@ TEST(GraphicsContext, RestoreBringsBackColoursClipAndTranslation)
     EXPECT_EQ(image->pixelAt(2, 2), kWhite);
     EXPECT_EQ(image->pixelAt(12, 12), kRed);
     EXPECT_EQ(image->pixelAt(16, 16), kClear);
+}
+
+// Geometry that came out of a division by zero (an image or a frame of no
+// size) is drawn as nothing: Cairo, handed it, would stop drawing anything
+// after it.
+TEST(GraphicsContext, NonFiniteGeometryDrawsNothingAndWhatFollowsStillShows)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* what;
+        std::function<void(GraphicsContext&)> draw;
+    } cases[] = {
+        { "an image of NaN width", [&](GraphicsContext& c) { c.drawImage(*quadrants(), { 0, 0, nan, 10 }); } },
+        { "an image of infinite height", [&](GraphicsContext& c) { c.drawImage(*quadrants(), { 0, 0, 10, inf }); } },
+        { "an image at a NaN place", [&](GraphicsContext& c) { c.drawImage(*quadrants(), { nan, 0, 10, 10 }); } },
+        { "a template image of infinite size", [&](GraphicsContext& c) {
+             c.drawImage(*quadrants()->withRenderingMode(RenderingMode::Template), { 0, 0, inf, inf });
+         } },
+        { "a rectangle of NaN width", [&](GraphicsContext& c) { c.fillRect({ 0, 0, nan, 10 }); } },
+        { "a rounded rectangle of infinite size", [&](GraphicsContext& c) { c.fillRoundedRect({ 0, 0, inf, inf }, 4, kAllCorners); } },
+        { "a rounded rectangle of NaN radius", [&](GraphicsContext& c) { c.fillRoundedRect({ 0, 0, 10, 10 }, nan, kAllCorners); } },
+        { "an outline at infinity", [&](GraphicsContext& c) { c.strokeRoundedRect({ inf, 0, 10, 10 }, 4, kAllCorners); } },
+        { "a line to NaN", [&](GraphicsContext& c) {
+             c.moveTo({ 0, 0 });
+             c.lineTo({ nan, 5 });
+             c.strokePath();
+         } },
+        { "a NaN move", [&](GraphicsContext& c) { c.translate(nan, 0); } },
+        { "a clip of infinite size", [&](GraphicsContext& c) { c.clipToRect({ 0, 0, inf, inf }); } },
+        { "a shadow around a NaN area", [&](GraphicsContext& c) {
+             c.drawWithShadow({ 0, 0, nan, 10 }, { Color::black(), 0.5, { 0, 2 }, 4 }, [](GraphicsContext& body) { body.fillRect({ 0, 0, 4, 4 }); });
+         } },
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.what);
+        const auto image = render({ 20, 20 }, 2, [&](GraphicsContext& context) {
+            context.saveState();
+            testCase.draw(context);
+            context.restoreState();
+            context.setFillColor(Color::fromRGB(255, 0, 0));
+            context.fillRect({ 10, 10, 10, 10 });
+        });
+        EXPECT_EQ(image->pixelAt(30, 30), kRed) << "drawn after it";
+    }
 }

@@ -25,18 +25,19 @@ namespace {
 
 constexpr double kAlertShotScale = 2;
 
-// A small white screen in a window of its own, for pictures that stay cheap to check.
-struct SmallAlertWindow {
-    std::shared_ptr<ui::Window> window = std::make_shared<ui::Window>(Rect(0, 0, 320, 360));
+// A white screen in a window of its own, small by default, for pictures that stay cheap to check.
+struct AlertTestWindow {
+    std::shared_ptr<ui::Window> window;
     std::shared_ptr<ui::ViewController> screen = std::make_shared<ui::ViewController>();
 
-    SmallAlertWindow()
+    explicit AlertTestWindow(Rect frame = Rect(0, 0, 320, 360))
+        : window(std::make_shared<ui::Window>(frame))
     {
         window->setRootViewController(screen);
         window->makeKeyAndVisible();
         screen->view()->setBackgroundColor(graphics::Color::white());
     }
-    ~SmallAlertWindow()
+    ~AlertTestWindow()
     {
         ui::Application::shared().setKeyWindow(nullptr);
         window.reset();
@@ -89,7 +90,7 @@ std::shared_ptr<ui::Label> alertLabel(const ui::AlertController& alert, const ch
 
 TEST(AlertView, AlertCardWithItsTextsAndButtonsOverTheDimmedScreen)
 {
-    SmallAlertWindow smallWindow;
+    AlertTestWindow smallWindow;
     auto alert = std::make_shared<ui::AlertController>("Alert", "Saved.", ui::AlertController::Style::Alert);
     alert->addAction({ "OK", ui::AlertAction::Style::Default });
     smallWindow.screen->present(alert, false);
@@ -120,7 +121,7 @@ TEST(AlertView, AlertCardWithItsTextsAndButtonsOverTheDimmedScreen)
 
 TEST(AlertView, SheetAlongTheBottomAndADarkCardsTextsInWhite)
 {
-    SmallAlertWindow smallWindow;
+    AlertTestWindow smallWindow;
     auto sheet = std::make_shared<ui::AlertController>("Choose", "One of these", ui::AlertController::Style::ActionSheet);
     sheet->addAction({ "Camera", ui::AlertAction::Style::Default });
     sheet->addAction({ "Library", ui::AlertAction::Style::Default });
@@ -233,4 +234,57 @@ TEST(AlertView, AFingerOnAnActionsButtonAnswersTheAlertAndTheDimmedScreenTakesNo
     EXPECT_EQ(host.root->presentedViewController(), nullptr);
     EXPECT_TRUE(weakAlert.expired()) << "dismissed and let go, as tap(title) does";
     EXPECT_TRUE(ui::tap(under));
+}
+
+// A server's refusal can be longer than the room the dimmed window leaves the
+// card: the message is cut with "…" on the card, and the buttons stay on it,
+// where a finger reaches them.
+TEST(AlertView, AMessageTallerThanTheWindowIsCutAndTheButtonsStayWithinReach)
+{
+    using Style = ui::AlertController::Style;
+    struct Case {
+        const char* what;
+        Rect window;
+        Style style;
+        std::size_t length;
+        std::vector<std::string> actions;
+    };
+    const Case cases[] = {
+        { "an alert on a large phone", { 0, 0, 390, 844 }, Style::Alert, 1800, { "OK" } },
+        { "an alert on a small phone, its buttons side by side", { 0, 0, 320, 568 }, Style::Alert, 1100, { "Cancel", "Retry" } },
+        { "an action sheet", { 0, 0, 320, 568 }, Style::ActionSheet, 1500, { "Camera", "Library", "Cancel" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AlertTestWindow host(c.window);
+        std::string message;
+        while (message.size() < c.length)
+            message += "The server refused the request for reasons it gives at length. ";
+        auto alert = std::make_shared<ui::AlertController>("Not allowed", message, c.style);
+        auto answered = std::make_shared<std::string>();
+        for (const auto& title : c.actions)
+            alert->addAction({ title, ui::AlertAction::Style::Default, [answered](const ui::AlertAction& action) { *answered = action.title(); } });
+        host.screen->present(alert, false);
+        host.window->layoutIfNeeded();
+
+        const auto card = alert->view()->frame();
+        EXPECT_GE(card.y(), 0);
+        EXPECT_LE(card.maxY(), c.window.height());
+        const auto label = alertLabel(*alert, "messageLabel");
+        const auto drawn = label->drawnText();
+        ASSERT_TRUE(drawn);
+        EXPECT_TRUE(drawn->layout.isTruncated()) << "ends with \"…\"";
+        EXPECT_GT(label->frame().height(), c.window.height() / 3) << "what fits of it shows";
+        const auto& buttons = std::static_pointer_cast<ui::AlertView>(alert->view())->buttons();
+        ASSERT_EQ(buttons.size(), c.actions.size());
+        for (const auto& button : buttons) {
+            EXPECT_LE(label->frame().maxY(), button->frame().y());
+            EXPECT_GE(button->frame().y(), 0);
+            EXPECT_LE(button->frame().maxY(), card.height()) << button->currentTitle() << " on the card";
+        }
+        const auto last = buttons.back();
+        EXPECT_TRUE(ui::tap(host.window, last->convert({ last->frame().width() / 2, last->frame().height() / 2 }, nullptr)));
+        EXPECT_EQ(*answered, c.actions.back()) << "the finger reached it";
+        EXPECT_EQ(host.screen->presentedViewController(), nullptr);
+    }
 }

@@ -69,7 +69,7 @@ TEST(Describe, PresentedAlertShowsOverTheScreen)
     EXPECT_EQ(describe(*host.window),
         "Window\n"
         "  View [NavigationController]\n"
-        "    View [ViewController]\n"
+        "    View [ViewController] bg=#FFFFFF\n"
         "    NavigationBar\n"
         "  DimmingView bg=#00000066\n"
         "    AlertView [AlertController] bg=#F2F2F2 radius=14\n"

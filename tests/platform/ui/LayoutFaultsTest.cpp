@@ -1,14 +1,19 @@
 #include "platform/ui/LayoutFaults.h"
 
 #include "platform/graphics/Font.h"
+#include "platform/graphics/Image.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TableViewCell.h"
 #include "platform/ui/View.h"
+#include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 
 using namespace ruvo;
@@ -29,6 +34,18 @@ std::shared_ptr<ui::Label> label(ui::View& parent, const std::string& name, cons
     made->setText(text);
     made->setNumberOfLines(lines);
     return made;
+}
+
+// Sized to its text's height at its width.
+void fitted(const std::shared_ptr<ui::Label>& label)
+{
+    const auto frame = label->frame();
+    label->setFrame({ frame.origin, { frame.width(), label->sizeThatFits({ frame.width(), 0 }).height } });
+}
+
+std::shared_ptr<const graphics::Image> blackSquare(int side)
+{
+    return std::make_shared<const graphics::Image>(side, side, std::vector<std::uint32_t>(static_cast<std::size_t>(side * side), 0xFF000000));
 }
 
 std::string joined(const std::vector<std::string>& faults)
@@ -100,16 +117,98 @@ TEST(LayoutFaults, FindWhatAPersonWouldSeeBroken)
                 button->setTitle("GET VOUCHER");
             },
             { "playBtn \"GET VOUCHER\" is cut" } },
+        { "a label given no width in a card that clips",
+            [](ui::View& root) {
+                auto card = root.add("card", { 16, 20, 358, 60 });
+                card->setClipsToBounds(true);
+                label(*card, "currency", "Coins", { 40, 18, 0, 24 });
+            },
+            { "card > currency \"Coins\" has no room: it is given 0×24" } },
+        { "a label of several lines narrower than a word of its text",
+            [](ui::View& root) { fitted(label(root, "player", "Leaderboard champion", { 16, 20, 50, 0 }, 0)); },
+            { "player \"Leaderboard champion\" is squeezed: \"Leaderboard\" breaks across lines" } },
+        { "a link wider than its label, which breaks at its punctuation",
+            [](ui::View& root) { fitted(label(root, "link", "https://web.ruvo.example/stamps/request/42", { 16, 20, 150, 0 }, 0)); },
+            {} },
+        { "a button whose picture leaves its title no room",
+            [](ui::View& root) {
+                auto button = root.add<ui::Button>("shareBtn", { 16, 20, 40, 40 });
+                button->setImage(blackSquare(40));
+                button->setTitle("Share");
+            },
+            { "shareBtn \"Share\" is a title the button does not draw" } },
+        { "a text under a filled button's title",
+            [](ui::View& root) {
+                label(root, "credit", "Transaction #CR-7001 of 5 March", { 16, 20, 240, 24 });
+                auto button = root.add<ui::Button>("redeemBtn", { 16, 16, 240, 32 });
+                button->setBackgroundColor(graphics::Color::white());
+                button->setTitle("Redeem");
+            },
+            {} },
+        { "a text under a label with a background",
+            [](ui::View& root) {
+                label(root, "credit", "#CR-7001", { 16, 20, 240, 24 });
+                label(root, "banner", "Offer ended", { 16, 20, 240, 24 })->setBackgroundColor(graphics::Color::white());
+            },
+            {} },
+        { "a picture a filled button beside it grew over",
+            [](ui::View& root) {
+                root.add<ui::ImageView>("currencyIcon", { 16, 100, 24, 24 })->setImage(blackSquare(10));
+                auto button = root.add<ui::Button>("checkInBtn", { 10, 92, 364, 40 });
+                button->setBackgroundColor(graphics::Color::fromRGB(90, 63, 217));
+                button->setTitle("Check in");
+            },
+            { "currencyIcon shows a picture that checkInBtn covers" } },
+        { "a badge over a corner of a picture, a pop-over with its text over one, a picture in an opaque card",
+            [](ui::View& root) {
+                auto card = root.add("card", { 0, 80, 390, 200 });
+                card->setBackgroundColor(graphics::Color::white());
+                card->add<ui::ImageView>("banner", { 0, 20, 390, 150 })->setImage(blackSquare(10));
+                card->add("badge", { 300, 20, 90, 30 })->setBackgroundColor(graphics::Color::fromRGB(208, 40, 40));
+                card->add<ui::ImageView>("dayIcon", { 14, 174, 20, 20 })->setImage(blackSquare(10));
+                auto popOver = card->add("prizeRange", { 0, 170, 60, 28 });
+                popOver->setBackgroundColor(graphics::Color::white());
+                label(*popOver, "prizeValue", "₹10", { 2, 2, 56, 24 })->setTextAlignment(graphics::TextAlignment::Center);
+            },
+            {} },
+        { "a text with a line break, quoted on one line",
+            [](ui::View& root) { label(root, "offer", "Daily\nbonus", { 16, 20, 200, 10 }, 0); },
+            { "offer \"Daily\\nbonus\" is cut" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto root = screen();
         c.build(*root);
         const auto faults = ui::layoutFaults(*root);
-        ASSERT_EQ(faults.size(), c.expected.size()) << joined(faults);
-        for (std::size_t i = 0; i < faults.size(); ++i)
+        EXPECT_EQ(faults.size(), c.expected.size()) << joined(faults);
+        if (faults.size() != c.expected.size())
+            continue;
+        for (std::size_t i = 0; i < faults.size(); ++i) {
             EXPECT_NE(faults[i].find(c.expected[i]), std::string::npos) << faults[i];
+            EXPECT_EQ(faults[i].find('\n'), std::string::npos) << "one line: " << faults[i];
+        }
     }
+}
+
+// A screen whose root view lets the window through shows black on a phone;
+// a pop-up's translucent view over an opaque screen does not.
+TEST(LayoutFaults, AScreensRootViewIsOpaqueOrLiesOverAnOpaqueOne)
+{
+    auto window = std::make_shared<ui::Window>(Rect(0, 0, 390, 844));
+    auto screen = std::make_shared<ui::ViewController>();
+    window->addSubview(screen->view());
+    screen->view()->setFrame(window->bounds());
+    screen->view()->add("bgView", { 0, 0, 390, 120 })->setBackgroundColor(graphics::Color::fromRGB(90, 63, 217));
+    auto faults = ui::layoutFaults(*window);
+    ASSERT_EQ(faults.size(), 1u) << joined(faults);
+    EXPECT_EQ(faults[0], "ViewController is a screen without an opaque background: the window shows through it");
+
+    screen->view()->setBackgroundColor(graphics::Color::fromRGB(242, 242, 242));
+    auto popUp = std::make_shared<ui::ViewController>();
+    window->addSubview(popUp->view());
+    popUp->view()->setFrame(window->bounds());
+    popUp->view()->setBackgroundColor(graphics::Color::black().withAlpha(0.4));
+    EXPECT_EQ(joined(ui::layoutFaults(*window)), "");
 }
 
 TEST(LayoutFaults, AScrollViewsEdgeCutsOnlyAcrossTheWayItScrolls)

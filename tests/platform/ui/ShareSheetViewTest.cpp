@@ -2,6 +2,7 @@
 #include "platform/graphics/Image.h"
 #include "platform/graphics/ImageRenderer.h"
 #include "platform/ui/ActivityViewController.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Describe.h"
 #include "platform/ui/Label.h"
@@ -80,4 +81,48 @@ TEST(ShareSheetView, ShowsWhatWillBeSentAlongTheBottomOfTheDimmedScreen)
     EXPECT_TRUE(ui::tap(host.window, closeCentre));
     EXPECT_FALSE(host.root->presentedViewController());
     EXPECT_TRUE(weakSheet.expired());
+}
+
+// Long texts on a small window: the sheet takes the window's height, its
+// items are cut with "…" at its bottom (one without room for a line not
+// shown), and "Close" stays where a finger reaches it.
+TEST(ShareSheetView, ItemsTallerThanTheWindowAreCutOnTheSheet)
+{
+    auto window = std::make_shared<ui::Window>(Rect(0, 0, 320, 400));
+    auto screen = std::make_shared<ui::ViewController>();
+    window->setRootViewController(screen);
+    window->makeKeyAndVisible();
+    std::string text;
+    while (text.size() < 250)
+        text += "Join me on the rewards app and we both collect coins. ";
+    auto sheet = std::make_shared<ui::ActivityViewController>(
+        std::vector { Item::text("Join me"), Item::text(text), Item::text(text), Item::url("https://web.ruvo.example/i/42") });
+    std::weak_ptr<ui::ActivityViewController> weakSheet = sheet;
+    screen->present(std::move(sheet), false);
+    window->layoutIfNeeded();
+
+    const auto shown = weakSheet.lock();
+    const auto card = shown->view()->frame();
+    EXPECT_EQ(card, Rect(0, 0, 320, 400));
+    const auto items = shown->view()->subviews();
+    ASSERT_EQ(items.size(), 6u);
+    const bool cut[] = { false, false, true };
+    for (std::size_t index = 2; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_FALSE(items[index]->isHidden());
+        EXPECT_LE(items[index]->frame().maxY(), card.height());
+        const auto label = items[index]->subviews().front();
+        EXPECT_LE(label->frame().maxY(), items[index]->frame().height());
+        const auto drawn = label->drawnText();
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->layout.isTruncated(), cut[index - 2]) << "ends with \"…\"";
+        EXPECT_LE(drawn->layout.size().height, label->frame().height());
+    }
+    EXPECT_TRUE(items[5]->isHidden()) << "no room for a line of the link";
+
+    const auto close = std::static_pointer_cast<ui::ShareSheetView>(shown->view())->closeButton();
+    const auto closeCentre = close->convert({ close->frame().width() / 2, close->frame().height() / 2 }, nullptr);
+    EXPECT_TRUE(ui::tap(window, closeCentre));
+    EXPECT_FALSE(screen->presentedViewController());
+    ui::Application::shared().setKeyWindow(nullptr);
 }
