@@ -43,10 +43,16 @@ bool Unicode::canonicallyEqual(std::string_view a, std::string_view b)
 {
     if (a == b)
         return true;
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::Normalizer2* nfd = icu::Normalizer2::getNFDInstance(status);
-    if (U_FAILURE(status))
+    // ICU makes its instance once under its own, uninstrumented, atomics; a
+    // static's guard makes the hand-over visible to the thread sanitizer too.
+    static const icu::Normalizer2* const nfd = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        const icu::Normalizer2* instance = icu::Normalizer2::getNFDInstance(status);
+        return U_SUCCESS(status) ? instance : nullptr;
+    }();
+    if (!nfd)
         return false;
+    UErrorCode status = U_ZERO_ERROR;
     icu::UnicodeString left = nfd->normalize(icuSupport::unicode(a), status);
     icu::UnicodeString right = nfd->normalize(icuSupport::unicode(b), status);
     return U_SUCCESS(status) && left == right;
