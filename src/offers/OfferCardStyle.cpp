@@ -62,10 +62,16 @@ void OfferCardStyle::styleCaption(ui::Label& caption)
 {
     caption.layer().cornerRadius = 5;
     caption.setClipsToBounds(true);
-    caption.setBackgroundColor(RuvoUtility::primaryColor());
     caption.setTextColor(graphics::Color::white());
     caption.setFont(graphics::Font::boldSystem(15));
     caption.setTextAlignment(graphics::TextAlignment::Center);
+}
+
+void OfferCardStyle::fillCaption(ui::Label& caption, const std::string& text)
+{
+    caption.setText(text);
+    caption.setHidden(text.empty());
+    caption.setBackgroundColor(RuvoUtility::primaryColor());
 }
 
 void OfferCardStyle::fillCurrency(ui::Label& label, const std::shared_ptr<ui::ImageView>& icon, const RuvoOffers& offer)

@@ -43,9 +43,13 @@ public:
     static void layoutBottomLine(const graphics::Rect& panel, double y, ui::ImageView& currencyIcon,
         ui::Label& currencyName, ui::Label& caption);
 
-    // A label drawn as a button: corner radius 5, clipped, primary colour,
-    // white bold centred text.
+    // A label drawn as a button: corner radius 5, clipped, white bold
+    // centred text.
     static void styleCaption(ui::Label& caption);
+    // The caption of the offer a card now shows, in the primary colour of
+    // now (a reply may have changed the theme since the card showed another
+    // offer); hidden without a text.
+    static void fillCaption(ui::Label& caption, const std::string& text);
 
     // The currency's name and icon: a card reused for an offer without
     // them shows neither.
