@@ -17,7 +17,6 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
 #include "support/RowsShown.h"
 #include "core/ScreenRegistration.h"
 
@@ -585,12 +584,10 @@ TEST_F(BonanzaLeaderboard, AReusedRowShowsWhatAFreshRowShows)
     auto& table = *reused->bonanzaListView;
     const int last = table.numberOfSections() - 1;
     table.scrollToRow({ last, table.numberOfRows(last) - 1 }, ui::TableView::ScrollPosition::Bottom, false);
-    table.scrollToRow({ 0, 0 }, ui::TableView::ScrollPosition::Top, false);
-    host.window->layoutIfNeeded();
-    const auto shownReused = test::rowsShown(table);
+    const auto shownReused = test::rowsShownWhenRefilled(table,
+        [&] { table.scrollToRow({ 0, 0 }, ui::TableView::ScrollPosition::Top, false); });
     host.navigation->popViewController(false);
 
     auto fresh = shown(body);
-    host.window->layoutIfNeeded();
     EXPECT_EQ(shownReused, test::rowsShown(*fresh->bonanzaListView));
 }

@@ -20,7 +20,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <functional>
 
 using namespace ruvo;
@@ -517,24 +516,18 @@ TEST_F(GamesList, AReusedCardShowsWhatAFreshCardOfItsTournamentShows)
     ASSERT_TRUE(reused);
     advanceTo(0.6);
     ASSERT_NE(card(*reused, 0)->quizTime->text(), "");
-    const auto before = reused->gameListView->visibleCells();
 
     auto unread = tournament(3, true, 3600);
     unread["ends_at"] = "soon";
     const std::vector<Json> second { unread, tournament(4, true, 900) };
-    scriptList(second);
-    reappear(*reused);
-    for (const auto& cell : reused->gameListView->visibleCells())
-        EXPECT_NE(std::ranges::find(before, cell), before.end()) << "reused";
-    settle();
-    host.window->layoutIfNeeded();
-    const auto shownReused = test::rowsShown(*reused->gameListView);
+    const auto shownReused = test::rowsShownWhenRefilled(*reused->gameListView, [&] {
+        scriptList(second);
+        reappear(*reused);
+    });
     host.navigation->popViewController(false);
 
     scriptList(second);
     auto fresh = openList();
     ASSERT_TRUE(fresh);
-    settle();
-    host.window->layoutIfNeeded();
     EXPECT_EQ(shownReused, test::rowsShown(*fresh->gameListView));
 }

@@ -436,23 +436,16 @@ TEST_F(OffersCells, AReusedCardShowsWhatAFreshCardOfItsOfferShows)
     ASSERT_TRUE(checkin);
     checkin->checkinView->select({ 0, 2 });
     test::settleRequests();
-    const auto before = reused->offerListView->visibleCells();
 
-    scriptAppInfo(second);
-    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
-    host.navigation->popViewController(false);
-    ASSERT_TRUE(settled(*reused));
-    for (const auto& cell : reused->offerListView->visibleCells())
-        if (std::ranges::find(before, cell) == before.end())
-            ADD_FAILURE() << cell->className() << " is not reused";
-    host.window->layoutIfNeeded();
-    test::settleRequests();
-    const auto shownReused = test::rowsShown(*reused->offerListView);
+    const auto shownReused = test::rowsShownWhenRefilled(*reused->offerListView, [&] {
+        scriptAppInfo(second);
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        host.navigation->popViewController(false);
+        ASSERT_TRUE(settled(*reused));
+    });
     host.navigation->popViewController(false);
 
     auto fresh = open();
     ASSERT_TRUE(settled(*fresh));
-    host.window->layoutIfNeeded();
-    test::settleRequests();
     EXPECT_EQ(shownReused, test::rowsShown(*fresh->offerListView));
 }

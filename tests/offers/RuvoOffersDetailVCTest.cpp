@@ -11,7 +11,6 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "rewards/RuvoRewardsVC.h"
 #include "support/RowsShown.h"
 #include "wallet/RuvoWalletVC.h"
@@ -375,19 +374,14 @@ TEST_F(OffersDetail, ARefreshedRowShowsWhatAFreshRowOfItsOfferShows)
     const auto after = appInfo(checkin(days + R"(,"checked_in":true)"));
     sandbox().script("GET", "/api/checkin", { .status = 200, .body = R"({"success":true})" });
     sandbox().script("GET", "/api/v7/ruvo_app_info", { .status = 200, .body = after });
-    const auto filled = row(*screen);
-    filled->checkinBtn->sendActions(ui::ControlEvent::TouchUpInside);
-    ASSERT_TRUE(test::pumpUntil([&] { return row(*screen)->checkinBtn->currentTitle() == "CHECKED IN"; }));
-    ASSERT_EQ(row(*screen), filled) << "the row, filled again";
-    test::settleRequests();
-    host.window->layoutIfNeeded();
-    const auto reused = test::rowsShown(*screen->offerDetailView);
+    const auto reused = test::rowsShownWhenRefilled(*screen->offerDetailView, [&] {
+        row(*screen)->checkinBtn->sendActions(ui::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(test::pumpUntil([&] { return row(*screen)->checkinBtn->currentTitle() == "CHECKED IN"; }));
+    });
     host.navigation->dismiss(false);
     host.navigation->popViewController(false);
 
     auto fresh = open(decoded(after), 0);
     ASSERT_TRUE(row(*fresh));
-    test::settleRequests();
-    host.window->layoutIfNeeded();
     EXPECT_EQ(reused, test::rowsShown(*fresh->offerDetailView));
 }

@@ -8,12 +8,9 @@
 #include "platform/log/Log.h"
 #include "platform/text/DateFormatter.h"
 #include "platform/ui/ImageView.h"
-#include "platform/ui/Window.h"
 #include "quiz/RuvoQuizHistoryViewController.h"
 #include "quiz/RuvoQuizListViewController.h"
 #include "support/RowsShown.h"
-
-#include <algorithm>
 
 using namespace ruvo;
 
@@ -346,24 +343,18 @@ TEST_F(QuizListTest, AReusedCardShowsWhatAFreshCardOfItsQuizShows)
     ASSERT_TRUE(reused);
     advanceTo(0.6);
     ASSERT_NE(card(*reused, 0)->quizTime->text(), "");
-    const auto before = reused->quizListView->visibleCells();
 
     auto unread = quiz(3, true, 3600);
     unread["ends_at"] = "soon";
     const std::vector<Json> second { unread, quiz(4, true, 900) };
-    scriptList(second);
-    reappear(*reused);
-    for (const auto& cell : reused->quizListView->visibleCells())
-        EXPECT_NE(std::ranges::find(before, cell), before.end()) << "reused";
-    test::settleRequests();
-    host.window->layoutIfNeeded();
-    const auto shownReused = test::rowsShown(*reused->quizListView);
+    const auto shownReused = test::rowsShownWhenRefilled(*reused->quizListView, [&] {
+        scriptList(second);
+        reappear(*reused);
+    });
     host.navigation->popViewController(false);
 
     scriptList(second);
     auto fresh = openList();
     ASSERT_TRUE(fresh);
-    test::settleRequests();
-    host.window->layoutIfNeeded();
     EXPECT_EQ(shownReused, test::rowsShown(*fresh->quizListView));
 }

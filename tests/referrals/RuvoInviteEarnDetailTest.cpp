@@ -405,17 +405,12 @@ TEST_F(InviteEarnDetail, AReusedRowShowsWhatAFreshRowOfItsOfferShows)
         + R"(,{"id":108,"offer_type_code":"invite_earn","title":"Other","currency_label":"Coins",)" + events + "}");
     auto reused = openFromList(reply, 0);
     test::settleRequests();
-    const auto before = reused->earnView->visibleCells();
-    reused->getindex = 1;
-    reused->earnView->reloadData();
-    reused->earnView->layoutIfNeeded();
-    for (const auto& cell : reused->earnView->visibleCells())
-        EXPECT_NE(std::ranges::find(before, cell), before.end()) << cell->className() << " reused";
-    test::settleRequests();
-    const auto shownReused = test::rowsShown(*reused->earnView);
+    const auto shownReused = test::rowsShownWhenRefilled(*reused->earnView, [&] {
+        reused->getindex = 1;
+        reused->earnView->reloadData();
+    });
     host.navigation->popToRootViewController(false);
 
     auto fresh = openFromList(reply, 1);
-    test::settleRequests();
     EXPECT_EQ(shownReused, test::rowsShown(*fresh->earnView));
 }

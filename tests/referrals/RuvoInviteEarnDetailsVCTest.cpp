@@ -476,15 +476,10 @@ TEST_F(InviteDetails, AReusedChannelShowsWhatAFreshChannelShows)
     auto cell = sharingCell();
     cell->configure(decoded(options(R"(,"color":"#FF0000")")), 1);
     cell->collectionView->layoutIfNeeded();
-    const auto before = cell->collectionView->visibleCells();
-    ASSERT_FALSE(before.empty());
-    cell->configure(decoded(options("")), 1);
-    cell->collectionView->layoutIfNeeded();
-    for (const auto& shown : cell->collectionView->visibleCells())
-        EXPECT_NE(std::ranges::find(before, shown), before.end()) << "reused";
+    const auto reused
+        = test::itemsShownWhenRefilled(*cell->collectionView, [&] { cell->configure(decoded(options("")), 1); });
 
     auto fresh = sharingCell();
     fresh->configure(decoded(options("")), 1);
-    fresh->collectionView->layoutIfNeeded();
-    EXPECT_EQ(test::itemsShown(*cell->collectionView), test::itemsShown(*fresh->collectionView));
+    EXPECT_EQ(reused, test::itemsShown(*fresh->collectionView));
 }

@@ -14,7 +14,6 @@
 #include "referrals/RuvoInviteGamificationDetail.h"
 #include "support/RowsShown.h"
 
-#include <algorithm>
 
 using namespace ruvo;
 
@@ -263,17 +262,12 @@ TEST_F(GamificationDetail, AReusedRowShowsWhatAFreshRowOfItsOfferShows)
         + R"(,{"id":109,"offer_type_code":"invite_earn_gamification",)" + bands + "}");
     auto reused = open(reply, 0);
     test::settleRequests();
-    const auto before = reused->gameView->visibleCells();
-    reused->getindex = 1;
-    reused->gameView->reloadData();
-    reused->gameView->layoutIfNeeded();
-    for (const auto& cell : reused->gameView->visibleCells())
-        EXPECT_NE(std::ranges::find(before, cell), before.end()) << cell->className() << " reused";
-    test::settleRequests();
-    const auto shownReused = test::rowsShown(*reused->gameView);
+    const auto shownReused = test::rowsShownWhenRefilled(*reused->gameView, [&] {
+        reused->getindex = 1;
+        reused->gameView->reloadData();
+    });
     host.navigation->popToRootViewController(false);
 
     auto fresh = open(reply, 1);
-    test::settleRequests();
     EXPECT_EQ(shownReused, test::rowsShown(*fresh->gameView));
 }

@@ -6,12 +6,10 @@
 #include "platform/graphics/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/Window.h"
 #include "rewards/RuvoRewardCell.h"
 #include "rewards/RuvoRewardUnlockedCell.h"
 #include "support/RowsShown.h"
 
-#include <algorithm>
 #include <cmath>
 
 using namespace ruvo;
@@ -258,21 +256,15 @@ TEST_F(RewardsGrid, AReusedCardShowsWhatAFreshCardOfItsOfferShows)
     auto reused = open();
     ASSERT_TRUE(pagesShown());
     test::settleRequests();
-    const auto before = reused->rewardsView->visibleCells();
 
-    scriptFirstPage(second);
-    comeBack(reused);
-    ASSERT_TRUE(pagesShown(2));
-    for (const auto& cell : reused->rewardsView->visibleCells())
-        EXPECT_NE(std::ranges::find(before, cell), before.end()) << cell->className() << " reused";
-    test::settleRequests();
-    host.window->layoutIfNeeded();
-    const auto shownReused = test::itemsShown(*reused->rewardsView);
+    const auto shownReused = test::itemsShownWhenRefilled(*reused->rewardsView, [&] {
+        scriptFirstPage(second);
+        comeBack(reused);
+        ASSERT_TRUE(pagesShown(2));
+    });
     host.navigation->popViewController(false);
 
     auto fresh = open();
     ASSERT_TRUE(pagesShown());
-    test::settleRequests();
-    host.window->layoutIfNeeded();
     EXPECT_EQ(shownReused, test::itemsShown(*fresh->rewardsView));
 }

@@ -7,7 +7,12 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/TableViewCell.h"
+#include "platform/ui/Window.h"
+#include "support/MainLoop.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -50,25 +55,52 @@ void viewShown(const ui::View& view, std::size_t depth, std::string& out)
         viewShown(*subview, depth + 1, out);
 }
 
-template <class Cell>
-std::string cellsShown(const std::vector<std::shared_ptr<Cell>>& cells)
+template <class List>
+std::string cellsShown(List& list)
 {
+    settleRequests();
+    if (auto window = list.window())
+        window->layoutIfNeeded();
+    else
+        list.layoutIfNeeded();
     std::string out;
-    for (const auto& cell : cells)
+    for (const auto& cell : list.visibleCells())
         viewShown(*cell, 0, out);
     return out;
 }
 
-} // namespace
-
-std::string rowsShown(const ui::TableView& table)
+template <class List>
+std::string cellsShownWhenRefilled(List& list, const std::function<void()>& refill)
 {
-    return cellsShown(table.visibleCells());
+    const auto before = list.visibleCells();
+    refill();
+    list.layoutIfNeeded();
+    const auto after = list.visibleCells();
+    if (std::ranges::none_of(after, [&](const auto& cell) { return std::ranges::find(before, cell) != before.end(); }))
+        ADD_FAILURE() << "no cell on screen was on screen before: nothing was reused";
+    return cellsShown(list);
 }
 
-std::string itemsShown(const ui::CollectionView& collection)
+} // namespace
+
+std::string rowsShown(ui::TableView& table)
 {
-    return cellsShown(collection.visibleCells());
+    return cellsShown(table);
+}
+
+std::string itemsShown(ui::CollectionView& collection)
+{
+    return cellsShown(collection);
+}
+
+std::string rowsShownWhenRefilled(ui::TableView& table, const std::function<void()>& refill)
+{
+    return cellsShownWhenRefilled(table, refill);
+}
+
+std::string itemsShownWhenRefilled(ui::CollectionView& collection, const std::function<void()>& refill)
+{
+    return cellsShownWhenRefilled(collection, refill);
 }
 
 } // namespace ruvo::test

@@ -7,7 +7,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
 #include "referrals/ReferralHistoryVC.h"
 #include "support/RowsShown.h"
 #include "wallet/GiftCardVC.h"
@@ -19,7 +18,6 @@
 
 #include <ruvo/RuvoSDKClosedListener.h>
 
-#include <algorithm>
 
 using namespace ruvo;
 
@@ -421,23 +419,17 @@ TEST_F(WalletScreen, AFailedLoadLeavesAUsableScreen)
 TEST_F(WalletScreen, AReusedCardShowsWhatAFreshCardOfItsEntryShows)
 {
     auto reused = shown(wallet(std::string(kCash) + "," + kCoins, std::string(kActiveCoins) + "," + kReferrals));
-    const auto before = reused->walletListView->visibleCells();
     auto second = wallet(std::string(kCoins) + "," + kCash, R"("referral_data":[{"total_value":4}])");
     // As the sandbox serves it, with its own address for the pictures.
     for (auto at = second.find("{{base}}"); at != std::string::npos; at = second.find("{{base}}"))
         second.replace(at, 8, url(""));
-    reused->jsonData = json::Decoder::decode<RuvoWalletModel>(second);
-    ASSERT_TRUE(reused->jsonData);
-    reused->walletListView->reloadData();
-    for (const auto& cell : reused->walletListView->visibleCells())
-        EXPECT_NE(std::ranges::find(before, cell), before.end()) << cell->className() << " reused";
-    test::settleRequests();
-    host.window->layoutIfNeeded();
-    const auto shownReused = test::rowsShown(*reused->walletListView);
+    const auto shownReused = test::rowsShownWhenRefilled(*reused->walletListView, [&] {
+        reused->jsonData = json::Decoder::decode<RuvoWalletModel>(second);
+        ASSERT_TRUE(reused->jsonData);
+        reused->walletListView->reloadData();
+    });
     host.navigation->popViewController(false);
 
     auto fresh = shown(second);
-    test::settleRequests();
-    host.window->layoutIfNeeded();
     EXPECT_EQ(shownReused, test::rowsShown(*fresh->walletListView));
 }
