@@ -20,15 +20,23 @@ constexpr double kRankLabelHeight = 24;
 void LeaderBoardRankCell::awakeFromNib()
 {
     rank = add<ui::Label>("rank");
-    // Over the ranks below it, which are right-aligned.
-    rank->setTextAlignment(graphics::TextAlignment::Right);
     nameValue = add<ui::Label>("nameValue");
     score = add<ui::Label>("score");
-    for (const auto& label : { rank, nameValue, score })
-        label->setFont(graphics::Font::named("Avenir Medium", 15));
+    showColumnTitles("");
     // As the interface file lays the row out, until the list gives it its width.
     setFrame({ 0, 0, 374, intrinsicContentSize().height });
     layoutIfNeeded();
+}
+
+void LeaderBoardRankCell::showColumnTitles(const std::string& scoreTitle)
+{
+    rank->setText("Rank");
+    nameValue->setText("User");
+    score->setText(scoreTitle);
+    // Over the ranks below it, which are right-aligned.
+    rank->setTextAlignment(graphics::TextAlignment::Right);
+    for (const auto& label : { rank, nameValue, score })
+        label->setFont(graphics::Font::named("Avenir Medium", 15));
 }
 
 graphics::Size LeaderBoardRankCell::intrinsicContentSize() const

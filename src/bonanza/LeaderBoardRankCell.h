@@ -2,6 +2,8 @@
 
 #include "platform/ui/TableViewCell.h"
 
+#include <string>
+
 namespace ruvo::ui {
 class Label;
 }
@@ -18,6 +20,10 @@ public:
 
     void awakeFromNib() override;
     graphics::Size intrinsicContentSize() const override;
+
+    // The column titles, "Rank", "User" and the score's, in the titles' font,
+    // whatever row the cell showed before.
+    void showColumnTitles(const std::string& scoreTitle);
 
 protected:
     void layoutSubviews() override;

@@ -226,9 +226,7 @@ std::shared_ptr<ui::TableViewCell> RuvoBonanzaLeaderBoardVC::rankRow(ui::TableVi
     // Only the own row is highlighted, whichever row the cell served before.
     cell->setBackgroundColor(std::nullopt);
     if (row == Row::Titles) {
-        cell->rank->setText("Rank");
-        cell->nameValue->setText("User");
-        cell->score->setText(jsonData->reward_type.value_or(""));
+        cell->showColumnTitles(jsonData->reward_type.value_or(""));
         return cell;
     }
     const RuvoBonanzaUserData* player = nullptr;

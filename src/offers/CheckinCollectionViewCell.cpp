@@ -68,12 +68,17 @@ void CheckinCollectionViewCell::configure(const RuvoOffers& offer, int row)
     const bool checkedIn = row < streak;
 
     checkintitle->setText("Day " + std::to_string(row + 1));
+    // A day reused for another day, or for the days of another offer, shows
+    // no prize range it was tapped for before.
+    winView->setHidden(true);
+    prizeValue->setText("");
     checkinImg->setHidden(true);
     checkBox->setHidden(false);
     if (checkedIn) {
         circleBox->setHidden(true);
         checkBox->setTitle("\u2713");
         checkBox->setBackgroundColor(primary);
+        checkBox->layer().borderWidth = 0;
     } else {
         circleBox->setHidden(false);
         circleBox->setBackgroundColor(primary);

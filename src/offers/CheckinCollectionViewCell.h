@@ -33,7 +33,7 @@ public:
 
     // Shows day `row` (from 0) of the offer's run: "Day n", ticked before the
     // streak and open after it, a milestone's won picture ("WON") or its
-    // currency icon, and the connectors. Leaves the pop-over as it is.
+    // currency icon, and the connectors; the pop-over closed.
     void configure(const RuvoOffers& offer, int row);
 
 protected:

@@ -32,7 +32,7 @@ void CheckinOfferCell::awakeFromNib()
     currencyImg = add<ui::ImageView>("currencyImg");
     currencyLbl = add<ui::Label>("currencyLbl");
     currencyLbl->setFont(graphics::Font::system(15));
-    checkinBtn = add<ui::Label>("checkinBtn");
+    checkinBtn = OfferCardStyle::addCaption(*this, "checkinBtn");
     // The button lies over its caption and takes the taps.
     checkInBtn = add<ui::Button>("checkInBtn");
 
@@ -40,7 +40,6 @@ void CheckinOfferCell::awakeFromNib()
     checkinView->setDataSource(self);
     checkinView->setDelegate(self);
     checkinView->registerCell("CheckinCollectionViewCell", "CheckinCollectionViewCell");
-    OfferCardStyle::styleCaption(*checkinBtn);
     TintedPicture::tintPrimary(*checkInImg);
 }
 
@@ -50,7 +49,6 @@ void CheckinOfferCell::layoutSubviews()
     // the days across the card, and the currency and the caption under the
     // days; the whole centred in the card, as its height is the row's.
     constexpr double pad = OfferCardStyle::kPadding;
-    constexpr double caption = OfferCardStyle::kCaptionHeight;
     constexpr double mark = 24;
     constexpr double gap = 8;
     constexpr double unbounded = std::numeric_limits<double>::max();
@@ -63,6 +61,7 @@ void CheckinOfferCell::layoutSubviews()
     const double headHeight = std::max(mark, titleHeight);
     const double daysHeight = CheckinDays::kDaySize.height + gap;
     const double descWidth = std::max(0.0, right - left - 2 * gap);
+    const double caption = OfferCardStyle::bottomLineHeight(panel, *currencyLbl, *checkinBtn);
     const double others = headHeight + gap + gap + daysHeight + gap + caption;
     const double descHeight = std::min(std::max(0.0, panel.height() - 2 * pad - others),
         checkinDesc->sizeThatFits({ descWidth, unbounded }).height);
@@ -75,7 +74,7 @@ void CheckinOfferCell::layoutSubviews()
     const double daysY = descY + descHeight + gap;
     checkinView->setFrame({ panel.x() + gap, daysY, std::max(0.0, panel.width() - 2 * gap), daysHeight });
     OfferCardStyle::layoutBottomLine(panel, daysY + daysHeight + gap, *currencyImg, *currencyLbl, *checkinBtn);
-    checkInBtn->setFrame(checkinBtn->frame());
+    checkInBtn->setFrame(checkinBtn->superview()->frame());
 }
 
 void CheckinOfferCell::configure(const RuvoAppInfo& appInfo, int index)

@@ -38,7 +38,7 @@ public:
     std::optional<RuvoOffers> shownOffer;
 
     // Builds the outlets as the cell's nib would: the days' cell class
-    // registered, the caption rounded in the primary colour, the icon tinted.
+    // registered, the caption on its rounded pill, the icon tinted.
     void awakeFromNib() override;
     // Keeps the offer at `index` of the reply, tags the days with the index and reloads them.
     void configure(const RuvoAppInfo& appInfo, int index);

@@ -53,8 +53,16 @@ std::vector<graphics::Rect> OfferBannerCell::rowFrames() const
     return frames;
 }
 
-void OfferBannerCell::sizeBanner(const std::string& address)
+void OfferBannerCell::sizeBanner(const std::optional<std::string>& banner)
 {
+    if (!banner || *banner != imgUrl) {
+        imgUrl.clear();
+        mainImage.reset();
+        imgHeight->setConstant(kBannerHeight);
+    }
+    if (!banner)
+        return;
+    const auto& address = *banner;
     imgUrl = address;
     auto weak = std::weak_ptr(std::static_pointer_cast<OfferBannerCell>(shared_from_this()));
     fetchImage(address, [weak, address](std::shared_ptr<const graphics::Image> image) {

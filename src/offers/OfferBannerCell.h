@@ -22,6 +22,9 @@ namespace ruvo {
 // the banner, whose height keeps the image's aspect ratio at the banner's width.
 class OfferBannerCell : public ui::TableViewCell {
 public:
+    // The banner's height until its image has a size.
+    static constexpr double kBannerHeight = 160;
+
     std::shared_ptr<ui::ImageView> mainImg;
     // The banner's height.
     std::shared_ptr<ui::LayoutConstraint> imgHeight;
@@ -45,8 +48,9 @@ protected:
     // queue, while imgUrl is still that address (a reused cell may have moved
     // on), the image goes into mainImage and, when it has a size, imgHeight
     // becomes mainImg's width × its height ÷ its width. A fetch that brings
-    // no image changes nothing. The cell is held weakly.
-    void sizeBanner(const std::string& address);
+    // no image changes nothing. The cell is held weakly. Another address than
+    // the one kept, or none, first drops the size of the banner before.
+    void sizeBanner(const std::optional<std::string>& address);
 
 private:
     std::vector<graphics::Rect> rowFrames() const;

@@ -37,15 +37,26 @@ public:
     // The top of a card's content of `height` in `panel`: centred, at least
     // kPadding from the top.
     static double contentTop(const graphics::Rect& panel, double height);
-    // Lays out the card's bottom line at `y` inside `panel`: the caption at
-    // the trailing edge, as wide as its text (at least kCaptionWidth), the
-    // currency's icon and name in the room before it.
+    // The card's bottom line inside `panel`: the currency's icon and name at
+    // the leading edge, the name as wide as its text up to half the line
+    // after the icon (cut with "…" there), and the caption at the trailing
+    // edge, as wide as its text (at least kCaptionWidth) in the room the
+    // currency leaves. A caption wider than that room wraps to a second line,
+    // cut with "…" after it, and the line grows to hold it.
+    static double bottomLineHeight(const graphics::Rect& panel, const ui::Label& currencyName, const ui::Label& caption);
+    // Lays the bottom line out at `y`: the caption's pill, and the caption
+    // in it kPadding in from its sides.
     static void layoutBottomLine(const graphics::Rect& panel, double y, ui::ImageView& currencyIcon,
         ui::Label& currencyName, ui::Label& caption);
 
-    // A label drawn as a button: corner radius 5, clipped, primary colour,
-    // white bold centred text.
-    static void styleCaption(ui::Label& caption);
+    // Adds a caption to the card: a label drawn as a button, white bold
+    // centred text in at most two lines on a pill (corner radius 5), the
+    // label's superview.
+    static std::shared_ptr<ui::Label> addCaption(ui::View& card, const char* name);
+    // The caption of the offer a card now shows, its pill in the primary
+    // colour of now (a reply may have changed the theme since the card showed
+    // another offer); both hidden without a text.
+    static void fillCaption(ui::Label& caption, const std::string& text);
 
     // The currency's name and icon: a card reused for an offer without
     // them shows neither.

@@ -41,8 +41,7 @@ void OffersQuizCell::awakeFromNib()
     currencyImg = add<ui::ImageView>("currencyImg");
     currencyLbl = add<ui::Label>("currencyLbl");
     currencyLbl->setFont(graphics::Font::system(15));
-    playBtn = add<ui::Label>("playBtn");
-    OfferCardStyle::styleCaption(*playBtn);
+    playBtn = OfferCardStyle::addCaption(*this, "playBtn");
 }
 
 void OffersQuizCell::layoutSubviews()
@@ -54,7 +53,6 @@ void OffersQuizCell::layoutSubviews()
     const auto panel = OfferCardStyle::panelFrame(bounds().size);
     m_panel->setFrame(panel);
     constexpr double pad = OfferCardStyle::kPadding;
-    constexpr double caption = OfferCardStyle::kCaptionHeight;
     constexpr double unbounded = std::numeric_limits<double>::max();
     const double left = panel.x() + pad;
     const double right = panel.maxX() - pad;
@@ -63,6 +61,7 @@ void OffersQuizCell::layoutSubviews()
     const double titleHeight = quizTitle->sizeThatFits({ titleWidth, unbounded }).height;
     const double headHeight = levelLine ? kQuizMark + kQuizGap + titleHeight : std::max(kQuizMark, titleHeight);
     const double descWidth = std::max(0.0, right - left - 2 * kQuizGap);
+    const double caption = OfferCardStyle::bottomLineHeight(panel, *currencyLbl, *playBtn);
     const double others = headHeight + kQuizGap + pad + caption;
     const double descHeight = std::min(std::max(0.0, panel.height() - 2 * pad - others),
         quizDesc->sizeThatFits({ descWidth, unbounded }).height);

@@ -29,7 +29,7 @@ public:
     std::shared_ptr<ui::Label> currencyLbl;
 
     // Builds the outlets, the marks with their pictures, as the cell's nib
-    // would, on the card's panel; the play caption rounded in the primary colour.
+    // would, on the card's panel; the play caption on its rounded pill.
     void awakeFromNib() override;
 
 protected:

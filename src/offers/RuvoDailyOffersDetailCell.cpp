@@ -21,7 +21,7 @@ void RuvoDailyOffersDetailCell::awakeFromNib()
 {
     mainImg = add<ui::ImageView>("mainImg");
     mainImg->setClipsToBounds(true);
-    imgHeight = ui::LayoutConstraint::height(mainImg, 160);
+    imgHeight = ui::LayoutConstraint::height(mainImg, kBannerHeight);
     mainImg->addConstraint(imgHeight);
     auto text = [this](std::string name) {
         auto label = add<ui::Label>(std::move(name));
@@ -57,8 +57,7 @@ void RuvoDailyOffersDetailCell::configure(const RuvoAppInfo& appInfo, std::int64
 {
     jsonData = appInfo;
     const auto* offer = jsonData->offerAt(index);
-    if (offer && offer->image_url)
-        sizeBanner(*offer->image_url);
+    sizeBanner(offer ? offer->image_url : std::nullopt);
 }
 
 void RuvoDailyOffersDetailCell::layoutSubviews()

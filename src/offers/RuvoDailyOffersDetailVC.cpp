@@ -304,10 +304,8 @@ std::shared_ptr<ui::TableViewCell> RuvoDailyOffersDetailVC::cellForRow(ui::Table
         graphics::TextAlignment::Center);
     HtmlLabel::fill(*cell->offerDesc, offer->description.value_or(""), graphics::Font::named("Avenir", 16),
         graphics::TextAlignment::Center);
-    if (offer->details)
-        HtmlLabel::fill(*cell->offerDetail, *offer->details, graphics::Font::named("Avenir", 14));
-    if (offer->image_url)
-        loadImage(cell->mainImg, *offer->image_url, ui::ImageView::ContentMode::ScaleToFill);
+    HtmlLabel::fill(*cell->offerDetail, offer->details.value_or(""), graphics::Font::named("Avenir", 14));
+    loadImage(cell->mainImg, offer->image_url, ui::ImageView::ContentMode::ScaleToFill);
 
     stopCountdown();
     timerStart = dispatch::Timer::scheduled(0.6, true,

@@ -22,7 +22,7 @@ void RuvoOffersDetailCell::awakeFromNib()
 {
     mainImg = add<ui::ImageView>("mainImg");
     mainImg->setClipsToBounds(true);
-    imgHeight = ui::LayoutConstraint::height(mainImg, 160);
+    imgHeight = ui::LayoutConstraint::height(mainImg, kBannerHeight);
     mainImg->addConstraint(imgHeight);
     checkInImg = add<ui::ImageView>("checkInImg", { 0, 0, 24, 24 });
     checkInImg->setImage(TintedPicture::markPicture());
@@ -58,10 +58,9 @@ void RuvoOffersDetailCell::awakeFromNib()
 void RuvoOffersDetailCell::configure(const RuvoAppInfo& appInfo, std::int64_t index)
 {
     jsonData = appInfo;
-    if (const auto* shown = jsonData->offerAt(index); shown && shown->image_url)
-        sizeBanner(*shown->image_url);
-    else
-        imgUrl.clear(); // an earlier banner still on its way no longer sizes this one
+    const auto* shown = jsonData->offerAt(index);
+    // Without a banner, an earlier one still on its way no longer sizes this one.
+    sizeBanner(shown ? shown->image_url : std::nullopt);
     // An index beyond a tag's range shows no days.
     checkinView->setTag(index >= 0 && index <= std::numeric_limits<int>::max() ? static_cast<int>(index) : -1);
     checkinView->reloadData();

@@ -88,10 +88,10 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersDetailVC::cellForRow(ui::TableView&
         graphics::TextAlignment::Center);
     HtmlLabel::fill(*cell->checkinDesc, offer->description.value_or(""), graphics::Font::named("Avenir", 16),
         graphics::TextAlignment::Center);
-    if (const auto& detail = offer->details ? offer->details : offer->offer_terms)
-        HtmlLabel::fill(*cell->checkinDetail, *detail, graphics::Font::named("Avenir", 14));
-    if (offer->ends_at)
-        cell->checkinDate->setText("Campaign ends on " + RuvoUtility::displayDate(*offer->ends_at));
+    // Emptied when absent: a refreshed offer without them shows none of the offer before.
+    const auto& detail = offer->details ? offer->details : offer->offer_terms;
+    HtmlLabel::fill(*cell->checkinDetail, detail.value_or(""), graphics::Font::named("Avenir", 14));
+    cell->checkinDate->setText(offer->ends_at ? "Campaign ends on " + RuvoUtility::displayDate(*offer->ends_at) : "");
     // A refreshed offer without a banner shows none.
     loadImage(cell->mainImg, offer->image_url, ui::ImageView::ContentMode::ScaleToFill);
     cell->checkinBtn->setTitle(checkinTitle(*offer));

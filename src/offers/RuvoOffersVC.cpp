@@ -353,9 +353,10 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersVC::quizCard(ui::TableView& tableVi
 
     if (look == Look::Bare) {
         // A reused card must not show its previous row's offer; the marks keep their pictures.
-        for (const auto& label : { cell->quizTitle, cell->quizDesc, cell->currencyLbl, cell->statusLbl })
+        OfferTexts::fill(*cell->quizTitle, *cell->quizDesc, RuvoOffers {});
+        for (const auto& label : { cell->currencyLbl, cell->statusLbl })
             label->setText("");
-        cell->playBtn->setText("");
+        OfferCardStyle::fillCaption(*cell->playBtn, "");
         clearImage(cell->currencyImg);
         clearImage(cell->rewardImg);
         for (const auto& mark : marks)
@@ -407,16 +408,10 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersVC::quizCard(ui::TableView& tableVi
     for (const auto& mark : marks)
         mark->setHidden(std::find(shown.begin(), shown.end(), mark) == shown.end());
 
-    const auto caption = OfferCardStyle::buttonCaption(offer);
-    if (look == Look::Quiz || look == Look::Game) {
-        cell->playBtn->setText("PLAY");
-    } else if (look == Look::Referral || look == Look::GamifiedReferral) {
-        cell->playBtn->setText(caption);
-    } else {
-        cell->playBtn->setHidden(caption.empty());
-        if (!caption.empty())
-            cell->playBtn->setText(caption);
-    }
+    // Shown or hidden for every look: a card reused from a daily offer without
+    // a button text would keep its caption hidden.
+    const bool plays = look == Look::Quiz || look == Look::Game;
+    OfferCardStyle::fillCaption(*cell->playBtn, plays ? "PLAY" : OfferCardStyle::buttonCaption(offer));
     TintedPicture::tintPrimary(*own);
 
     if (look == Look::GamifiedReferral) {
@@ -444,10 +439,9 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersVC::checkinCard(ui::TableView& tabl
     OfferTexts::fill(*cell->checkinTitle, *cell->checkinDesc, offer);
     OfferCardStyle::fillCurrency(*cell->currencyLbl, cell->currencyImg, offer);
     const auto caption = OfferCardStyle::buttonCaption(offer);
-    if (offer.checked_in.value_or(false))
-        cell->checkinBtn->setText("CHECKED IN");
-    else
-        cell->checkinBtn->setText(caption.empty() ? "CHECK IN" : caption);
+    OfferCardStyle::fillCaption(*cell->checkinBtn,
+        offer.checked_in.value_or(false) ? "CHECKED IN" : caption.empty() ? "CHECK IN" : caption);
+    TintedPicture::tintPrimary(*cell->checkInImg);
     cell->checkInBtn->setTag(indexPath.section);
     cell->checkInBtn->addTarget(self(), &RuvoOffersVC::checkInAction, ui::ControlEvent::TouchUpInside);
     setHeightConstraint(0);

@@ -1,6 +1,5 @@
 #include "referrals/InviteDetailBannerCell.h"
 
-#include "platform/graphics/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
@@ -12,9 +11,9 @@ namespace {
 
 constexpr double kBannerMargin = 16;
 constexpr double kShareBandHeight = 56;
-// A banner without its picture yet takes a banner's usual shape, three wide to one high.
+// The banner's shape, three wide to one high: its row is measured before its
+// picture arrives, so the picture is fitted to the shape, not the other way.
 constexpr double kBannerShape = 3;
-constexpr double kTallestBanner = 220;
 
 } // namespace
 
@@ -40,26 +39,33 @@ InviteDetailBannerCell::InviteDetailBannerCell()
     shareCode->setFont(graphics::Font::boldSystem(20));
 }
 
+InviteDetailBannerCell::Layout InviteDetailBannerCell::layoutFor(double rowWidth) const
+{
+    // The banner, the description and the details as high as their texts
+    // under it, and the share band right under them, whatever their length.
+    Layout layout;
+    const double width = std::max(0.0, rowWidth - 2 * kBannerMargin);
+    layout.banner = { kBannerMargin, kBannerMargin, width, width / kBannerShape };
+    layout.description = { kBannerMargin, layout.banner.maxY() + 16, width,
+        offerDescription->sizeThatFits({ width, 0 }).height };
+    layout.details = { kBannerMargin, layout.description.maxY() + 8, width, offerDetails->sizeThatFits({ width, 0 }).height };
+    layout.band = { kBannerMargin, layout.details.maxY() + 16, width, kShareBandHeight };
+    return layout;
+}
+
+graphics::Size InviteDetailBannerCell::intrinsicContentSize() const
+{
+    return { bounds().width(), layoutFor(bounds().width()).band.maxY() + kBannerMargin };
+}
+
 void InviteDetailBannerCell::layoutSubviews()
 {
-    // The banner in its picture's proportions, the description and the
-    // details as high as their texts under it; the share band at the bottom.
-    const double width = std::max(0.0, bounds().width() - 2 * kBannerMargin);
-    double bannerHeight = width / kBannerShape;
-    if (const auto& picture = banner->image(); picture && picture->size().width > 0)
-        bannerHeight = std::min(kTallestBanner, width * picture->size().height / picture->size().width);
-    banner->setFrame({ kBannerMargin, kBannerMargin, width, bannerHeight });
-    double y = kBannerMargin + bannerHeight + 16;
-    const double descriptionHeight = offerDescription->sizeThatFits({ width, 0 }).height;
-    offerDescription->setFrame({ kBannerMargin, y, width, descriptionHeight });
-    y += descriptionHeight + 8;
-    // The band at the bottom of the row, over the share channels; details
-    // too long for the row are cut at it.
-    const double bandY = std::max(y, bounds().height() - kBannerMargin - kShareBandHeight);
-    const double detailsHeight = std::min(std::max(0.0, bandY - 16 - y), offerDetails->sizeThatFits({ width, 0 }).height);
-    offerDetails->setFrame({ kBannerMargin, y, width, detailsHeight });
-    bgView->setFrame({ kBannerMargin, bandY, width, kShareBandHeight });
-    shareCode->setFrame({ 0, 0, width, kShareBandHeight });
+    const auto layout = layoutFor(bounds().width());
+    banner->setFrame(layout.banner);
+    offerDescription->setFrame(layout.description);
+    offerDetails->setFrame(layout.details);
+    bgView->setFrame(layout.band);
+    shareCode->setFrame({ {}, layout.band.size });
 }
 
 } // namespace ruvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Geometry.h"
 #include "platform/ui/TableViewCell.h"
 
 namespace ruvo::ui {
@@ -23,8 +24,21 @@ public:
     // The share band.
     std::shared_ptr<ui::View> bgView;
 
+    // The row is as tall as its banner, its texts and the band under them.
+    graphics::Size intrinsicContentSize() const override;
+
 protected:
     void layoutSubviews() override;
+
+private:
+    struct Layout {
+        graphics::Rect banner;
+        graphics::Rect description;
+        graphics::Rect details;
+        graphics::Rect band;
+    };
+    // Where everything goes in a row of this width, from the texts it holds.
+    Layout layoutFor(double width) const;
 };
 
 } // namespace ruvo

@@ -64,8 +64,9 @@ std::shared_ptr<ui::CollectionViewCell> InviteDetailsSharingOptCell::cellForItem
     item->title->setTitle(option.text);
     // A channel without an icon shows none, not the one of the item this cell showed before.
     loadImage(item->icon, option.icon, ui::ImageView::ContentMode::ScaleAspectFit);
-    if (option.color)
-        item->bgView->setBackgroundColor(RuvoUtility::colorFromHex(*option.color));
+    // A channel without a colour shows the grey of one whose colour does not
+    // read, not the colour of the channel this item showed before.
+    item->bgView->setBackgroundColor(RuvoUtility::colorFromHex(option.color.value_or("")));
     // One recogniser per item cell, however often it is filled: one tap, one share.
     if (item->title->gestureRecognizers().empty()) {
         auto tap = std::make_shared<ui::TapGestureRecognizer>();

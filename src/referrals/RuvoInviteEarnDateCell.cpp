@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kDateMargin = 16;
 constexpr double kGap = 8;
+// What the row says of an offer without an end date, or without details or terms.
+constexpr const char* kNoEndDate = "Campaign ends soon";
+constexpr const char* kNoTerms = "Terms and conditions apply.";
 
 } // namespace
 
@@ -21,22 +24,24 @@ void RuvoInviteEarnDateCell::awakeFromNib()
     setBackgroundColor(graphics::Color::white());
     dateLbl = add<ui::Label>("dateLbl");
     dateLbl->setFont(graphics::Font::boldSystem(14));
-    dateLbl->setText("Campaign ends soon");
+    dateLbl->setText(kNoEndDate);
     descLbl = add<ui::Label>("descLbl");
     descLbl->setNumberOfLines(0);
-    descLbl->setText("Terms and conditions apply.");
+    descLbl->setText(kNoTerms);
 }
 
 void RuvoInviteEarnDateCell::fill(const RuvoOffers& offer)
 {
-    if (offer.ends_at) {
-        if (const auto date = RuvoUtility::displayDate(*offer.ends_at); !date.empty())
-            dateLbl->setText("Campaign ends on " + date);
-    }
-    if (const auto& terms = offer.details ? offer.details : offer.offer_terms) {
-        if (auto text = RuvoUtility::htmlAttributedText(*terms); !text.text().empty())
-            descLbl->setAttributedText(std::move(text));
-    }
+    // Without them the row says what a fresh row says, not what the offer it
+    // showed before said.
+    const auto date = offer.ends_at ? RuvoUtility::displayDate(*offer.ends_at) : std::string();
+    dateLbl->setText(date.empty() ? std::string(kNoEndDate) : "Campaign ends on " + date);
+    const auto& terms = offer.details ? offer.details : offer.offer_terms;
+    auto text = RuvoUtility::htmlAttributedText(terms.value_or(""));
+    if (text.text().empty())
+        descLbl->setText(kNoTerms);
+    else
+        descLbl->setAttributedText(std::move(text));
 }
 
 graphics::Size RuvoInviteEarnDateCell::intrinsicContentSize() const

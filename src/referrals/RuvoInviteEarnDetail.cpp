@@ -198,13 +198,12 @@ std::shared_ptr<ui::TableViewCell> RuvoInviteEarnDetail::eventRow(ui::TableView&
 
     cell->rewardLbl->setText(offer->currency_label.value_or(""));
     cell->prize->setTitle(rewardRange(event.min_reward_referrer, event.max_reward_referrer));
-    if (offer->currency_icon_url)
-        loadImage(cell->rewardImg, *offer->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+    // An offer without an icon shows none, not the one of the row this cell showed before.
+    loadImage(cell->rewardImg, offer->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
     if (friendRewarded) {
         cell->refreeRewardLbl->setText(offer->currency_label.value_or(""));
         cell->refreePrize->setTitle(rewardRange(event.min_reward_referee, event.max_reward_referee));
-        if (offer->currency_icon_url)
-            loadImage(cell->refreeRewardImg, *offer->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+        loadImage(cell->refreeRewardImg, offer->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
     }
     return cell;
 }

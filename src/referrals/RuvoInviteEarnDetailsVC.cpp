@@ -168,9 +168,9 @@ std::shared_ptr<ui::TableViewCell> RuvoInviteEarnDetailsVC::cellForRow(ui::Table
     return banner;
 }
 
-std::optional<double> RuvoInviteEarnDetailsVC::heightForRow(ui::TableView&, ui::IndexPath)
+std::optional<double> RuvoInviteEarnDetailsVC::heightForRow(ui::TableView&, ui::IndexPath indexPath)
 {
-    return kRowHeight;
+    return indexPath.section == 0 ? ui::TableView::kAutomaticDimension : kRowHeight;
 }
 
 std::optional<double> RuvoInviteEarnDetailsVC::heightForHeader(ui::TableView&, int)

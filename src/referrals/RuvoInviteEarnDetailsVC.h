@@ -31,6 +31,8 @@ class RuvoInviteEarnDetailsVC : public ui::ViewController,
                                 public ui::TableViewDataSource,
                                 public ui::TableViewDelegate {
 public:
+    // The channels' row; the banner's row is as high as its texts, so that
+    // the channels follow them.
     static constexpr double kRowHeight = 550;
 
     std::shared_ptr<ui::TableView> inviteAndEarnDetailsListView;

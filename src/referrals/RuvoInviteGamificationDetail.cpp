@@ -1,6 +1,5 @@
 #include "referrals/RuvoInviteGamificationDetail.h"
 
-#include "core/RuvoUtility.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/HtmlLabel.h"
 #include "core/widgets/ImageLoading.h"
@@ -28,14 +27,6 @@ constexpr const char* kGamificationDateCell = "RuvoInviteEarnDateCell";
 std::string range(const std::optional<std::int64_t>& low, const std::optional<std::int64_t>& high)
 {
     return std::to_string(low.value_or(0)) + " to " + std::to_string(high.value_or(0));
-}
-
-// HTML into the label in `font`, unless it gives no text.
-void fillHtml(ui::Label& label, const std::optional<std::string>& html, const graphics::Font& font,
-    std::optional<graphics::TextAlignment> alignment = std::nullopt)
-{
-    if (html && !RuvoUtility::htmlAttributedText(*html).text().empty())
-        HtmlLabel::fill(label, *html, font, alignment);
 }
 
 } // namespace
@@ -102,8 +93,9 @@ std::shared_ptr<ui::TableViewCell> RuvoInviteGamificationDetail::cellForRow(ui::
         if (!cell)
             return cell;
         if (shown) {
-            fillHtml(*cell->inviteTitle, shown->title, graphics::Font::boldSystem(18));
-            fillHtml(*cell->inviteDesc, shown->description, graphics::Font::named("Avenir", 16),
+            // Emptied without a text: a reused row would show another offer's.
+            HtmlLabel::fill(*cell->inviteTitle, shown->title.value_or(""), graphics::Font::boldSystem(18));
+            HtmlLabel::fill(*cell->inviteDesc, shown->description.value_or(""), graphics::Font::named("Avenir", 16),
                 graphics::TextAlignment::Center);
         }
         cell->layer().cornerRadius = 10;
@@ -119,10 +111,9 @@ std::shared_ptr<ui::TableViewCell> RuvoInviteGamificationDetail::cellForRow(ui::
         cell->titleLbl->setText(band.label.value_or(""));
         cell->descLbl->setText("For referral " + range(band.min_ref, band.max_ref));
         cell->prize->setTitle(range(band.min_win, band.max_win));
-        if (shown->currency_label)
-            cell->rewardLbl->setText(*shown->currency_label);
-        if (shown->currency_icon_url)
-            loadImage(cell->rewardImg, *shown->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+        // Emptied when absent: a reused row would show another offer's currency.
+        cell->rewardLbl->setText(shown->currency_label.value_or(""));
+        loadImage(cell->rewardImg, shown->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
         return cell;
     }
     auto cell = tableView.dequeue<RuvoInviteEarnDateCell>(kGamificationDateCell, indexPath);

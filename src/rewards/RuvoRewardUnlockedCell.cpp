@@ -1,5 +1,7 @@
 #include "rewards/RuvoRewardUnlockedCell.h"
 
+#include "core/widgets/ScratchCoverTemplate.h"
+#include "core/widgets/TintedPicture.h"
 #include "platform/device/Device.h"
 #include "platform/graphics/GraphicsContext.h"
 #include "platform/graphics/ImageRenderer.h"
@@ -16,18 +18,42 @@ namespace {
 // Opaque where drawn, transparent elsewhere: tinting recolours the shape only.
 // Drawn once per shape and screen scale and shared by every cell, so that a
 // grid of a hundred cards holds three bitmaps, not three hundred.
-std::shared_ptr<const graphics::Image> artwork(double side, double cornerRadius)
+std::shared_ptr<const graphics::Image> artwork(double side, double cornerRadius, const graphics::Color& color)
 {
     static std::map<std::tuple<double, double, double>, std::shared_ptr<const graphics::Image>> drawn;
     const double scale = device::Device::current().facts().screenScale;
     auto& picture = drawn[{ side, cornerRadius, scale }];
     if (!picture) {
         picture = graphics::ImageRenderer({ side, side }, scale).image([&](graphics::GraphicsContext& context) {
-            context.setFillColor(graphics::Color::black());
+            context.setFillColor(color);
             context.fillRoundedRect({ 0, 0, side, side }, cornerRadius, graphics::kAllCorners);
         });
     }
     return picture;
+}
+
+// The cover's panel, and a gift box drawn larger for two columns than for three.
+std::shared_ptr<const graphics::Image> coverBasePicture()
+{
+    return artwork(160, 12, ScratchCoverTemplate::kPanelColor);
+}
+
+std::shared_ptr<const graphics::Image> smallDecorationPicture()
+{
+    return artwork(40, 6, ScratchCoverTemplate::kPictureColor);
+}
+
+std::shared_ptr<const graphics::Image> largeDecorationPicture()
+{
+    return artwork(64, 10, ScratchCoverTemplate::kPictureColor);
+}
+
+void paintCoverPicture(ui::ImageView& view, std::shared_ptr<const graphics::Image> drawn,
+    const std::optional<graphics::Color>& color)
+{
+    view.setImage(std::move(drawn));
+    if (color)
+        TintedPicture::tint(view, *color);
 }
 
 } // namespace
@@ -37,13 +63,17 @@ RuvoRewardUnlockedCell::RuvoRewardUnlockedCell()
     , rewardImg(add<ui::ImageView>("rewardImg"))
     , rewardColumnImg(add<ui::ImageView>("rewardColumnImg"))
 {
-    // The cover's panel, and a gift box drawn larger for two columns than for three.
-    scratchImg->setImage(artwork(160, 12));
-    rewardImg->setImage(artwork(40, 6));
-    rewardColumnImg->setImage(artwork(64, 10));
-    // A locked card is tinted without a choice of decoration: the small one,
-    // which it tints, unless a reused cell chose before.
-    rewardColumnImg->setHidden(true);
+    paint(std::nullopt, std::nullopt, false);
+}
+
+void RuvoRewardUnlockedCell::paint(const std::optional<graphics::Color>& base,
+    const std::optional<graphics::Color>& decoration, bool largeDecoration)
+{
+    paintCoverPicture(*scratchImg, coverBasePicture(), base);
+    paintCoverPicture(*rewardImg, smallDecorationPicture(), decoration);
+    paintCoverPicture(*rewardColumnImg, largeDecorationPicture(), decoration);
+    rewardImg->setHidden(largeDecoration);
+    rewardColumnImg->setHidden(!largeDecoration);
 }
 
 void RuvoRewardUnlockedCell::layoutSubviews()

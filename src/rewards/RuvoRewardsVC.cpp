@@ -13,7 +13,6 @@
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
-#include "core/widgets/TintedPicture.h"
 #include "core/widgets/WalletStrip.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/ui/Button.h"
@@ -65,12 +64,6 @@ std::optional<graphics::Color> tint(const std::optional<std::string>& hex)
     if (!hex)
         return std::nullopt;
     return RuvoUtility::colorFromHex(*hex);
-}
-
-void tintWith(ui::ImageView& view, const std::optional<graphics::Color>& color)
-{
-    if (color)
-        TintedPicture::tint(view, *color);
 }
 
 } // namespace
@@ -562,17 +555,11 @@ std::shared_ptr<ui::CollectionViewCell> RuvoRewardsVC::coverCell(ui::CollectionV
 {
     auto cell = collectionView.dequeue<RuvoRewardUnlockedCell>("RuvoRewardUnlockedCell", indexPath);
     if (cell && jsonData) {
-        const auto base = tint(jsonData->sc_theme);
-        const auto decoration = tint(jsonData->sc_secondary_theme);
-        tintWith(*cell->scratchImg, base);
-        tintWith(*cell->rewardImg, decoration);
-        if (!locked) {
-            tintWith(*cell->rewardColumnImg, decoration);
-            const bool threeColumns = Ruvo::scratchCardCount.get() == "3";
-            cell->rewardImg->setHidden(!threeColumns);
-            cell->rewardColumnImg->setHidden(threeColumns);
-        }
-        // A locked card leaves the decorations as the reused cell had them.
+        // A card still to scratch shows the decoration of its span; a locked
+        // card the small one, as a fresh cell has it, whatever a reused cell
+        // showed. Without the reply's colours the cover stays as drawn.
+        const bool large = !locked && Ruvo::scratchCardCount.get() != "3";
+        cell->paint(tint(jsonData->sc_theme), tint(jsonData->sc_secondary_theme), large);
     }
     if (locked)
         setGridHeight(rewardsView->contentSize().height + kFirstPageGridExtra);

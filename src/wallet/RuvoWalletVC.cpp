@@ -169,12 +169,11 @@ std::shared_ptr<ui::TableViewCell> RuvoWalletVC::referralCard(ui::TableView& tab
     if (!cell)
         return cell;
     const auto& referrals = jsonData->referral_data;
-    // Only a first entry that names its currency says what was earned.
-    if (referrals && !referrals->empty() && referrals->front().prize_type) {
-        const auto& first = referrals->front();
-        cell->referralTitle->setText("Total " + *first.prize_type + " Earned from Referrals");
-        cell->referralPoint->setText(std::to_string(first.total_value.value_or(0)) + " " + *first.prize_type);
-    }
+    // Only a first entry that names its currency says what was earned;
+    // without one the card shows no earnings of a wallet shown before.
+    const auto* first = referrals && !referrals->empty() && referrals->front().prize_type ? &referrals->front() : nullptr;
+    cell->referralTitle->setText(first ? "Total " + *first->prize_type + " Earned from Referrals" : "");
+    cell->referralPoint->setText(first ? std::to_string(first->total_value.value_or(0)) + " " + *first->prize_type : "");
     cell->history->addTarget(self(), &RuvoWalletVC::historyAction, ui::ControlEvent::TouchUpInside);
     return cell;
 }

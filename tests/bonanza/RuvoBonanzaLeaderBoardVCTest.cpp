@@ -17,6 +17,7 @@
 #include "platform/ui/Storyboard.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
+#include "support/RowsShown.h"
 #include "core/ScreenRegistration.h"
 
 using namespace ruvo;
@@ -572,4 +573,21 @@ TEST_F(BonanzaLeaderboard, ASlowerReplyOfAnEarlierAppearanceIsDropped)
     test::pumpUntil([] { return false; }, 1.5);
     EXPECT_EQ(row<BonanzaLeaderBoardTimerCell>(*screen, 0)->totalUser->text(), "9");
     EXPECT_EQ(layout(*screen), (std::vector<std::string> { "timer", "podium", "titles", "ranked 4" }));
+}
+
+// The column titles' row, scrolled away and back, used to take the cell of a
+// player's row and keep its font.
+TEST_F(BonanzaLeaderboard, AReusedRowShowsWhatAFreshRowShows)
+{
+    const auto body = reply(40, R"("players":250,"reward_type":"Coins","user_data":{"rank":5,"score":40,"user_name":"Asha"})");
+    auto reused = shown(body);
+    auto& table = *reused->bonanzaListView;
+    const int last = table.numberOfSections() - 1;
+    table.scrollToRow({ last, table.numberOfRows(last) - 1 }, ui::TableView::ScrollPosition::Bottom, false);
+    const auto shownReused = test::rowsShownWhenRefilled(table,
+        [&] { table.scrollToRow({ 0, 0 }, ui::TableView::ScrollPosition::Top, false); });
+    host.navigation->popViewController(false);
+
+    auto fresh = shown(body);
+    EXPECT_EQ(shownReused, test::rowsShown(*fresh->bonanzaListView));
 }

@@ -1,5 +1,6 @@
 #include "GamesHistoryFixture.h"
 
+#include "support/RowsShown.h"
 #include "support/WindowFaults.h"
 
 #include "core/RuvoUtility.h"
@@ -505,3 +506,28 @@ TEST_F(GamesList, OfflineTheAlertsOKLeaves)
 }
 
 } // namespace
+
+// A card reused for a tournament whose time does not read used to keep, for
+// good, the countdown of the tournament it showed before.
+TEST_F(GamesList, AReusedCardShowsWhatAFreshCardOfItsTournamentShows)
+{
+    scriptList({ tournament(1, true, 3600), tournament(2, false, 7200) });
+    auto reused = openList();
+    ASSERT_TRUE(reused);
+    advanceTo(0.6);
+    ASSERT_NE(card(*reused, 0)->quizTime->text(), "");
+
+    auto unread = tournament(3, true, 3600);
+    unread["ends_at"] = "soon";
+    const std::vector<Json> second { unread, tournament(4, true, 900) };
+    const auto shownReused = test::rowsShownWhenRefilled(*reused->gameListView, [&] {
+        scriptList(second);
+        reappear(*reused);
+    });
+    host.navigation->popViewController(false);
+
+    scriptList(second);
+    auto fresh = openList();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(shownReused, test::rowsShown(*fresh->gameListView));
+}

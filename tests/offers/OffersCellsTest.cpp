@@ -12,7 +12,9 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Window.h"
 #include "support/FixedTextModel.h"
+#include "support/RowsShown.h"
 
+#include <algorithm>
 #include <set>
 
 using namespace ruvo;
@@ -99,9 +101,10 @@ TEST_F(OffersCellsMeasuredByTheModel, CellLookCaptionAndHeightByTypeCode)
         { R"("offer_type_code":"voucher","button_text":"get",)" + threeLines, "OffersQuizCell", { "dailyOfferImg" }, "GET", false, 180 },
         { R"("offer_type_code":"bonanza","button_text":"",)" + threeLines, "OffersQuizCell", { "bonanzaImg" }, "", true, 220 },
         { R"("offer_type_code":"bonanza","show_banner":true)", "RuvoQuizLeaderboardImgCell", {}, "", false, ui::TableView::kAutomaticDimension },
-        { R"("offer_type_code":"Quiz","button_text":"start",)" + twoLines, "OffersQuizCell", {}, "", false, 180 },
-        { R"("offer_type_code":"quiz ",)" + twoLines, "OffersQuizCell", {}, "", false, 180 },
-        { twoLines, "OffersQuizCell", {}, "", false, 180 },
+        { R"("offer_type_code":"invite_earn",)" + twoLines, "OffersQuizCell", { "inviteEventImg" }, "", true, 190 },
+        { R"("offer_type_code":"Quiz","button_text":"start",)" + twoLines, "OffersQuizCell", {}, "", true, 180 },
+        { R"("offer_type_code":"quiz ",)" + twoLines, "OffersQuizCell", {}, "", true, 180 },
+        { twoLines, "OffersQuizCell", {}, "", true, 180 },
     };
     std::string offers;
     for (const auto& c : cases)
@@ -238,7 +241,6 @@ TEST_F(OffersCells, UnknownTypeEmptiesAReusedCard)
     ASSERT_TRUE(settled(*screen));
     auto before = card(*screen, 0);
     ASSERT_TRUE(before);
-    before->playBtn->setHidden(true);
     test::pump();
 
     scriptAppInfo(appInfo(R"({"offer_type_code":"spin_wheel","title":"Spin"})"));
@@ -256,7 +258,7 @@ TEST_F(OffersCells, UnknownTypeEmptiesAReusedCard)
     for (const auto& mark : { cell->quizImg, cell->gameZone, cell->diwaliStamp, cell->inviteEventImg,
              cell->dailyOfferImg, cell->bonanzaImg })
         EXPECT_TRUE(mark->image()) << mark->name() << " keeps its picture";
-    EXPECT_TRUE(cell->playBtn->isHidden()) << "hidden state left alone";
+    EXPECT_TRUE(cell->playBtn->isHidden()) << "no caption without a text";
     // A download started for the old row cannot fill the emptied card.
     test::pumpUntil([] { return false; }, 0.3);
     EXPECT_FALSE(cell->currencyImg->image());
@@ -397,4 +399,53 @@ TEST_F(OffersCells, AReusedCardShowsNoPictureOfTheOfferBefore)
     auto quiz = card(*screen, 0);
     ASSERT_TRUE(quiz);
     EXPECT_EQ(quiz->currencyLbl->text(), "");
+}
+
+// The list reuses its cards at each appearance, for whatever offers the reply
+// then holds, in another theme too: a reused card used to keep the hidden
+// play caption of a daily offer without a button text when it showed a
+// quiz, game or referral, its earlier theme's colours, and the pop-over and
+// ticks of the days it showed before.
+TEST_F(OffersCells, AReusedCardShowsWhatAFreshCardOfItsOfferShows)
+{
+    const auto coin = url("/images/coin.png");
+    const auto gold = url("/images/gold.png");
+    const auto first = appInfo(R"({"offer_type_code":"daily_offer","title":"Daily","description":"d"},)"
+                               R"({"offer_type_code":"checkin","total_streak":3,"streak":2,"button_text":"go",)"
+                               R"("milestones":[{"value":"3","min_price":1,"max_price":5}]},)"
+                               R"({"offer_type_code":"bonanza","title":"Bonanza","button_text":""},)"
+                               R"({"offer_type_code":"invite_earn_gamification","button_text":"invite",)"
+                               R"("current_level":"Gold","current_level_icon_url":")" + gold + R"(",)"
+                               R"("currency_label":"Coins","currency_icon_url":")" + coin + R"("},)"
+                               R"({"offer_type_code":"daily_offer","button_text":"claim"})",
+        R"("bg_theme":"#AA3300")");
+    const auto second = appInfo(R"({"offer_type_code":"quiz","title":"Quiz","description":"q"},)"
+                                R"({"offer_type_code":"checkin","total_streak":3,"streak":0,)"
+                                R"("milestones":[{"value":"2","min_price":2,"max_price":9}]},)"
+                                R"({"offer_type_code":"invite_earn","title":"Invite","button_text":"join"},)"
+                                R"({"offer_type_code":"game","title":"Game"},)"
+                                R"({"offer_type_code":"spin_wheel","title":"Spin"})",
+        R"("bg_theme":"#0066AA")");
+
+    scriptAppInfo(first);
+    auto reused = open();
+    ASSERT_TRUE(settled(*reused));
+    host.window->layoutIfNeeded();
+    // The prize day's pop-over, opened by a tap.
+    auto checkin = std::dynamic_pointer_cast<CheckinOfferCell>(row(*reused, 1));
+    ASSERT_TRUE(checkin);
+    checkin->checkinView->select({ 0, 2 });
+    test::settleRequests();
+
+    const auto shownReused = test::rowsShownWhenRefilled(*reused->offerListView, [&] {
+        scriptAppInfo(second);
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        host.navigation->popViewController(false);
+        ASSERT_TRUE(settled(*reused));
+    });
+    host.navigation->popViewController(false);
+
+    auto fresh = open();
+    ASSERT_TRUE(settled(*fresh));
+    EXPECT_EQ(shownReused, test::rowsShown(*fresh->offerListView));
 }

@@ -5,10 +5,12 @@
 #include "core/models/RuvoOfferTypeCode.h"
 #include "offers/CheckinCollectionViewCell.h"
 #include "offers/CheckinOfferCell.h"
+#include "offers/OfferCardStyle.h"
 #include "offers/RuvoDailyOffersDetailCell.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "offers/RuvoOffersDetailVC.h"
 #include "platform/ui/CollectionView.h"
+#include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
@@ -129,6 +131,63 @@ TEST_F(OffersLayout, TheTermsPanelTakesItsTextsHeightAndScrollsALongOne)
         const auto panel = screen->termMiddleView->frame();
         EXPECT_GE(panel.y(), 0);
         EXPECT_LE(panel.maxY(), host.window->bounds().height());
+        host.navigation->popViewController(false);
+    }
+}
+
+// A long button title used to take the whole bottom line of its card, over
+// the currency's icon, and leave the currency's name no width.
+TEST_F(OffersLayout, ALongCaptionLeavesTheCurrencyItsRoom)
+{
+    const std::string cut(80, 'W');
+    const struct {
+        std::string offer; // members after the type code
+        const char* name;
+        int lines;
+        bool cutCaption;
+        bool cutName;
+    } cases[] = {
+        { R"("offer_type_code":"checkin","total_streak":3,"button_text":"Check in and collect today's bonus")", "Coins", 2,
+            false, false },
+        { R"("offer_type_code":"checkin","total_streak":3,"button_text":")" + cut + "\"", "Coins", 2, true, false },
+        { R"("offer_type_code":"checkin","total_streak":3,"button_text":"Check in and collect today's bonus")",
+            "Super shopping reward points of the festive season", 2, true, true },
+        { R"("offer_type_code":"daily_offer","button_text":"Claim your voucher for the whole weekend")", "Coins", 2, false,
+            false },
+        { R"("offer_type_code":"checkin","total_streak":3)", "Coins", 1, false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offer + " / " + c.name);
+        scriptAppInfo(appInfo("{" + c.offer + R"(,"title":"Daily check-in","description":"Check in every day",)"
+            + R"("currency_label":")" + c.name + R"(","currency_icon_url":")" + url("/images/coin.png") + "\"}"));
+        auto screen = open();
+        ASSERT_TRUE(settled(*screen));
+        test::settleRequests();
+        host.window->layoutIfNeeded();
+        auto card = row(*screen, 0);
+        ASSERT_TRUE(card);
+        auto icon = card->find<ui::ImageView>("currencyImg");
+        auto name = card->find<ui::Label>("currencyLbl");
+        auto caption = card->find<ui::Label>(c.offer.find("checkin") != std::string::npos ? "checkinBtn" : "playBtn");
+        ASSERT_TRUE(icon && name && caption);
+        auto pill = caption->superview();
+        ASSERT_TRUE(pill && !pill->isHidden() && !caption->isHidden());
+        EXPECT_LE(icon->frame().maxX(), name->frame().x()) << "the icon before the name";
+        EXPECT_LT(name->frame().maxX(), pill->frame().x()) << "the caption after the name";
+        const auto nameText = name->textLayout(name->frame().size);
+        EXPECT_GT(name->frame().width(), 0);
+        EXPECT_EQ(nameText.isTruncated(), c.cutName);
+        EXPECT_GE(pill->frame().width(), OfferCardStyle::kCaptionWidth);
+        EXPECT_EQ(caption->frame(), (graphics::Rect { OfferCardStyle::kPadding, 0,
+                                        pill->frame().width() - 2 * OfferCardStyle::kPadding, pill->frame().height() }))
+            << "the text kept off the pill's sides";
+        const auto captionText = caption->textLayout(caption->frame().size);
+        EXPECT_EQ(captionText.lineCount(), c.lines);
+        EXPECT_EQ(captionText.isTruncated(), c.cutCaption);
+        EXPECT_LE(captionText.size().height, caption->frame().height()) << "its lines inside the caption";
+        if (!c.cutCaption && !c.cutName) {
+            EXPECT_EQ(faults(), "");
+        }
         host.navigation->popViewController(false);
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/TableView.h"
 #include "rewards/RuvoRewardsVC.h"
+#include "support/RowsShown.h"
 #include "wallet/RuvoWalletVC.h"
 
 using namespace ruvo;
@@ -357,4 +358,30 @@ TEST_F(OffersDetail, ARefreshedRowShowsNoPictureOfTheOfferBefore)
     ASSERT_EQ(prizeDay(), day) << "the day, filled again";
     EXPECT_FALSE(day->checkinImg->isHidden());
     EXPECT_FALSE(day->checkinImg->image());
+}
+
+// A refresh whose offer has no details, end date or banner used to leave the
+// row with the texts of the offer before and the height of its banner.
+TEST_F(OffersDetail, ARefreshedRowShowsWhatAFreshRowOfItsOfferShows)
+{
+    const auto banner = servePicture("/images/square-banner.png", { 300, 300 });
+    const std::string days = R"("total_streak":3,"streak":1)";
+    auto screen = open(decoded(appInfo(checkin(days + R"(,"details":"<p>Bring a friend</p>",)"
+                           + R"("ends_at":"2026-12-31T18:30:00.000+0000","image_url":")" + banner + "\""))),
+        0);
+    ASSERT_TRUE(row(*screen));
+    ASSERT_TRUE(test::pumpUntil([&] { return row(*screen)->mainImage != nullptr; })) << "the banner sized the row";
+    const auto after = appInfo(checkin(days + R"(,"checked_in":true)"));
+    sandbox().script("GET", "/api/checkin", { .status = 200, .body = R"({"success":true})" });
+    sandbox().script("GET", "/api/v7/ruvo_app_info", { .status = 200, .body = after });
+    const auto reused = test::rowsShownWhenRefilled(*screen->offerDetailView, [&] {
+        row(*screen)->checkinBtn->sendActions(ui::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(test::pumpUntil([&] { return row(*screen)->checkinBtn->currentTitle() == "CHECKED IN"; }));
+    });
+    host.navigation->dismiss(false);
+    host.navigation->popViewController(false);
+
+    auto fresh = open(decoded(after), 0);
+    ASSERT_TRUE(row(*fresh));
+    EXPECT_EQ(reused, test::rowsShown(*fresh->offerDetailView));
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "quiz/RuvoQuizHistoryViewController.h"
 #include "quiz/RuvoQuizListViewController.h"
+#include "support/RowsShown.h"
 
 using namespace ruvo;
 
@@ -349,3 +350,28 @@ TEST_F(QuizListTest, ACardAndItsPlayButtonOpenTheQuizHome)
 }
 
 } // namespace
+
+// A card reused for a quiz whose time does not read used to keep, for good,
+// the countdown of the quiz it showed before.
+TEST_F(QuizListTest, AReusedCardShowsWhatAFreshCardOfItsQuizShows)
+{
+    scriptList({ quiz(1, true, 3600), quiz(2, false, 7200) });
+    auto reused = openList();
+    ASSERT_TRUE(reused);
+    advanceTo(0.6);
+    ASSERT_NE(card(*reused, 0)->quizTime->text(), "");
+
+    auto unread = quiz(3, true, 3600);
+    unread["ends_at"] = "soon";
+    const std::vector<Json> second { unread, quiz(4, true, 900) };
+    const auto shownReused = test::rowsShownWhenRefilled(*reused->quizListView, [&] {
+        scriptList(second);
+        reappear(*reused);
+    });
+    host.navigation->popViewController(false);
+
+    scriptList(second);
+    auto fresh = openList();
+    ASSERT_TRUE(fresh);
+    EXPECT_EQ(shownReused, test::rowsShown(*fresh->quizListView));
+}

@@ -14,6 +14,7 @@
 #include "referrals/RuvoInviteEarnDateCell.h"
 #include "referrals/RuvoInviteEarnDetail.h"
 #include "referrals/RuvoInviteEarnEventListCell.h"
+#include "support/RowsShown.h"
 
 #include <algorithm>
 
@@ -393,4 +394,23 @@ TEST_F(InviteEarnDetail, AClosedScreenIsReleasedWhileItsOfferLoads)
     auto screen = push<RuvoInviteEarnDetail>("RuvoInviteEarnDetail", [](RuvoInviteEarnDetail& detail) { detail.offerId = 57; });
     ASSERT_TRUE(requested("/api/offer_details/57"));
     EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen)));
+}
+
+// Rows filled for another offer used to keep the currency icon, end date and
+// terms of the offer they showed before when the new one had none.
+TEST_F(InviteEarnDetail, AReusedRowShowsWhatAFreshRowOfItsOfferShows)
+{
+    const auto events = std::string(R"("offer_events":[)") + kEventB + "," + kEventB + "]";
+    const auto reply = appInfo(offer(events + R"(,"ends_at":"2024-03-04T23:30:00.000-05:00","details":"<p>D</p>")")
+        + R"(,{"id":108,"offer_type_code":"invite_earn","title":"Other","currency_label":"Coins",)" + events + "}");
+    auto reused = openFromList(reply, 0);
+    test::settleRequests();
+    const auto shownReused = test::rowsShownWhenRefilled(*reused->earnView, [&] {
+        reused->getindex = 1;
+        reused->earnView->reloadData();
+    });
+    host.navigation->popToRootViewController(false);
+
+    auto fresh = openFromList(reply, 1);
+    EXPECT_EQ(shownReused, test::rowsShown(*fresh->earnView));
 }

@@ -9,11 +9,13 @@
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Touch.h"
+#include "platform/ui/Window.h"
 #include "referrals/InviteDetailBannerCell.h"
 #include "referrals/InviteDetailsSharingOptCell.h"
 #include "referrals/ReferralHistoryVC.h"
 #include "referrals/RuvoInviteEarnDetailsVC.h"
 #include "referrals/ShareOptionsCell.h"
+#include "support/RowsShown.h"
 
 #include <algorithm>
 
@@ -162,7 +164,6 @@ TEST_F(InviteDetails, LoadsItsOfferAndShowsTheBannerAndTheChannels)
     auto& table = *screen->inviteAndEarnDetailsListView;
     ASSERT_EQ(table.numberOfRows(0), 1);
     ASSERT_EQ(table.numberOfRows(1), 1);
-    EXPECT_EQ(table.rectForRow({ 0, 0 }).height(), 550);
     EXPECT_EQ(table.rectForRow({ 1, 0 }).height(), 550);
     EXPECT_EQ(table.rectForRow({ 0, 0 }).y(), 10) << "under a 10-point header";
     auto header = table.headerView(0);
@@ -427,4 +428,58 @@ TEST_F(InviteDetails, AReusedChannelShowsNoEarlierChannelsIcon)
         EXPECT_FALSE(shown->icon->image());
     }
     EXPECT_GT(reused, 0) << "items that showed an icon are reused";
+}
+
+// The share band used to sit at the foot of a 550-point banner row, some 195
+// points under the sample's texts, and pushed the channels down so far that
+// the second line of tiles was cut by the table's edge.
+TEST_F(InviteDetails, TheBandAndTheChannelsFollowTheOffersTexts)
+{
+    auto screen = openById(42);
+    ASSERT_TRUE(loaded(*screen));
+    auto& table = *screen->inviteAndEarnDetailsListView;
+    host.window->layoutIfNeeded();
+    auto banner = row<InviteDetailBannerCell>(table, { 0, 0 });
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->bgView->frame().y(), banner->offerDetails->frame().maxY() + 16) << "the band under the details";
+    EXPECT_EQ(banner->frame().height(), banner->bgView->frame().maxY() + 16) << "the row ends under the band";
+    EXPECT_GE(banner->offerDetails->frame().height(), banner->offerDetails->sizeThatFits({ banner->offerDetails->frame().width(), 0 }).height)
+        << "the details whole";
+
+    auto grid = row<InviteDetailsSharingOptCell>(table, { 1, 0 });
+    ASSERT_TRUE(grid) << "the channels in sight without scrolling";
+    EXPECT_EQ(grid->frame().y(), banner->frame().maxY() + 10) << "under the section's header";
+    grid->collectionView->layoutIfNeeded();
+    ASSERT_EQ(grid->collectionView->numberOfItems(0), 3);
+    const auto shown = table.bounds();
+    for (int index = 0; index < 3; ++index) {
+        auto tile = item(*grid, index);
+        ASSERT_TRUE(tile) << index;
+        SCOPED_TRACE(tile->title->currentTitle());
+        const auto topLeft = tile->convert({ 0, 0 }, &table);
+        const auto bottomRight = tile->convert({ tile->bounds().width(), tile->bounds().height() }, &table);
+        EXPECT_GE(topLeft.y, shown.y());
+        EXPECT_LE(bottomRight.y, shown.maxY()) << "the tile whole in the table's sight";
+    }
+}
+
+// A channel item reused for a channel without a colour used to keep the tile
+// colour of the channel it showed before.
+TEST_F(InviteDetails, AReusedChannelShowsWhatAFreshChannelShows)
+{
+    const auto options = [](const std::string& colour) {
+        std::string list;
+        for (int i = 0; i < 6; ++i)
+            list += std::string(i ? "," : "") + R"({"text":"C)" + std::to_string(i) + "\"" + colour + "}";
+        return R"({"success":true,"offer":{"id":12},"share_options":[)" + list + "]}";
+    };
+    auto cell = sharingCell();
+    cell->configure(decoded(options(R"(,"color":"#FF0000")")), 1);
+    cell->collectionView->layoutIfNeeded();
+    const auto reused
+        = test::itemsShownWhenRefilled(*cell->collectionView, [&] { cell->configure(decoded(options("")), 1); });
+
+    auto fresh = sharingCell();
+    fresh->configure(decoded(options("")), 1);
+    EXPECT_EQ(reused, test::itemsShown(*fresh->collectionView));
 }

@@ -12,6 +12,8 @@
 #include "referrals/RuvoGamificationCell.h"
 #include "referrals/RuvoInviteEarnDateCell.h"
 #include "referrals/RuvoInviteGamificationDetail.h"
+#include "support/RowsShown.h"
+
 
 using namespace ruvo;
 
@@ -248,4 +250,24 @@ TEST_F(GamificationDetail, SharesTheShownOffersLink)
         Ruvo::MAIN_URL.set(url("/api/"));
         host.navigation->popToRootViewController(false);
     }
+}
+
+// Rows filled for another offer used to keep the title, currency, end date
+// and terms of the offer they showed before when the new one had none.
+TEST_F(GamificationDetail, AReusedRowShowsWhatAFreshRowOfItsOfferShows)
+{
+    const std::string bands = R"("offer_prizes":[{"label":"Bronze","min_ref":1,"max_ref":5},{"label":"Silver"}])";
+    const auto reply = appInfo(gamified(bands + R"(,"currency_label":"Coins","currency_icon_url":")" + url("/images/coin.png")
+                                   + R"(","ends_at":"2023-05-01T10:00:00.000+0000","details":"<p>D</p>")")
+        + R"(,{"id":109,"offer_type_code":"invite_earn_gamification",)" + bands + "}");
+    auto reused = open(reply, 0);
+    test::settleRequests();
+    const auto shownReused = test::rowsShownWhenRefilled(*reused->gameView, [&] {
+        reused->getindex = 1;
+        reused->gameView->reloadData();
+    });
+    host.navigation->popToRootViewController(false);
+
+    auto fresh = open(reply, 1);
+    EXPECT_EQ(shownReused, test::rowsShown(*fresh->gameView));
 }

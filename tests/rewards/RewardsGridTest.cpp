@@ -8,6 +8,7 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "rewards/RuvoRewardCell.h"
 #include "rewards/RuvoRewardUnlockedCell.h"
+#include "support/RowsShown.h"
 
 #include <cmath>
 
@@ -85,7 +86,7 @@ TEST_F(RewardsGrid, ACardStillToScratchShowsItsCoverTintedAndTheDecorationOfItsS
     }
 }
 
-TEST_F(RewardsGrid, ALockedCardIsTintedButKeepsItsDecorationsAsTheCellHadThem)
+TEST_F(RewardsGrid, ALockedCardShowsTheSmallDecorationWhateverTheSpan)
 {
     // Two columns: the span rule would show the column decoration instead.
     auto screen = openOn(R"({"locked":true})");
@@ -93,19 +94,38 @@ TEST_F(RewardsGrid, ALockedCardIsTintedButKeepsItsDecorationsAsTheCellHadThem)
     ASSERT_TRUE(cell);
     EXPECT_EQ(middleColour(*cell->scratchImg), "#7B61FF");
     EXPECT_EQ(middleColour(*cell->rewardImg), "#FFC82E");
-    EXPECT_EQ(middleColour(*cell->rewardColumnImg), "#000000") << "only the three-column decoration is tinted";
-    EXPECT_FALSE(cell->rewardImg->isHidden()) << "the span rule is not applied";
-    EXPECT_TRUE(cell->rewardColumnImg->isHidden()) << "the span rule is not applied";
+    EXPECT_FALSE(cell->rewardImg->isHidden());
+    EXPECT_TRUE(cell->rewardColumnImg->isHidden());
 }
 
+// Cards of a reply without the cover colours used to be drawn in black.
 TEST_F(RewardsGrid, AReplyWithoutTheCoverColoursLeavesTheCardsAsDrawn)
 {
-    auto screen = openOn(R"({"locked":false,"is_scratched":false},{"locked":true})", R"("sc_theme":"#7B61FF")");
-    for (int index : { 0, 1 }) {
-        auto cell = item<RuvoRewardUnlockedCell>(*screen, index);
-        ASSERT_TRUE(cell);
-        EXPECT_EQ(middleColour(*cell->scratchImg), "#7B61FF");
-        EXPECT_EQ(middleColour(*cell->rewardImg), "#000000");
+    // The cover as drawn: a silver base, its decorations a darker silver.
+    const std::string silver = "#D9D9DE";
+    const std::string darker = "#A8A8B5";
+    const struct {
+        const char* members;
+        std::string base;
+        std::string decoration;
+    } cases[] = {
+        { "", silver, darker },
+        { R"("sc_theme":"#7B61FF")", "#7B61FF", darker },
+        { R"("sc_secondary_theme":"#FFC82E")", silver, "#FFC82E" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.members);
+        sandbox().clearRequests();
+        auto screen = openOn(R"({"locked":false,"is_scratched":false},{"locked":true})", c.members);
+        for (int index : { 0, 1 }) {
+            auto cell = item<RuvoRewardUnlockedCell>(*screen, index);
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(middleColour(*cell->scratchImg), c.base);
+            const auto& decoration = index == 0 ? cell->rewardColumnImg : cell->rewardImg;
+            EXPECT_FALSE(decoration->isHidden());
+            EXPECT_EQ(middleColour(*decoration), c.decoration);
+        }
+        host.navigation->popViewController(false);
     }
 }
 
@@ -218,4 +238,33 @@ TEST_F(RewardsGrid, AWalletRefusalShowsTheServersMessage)
     EXPECT_EQ(alert()->message(), "Wallet is resting");
     EXPECT_EQ(alert()->actionTitles(), (std::vector<std::string> { "OK" }));
     EXPECT_EQ(screen->walletData->numberOfItems(0), 0);
+}
+
+// The grid reuses its cards at each appearance: a card reused for a locked
+// one used to keep the decoration its span had chosen, and a card of a reply
+// without the cover colours the colours of the reply before.
+TEST_F(RewardsGrid, AReusedCardShowsWhatAFreshCardOfItsOfferShows)
+{
+    const auto logo = url("/images/coin.png");
+    const auto first = rewardsPage(R"({"locked":false,"is_scratched":false},{"locked":true},)"
+                                   R"({"is_scratched":true,"value":5,"reward_logo":")" + logo + R"("},)"
+                                   R"({"locked":false,"is_scratched":false})",
+        kCoverColours);
+    const auto second = rewardsPage(R"({"locked":true},{"locked":false,"is_scratched":false},)"
+                                    R"({"is_scratched":true,"value":7},{"locked":true})");
+    scriptFirstPage(first);
+    auto reused = open();
+    ASSERT_TRUE(pagesShown());
+    test::settleRequests();
+
+    const auto shownReused = test::itemsShownWhenRefilled(*reused->rewardsView, [&] {
+        scriptFirstPage(second);
+        comeBack(reused);
+        ASSERT_TRUE(pagesShown(2));
+    });
+    host.navigation->popViewController(false);
+
+    auto fresh = open();
+    ASSERT_TRUE(pagesShown());
+    EXPECT_EQ(shownReused, test::itemsShown(*fresh->rewardsView));
 }

@@ -155,28 +155,43 @@ TEST_F(RewardsScreen, OnlyAShortGridScrollsThePageBackToTheTop)
     }
 }
 
+// Without the reply's colours the cover used to be drawn in black: its
+// pictures are left as drawn, also after a reply that tinted them.
 TEST_F(RewardsScreen, TheCoverIsRenderedInTheReplysColoursForTheCardsOnly)
 {
+    // The pictures as drawn, a darker silver than the panel.
+    const std::string drawn = "#A8A8B5";
     const struct {
         std::string members;
-        const char* base;
-    } cases[] = { { kCoverColours, "#7B61FF" }, { "", "#000000" } };
-    for (const auto& c : cases) {
+        std::string icon;
+        std::string reward;
+    } cases[] = {
+        { kCoverColours, "#7B61FF", "#FFC82E" },
+        { "", drawn, drawn },
+        { R"("sc_secondary_theme":"#FFC82E")", drawn, "#FFC82E" },
+        { R"("sc_theme":"#7B61FF")", "#7B61FF", drawn },
+    };
+    std::shared_ptr<RuvoRewardsVC> screen;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
         SCOPED_TRACE(c.members);
-        sandbox().clearRequests();
         Ruvo::scratchCardImage.set(nullptr);
         scriptFirstPage(rewardsPage(scratchedCards(1), c.members));
-        auto screen = open();
-        ASSERT_TRUE(pagesShown());
+        if (screen)
+            comeBack(screen);
+        else
+            screen = open();
+        ASSERT_TRUE(pagesShown(i + 1));
         const auto cover = Ruvo::scratchCardImage.get();
         ASSERT_TRUE(cover);
         EXPECT_EQ(cover->size(), screen->scratchView->frame().size);
-        // The middle of the base picture; without sc_theme it stays as drawn.
-        const auto picture = screen->scratchImg->frame();
-        EXPECT_TRUE(pixelIs(*cover, picture.x() + picture.width() / 2, picture.y() + picture.height() / 2, c.base));
+        for (const auto& [picture, colour] : { std::pair { screen->scratchImg, c.icon }, { screen->rewardimg, c.reward } }) {
+            const auto frame = picture->frame();
+            EXPECT_TRUE(pixelIs(*cover, frame.x() + frame.width() / 2, frame.y() + frame.height() / 2, colour))
+                << picture->name() << " " << colour;
+        }
         EXPECT_TRUE(screen->scratchView->isHidden());
         EXPECT_FALSE(store::DefaultsStore::standard().data("scratch_Img")) << "the stored cover is the pop-ups'";
-        host.navigation->popViewController(false);
     }
 }
 

@@ -1,12 +1,14 @@
 #include "WalletScreenFixture.h"
 
 #include "core/RuvoUtility.h"
+#include "platform/json/Decoder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
 #include "referrals/ReferralHistoryVC.h"
+#include "support/RowsShown.h"
 #include "wallet/GiftCardVC.h"
 #include "wallet/RuvoWalletBalanceCell.h"
 #include "wallet/RuvoWalletVC.h"
@@ -15,6 +17,7 @@
 #include "wallet/WalletTransactionVC.h"
 
 #include <ruvo/RuvoSDKClosedListener.h>
+
 
 using namespace ruvo;
 
@@ -409,4 +412,24 @@ TEST_F(WalletScreen, AFailedLoadLeavesAUsableScreen)
         EXPECT_TRUE(ui::tap(screen->backBtn));
         EXPECT_EQ(host.navigation->topViewController(), host.root) << "back works";
     }
+}
+
+// The referral card of a wallet whose referrals name no currency used to
+// keep the earnings of the wallet it showed before.
+TEST_F(WalletScreen, AReusedCardShowsWhatAFreshCardOfItsEntryShows)
+{
+    auto reused = shown(wallet(std::string(kCash) + "," + kCoins, std::string(kActiveCoins) + "," + kReferrals));
+    auto second = wallet(std::string(kCoins) + "," + kCash, R"("referral_data":[{"total_value":4}])");
+    // As the sandbox serves it, with its own address for the pictures.
+    for (auto at = second.find("{{base}}"); at != std::string::npos; at = second.find("{{base}}"))
+        second.replace(at, 8, url(""));
+    const auto shownReused = test::rowsShownWhenRefilled(*reused->walletListView, [&] {
+        reused->jsonData = json::Decoder::decode<RuvoWalletModel>(second);
+        ASSERT_TRUE(reused->jsonData);
+        reused->walletListView->reloadData();
+    });
+    host.navigation->popViewController(false);
+
+    auto fresh = shown(second);
+    EXPECT_EQ(shownReused, test::rowsShown(*fresh->walletListView));
 }

@@ -12,18 +12,39 @@
 
 #include <ruvo/Ruvo.h>
 
+#include <map>
+#include <tuple>
+
 namespace ruvo {
 
 namespace {
 
-// A shape for tinting: opaque where it is drawn, transparent elsewhere.
+// A shape for tinting: opaque where it is drawn, transparent elsewhere;
+// untinted, a darker silver. Drawn once per shape and screen scale: a
+// template shows it again as drawn after every tint.
 std::shared_ptr<const graphics::Image> shape(graphics::Size size, double cornerRadius)
 {
-    return graphics::ImageRenderer(size, device::Device::current().facts().screenScale)
-        .image([&](graphics::GraphicsContext& context) {
-            context.setFillColor(graphics::Color::black());
+    static std::map<std::tuple<double, double, double, double>, std::shared_ptr<const graphics::Image>> drawn;
+    const double scale = device::Device::current().facts().screenScale;
+    auto& picture = drawn[{ size.width, size.height, cornerRadius, scale }];
+    if (!picture) {
+        picture = graphics::ImageRenderer(size, scale).image([&](graphics::GraphicsContext& context) {
+            context.setFillColor(ScratchCoverTemplate::kPictureColor);
             context.fillRoundedRect({ {}, size }, cornerRadius, graphics::kAllCorners);
         });
+    }
+    return picture;
+}
+
+// A coin over a gift box.
+std::shared_ptr<const graphics::Image> coverIcon()
+{
+    return shape({ 100, 100 }, 50);
+}
+
+std::shared_ptr<const graphics::Image> coverReward()
+{
+    return shape({ 60, 60 }, 8);
 }
 
 } // namespace
@@ -33,13 +54,12 @@ ScratchCoverTemplate::Outlets ScratchCoverTemplate::add(ui::View& parent, graphi
 {
     Outlets outlets;
     outlets.scratchView = parent.add("scratchView", { origin, kSize });
-    outlets.scratchView->setBackgroundColor(graphics::Color { 0.85, 0.85, 0.87, 1 });
+    outlets.scratchView->setBackgroundColor(kPanelColor);
     outlets.scratchView->setHidden(true);
-    // A coin over a gift box.
     outlets.icon = outlets.scratchView->add<ui::ImageView>(iconName, { 75, 40, 100, 100 });
-    outlets.icon->setImage(shape({ 100, 100 }, 50));
+    outlets.icon->setImage(coverIcon());
     outlets.reward = outlets.scratchView->add<ui::ImageView>(rewardName, { 95, 160, 60, 60 });
-    outlets.reward->setImage(shape({ 60, 60 }, 8));
+    outlets.reward->setImage(coverReward());
     return outlets;
 }
 
@@ -66,6 +86,9 @@ void ScratchCoverTemplate::render(const Outlets& outlets, const Tints& tints, bo
 {
     auto& scratchView = *outlets.scratchView;
     scratchView.setHidden(false);
+    // A reply without a colour shows the picture as drawn, not in the colour of the reply before.
+    outlets.icon->setImage(coverIcon());
+    outlets.reward->setImage(coverReward());
     if (tints.icon)
         TintedPicture::tint(*outlets.icon, *tints.icon);
     if (tints.reward)

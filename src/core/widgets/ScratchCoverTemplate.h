@@ -26,6 +26,9 @@ public:
 
     // The panel is 250 points square, as the cards that paint it.
     static constexpr graphics::Size kSize { 250, 250 };
+    // The cover as drawn, untinted: a silver panel, its pictures a darker silver.
+    static constexpr graphics::Color kPanelColor { 0.85, 0.85, 0.87, 1 };
+    static constexpr graphics::Color kPictureColor { 0.66, 0.66, 0.71, 1 };
 
     struct Outlets {
         std::shared_ptr<ui::View> scratchView;
@@ -42,7 +45,7 @@ public:
     // cover: a yellow face of `size`.
     static std::shared_ptr<const graphics::Image> smiley(graphics::Size size);
 
-    // The colour each picture is redrawn in; none leaves it as it is.
+    // The colour each picture is redrawn in; none leaves it as drawn.
     struct Tints {
         std::optional<graphics::Color> icon;
         std::optional<graphics::Color> reward;
@@ -51,8 +54,9 @@ public:
     // and 20 (reward).
     static Tints lightenedPrimary();
 
-    // Shows the template, tints its pictures, renders it at the main
-    // screen's scale, hides it again, and makes the image
+    // Shows the template, tints its pictures as drawn (an earlier tint is
+    // not kept), renders it at the main screen's scale, hides it again, and
+    // makes the image
     // Ruvo::scratchCardImage, and with `storeAsScratchImg` its PNG the stored
     // "scratch_Img" too; when no image could be made, the earlier cover stays.
     static void render(const Outlets& outlets, const Tints& tints, bool storeAsScratchImg);
