@@ -179,9 +179,15 @@ void GiftCardVC::handleGiftCardsReply(std::optional<GiftCardModel> reply)
         ScreenAlert::show(*this, *jsonData->message);
 }
 
+bool GiftCardVC::listsCatalogue() const
+{
+    // A refused catalogue's cards are none to buy, whatever reloads the table later.
+    return jsonData && jsonData->success;
+}
+
 const GiftCardData* GiftCardVC::cardAt(std::int64_t index) const
 {
-    return jsonData ? jsonData->cardAt(index) : nullptr;
+    return listsCatalogue() ? jsonData->cardAt(index) : nullptr;
 }
 
 void GiftCardVC::currencyAction(ui::Button& sender)
@@ -272,7 +278,7 @@ int GiftCardVC::numberOfSections(ui::TableView&)
 
 int GiftCardVC::numberOfRows(ui::TableView&, int)
 {
-    return jsonData && jsonData->gift_cards ? static_cast<int>(jsonData->gift_cards->size()) : 0;
+    return listsCatalogue() && jsonData->gift_cards ? static_cast<int>(jsonData->gift_cards->size()) : 0;
 }
 
 std::shared_ptr<ui::TableViewCell> GiftCardVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)

@@ -88,6 +88,7 @@ private:
     void fetchGiftCards();
     void handleGiftCardsReply(std::optional<GiftCardModel> reply);
     void handlePurchaseReply(std::optional<GiftCardPurchase::Reply> reply);
+    bool listsCatalogue() const;
     const GiftCardData* cardAt(std::int64_t index) const;
     std::shared_ptr<GiftCardVC> self();
 

@@ -536,3 +536,32 @@ TEST_F(GiftCards, OfflineAtLoadAsksForNothing)
     EXPECT_TRUE(screen->loaderLbl->isHidden());
     EXPECT_TRUE(sandbox().requests().empty());
 }
+
+// Opened without a balance, the list waits on the catalogue and the wallet;
+// the wallet's reload used to list the cards of a catalogue refused before it,
+// with buy buttons that worked.
+TEST_F(GiftCards, ARefusedCatalogueListsNoCardWhicheverReplyLandsLast)
+{
+    const std::string refused = R"({"success":false,"message":"Closed today","gift_cards":[)" + std::string(kBookCard)
+        + "," + kUnlabelled + "]}";
+    for (const bool walletLast : { true, false }) {
+        SCOPED_TRACE(walletLast ? "the wallet lands last" : "the catalogue lands last");
+        sandbox().script("GET", "/api/gift_cards", { 200, refused, {}, walletLast ? 0.0 : 0.4 });
+        sandbox().script("GET", "/api/v1/web_wallet",
+            { 200, wallet(R"({"reward_type":"Coins","balance":1500})"), {}, walletLast ? 0.4 : 0.0 });
+        auto screen = openList("");
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonData && screen->jsonWalletData; }));
+        test::pump();
+        EXPECT_EQ(alertMessage(), "Closed today");
+        EXPECT_EQ(screen->balance->text(), "1500 Coins");
+        EXPECT_EQ(screen->giftCardListView->numberOfRows(0), 0);
+        EXPECT_EQ(screen->numberOfRows(*screen->giftCardListView, 0), 0);
+        ui::Button bookButton;
+        bookButton.setTag(0);
+        screen->currencyAction(bookButton);
+        EXPECT_TRUE(screen->buyGiftCard->isHidden()) << "no pop-up for a refused card";
+        if (auto shownAlert = alert())
+            shownAlert->tap("OK");
+        host.navigation->popViewController(false);
+    }
+}
