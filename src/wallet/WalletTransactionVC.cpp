@@ -139,7 +139,9 @@ void WalletTransactionVC::fetchWallet()
 
 void WalletTransactionVC::handleWalletReply(std::optional<RuvoWalletModel> reply)
 {
-    if (!reply)
+    // A refused refresh would put a wallet of nothing behind a header that
+    // still shows the opener's: the screen keeps the wallet it has.
+    if (!reply || !reply->success)
         return;
     // Opened by a currency label: the list shows that currency, so the header
     // and the redeem route follow it.

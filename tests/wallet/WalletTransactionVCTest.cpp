@@ -7,6 +7,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
 #include "wallet/GiftCardVC.h"
+#include "wallet/WalletEntryStyle.h"
 #include "wallet/WalletRedeemVC.h"
 #include "wallet/WalletTransactionCell.h"
 #include "wallet/WalletTransactionVC.h"
@@ -477,4 +478,39 @@ TEST_F(TransactionsScreen, OfflineItSendsNothingAndSaysNothing)
     EXPECT_FALSE(screen->loaderLbl->isHidden());
     EXPECT_FALSE(alert());
     EXPECT_TRUE(sandbox().requests().empty());
+}
+
+// The screen's own refresh, refused, used to replace the opener's wallet: the
+// header went on showing the opener's cash with Redeem on, or showed nothing
+// to redeem, and Redeem opened a redemption without the balance.
+TEST_F(TransactionsScreen, ARefusedWalletRefreshKeepsTheWalletShown)
+{
+    const char* refusals[] = {
+        R"({"success":false})",
+        R"({"success":false,"message":"Try later","wallet_data":[{"reward_type":"Coins","balance":0},)"
+        R"({"reward_type":"Cash","balance":0,"is_redeemable":false}]})",
+    };
+    scriptLogs(logs(""));
+    for (const char* refused : refusals) {
+        SCOPED_TRACE(refused);
+        sandbox().clearRequests();
+        scriptWallet(refused);
+        auto screen = openFromCard(wallet(std::string(kCoinsWallet) + "," + kCashWallet), 1);
+        ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/v1/web_wallet", 10));
+        test::settleRequests();
+        comeBack(screen);
+        test::settleRequests();
+        EXPECT_FALSE(alert()) << "a refresh says nothing";
+        EXPECT_EQ(screen->balance->text(), "\u20B9" "500");
+        EXPECT_TRUE(screen->redeem->isEnabled());
+        EXPECT_EQ(lastPrizeType(), "Cash");
+        ASSERT_TRUE(ui::tap(screen->redeem));
+        auto redeem = pushed<WalletRedeemVC>();
+        ASSERT_TRUE(redeem);
+        const auto* entry = WalletEntryStyle::entryAt(redeem->jsonWallet, redeem->getindex);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->reward_type, "Cash");
+        EXPECT_EQ(entry->balance, 500);
+        host.navigation->popToViewController(host.root, false);
+    }
 }
