@@ -514,3 +514,46 @@ TEST_F(TransactionsScreen, ARefusedWalletRefreshKeepsTheWalletShown)
         host.navigation->popToViewController(host.root, false);
     }
 }
+
+// A refresh that lists the wallets in another order used to leave the screen
+// on the old index: the header on another currency than the list.
+TEST_F(TransactionsScreen, AWalletRefreshKeepsTheCurrencyShownWhateverItsOrder)
+{
+    struct Case {
+        const char* what;
+        std::string refresh;
+        const char* balance;
+        std::int64_t index;
+    };
+    const Case cases[] = {
+        { "cash listed first", wallet(R"({"reward_type":"Cash","balance":700,"is_redeemable":true},)" + std::string(kCoinsWallet)),
+            "\u20B9" "700", 0 },
+        { "cash listed last of three",
+            wallet(R"({"reward_type":"Stars","balance":3},)" + std::string(kCoinsWallet)
+                + R"(,{"reward_type":"Cash","balance":700,"is_redeemable":true})"),
+            "\u20B9" "700", 2 },
+        { "no cash listed: the wallet as it was", wallet(kCoinsWallet), "\u20B9" "500", 1 },
+    };
+    scriptLogs(logs(""));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearRequests();
+        scriptWallet(c.refresh);
+        auto screen = openFromCard(wallet(std::string(kCoinsWallet) + "," + kCashWallet), 1);
+        ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/v1/web_wallet", 10));
+        test::settleRequests();
+        comeBack(screen);
+        test::settleRequests();
+        EXPECT_EQ(screen->getindex, c.index);
+        EXPECT_EQ(screen->balance->text(), c.balance);
+        EXPECT_EQ(lastPrizeType(), "Cash") << "the logs asked for stay the cash ones";
+        EXPECT_EQ(requestsTo("/api/web_cash_transactions"), 2);
+        ASSERT_TRUE(ui::tap(screen->redeem));
+        auto redeem = pushed<WalletRedeemVC>();
+        ASSERT_TRUE(redeem);
+        const auto* entry = WalletEntryStyle::entryAt(redeem->jsonWallet, redeem->getindex);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->reward_type, "Cash");
+        host.navigation->popToViewController(host.root, false);
+    }
+}
