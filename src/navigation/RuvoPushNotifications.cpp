@@ -78,7 +78,7 @@ std::optional<RuvoRewardPopupData> rewardPopupData(const nlohmann::json& payload
     std::string error;
     auto value = json::parse(*text, &error);
     if (!value) {
-        log::debug("Couldn't parse json: " + error);
+        log::debug("Couldn't parse json " + error);
         return RuvoRewardPopupData {};
     }
     return json::Decoder::decodeValue<RuvoRewardPopupData>(*value);

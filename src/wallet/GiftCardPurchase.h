@@ -11,8 +11,8 @@ namespace ruvo {
 struct GiftCardData;
 
 // A gift-card purchase, POST buy_gift_cards, as the list and the detail
-// screens send it: one at a time per screen, so that a double tap never buys
-// twice.
+// screens send it: one request at a time per purchase, so that a double tap
+// never buys twice.
 class GiftCardPurchase {
 public:
     // The reply, read as plain JSON: "success" only as a Boolean, "message"

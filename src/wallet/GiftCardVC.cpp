@@ -179,9 +179,15 @@ void GiftCardVC::handleGiftCardsReply(std::optional<GiftCardModel> reply)
         ScreenAlert::show(*this, *jsonData->message);
 }
 
+bool GiftCardVC::listsCatalogue() const
+{
+    // A refused catalogue's cards are none to buy, whatever reloads the table later.
+    return jsonData && jsonData->success;
+}
+
 const GiftCardData* GiftCardVC::cardAt(std::int64_t index) const
 {
-    return jsonData ? jsonData->cardAt(index) : nullptr;
+    return listsCatalogue() ? jsonData->cardAt(index) : nullptr;
 }
 
 void GiftCardVC::currencyAction(ui::Button& sender)
@@ -193,6 +199,10 @@ void GiftCardVC::currencyAction(ui::Button& sender)
         ScreenAlert::show(*this, "Not enough balance");
         return;
     }
+    // A new form: a purchase sent from an earlier one neither holds back its
+    // buy nor closes it.
+    m_shownForm = ++m_forms;
+    m_purchase = GiftCardPurchase();
     transparent->setHidden(false);
     buyGiftCard->setHidden(false);
     name->setText(card->name.value_or(""));
@@ -224,17 +234,19 @@ void GiftCardVC::buyAction()
         return;
     }
     m_purchase.send(nameFld->text(), emailFld->text(), skuData, priceData,
-        [weak = std::weak_ptr(self())](std::optional<GiftCardPurchase::Reply> reply) {
+        [weak = std::weak_ptr(self()), form = m_shownForm](std::optional<GiftCardPurchase::Reply> reply) {
             if (auto screen = weak.lock())
-                screen->handlePurchaseReply(std::move(reply));
+                screen->handlePurchaseReply(std::move(reply), form);
         });
 }
 
-void GiftCardVC::handlePurchaseReply(std::optional<GiftCardPurchase::Reply> reply)
+void GiftCardVC::handlePurchaseReply(std::optional<GiftCardPurchase::Reply> reply, std::uint64_t form)
 {
     if (!reply)
         return;
-    if (reply->success)
+    // Only the form it was sent from closes: another card's, or one opened
+    // since, is a purchase the user has yet to send.
+    if (reply->success && form == m_shownForm)
         hideGiftCardView();
     if (reply->message)
         ScreenAlert::show(*this, *reply->message);
@@ -242,6 +254,7 @@ void GiftCardVC::handlePurchaseReply(std::optional<GiftCardPurchase::Reply> repl
 
 void GiftCardVC::hideGiftCardView()
 {
+    m_shownForm = 0;
     transparent->setHidden(true);
     buyGiftCard->setHidden(true);
     nameFld->setText("");
@@ -272,7 +285,7 @@ int GiftCardVC::numberOfSections(ui::TableView&)
 
 int GiftCardVC::numberOfRows(ui::TableView&, int)
 {
-    return jsonData && jsonData->gift_cards ? static_cast<int>(jsonData->gift_cards->size()) : 0;
+    return listsCatalogue() && jsonData->gift_cards ? static_cast<int>(jsonData->gift_cards->size()) : 0;
 }
 
 std::shared_ptr<ui::TableViewCell> GiftCardVC::cellForRow(ui::TableView& tableView, ui::IndexPath indexPath)

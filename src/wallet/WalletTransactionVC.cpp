@@ -26,16 +26,16 @@ namespace ruvo {
 
 namespace {
 
-// The first entry of the currency, else the first entry.
-std::int64_t indexOfCurrency(const RuvoWalletModel& wallet, const std::string& rewardType)
+// The first entry of the currency; none when the wallet lists no such entry.
+std::optional<std::int64_t> indexOfCurrency(const RuvoWalletModel& wallet, const std::string& rewardType)
 {
     if (!wallet.wallet_data)
-        return 0;
+        return std::nullopt;
     for (std::size_t i = 0; i < wallet.wallet_data->size(); ++i) {
         if ((*wallet.wallet_data)[i].reward_type == rewardType)
             return static_cast<std::int64_t>(i);
     }
-    return 0;
+    return std::nullopt;
 }
 
 const std::vector<WalletTransactionAllLogs>* loggedTransactions(const std::optional<WalletTransactionModel>& reply)
@@ -139,12 +139,19 @@ void WalletTransactionVC::fetchWallet()
 
 void WalletTransactionVC::handleWalletReply(std::optional<RuvoWalletModel> reply)
 {
-    if (!reply)
+    // A refused refresh would put a wallet of nothing behind a header that
+    // still shows the opener's: the screen keeps the wallet it has.
+    if (!reply || !reply->success)
         return;
-    // Opened by a currency label: the list shows that currency, so the header
-    // and the redeem route follow it.
-    if (!jsonData)
-        getindex = indexOfCurrency(*reply, rewardType);
+    // The header, the redeem route and the logs stay on the currency shown,
+    // wherever the refresh lists it (a refresh without it leaves the wallet
+    // as it was); opened by a currency label, they follow that label, else
+    // the first entry.
+    const auto* shown = WalletEntryStyle::entryAt(jsonData, getindex);
+    const auto index = indexOfCurrency(*reply, shown && shown->reward_type ? *shown->reward_type : rewardType);
+    if (!index && shown)
+        return;
+    getindex = index.value_or(0);
     jsonData = std::move(reply);
     // The logs may have come first: the header need not wait for the next appearance.
     fillHeader();

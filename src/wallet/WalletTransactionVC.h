@@ -24,7 +24,8 @@ namespace ruvo {
 // The transactions of one currency: a header with the wallet's balance, icon
 // and redeem button, and page 1 of its logs, asked for on every appearance.
 // A wallet card or strip hands it the wallet reply and the entry's index; the
-// facade only a currency label. Either way it refreshes the wallet itself, and
+// facade only a currency label. Either way it refreshes the wallet itself,
+// staying on the currency it shows (a refused refresh changes nothing), and
 // the header follows the wallet it holds; redeem stays off until it has one.
 class WalletTransactionVC : public ui::ViewController,
                             public ui::TableViewDataSource,

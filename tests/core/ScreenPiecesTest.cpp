@@ -5,6 +5,7 @@
 #include "core/widgets/HtmlLabel.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/LoaderLabel.h"
+#include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/models/RuvoReferralCode.h"
 #include "core/widgets/ScreenRequest.h"
@@ -20,8 +21,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/NavigationController.h"
 #include "platform/ui/ViewController.h"
+#include "platform/ui/Window.h"
 #include "support/MainLoop.h"
+#include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
 
@@ -29,6 +33,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 using namespace ruvo;
 
@@ -293,6 +298,59 @@ TEST(ScreenAlert, AlertWithOneOKPresentedAnimatedOnTheScreen)
     EXPECT_EQ(alert->presentedAnimated(), true);
     ASSERT_TRUE(alert->tap("OK"));
     EXPECT_FALSE(screen->presentedViewController());
+}
+
+// The alert may come from a late reply while other screens cover the one
+// that showed it: OK used to pop whatever screen was on top.
+TEST(OfflineAlert, OKLeavesTheScreenThatShowedItAndOnlyWhileItIsInTheStack)
+{
+    enum class Where { OnTop, Covered, ClosedBeforeOK, Root };
+    struct Case {
+        const char* what;
+        Where where;
+    };
+    const Case cases[] = {
+        { "on top", Where::OnTop },
+        { "under a screen pushed over it", Where::Covered },
+        { "closed before OK", Where::ClosedBeforeOK },
+        { "the stack's root", Where::Root },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = std::make_shared<ui::ViewController>();
+        test::WindowHost host(c.where == Where::Root ? screen : nullptr);
+        auto cover = std::make_shared<ui::ViewController>();
+        if (c.where != Where::Root)
+            host.navigation->pushViewController(screen, false);
+        if (c.where != Where::OnTop)
+            host.navigation->pushViewController(cover, false);
+        OfflineAlert::present(screen);
+        auto alert = std::dynamic_pointer_cast<ui::AlertController>(host.navigation->presentedViewController());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), "No Internet Connection");
+        if (c.where == Where::ClosedBeforeOK)
+            host.navigation->setViewControllers({ host.root, cover }, false);
+        const auto before = host.navigation->viewControllers();
+        const auto operations = host.navigation->operations().size();
+        ASSERT_TRUE(alert->tap("OK"));
+        EXPECT_FALSE(host.navigation->presentedViewController());
+        const auto after = host.navigation->viewControllers();
+        switch (c.where) {
+        case Where::OnTop:
+            EXPECT_EQ(after, (std::vector<std::shared_ptr<ui::ViewController>> { host.root }));
+            EXPECT_TRUE(host.navigation->operations().back().animated);
+            break;
+        case Where::Covered:
+            EXPECT_EQ(after, (std::vector<std::shared_ptr<ui::ViewController>> { host.root, cover }));
+            EXPECT_EQ(cover->view()->window(), host.window) << "the screen on top stays shown";
+            break;
+        case Where::ClosedBeforeOK:
+        case Where::Root:
+            EXPECT_EQ(after, before);
+            EXPECT_EQ(host.navigation->operations().size(), operations);
+            break;
+        }
+    }
 }
 
 TEST(HtmlLabel, OneFontOverTheWholeTextAndTheColourAndAlignmentWhenGiven)

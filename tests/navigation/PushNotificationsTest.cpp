@@ -5,6 +5,7 @@
 #include "navigation/RuvoScratchPopupVC.h"
 #include "navigation/RuvoVoucherLink.h"
 #include "platform/dispatch/VirtualClock.h"
+#include "platform/json/Parse.h"
 #include "platform/log/Log.h"
 #include "platform/net/URLOpenPolicy.h"
 #include "platform/notify/NotificationCenter.h"
@@ -188,7 +189,13 @@ TEST_F(ForegroundPayloads, ChooseTheToastTheScratchViewOrThePopUp)
             test::pumpUntil([&] { return !host.window->overlayControllers().empty(); });
         test::pump();
         EXPECT_EQ(host.window->overlayControllers().size(), c.shown == Shown::Nothing ? 0U : 1U);
-        EXPECT_EQ(console.contains("Couldn't parse json"), std::string(c.what) == "pop-up data that is no JSON");
+        const bool notJSON = std::string(c.what) == "pop-up data that is no JSON";
+        EXPECT_EQ(console.contains("Couldn't parse json"), notJSON);
+        if (notJSON) {
+            std::string error;
+            ASSERT_FALSE(json::parse("{show_toast", &error));
+            EXPECT_TRUE(console.contains("Couldn't parse json " + error)) << "the error after a blank";
+        }
         switch (c.shown) {
         case Shown::Nothing:
             EXPECT_TRUE(sandbox().requests().empty());

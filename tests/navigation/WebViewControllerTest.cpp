@@ -240,6 +240,26 @@ TEST_F(WebScreen, FailuresHideTheLabelAndOfflineShowsTheAlert)
     }
 }
 
+// The page opened the quiz list over itself, then failed a navigation
+// offline: the alert shows over the quiz list, and its OK used to close the
+// quiz list, the screen the user was on, and leave the failed page.
+TEST_F(WebScreen, OfflineUnderTheQuizListOKLeavesThePageAndKeepsTheList)
+{
+    webView->finishNavigation();
+    webView->postScriptMessage("handleMessage", { { "action", "quiz-list" } });
+    auto quizList = host->navigation->topViewController();
+    ASSERT_EQ(quizList->className(), "RuvoQuizListViewController");
+    webView->load(net::URLRequest(*net::URL::parse(page("/rewards/7"))));
+    webView->failProvisionalNavigation(net::URLError(net::URLError::notConnectedToInternet, "offline"));
+    auto alert = std::dynamic_pointer_cast<ui::AlertController>(host->navigation->presentedViewController());
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title(), "No Internet Connection");
+    ASSERT_TRUE(alert->tap("OK"));
+    EXPECT_EQ(host->navigation->viewControllers(),
+        (std::vector<std::shared_ptr<ui::ViewController>> { host->root, quizList }));
+    EXPECT_FALSE(screen->navigationController()) << "the page is left";
+}
+
 TEST_F(WebScreen, TheBridgeObeysOnlyWellFormedMessagesOfThePagesMainFrame)
 {
     enum class Outcome { Nothing, WentBack, Popped, QuizList, QuizHome, Shared };

@@ -555,6 +555,26 @@ TEST_F(RewardPanels, ASuccessWhileOfflineShowsThePanelThenTheOfflineAlert)
     EXPECT_EQ(requestsTo(kFirstPage), pages);
 }
 
+// The report's reply lands once another screen was pushed over the rewards:
+// the alert's OK used to close that screen and leave the rewards under it.
+TEST_F(RewardPanels, AnOfflineAlertOfALateReplyLeavesTheRewardsNotTheScreenOverThem)
+{
+    sandbox().script("PUT", std::string(kClaimPrefix) + "R1",
+        { .body = R"({"success":true,"user_offer":{"is_scratched":true,"value":5}})", .delaySeconds = 0.5 });
+    auto screen = openOn(card(R"("locked":false,"is_scratched":false,"value":50)"));
+    ASSERT_TRUE(tapCard(*screen, 0));
+    ASSERT_TRUE(scratchTo(*screen, { 125, 100 }) && liftFinger(screen->scratchCard));
+    ASSERT_TRUE(sandbox().waitForRequest("PUT", std::string(kClaimPrefix) + "R1", 5));
+    auto over = std::make_shared<ui::ViewController>();
+    host.navigation->pushViewController(over, false);
+    setOnline(false);
+    ASSERT_TRUE(pumpUntil([&] { return alert() != nullptr; }));
+    EXPECT_EQ(alert()->title(), "No Internet Connection");
+    ASSERT_TRUE(alert()->tap("OK"));
+    EXPECT_EQ(host.navigation->viewControllers(), (std::vector<std::shared_ptr<ui::ViewController>> { host.root, over }));
+    settle();
+}
+
 TEST_F(RewardPanels, AReplyThatCannotBeReadChangesNothingButEndsTheWait)
 {
     struct Case {

@@ -22,6 +22,7 @@ const char* kBookCard = R"({"is_active":true,"name":"Book","value":"500","sku":"
                     R"("currency_label":"Coins","image_url":"{{base}}/images/gift_books.png"})";
 const char* kUnlabelled = R"({"is_active":false,"name":"Music","value":"250","sku":"MU-250","currency_req":1000})";
 const char* kNoPrice = R"({"is_active":true,"name":"Free"})";
+const char* kMusicCard = R"({"is_active":true,"name":"Music","value":"250","sku":"MU-250","currency_req":500})";
 
 std::string catalogue(const std::string& cards)
 {
@@ -535,4 +536,118 @@ TEST_F(GiftCards, OfflineAtLoadAsksForNothing)
     EXPECT_EQ(alert()->title(), "No Internet Connection");
     EXPECT_TRUE(screen->loaderLbl->isHidden());
     EXPECT_TRUE(sandbox().requests().empty());
+}
+
+// Opened without a balance, the list waits on the catalogue and the wallet;
+// the wallet's reload used to list the cards of a catalogue refused before it,
+// with buy buttons that worked.
+TEST_F(GiftCards, ARefusedCatalogueListsNoCardWhicheverReplyLandsLast)
+{
+    const std::string refused = R"({"success":false,"message":"Closed today","gift_cards":[)" + std::string(kBookCard)
+        + "," + kUnlabelled + "]}";
+    for (const bool walletLast : { true, false }) {
+        SCOPED_TRACE(walletLast ? "the wallet lands last" : "the catalogue lands last");
+        sandbox().script("GET", "/api/gift_cards", { 200, refused, {}, walletLast ? 0.0 : 0.4 });
+        sandbox().script("GET", "/api/v1/web_wallet",
+            { 200, wallet(R"({"reward_type":"Coins","balance":1500})"), {}, walletLast ? 0.4 : 0.0 });
+        auto screen = openList("");
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonData && screen->jsonWalletData; }));
+        test::pump();
+        EXPECT_EQ(alertMessage(), "Closed today");
+        EXPECT_EQ(screen->balance->text(), "1500 Coins");
+        EXPECT_EQ(screen->giftCardListView->numberOfRows(0), 0);
+        EXPECT_EQ(screen->numberOfRows(*screen->giftCardListView, 0), 0);
+        ui::Button bookButton;
+        bookButton.setTag(0);
+        screen->currencyAction(bookButton);
+        EXPECT_TRUE(screen->buyGiftCard->isHidden()) << "no pop-up for a refused card";
+        if (auto shownAlert = alert())
+            shownAlert->tap("OK");
+        host.navigation->popViewController(false);
+    }
+}
+
+// A purchase's reply belongs to the pop-up it was sent from. Card A's late
+// reply used to close card B's pop-up, opened since, and wipe its recipient.
+TEST_F(GiftCards, APurchaseReplyClosesOnlyThePopupItWasSentFrom)
+{
+    struct Case {
+        const char* what;
+        const char* reply;
+        const char* message;
+        bool reopened; // A's pop-up closed and B's opened before the reply
+        bool closes;
+    };
+    const Case cases[] = {
+        { "A bought, B's pop-up shown", R"({"success":true,"message":"Book on its way"})", "Book on its way", true,
+            false },
+        { "A refused, B's pop-up shown", R"({"success":false,"message":"Book out of stock"})", "Book out of stock",
+            true, false },
+        { "A bought, A's pop-up still shown", R"({"success":true,"message":"Book on its way"})", "Book on its way",
+            false, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scriptPurchase(c.reply, 0.5);
+        sandbox().clearRequests();
+        auto screen = shown(std::string(kBookCard) + "," + kMusicCard);
+        openPopup(*screen, 0);
+        fill(*screen, "Asha", "asha@example.com");
+        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10));
+        if (c.reopened) {
+            EXPECT_TRUE(ui::tap(screen->transparent, { 10, screen->buyGiftCard->frame().y() / 2 }));
+            openPopup(*screen, 1);
+            fill(*screen, "Ben", "ben@example.com");
+        }
+        ASSERT_TRUE(test::pumpUntil([&] { return alert() != nullptr; }));
+        EXPECT_EQ(alertMessage(), c.message) << "its message is told";
+        EXPECT_EQ(screen->buyGiftCard->isHidden(), c.closes);
+        EXPECT_EQ(screen->transparent->isHidden(), c.closes);
+        if (c.reopened) {
+            EXPECT_EQ(screen->name->text(), "Music");
+            EXPECT_EQ(screen->nameFld->text(), "Ben");
+            EXPECT_EQ(screen->emailFld->text(), "ben@example.com");
+            EXPECT_EQ(screen->skuData, "MU-250");
+        } else {
+            EXPECT_EQ(screen->nameFld->text(), "");
+        }
+        alert()->tap("OK");
+        host.navigation->popViewController(false);
+    }
+}
+
+// While card A's purchase runs, a buy on card B used to send nothing and say
+// nothing, and A's "bought" then closed B's pop-up as if B were bought.
+TEST_F(GiftCards, ABuyOnAnotherCardWhileOnePurchaseRunsIsSent)
+{
+    sandbox().scriptSequence("POST", "/api/buy_gift_cards",
+        { { 200, R"({"success":true,"message":"Book on its way"})", {}, 0.6 },
+            { 200, R"({"success":true,"message":"Music on its way"})", {}, 1.2 } });
+    auto screen = shown(std::string(kBookCard) + "," + kMusicCard);
+    openPopup(*screen, 0);
+    fill(*screen, "Asha", "asha@example.com");
+    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10));
+    screen->hideGiftCardView();
+    openPopup(*screen, 1);
+    fill(*screen, "Ben", "ben@example.com");
+    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(test::pumpUntil([] { return requestsTo("/api/buy_gift_cards") == 2; }));
+    auto second = sandbox().requests().back();
+    EXPECT_EQ(nlohmann::json::parse(second.body),
+        (nlohmann::json { { "name", "Ben" }, { "email", "ben@example.com" }, { "sku", "MU-250" }, { "price", "250" } }));
+
+    ASSERT_TRUE(test::pumpUntil([&] { return alert() != nullptr; }));
+    EXPECT_EQ(alertMessage(), "Book on its way");
+    EXPECT_FALSE(screen->buyGiftCard->isHidden()) << "Music is not bought yet";
+    EXPECT_EQ(screen->nameFld->text(), "Ben");
+    alert()->tap("OK");
+
+    ASSERT_TRUE(test::pumpUntil([&] { return alert() != nullptr; }));
+    EXPECT_EQ(alertMessage(), "Music on its way");
+    EXPECT_TRUE(screen->buyGiftCard->isHidden());
+    EXPECT_EQ(screen->nameFld->text(), "");
+    EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 2) << "a double tap on Music's buy sent once";
 }

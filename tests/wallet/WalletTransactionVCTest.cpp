@@ -7,6 +7,7 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
 #include "wallet/GiftCardVC.h"
+#include "wallet/WalletEntryStyle.h"
 #include "wallet/WalletRedeemVC.h"
 #include "wallet/WalletTransactionCell.h"
 #include "wallet/WalletTransactionVC.h"
@@ -477,4 +478,82 @@ TEST_F(TransactionsScreen, OfflineItSendsNothingAndSaysNothing)
     EXPECT_FALSE(screen->loaderLbl->isHidden());
     EXPECT_FALSE(alert());
     EXPECT_TRUE(sandbox().requests().empty());
+}
+
+// The screen's own refresh, refused, used to replace the opener's wallet: the
+// header went on showing the opener's cash with Redeem on, or showed nothing
+// to redeem, and Redeem opened a redemption without the balance.
+TEST_F(TransactionsScreen, ARefusedWalletRefreshKeepsTheWalletShown)
+{
+    const char* refusals[] = {
+        R"({"success":false})",
+        R"({"success":false,"message":"Try later","wallet_data":[{"reward_type":"Coins","balance":0},)"
+        R"({"reward_type":"Cash","balance":0,"is_redeemable":false}]})",
+    };
+    scriptLogs(logs(""));
+    for (const char* refused : refusals) {
+        SCOPED_TRACE(refused);
+        sandbox().clearRequests();
+        scriptWallet(refused);
+        auto screen = openFromCard(wallet(std::string(kCoinsWallet) + "," + kCashWallet), 1);
+        ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/v1/web_wallet", 10));
+        test::settleRequests();
+        comeBack(screen);
+        test::settleRequests();
+        EXPECT_FALSE(alert()) << "a refresh says nothing";
+        EXPECT_EQ(screen->balance->text(), "\u20B9" "500");
+        EXPECT_TRUE(screen->redeem->isEnabled());
+        EXPECT_EQ(lastPrizeType(), "Cash");
+        ASSERT_TRUE(ui::tap(screen->redeem));
+        auto redeem = pushed<WalletRedeemVC>();
+        ASSERT_TRUE(redeem);
+        const auto* entry = WalletEntryStyle::entryAt(redeem->jsonWallet, redeem->getindex);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->reward_type, "Cash");
+        EXPECT_EQ(entry->balance, 500);
+        host.navigation->popToViewController(host.root, false);
+    }
+}
+
+// A refresh that lists the wallets in another order used to leave the screen
+// on the old index: the header on another currency than the list.
+TEST_F(TransactionsScreen, AWalletRefreshKeepsTheCurrencyShownWhateverItsOrder)
+{
+    struct Case {
+        const char* what;
+        std::string refresh;
+        const char* balance;
+        std::int64_t index;
+    };
+    const Case cases[] = {
+        { "cash listed first", wallet(R"({"reward_type":"Cash","balance":700,"is_redeemable":true},)" + std::string(kCoinsWallet)),
+            "\u20B9" "700", 0 },
+        { "cash listed last of three",
+            wallet(R"({"reward_type":"Stars","balance":3},)" + std::string(kCoinsWallet)
+                + R"(,{"reward_type":"Cash","balance":700,"is_redeemable":true})"),
+            "\u20B9" "700", 2 },
+        { "no cash listed: the wallet as it was", wallet(kCoinsWallet), "\u20B9" "500", 1 },
+    };
+    scriptLogs(logs(""));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearRequests();
+        scriptWallet(c.refresh);
+        auto screen = openFromCard(wallet(std::string(kCoinsWallet) + "," + kCashWallet), 1);
+        ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/v1/web_wallet", 10));
+        test::settleRequests();
+        comeBack(screen);
+        test::settleRequests();
+        EXPECT_EQ(screen->getindex, c.index);
+        EXPECT_EQ(screen->balance->text(), c.balance);
+        EXPECT_EQ(lastPrizeType(), "Cash") << "the logs asked for stay the cash ones";
+        EXPECT_EQ(requestsTo("/api/web_cash_transactions"), 2);
+        ASSERT_TRUE(ui::tap(screen->redeem));
+        auto redeem = pushed<WalletRedeemVC>();
+        ASSERT_TRUE(redeem);
+        const auto* entry = WalletEntryStyle::entryAt(redeem->jsonWallet, redeem->getindex);
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->reward_type, "Cash");
+        host.navigation->popToViewController(host.root, false);
+    }
 }

@@ -14,8 +14,10 @@ public:
     OfflineAlert() = delete;
 
     // "No Internet Connection", presented animated on `screen`; its one
-    // action "OK" pops the top screen, animated, of the screen's navigation
-    // controller, and only closes the alert when the screen is in none.
+    // action "OK" leaves `screen`: popped, animated, when it is the top of
+    // its navigation controller's stack, taken from under the screens pushed
+    // over it otherwise. It only closes the alert when the screen is in no
+    // stack (any more) or is the stack's root.
     static void present(const std::shared_ptr<ui::ViewController>& screen);
 };
 
