@@ -182,8 +182,9 @@ std::shared_ptr<ui::TableViewCell> RuvoGamesListVC::cellForRow(ui::TableView& ta
     card->playBtn->addTarget(screen, &RuvoGamesListVC::playAction, ui::ControlEvent::TouchUpInside);
 
     // The countdown's text comes with its first tick, if its time reads: until
-    // then none, not the countdown of the card this cell showed before.
-    card->quizTime->setText("");
+    // then none and no pill, not the countdown of the card this cell showed
+    // before.
+    card->showTime("");
     QuizCardCountdown::restart(timerStart, section, m_shown, screen);
     card->quizTime->setBackgroundColor(RuvoUtility::colorFromHex(tournament.is_live.value_or(false) ? "#d02828" : "#479a30"));
     return card;

@@ -175,8 +175,9 @@ std::shared_ptr<ui::TableViewCell> RuvoQuizListViewController::cellForRow(ui::Ta
     card->playBtn->addTarget(self, &RuvoQuizListViewController::playAction, ui::ControlEvent::TouchUpInside);
 
     // The countdown's text comes with its first tick, if its time reads: until
-    // then none, not the countdown of the card this cell showed before.
-    card->quizTime->setText("");
+    // then none and no pill, not the countdown of the card this cell showed
+    // before.
+    card->showTime("");
     QuizCardCountdown::restart(timerStart, section, m_shown, self);
     card->quizTime->setBackgroundColor(RuvoUtility::colorFromHex(quiz.isLive ? "#d02828" : "#479a30"));
     return card;
