@@ -306,7 +306,7 @@ void View::attach(const std::shared_ptr<View>& view, std::size_t index)
     // A view adding subviews while it is being made: nothing holds it yet.
     view->m_superviewBeingMade = view->m_superview.expired() ? this : nullptr;
     if (view->m_needsLayout || view->m_subtreeNeedsLayout)
-        markSubtreeForLayout();
+        view->flagInSuperview();
     didAddSubview(*view);
     if (auto controller = view->viewController())
         controller->rootViewMoved();
@@ -322,6 +322,7 @@ void View::removeFromSuperview()
     endEditing();
     parent->willRemoveSubview(*this);
     parent->m_subviews[m_slot].reset();
+    m_flaggedInSuperview = false;
     if (++parent->m_removedSlots * 2 > parent->m_subviews.size())
         parent->compactSubviews();
     m_superview.reset();
@@ -475,19 +476,31 @@ void View::touchesCancelled(const std::vector<graphics::Point>& points)
 void View::setNeedsLayout()
 {
     m_needsLayout = true;
-    if (auto parent = superview())
-        parent->markSubtreeForLayout();
+    flagInSuperview();
     scheduleUpdate();
 }
 
-void View::markSubtreeForLayout()
+void View::flagInSuperview()
 {
-    // A flagged view's ancestors are flagged already. Raw at first: a view
-    // may add subviews while it is being constructed.
-    std::shared_ptr<View> parent;
-    for (View* view = this; view && !view->m_subtreeNeedsLayout; view = parent.get()) {
-        view->m_subtreeNeedsLayout = true;
-        parent = view->superview();
+    // Raw at first: a view may add subviews while it is being constructed,
+    // and nothing holds it yet.
+    std::shared_ptr<View> held;
+    for (View* view = this;;) {
+        View* parent = const_cast<View*>(view->m_superviewBeingMade);
+        if (auto strong = view->m_superview.lock()) {
+            held = std::move(strong);
+            parent = held.get();
+        }
+        if (!parent)
+            return;
+        if (view->m_flaggedInSuperview && parent->m_subtreeNeedsLayout)
+            return; // the rest of the way up is flagged already
+        if (!view->m_flaggedInSuperview) {
+            parent->m_flaggedSubviews.push_back(view->weak_from_this());
+            view->m_flaggedInSuperview = true;
+        }
+        parent->m_subtreeNeedsLayout = true;
+        view = parent;
     }
 }
 
@@ -500,14 +513,20 @@ void View::layoutIfNeeded()
     if (!m_subtreeNeedsLayout)
         return;
     m_subtreeNeedsLayout = false;
-    // Only the subviews flagged now, held, as layout may add or remove views:
-    // a long list with one new row lays out that row, without copying the
-    // others. A subview flagged meanwhile flags this view again.
+    // Only the subviews flagged since the last layout that are still here, in
+    // their order on screen, held, as layout may add or remove views: a long
+    // list with one new row lays out that row without looking at the others.
+    // A subview flagged meanwhile flags this view again.
     std::vector<std::shared_ptr<View>> flagged;
-    for (const auto& subview : m_subviews) {
-        if (subview && (subview->m_needsLayout || subview->m_subtreeNeedsLayout))
-            flagged.push_back(subview);
+    for (const auto& weak : std::exchange(m_flaggedSubviews, {})) {
+        auto subview = weak.lock();
+        if (subview && subview->m_slot < m_subviews.size() && m_subviews[subview->m_slot] == subview) {
+            subview->m_flaggedInSuperview = false;
+            flagged.push_back(std::move(subview));
+        }
     }
+    std::sort(flagged.begin(), flagged.end(), [](const auto& a, const auto& b) { return a->m_slot < b->m_slot; });
+    flagged.erase(std::unique(flagged.begin(), flagged.end()), flagged.end());
     for (const auto& subview : flagged)
         subview->layoutIfNeeded();
 }

@@ -251,8 +251,10 @@ private:
     void attach(const std::shared_ptr<View>& view, std::size_t index);
     // Drops the slots of removed views and numbers the rest again.
     void compactSubviews();
-    // Flags this view and its ancestors as holding a view that needs layout.
-    void markSubtreeForLayout();
+    // Tells the superview that this view, or a view below it, needs layout:
+    // the view joins the superview's flagged subviews, and so on up to the
+    // first ancestor flagged already.
+    void flagInSuperview();
     // Gives the subviews in [first, last) their positions again.
     void renumberSubviews(std::size_t first, std::size_t last);
 
@@ -287,8 +289,12 @@ private:
     std::vector<RunningAnimation> m_animations;
     bool m_needsLayout = false;
     // Some view below needs layout: layoutIfNeeded() skips subtrees without
-    // one, so a screen that lays out its root per cell stays linear.
+    // one, and visits only the subviews flagged since it last ran, so a
+    // screen that lays out its root per cell of a long list stays linear.
     bool m_subtreeNeedsLayout = false;
+    std::vector<std::weak_ptr<View>> m_flaggedSubviews;
+    // Among the superview's flagged subviews since it last laid them out.
+    bool m_flaggedInSuperview = false;
     bool m_needsDisplay = false;
     bool m_updateScheduled = false;
 };
