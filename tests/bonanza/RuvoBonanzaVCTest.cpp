@@ -513,15 +513,15 @@ TEST_F(BonanzaContest, TheCardShowsNoEarlierBannerWhileItsOwnIsOnItsWay)
 TEST_F(BonanzaContest, ASlowerReplyOfAnEarlierAppearanceIsDropped)
 {
     sandbox().scriptSequence("GET", "/api/get_bonanza",
-        { { 200, contest(R"("title":"Old contest")", R"("title":"Old")"), {}, 1 },
+        { { 200, contest(R"("title":"Old contest")", R"("title":"Old")"), {}, 3 },
             { 200, contest(R"("title":"New contest")", R"("title":"New")") } });
     auto screen = open();
     ASSERT_TRUE(screen);
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/get_bonanza", 5));
     comeBackTo(screen);
-    ASSERT_TRUE(settled(*screen));
-    EXPECT_EQ(screen->backBtn->currentTitle(), " New");
-    test::pumpUntil([] { return false; }, 1.5);
+    // The later reply is shown first: the earlier one waits three seconds.
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->backBtn->currentTitle() == " New"; }, 2.5));
+    test::pumpUntil([] { return false; }, 3.5);
     EXPECT_EQ(screen->backBtn->currentTitle(), " New");
     auto card = row<RuvoBonanzaContestCell>(*screen, 0);
     ASSERT_TRUE(card);
