@@ -36,12 +36,18 @@ void BonanzaLeaderBoardTimerCell::awakeFromNib()
     const double textWidth = kClockPanelWidth - kClockTextX - 8;
     timerValue = timerView->add<ui::Label>("timerValue", { kClockTextX, 8, textWidth, 28 });
     timerValue->setFont(graphics::Font::boldSystem(20));
-    timerValue->setText("--:--");
     timerTime = timerView->add<ui::Label>("timerTime", { kClockTextX, 36, textWidth, 20 });
     timerTime->setFont(graphics::Font::system(15));
+    showNoClock();
 
     BonanzaShadow::apply(*timerView, 0.4, { 0.3, 0.3 }, 0.7);
     TintedPicture::tintPrimary(*timerImg);
+}
+
+void BonanzaLeaderBoardTimerCell::showNoClock()
+{
+    timerValue->setText("--:--");
+    timerTime->setText("");
 }
 
 graphics::Size BonanzaLeaderBoardTimerCell::intrinsicContentSize() const

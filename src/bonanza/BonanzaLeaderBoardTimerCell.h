@@ -22,6 +22,8 @@ public:
     // The outlets; the clock's panel with a shadow, the clock picture in the
     // primary colour as it is now.
     void awakeFromNib() override;
+    // The clock before its first tick: "--:--" without captions.
+    void showNoClock();
     graphics::Size intrinsicContentSize() const override;
 
 protected:

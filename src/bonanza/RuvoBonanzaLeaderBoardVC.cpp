@@ -194,6 +194,9 @@ std::shared_ptr<ui::TableViewCell> RuvoBonanzaLeaderBoardVC::timerRow(ui::TableV
     if (!cell || !jsonData)
         return cell;
     cell->totalUser->setText(std::to_string(jsonData->players.value_or(0)));
+    // Until the first tick, and for good without an end that reads, no clock:
+    // not the one of the reply this row showed before.
+    cell->showNoClock();
     startCountdown();
     return cell;
 }

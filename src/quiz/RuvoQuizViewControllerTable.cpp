@@ -68,6 +68,14 @@ std::string prizeText(const RuvoQuizPrizeDataModel& band)
     return std::to_string(band.fromPrize) + " - " + std::to_string(band.toPrize);
 }
 
+// The countdown's text comes with its first tick, if its time reads: until
+// then none, not the countdown the row showed before (to the start of a quiz
+// now live, or from before the tabs were switched).
+void showNoCountdown(ui::Label& quizTime)
+{
+    quizTime.setText("");
+}
+
 } // namespace
 
 RuvoQuizViewController::Layout RuvoQuizViewController::layout() const
@@ -207,6 +215,7 @@ std::shared_ptr<ui::TableViewCell> RuvoQuizViewController::cellForRow(ui::TableV
             if (cell) {
                 loadImage(cell->quizMainImg, bannerUrl, kScaleToFill);
                 cell->quizTitle->setText(quizTitle);
+                showNoCountdown(*cell->quizTime);
                 requestCountdown();
             }
             return cell;
@@ -230,6 +239,7 @@ std::shared_ptr<ui::TableViewCell> RuvoQuizViewController::cellForRow(ui::TableV
             if (cell) {
                 loadImage(cell->quizMainImg, bannerUrl, kScaleToFill);
                 cell->quizTitle->setText(quizTitle);
+                showNoCountdown(*cell->quizTime);
                 cell->leaderboardBtn->addTarget(self, &RuvoQuizViewController::leaderboardBtn,
                     ui::ControlEvent::TouchUpInside);
                 requestCountdown();

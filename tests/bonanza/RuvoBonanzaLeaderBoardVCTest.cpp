@@ -20,6 +20,8 @@
 #include "support/RowsShown.h"
 #include "core/ScreenRegistration.h"
 
+#include <functional>
+
 using namespace ruvo;
 
 namespace {
@@ -576,18 +578,51 @@ TEST_F(BonanzaLeaderboard, ASlowerReplyOfAnEarlierAppearanceIsDropped)
 }
 
 // The column titles' row, scrolled away and back, used to take the cell of a
-// player's row and keep its font.
+// player's row and keep its font; the timer row, filled again from a reply
+// without an end, kept the clock of the reply before, where a fresh row shows
+// the layout's until the first tick.
 TEST_F(BonanzaLeaderboard, AReusedRowShowsWhatAFreshRowShows)
 {
-    const auto body = reply(40, R"("players":250,"reward_type":"Coins","user_data":{"rank":5,"score":40,"user_name":"Asha"})");
-    auto reused = shown(body);
-    auto& table = *reused->bonanzaListView;
-    const int last = table.numberOfSections() - 1;
-    table.scrollToRow({ last, table.numberOfRows(last) - 1 }, ui::TableView::ScrollPosition::Bottom, false);
-    const auto shownReused = test::rowsShownWhenRefilled(table,
-        [&] { table.scrollToRow({ 0, 0 }, ui::TableView::ScrollPosition::Top, false); });
-    host.navigation->popViewController(false);
+    using namespace std::chrono;
+    dispatch::VirtualClock clock;
+    const auto players = reply(40, R"("players":250,"reward_type":"Coins","user_data":{"rank":5,"score":40,"user_name":"Asha"})");
+    using Step = std::function<void(const std::shared_ptr<RuvoBonanzaLeaderBoardVC>&)>;
+    struct Case {
+        const char* what;
+        std::string first;
+        Step before;
+        Step refill;
+    };
+    const Case cases[] = {
+        { "scrolled away and back", players,
+            [](const auto& screen) {
+                auto& table = *screen->bonanzaListView;
+                const int last = table.numberOfSections() - 1;
+                table.scrollToRow({ last, table.numberOfRows(last) - 1 }, ui::TableView::ScrollPosition::Bottom, false);
+            },
+            [](const auto& screen) {
+                screen->bonanzaListView->scrollToRow({ 0, 0 }, ui::TableView::ScrollPosition::Top, false);
+            } },
+        { "another reply", reply(3, R"("ends_at":")" + endsIn(clock, hours(2) + milliseconds(600)) + R"(")"),
+            [&](const auto& screen) {
+                clock.advance(0.6);
+                ASSERT_EQ(row<BonanzaLeaderBoardTimerCell>(*screen, 0)->timerValue->text(), "02:00:00");
+            },
+            [&](const auto& screen) {
+                scriptLeaderboard(players);
+                comeBackTo(screen);
+                ASSERT_TRUE(settled(*screen));
+            } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto reused = shown(c.first);
+        c.before(reused);
+        const auto shownReused = test::rowsShownWhenRefilled(*reused->bonanzaListView, [&] { c.refill(reused); });
+        host.navigation->popViewController(false);
 
-    auto fresh = shown(body);
-    EXPECT_EQ(shownReused, test::rowsShown(*fresh->bonanzaListView));
+        auto fresh = shown(players);
+        EXPECT_EQ(shownReused, test::rowsShown(*fresh->bonanzaListView));
+        host.navigation->popViewController(false);
+    }
 }

@@ -5,6 +5,7 @@
 #include "platform/text/DateFormatter.h"
 #include "quiz/RuvoQuizBannerCell.h"
 #include "quiz/RuvoQuizPrizeCell.h"
+#include "support/RowsShown.h"
 
 using namespace ruvo;
 
@@ -161,6 +162,35 @@ TEST_F(QuizHomeCountdownTest, AReplyAppliedWhileCoveredStartsTheCountdownOnlyOnc
     host.navigation->popViewController(false);
     advanceTo(0.6);
     EXPECT_EQ(shown(*screen), "00:01:39");
+}
+
+// The quiz that starts loads again as the live quiz: the top row, reused,
+// used to show the last countdown to the start until the first tick to the
+// end (for good when the end does not read).
+TEST_F(QuizHomeCountdownTest, AReusedTopRowShowsWhatAFreshRowOfItsQuizShows)
+{
+    for (const char* theme : { "default", "dark" }) {
+        SCOPED_TRACE(theme);
+        const double start = dispatch::toSeconds(clock.now() - clock.defaultStart());
+        auto reused = openOn(counting(start + 3.0, false, theme));
+        ASSERT_TRUE(reused);
+        advanceTo(start + 1.8);
+        ASSERT_NE(shown(*reused), "");
+
+        const auto live = counting(start + 3600, true, theme);
+        const auto shownReused = test::rowsShownWhenRefilled(*reused->quizView, [&] {
+            scriptGame(live);
+            advanceTo(start + 2.4);
+            ASSERT_TRUE(loaded(*reused));
+            ASSERT_EQ(reused->quizTitle, "Ends in");
+        });
+        host.navigation->popViewController(false);
+
+        auto fresh = openOn(live);
+        ASSERT_TRUE(fresh);
+        EXPECT_EQ(shownReused, test::rowsShown(*fresh->quizView));
+        host.navigation->popToRootViewController(false);
+    }
 }
 
 } // namespace
