@@ -1,6 +1,7 @@
 #include "bonanza/BonanzaEventCell.h"
 
 #include "bonanza/BonanzaShadow.h"
+#include "core/widgets/RowFit.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@ namespace {
 constexpr double kEventCardSide = 16;
 constexpr double kEventCardHeight = 40;
 constexpr double kEventLabelHeight = 24;
+constexpr double kEventInset = 16;
+constexpr double kEventGap = 8;
 
 } // namespace
 
@@ -38,11 +41,12 @@ void BonanzaEventCell::layoutSubviews()
 {
     const double width = std::max(0.0, bounds().width() - 2 * kEventCardSide);
     eventView->setFrame({ kEventCardSide, 8, width, kEventCardHeight });
-    const double inset = 16;
-    const double half = std::max(0.0, width / 2 - inset);
+    // The events' title and the score's name share the line by what each needs.
+    const auto texts = RowFit::split(std::max(0.0, width - 2 * kEventInset), kEventGap,
+        eventTitle->sizeThatFits({}).width, eventName->sizeThatFits({}).width);
     const double y = (kEventCardHeight - kEventLabelHeight) / 2;
-    eventTitle->setFrame({ inset, y, half, kEventLabelHeight });
-    eventName->setFrame({ width / 2, y, half, kEventLabelHeight });
+    eventTitle->setFrame({ kEventInset, y, texts.leading, kEventLabelHeight });
+    eventName->setFrame({ width - kEventInset - texts.trailing, y, texts.trailing, kEventLabelHeight });
 }
 
 } // namespace ruvo

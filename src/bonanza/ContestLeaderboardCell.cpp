@@ -2,6 +2,7 @@
 
 #include "bonanza/BonanzaShadow.h"
 #include "core/widgets/HeaderPanel.h"
+#include "core/widgets/RowFit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 
@@ -15,6 +16,7 @@ constexpr double kStandingSide = 16;
 constexpr double kStandingCardHeight = 120;
 constexpr double kStandingButtonHeight = 50;
 constexpr double kStandingLabelHeight = 24;
+constexpr double kStandingGap = 8;
 
 } // namespace
 
@@ -53,8 +55,10 @@ void ContestLeaderboardCell::layoutSubviews()
     // The standing in the middle of what the button leaves.
     const double y = (kStandingCardHeight - kStandingButtonHeight - kStandingLabelHeight) / 2;
     const double inner = std::max(0.0, width - 2 * kStandingSide);
-    rank->setFrame({ kStandingSide, y, inner / 2, kStandingLabelHeight });
-    score->setFrame({ kStandingSide + inner / 2, y, inner / 2, kStandingLabelHeight });
+    // The rank and the score share the line by what each needs.
+    const auto texts = RowFit::split(inner, kStandingGap, rank->sizeThatFits({}).width, score->sizeThatFits({}).width);
+    rank->setFrame({ kStandingSide, y, texts.leading, kStandingLabelHeight });
+    score->setFrame({ kStandingSide + inner - texts.trailing, y, texts.trailing, kStandingLabelHeight });
     message->setFrame({ kStandingSide, y, inner, kStandingLabelHeight });
     leaderboard->setFrame({ 0, kStandingCardHeight - kStandingButtonHeight, width, kStandingButtonHeight });
 }

@@ -1,8 +1,10 @@
 #include "bonanza/LeaderBoardRankCell.h"
 
+#include "core/widgets/RowFit.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>
+#include <array>
 
 namespace ruvo {
 
@@ -50,9 +52,16 @@ void LeaderBoardRankCell::layoutSubviews()
     const double y = (bounds().height() - kRankLabelHeight) / 2;
     const double scoreX = std::max(0.0, width - kRankRowSide - kScoreColumn);
     const double nameX = kRankRowSide + kRankColumn + kRankRowGap;
-    rank->setFrame({ kRankRowSide, y, kRankColumn, kRankLabelHeight });
-    nameValue->setFrame({ nameX, y, std::max(0.0, scoreX - kRankRowGap - nameX), kRankLabelHeight });
-    score->setFrame({ scoreX, y, kScoreColumn, kRankLabelHeight });
+    std::array<graphics::Rect, 3> frames { graphics::Rect { kRankRowSide, y, kRankColumn, kRankLabelHeight },
+        graphics::Rect { nameX, y, std::max(0.0, scoreX - kRankRowGap - nameX), kRankLabelHeight },
+        graphics::Rect { scoreX, y, kScoreColumn, kRankLabelHeight } };
+    // A rank or score (or the currency over the scores) longer than its
+    // column takes room from the name's.
+    const std::array<double, 3> needs { rank->sizeThatFits({}).width, 0, score->sizeThatFits({}).width };
+    RowFit::widen(frames, needs, 1);
+    rank->setFrame(frames[0]);
+    nameValue->setFrame(frames[1]);
+    score->setFrame(frames[2]);
 }
 
 } // namespace ruvo

@@ -1,9 +1,11 @@
 #include "quiz/RuvoQuizWinnerHeadingCell.h"
 
+#include "core/widgets/RowFit.h"
 #include "platform/ui/Label.h"
 #include "quiz/RuvoQuizLeaderboardDataModel.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace ruvo {
@@ -20,7 +22,8 @@ void RuvoQuizWinnerHeadingCell::awakeFromNib()
 
 void RuvoQuizWinnerHeadingCell::layoutSubviews()
 {
-    // Rank, score and prize in columns of their own; the name takes the rest.
+    // Rank, score and prize in columns of their own; the name takes the
+    // rest, and gives a rank, score or prize longer than its column room.
     constexpr double kMargin = 16;
     constexpr double kGap = 4;
     constexpr double kRankWidth = 60;
@@ -30,10 +33,16 @@ void RuvoQuizWinnerHeadingCell::layoutSubviews()
     const double prizeX = size.width - kMargin - kPrizeWidth;
     const double scoreX = prizeX - kGap - kScoreWidth;
     const double nameX = kMargin + kRankWidth + kGap;
-    rank->setFrame({ kMargin, 0, kRankWidth, size.height });
-    userName->setFrame({ nameX, 0, std::max(0.0, scoreX - kGap - nameX), size.height });
-    score->setFrame({ scoreX, 0, kScoreWidth, size.height });
-    prize->setFrame({ prizeX, 0, kPrizeWidth, size.height });
+    std::array<graphics::Rect, 4> frames { graphics::Rect { kMargin, 0, kRankWidth, size.height },
+        graphics::Rect { nameX, 0, std::max(0.0, scoreX - kGap - nameX), size.height },
+        graphics::Rect { scoreX, 0, kScoreWidth, size.height }, graphics::Rect { prizeX, 0, kPrizeWidth, size.height } };
+    const std::array<double, 4> needs { rank->sizeThatFits({}).width, 0, score->sizeThatFits({}).width,
+        prize->sizeThatFits({}).width };
+    RowFit::widen(frames, needs, 1);
+    rank->setFrame(frames[0]);
+    userName->setFrame(frames[1]);
+    score->setFrame(frames[2]);
+    prize->setFrame(frames[3]);
 }
 
 void RuvoQuizWinnerHeadingCell::showColumnTitles()

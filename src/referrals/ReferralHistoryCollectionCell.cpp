@@ -5,8 +5,19 @@
 #include "platform/ui/Label.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 namespace ruvo {
+
+namespace {
+
+constexpr double kChipRewardIcon = 14;
+constexpr double kChipRewardGap = 4;
+// Between the reward and the chip's edges, on each side.
+constexpr double kChipRewardSide = 4;
+
+} // namespace
 
 ReferralHistoryCollectionCell::ReferralHistoryCollectionCell()
     : name(add<ui::Label>("name"))
@@ -32,6 +43,13 @@ ReferralHistoryCollectionCell::ReferralHistoryCollectionCell()
     circleBox->layer().cornerRadius = 4;
 }
 
+double ReferralHistoryCollectionCell::widthShowing(const std::string& rewardText)
+{
+    const auto chip = std::make_shared<ReferralHistoryCollectionCell>();
+    chip->reward->setText(rewardText);
+    return 2 * kChipRewardSide + kChipRewardIcon + kChipRewardGap + chip->reward->sizeThatFits({}).width;
+}
+
 void ReferralHistoryCollectionCell::layoutSubviews()
 {
     // The check box centred on a line of connectors; the name under it, on
@@ -48,13 +66,13 @@ void ReferralHistoryCollectionCell::layoutSubviews()
     const double nameWidth = std::max(0.0, width - 4);
     const double nameHeight = name->sizeThatFits({ nameWidth, 0 }).height;
     name->setFrame({ 2, box + 4, nameWidth, nameHeight });
-    constexpr double icon = 14;
+    constexpr double icon = kChipRewardIcon;
     const auto rewardSize = reward->sizeThatFits({});
-    const double rewardWidth = std::min(rewardSize.width, std::max(0.0, width - icon - 4));
-    const double rowX = (width - icon - 4 - rewardWidth) / 2;
+    const double rewardWidth = std::min(rewardSize.width, std::max(0.0, width - icon - kChipRewardGap));
+    const double rowX = (width - icon - kChipRewardGap - rewardWidth) / 2;
     const double rowY = box + 4 + nameHeight + 4;
     rewardIcon->setFrame({ rowX, rowY + (rewardSize.height - icon) / 2, icon, icon });
-    reward->setFrame({ rowX + icon + 4, rowY, rewardWidth, rewardSize.height });
+    reward->setFrame({ rowX + icon + kChipRewardGap, rowY, rewardWidth, rewardSize.height });
 }
 
 } // namespace ruvo

@@ -2,6 +2,8 @@
 
 #include "platform/ui/CollectionViewCell.h"
 
+#include <string>
+
 namespace ruvo::ui {
 class Button;
 class ImageView;
@@ -25,6 +27,9 @@ public:
     std::shared_ptr<ui::View> offerEvent;
     std::shared_ptr<ui::Button> checkBox;
     std::shared_ptr<ui::Button> circleBox;
+
+    // The width that shows `rewardText` whole beside its icon.
+    static double widthShowing(const std::string& rewardText);
 
 protected:
     void layoutSubviews() override;

@@ -2,16 +2,19 @@
 
 #include "core/RuvoUtility.h"
 #include "core/widgets/ImageLoading.h"
+#include "core/widgets/RowFit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/FlowLayout.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "referrals/ReferralHistoryCollectionCell.h"
+#include "referrals/ReferralsOfferEventsData.h"
 
 #include <ruvo/Ruvo.h>
 
 #include <algorithm>
+#include <string>
 
 namespace ruvo {
 
@@ -19,6 +22,15 @@ namespace {
 
 constexpr const char* kChipCell = "ReferralHistoryCollectionCell";
 constexpr double kRowMargin = 16;
+
+// An event's reward as its chip shows it: what it paid once done, else the
+// range it pays.
+std::string chipRewardText(const ReferralsOfferEventsData& event)
+{
+    if (event.is_completed)
+        return std::to_string(event.reward_value.value_or(0));
+    return std::to_string(event.min_reward_referrer.value_or(0)) + "-" + std::to_string(event.max_reward_referrer.value_or(0));
+}
 
 } // namespace
 
@@ -93,16 +105,14 @@ std::shared_ptr<ui::CollectionViewCell> ReferralHistoryTableCell::cellForItem(ui
     chip->name->setText(event.name.value_or(""));
     // A referral without an icon shows none, not the one of the chip this cell showed before.
     loadImage(chip->rewardIcon, shown->currency_icon_url, ui::ImageView::ContentMode::ScaleToFill);
+    chip->reward->setText(chipRewardText(event));
     if (event.is_completed) {
-        chip->reward->setText(std::to_string(event.reward_value.value_or(0)));
         chip->checkBox->setTitle("\u2713");
         chip->checkBox->setBackgroundColor(primary);
         // A reused chip may carry a pending event's border.
         chip->checkBox->layer().borderWidth = 0;
         chip->circleBox->setHidden(true);
     } else {
-        chip->reward->setText(std::to_string(event.min_reward_referrer.value_or(0)) + "-"
-            + std::to_string(event.max_reward_referrer.value_or(0)));
         chip->circleBox->setHidden(false);
         chip->checkBox->setTitle("");
         chip->checkBox->layer().borderWidth = 1;
@@ -118,9 +128,16 @@ std::shared_ptr<ui::CollectionViewCell> ReferralHistoryTableCell::cellForItem(ui
     return chip;
 }
 
-std::optional<graphics::Size> ReferralHistoryTableCell::sizeForItem(ui::CollectionView&, ui::IndexPath)
+std::optional<graphics::Size> ReferralHistoryTableCell::sizeForItem(ui::CollectionView& collectionView,
+    ui::IndexPath indexPath)
 {
-    return kChipSize;
+    // As wide as the reward needs: the strip scrolls.
+    const auto* shown = referral();
+    if (!shown || !shown->offer_events || indexPath.row < 0 || indexPath.row >= static_cast<int>(shown->offer_events->size()))
+        return kChipSize;
+    const auto& event = (*shown->offer_events)[static_cast<std::size_t>(indexPath.row)];
+    const double needs = ReferralHistoryCollectionCell::widthShowing(chipRewardText(event));
+    return graphics::Size { RowFit::width(needs, kChipSize.width, collectionView.bounds().width()), kChipSize.height };
 }
 
 void ReferralHistoryTableCell::didSelectItem(ui::CollectionView& collectionView, ui::IndexPath indexPath)

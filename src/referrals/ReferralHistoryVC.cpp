@@ -6,6 +6,7 @@
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ReferralWalletCell.h"
+#include "core/widgets/RowFit.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/ShareLink.h"
@@ -22,10 +23,14 @@
 #include "platform/ui/Window.h"
 #include "referrals/PanelButton.h"
 #include "referrals/ReferralHistoryTableCell.h"
+#include "referrals/ReferralHistoryWalletData.h"
 
 #include <nlohmann/json.hpp>
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+
+#include <cstddef>
+#include <string>
 
 namespace ruvo {
 
@@ -36,6 +41,12 @@ constexpr const char* kBalanceCell = "ReferralWalletCell";
 constexpr double kHistoryMargin = 16;
 constexpr double kGreetingHeight = 88;
 
+
+// A balance as the strip shows it.
+std::string historyBalanceText(const ReferralHistoryWalletData& balance)
+{
+    return " " + std::to_string(balance.balance.value_or(0));
+}
 
 nlohmann::json idOrNull(const std::optional<std::int64_t>& id)
 {
@@ -228,15 +239,22 @@ std::shared_ptr<ui::CollectionViewCell> ReferralHistoryVC::cellForItem(ui::Colle
     if (!item || !balances || indexPath.row < 0 || indexPath.row >= static_cast<int>(balances->size()))
         return item;
     const auto& balance = (*balances)[static_cast<std::size_t>(indexPath.row)];
-    item->balance->setText(" " + std::to_string(balance.balance.value_or(0)));
+    item->balance->setText(historyBalanceText(balance));
     item->rewardType->setText(balance.reward_type.value_or(""));
     loadImage(item->rewardIcon, balance.reward_icon, ui::ImageView::ContentMode::ScaleToFill);
     return item;
 }
 
-std::optional<graphics::Size> ReferralHistoryVC::sizeForItem(ui::CollectionView&, ui::IndexPath)
+std::optional<graphics::Size> ReferralHistoryVC::sizeForItem(ui::CollectionView& collectionView, ui::IndexPath indexPath)
 {
-    return kBalanceSize;
+    // As wide as the balance and the currency's name need: the strip scrolls.
+    const auto* balances = jsonData && jsonData->wallet_data ? &*jsonData->wallet_data : nullptr;
+    if (!balances || indexPath.row < 0 || indexPath.row >= static_cast<int>(balances->size()))
+        return kBalanceSize;
+    const auto& balance = (*balances)[static_cast<std::size_t>(indexPath.row)];
+    const double needs
+        = ReferralWalletCell::widthShowing(historyBalanceText(balance), balance.reward_type.value_or(""));
+    return graphics::Size { RowFit::width(needs, kBalanceSize.width, collectionView.bounds().width()), kBalanceSize.height };
 }
 
 void ReferralHistoryVC::didSelectItem(ui::CollectionView& collectionView, ui::IndexPath indexPath)

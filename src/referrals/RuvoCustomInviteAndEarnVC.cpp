@@ -16,11 +16,14 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Pasteboard.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/Window.h"
 #include "referrals/OfferDetailsLoad.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+
+#include <algorithm>
 
 namespace ruvo {
 
@@ -29,6 +32,13 @@ namespace {
 constexpr double kCustomMargin = 16;
 constexpr double kCodeBoxHeight = 64;
 constexpr double kCustomButtonHeight = 48;
+constexpr double kRulesButtonHeight = 36;
+// Above the rules text in its panel, and below it.
+constexpr double kRulesTextTop = 40;
+constexpr double kRulesTextBottom = 10;
+// The tallest a banner is shown when the page has no room for it: a wide
+// banner's shape at the page's width.
+constexpr double kBannerMostShape = 9.0 / 16;
 
 // The label shows the plain text of `html`; absent HTML, or HTML that gives
 // no text, leaves it as it is.
@@ -38,6 +48,16 @@ void fillPlain(ui::Label& label, const std::optional<std::string>& html)
         return;
     if (auto text = RuvoUtility::htmlAttributedText(*html).text(); !text.empty())
         label.setText(std::move(text));
+}
+
+// The height `label` takes at `width`, at most `room`: a longer text shows
+// the lines that fit, the last one ending in "…".
+double heightWithin(const ui::Label& label, double width, double room)
+{
+    const double whole = label.sizeThatFits({ width, 0 }).height;
+    if (whole <= room)
+        return whole;
+    return std::min(room, label.textLayout({ width, std::max(room, 1.0) }).size().height);
 }
 
 } // namespace
@@ -102,7 +122,7 @@ void RuvoCustomInviteAndEarnVC::loadView()
     referralStatus->setTitle("Referral Status");
     referralStatus->titleLabel()->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
     referralStatus->addTarget(self, &RuvoCustomInviteAndEarnVC::navigateToReferrals, ui::ControlEvent::TouchUpInside);
-    rulesBtn = root->add<ui::Button>("rulesBtn", { kCustomMargin, 0, width, 36 });
+    rulesBtn = root->add<ui::Button>("rulesBtn", { kCustomMargin, 0, width, kRulesButtonHeight });
     rulesBtn->setTitle("Rules");
     rulesBtn->setTitleColor(graphics::Color::darkGray());
     rulesBtn->titleLabel()->setFont(graphics::Font::system(15, graphics::Font::Weight::Medium));
@@ -110,7 +130,8 @@ void RuvoCustomInviteAndEarnVC::loadView()
 
     rulesBgView = root->add("rulesBgView", graphics::Rect({}, size));
     rulesBgView->setBackgroundColor(graphics::Color::fromRGB(0, 0, 0, 0.4));
-    // The panel grows downwards with the rules: ruleAction sizes it.
+    // The panel grows downwards with the rules up to the window's bottom,
+    // where the rules scroll inside it: ruleAction sizes it.
     rulesView = root->add("rulesView", { kCustomMargin, top + 120, width, 250 });
     rulesView->setBackgroundColor(graphics::Color::white());
     rulesView->layer().cornerRadius = 10;
@@ -119,7 +140,8 @@ void RuvoCustomInviteAndEarnVC::loadView()
     auto rulesTitle = rulesView->add<ui::Label>("rulesTitle", { 16, 10, width - 80, 24 });
     rulesTitle->setText("Rules");
     rulesTitle->setFont(graphics::Font::boldSystem(17));
-    ruleLbl = rulesView->add<ui::Label>("ruleLbl", { 16, 40, width - 32, 0 });
+    m_rulesScroll = rulesView->add<ui::ScrollView>("rulesScroll", { 0, kRulesTextTop, width, 0 });
+    ruleLbl = m_rulesScroll->add<ui::Label>("ruleLbl", { 16, 0, width - 32, 0 });
     ruleLbl->setNumberOfLines(0);
     ruleLbl->setFont(graphics::Font::named("Avenir", 15));
     ruleCrossBtn = rulesView->add<ui::Button>("ruleCrossBtn", { width - 48, 4, 44, 36 });
@@ -133,28 +155,50 @@ void RuvoCustomInviteAndEarnVC::loadView()
 
 void RuvoCustomInviteAndEarnVC::layoutPage()
 {
-    const double width = view()->bounds().width() - 2 * kCustomMargin;
-    const auto banner = bannerImg->frame();
-    bannerImg->setFrame({ kCustomMargin, banner.y(), width, imgHeight->constant() });
-    double y = banner.y() + imgHeight->constant() + 20;
+    const auto page = view()->bounds();
+    const double width = page.width() - 2 * kCustomMargin;
+    const double shareHeight = shareReferral->sizeThatFits({}).height;
+    const bool showStatus = !referralStatus->isHidden();
+
+    // The controls keep their room above the window's bottom; the banner and
+    // the texts take what is left above them. The banner gives up height to
+    // the texts down to a wide banner's shape, never more than the room;
+    // the title, then the description, are cut to the lines that fit.
+    const double controls = kCodeBoxHeight + 24 + shareHeight + 10 + kCustomButtonHeight + 12
+        + (showStatus ? kCustomButtonHeight + 12 : 0) + kRulesButtonHeight;
+    const double bannerTop = bannerImg->frame().y();
+    const double room = std::max(0.0, page.height() - kCustomMargin - controls - bannerTop - 20 - 8 - 20);
+    const double titleNeeds = descriptionLbl->sizeThatFits({ width, 0 }).height;
+    const double detailNeeds = detail->sizeThatFits({ width, 0 }).height;
+    const double bannerNeeds = imgHeight->constant();
+    const double bannerHeight
+        = std::min({ bannerNeeds, room, std::max(width * kBannerMostShape, room - titleNeeds - detailNeeds) });
+    const double textRoom = std::max(0.0, room - bannerHeight);
+    const double titleHeight
+        = heightWithin(*descriptionLbl, width, std::max(textRoom - detailNeeds, textRoom / 2));
+    const double detailHeight = heightWithin(*detail, width, textRoom - titleHeight);
+
+    // A banner shown lower than its picture keeps the picture's shape, narrower.
+    const double bannerWidth = bannerNeeds > 0 ? width * bannerHeight / bannerNeeds : width;
+    bannerImg->setFrame({ kCustomMargin + (width - bannerWidth) / 2, bannerTop, bannerWidth, bannerHeight });
+    double y = bannerTop + bannerHeight + 20;
     auto place = [&](ui::View& item, double height, double gapAfter) {
         item.setFrame({ kCustomMargin, y, width, height });
         y += height + gapAfter;
     };
-    place(*descriptionLbl, descriptionLbl->sizeThatFits({ width, 0 }).height, 8);
-    place(*detail, detail->sizeThatFits({ width, 0 }).height, 20);
+    place(*descriptionLbl, titleHeight, 8);
+    place(*detail, detailHeight, 20);
     place(*copyBgView, kCodeBoxHeight, 24);
-    const double shareHeight = shareReferral->sizeThatFits({}).height;
     shareReferral->setFrame({ kCustomMargin + 28, y, width - 28, shareHeight });
     referImg->setFrame({ kCustomMargin, y + (shareHeight - 20) / 2, 20, 20 });
     y += shareHeight + 10;
     place(*referNow, kCustomButtonHeight, 12);
-    if (!referralStatus->isHidden()) {
+    if (showStatus) {
         referralView->setFrame({ kCustomMargin, y, width, kCustomButtonHeight });
         place(*referralStatus, kCustomButtonHeight, 12);
     }
-    place(*rulesBtn, 36, 0);
-    ruleLbl->setFrame({ 16, 40, width - 32, ruleLbl->sizeThatFits({ width - 32, 0 }).height });
+    place(*rulesBtn, kRulesButtonHeight, 0);
+    ruleLbl->setFrame({ 16, 0, width - 32, ruleLbl->sizeThatFits({ width - 32, 0 }).height });
 }
 
 void RuvoCustomInviteAndEarnVC::viewDidLoad()
@@ -252,7 +296,14 @@ void RuvoCustomInviteAndEarnVC::backAction()
 
 void RuvoCustomInviteAndEarnVC::ruleAction()
 {
-    ruleViewHeight->setConstant(ruleLbl->frame().height() + 50);
+    // As high as the rules, up to the window's bottom; longer rules scroll.
+    const double textHeight = ruleLbl->frame().height();
+    const double most = std::max(0.0, view()->bounds().height() - kCustomMargin - rulesView->frame().y());
+    ruleViewHeight->setConstant(std::min(textHeight + kRulesTextTop + kRulesTextBottom, most));
+    const double width = rulesView->frame().width();
+    m_rulesScroll->setFrame(
+        { 0, kRulesTextTop, width, std::max(0.0, ruleViewHeight->constant() - kRulesTextTop - kRulesTextBottom) });
+    m_rulesScroll->setContentSize({ width, textHeight });
     rulesBgView->setHidden(false);
     rulesView->setHidden(false);
 }

@@ -17,6 +17,7 @@ class Button;
 class ImageView;
 class Label;
 class LayoutConstraint;
+class ScrollView;
 }
 
 namespace ruvo {
@@ -25,8 +26,9 @@ namespace ruvo {
 // (GET offer_details/{offerId}): the banner sized to its picture, the offer's
 // title and description, the referral code to copy, a rules panel, the
 // referral status and a share that hands the server's share text to the
-// share sheet. Opened from the storyboard with offerId and the colour of
-// `referEarn`.
+// share sheet. The page does not scroll: its controls stay on screen, and a
+// tall banner or long texts are cut to the room above them. Opened from the
+// storyboard with offerId and the colour of `referEarn`.
 class RuvoCustomInviteAndEarnVC : public ui::ViewController {
 public:
     std::shared_ptr<ui::ImageView> bannerImg;
@@ -40,7 +42,7 @@ public:
     // The referral code: what copying copies.
     std::shared_ptr<ui::Label> refNum;
     std::shared_ptr<ui::Label> shareReferral;
-    // The offer's details: the rules.
+    // The offer's details: the rules, scrolling inside their panel when long.
     std::shared_ptr<ui::Label> ruleLbl;
     std::shared_ptr<ui::Button> referNow;
     std::shared_ptr<ui::Button> referEarn;
@@ -50,9 +52,11 @@ public:
     std::shared_ptr<ui::View> rulesBgView;
     std::shared_ptr<ui::View> rulesView;
     std::shared_ptr<ui::Label> loaderLbl;
-    // The banner's height, following the picture's aspect ratio.
+    // The banner's height, following the picture's aspect ratio; the page
+    // shows it lower when the texts need the room.
     std::shared_ptr<ui::LayoutConstraint> imgHeight;
-    // The rules panel's height, set when it opens.
+    // The rules panel's height, set when it opens: the rules' height, up to
+    // the window's bottom.
     std::shared_ptr<ui::LayoutConstraint> ruleViewHeight;
     std::shared_ptr<ui::Button> backBtn;
     std::shared_ptr<ui::Button> rulesBtn;
@@ -90,11 +94,13 @@ protected:
 private:
     void showBanner(const std::shared_ptr<const graphics::Image>& image);
     // Places the page's texts and controls under one another, from the
-    // banner's height and the texts' heights down.
+    // banner's height and the texts' heights down, within the window.
     void layoutPage();
 
     // The share link being generated: its alert goes with the screen.
     SpinnerAlert m_shareProgress;
+    // Holds ruleLbl in the rules panel.
+    std::shared_ptr<ui::ScrollView> m_rulesScroll;
 };
 
 } // namespace ruvo

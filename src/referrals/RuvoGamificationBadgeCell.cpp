@@ -1,5 +1,6 @@
 #include "referrals/RuvoGamificationBadgeCell.h"
 
+#include "core/widgets/RowFit.h"
 #include "core/widgets/TintedPicture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -15,7 +16,11 @@ namespace {
 constexpr double kBadgeHeight = 96;
 constexpr double kBadge = 48;
 constexpr double kBadgeMargin = 12;
-constexpr graphics::Size kBadgePrize { 110, 32 };
+constexpr double kBadgePrizeHeight = 32;
+// A prize button is as wide as its title, and at least this wide.
+constexpr double kBadgePrizeLeast = 110;
+// The title clear of the button's rounded border.
+constexpr double kBadgePrizeInset = 10;
 
 } // namespace
 
@@ -29,11 +34,16 @@ void RuvoGamificationBadgeCell::awakeFromNib()
     titleLbl->setFont(graphics::Font::boldSystem(16));
     descLbl = add<ui::Label>("descLbl");
     descLbl->setFont(graphics::Font::named("Avenir", 14));
+    // A league's name or referral range the prize leaves too little room for
+    // takes a second line.
+    titleLbl->setNumberOfLines(2);
+    descLbl->setNumberOfLines(2);
     rewardImg = add<ui::ImageView>("rewardImg", { 0, 0, 18, 18 });
     rewardLbl = add<ui::Label>("rewardLbl");
     rewardLbl->setFont(graphics::Font::system(14));
-    prize = add<ui::Button>("prize", { {}, kBadgePrize });
+    prize = add<ui::Button>("prize", { 0, 0, kBadgePrizeLeast, kBadgePrizeHeight });
     PrizeButton::style(*prize);
+    prize->setContentEdgeInsets({ 0, kBadgePrizeInset, 0, kBadgePrizeInset });
 }
 
 graphics::Size RuvoGamificationBadgeCell::intrinsicContentSize() const
@@ -48,17 +58,20 @@ void RuvoGamificationBadgeCell::layoutSubviews()
     const double width = bounds().width();
     badgeImg->setFrame({ kBadgeMargin, (kBadgeHeight - kBadge) / 2, kBadge, kBadge });
     const double textX = kBadgeMargin + kBadge + kBadgeMargin;
-    const double prizeX = std::max(textX, width - kBadgeMargin - kBadgePrize.width);
+    // The prize as wide as its range, "10000 to 50000" whole, up to the room beside the badge.
+    const double prizeRoom = std::max(0.0, width - kBadgeMargin - textX);
+    const double prizeWidth = RowFit::width(prize->intrinsicContentSize().width, kBadgePrizeLeast, prizeRoom);
+    const double prizeX = width - kBadgeMargin - prizeWidth;
     const double textWidth = std::max(0.0, prizeX - textX - kBadgeMargin);
-    const double titleHeight = titleLbl->sizeThatFits({}).height;
-    const double descHeight = descLbl->sizeThatFits({}).height;
+    const double titleHeight = titleLbl->sizeThatFits({ textWidth, 0 }).height;
+    const double descHeight = descLbl->sizeThatFits({ textWidth, 0 }).height;
     const double textY = (kBadgeHeight - titleHeight - 4 - descHeight) / 2;
     titleLbl->setFrame({ textX, textY, textWidth, titleHeight });
     descLbl->setFrame({ textX, textY + titleHeight + 4, textWidth, descHeight });
-    const double prizeY = (kBadgeHeight - kBadgePrize.height - 6 - 18) / 2;
-    prize->setFrame({ { prizeX, prizeY }, kBadgePrize });
-    rewardImg->setFrame({ prizeX + 4, prizeY + kBadgePrize.height + 6, 18, 18 });
-    rewardLbl->setFrame({ prizeX + 26, prizeY + kBadgePrize.height + 6, kBadgePrize.width - 26, 18 });
+    const double prizeY = (kBadgeHeight - kBadgePrizeHeight - 6 - 18) / 2;
+    prize->setFrame({ prizeX, prizeY, prizeWidth, kBadgePrizeHeight });
+    rewardImg->setFrame({ prizeX + 4, prizeY + kBadgePrizeHeight + 6, 18, 18 });
+    rewardLbl->setFrame({ prizeX + 26, prizeY + kBadgePrizeHeight + 6, std::max(0.0, prizeWidth - 26), 18 });
 }
 
 } // namespace ruvo

@@ -1,6 +1,7 @@
 #include "stamps/StampChallangeCell.h"
 
 #include "core/RuvoUtility.h"
+#include "core/widgets/RowFit.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -16,7 +17,12 @@ namespace {
 constexpr double kChallengeMargin = 16;
 constexpr double kChallengePicture = 48;
 constexpr double kChallengeTextX = kChallengeMargin + kChallengePicture + 12;
-constexpr graphics::Size kCollectSize { 104, 34 };
+constexpr double kCollectHeight = 34;
+// The collect button is as wide as its title, and at least this wide.
+constexpr double kCollectLeast = 104;
+constexpr double kCollectTitleInset = 12;
+// Between the daily tally and the button.
+constexpr double kTallyGap = 8;
 
 } // namespace
 
@@ -36,6 +42,7 @@ void StampChallangeCell::awakeFromNib()
     collect->setTitleColor(graphics::Color::white());
     collect->titleLabel()->setFont(graphics::Font::system(15, graphics::Font::Weight::Semibold));
     collect->layer().cornerRadius = 5;
+    collect->setContentEdgeInsets({ 0, kCollectTitleInset, 0, kCollectTitleInset });
     collect->setBackgroundColor(RuvoUtility::primaryColor());
 }
 
@@ -48,7 +55,7 @@ graphics::Size StampChallangeCell::intrinsicContentSize() const
 {
     const double width = textWidth();
     const double texts = toptitle->sizeThatFits({ width, 0 }).height + 4 + desc->sizeThatFits({ width, 0 }).height;
-    const double content = std::max(kChallengePicture, texts + 10 + kCollectSize.height);
+    const double content = std::max(kChallengePicture, texts + 10 + kCollectHeight);
     return { bounds().width(), 12 + content + 12 };
 }
 
@@ -64,9 +71,13 @@ void StampChallangeCell::layoutSubviews()
     const double descHeight = desc->sizeThatFits({ width, 0 }).height;
     desc->setFrame({ kChallengeTextX, descY, width, descHeight });
     const double rowY = descY + descHeight + 10;
-    const double collectX = kChallengeTextX + std::max(0.0, width - kCollectSize.width);
-    collect->setFrame({ { collectX, rowY }, kCollectSize });
-    maxCount->setFrame({ kChallengeTextX, rowY, std::max(0.0, collectX - kChallengeTextX - 8), kCollectSize.height });
+    // The button as wide as its title, up to the room the tally leaves; a
+    // longer title ends in "…".
+    const double room = std::max(0.0, width - maxCount->sizeThatFits({}).width - kTallyGap);
+    const double collectWidth = RowFit::width(collect->intrinsicContentSize().width, kCollectLeast, room);
+    const double collectX = kChallengeTextX + width - collectWidth;
+    collect->setFrame({ collectX, rowY, collectWidth, kCollectHeight });
+    maxCount->setFrame({ kChallengeTextX, rowY, std::max(0.0, collectX - kChallengeTextX - kTallyGap), kCollectHeight });
 }
 
 } // namespace ruvo

@@ -1,5 +1,6 @@
 #include "tournament/GameDetailCardCell.h"
 
+#include "core/widgets/RowFit.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 
@@ -15,6 +16,8 @@ constexpr double kCardCaptionHeight = 16;
 constexpr double kCardValueHeight = 22;
 // A time and its date side by side, as "03:30  Apr 5".
 constexpr double kCardTimeWidth = 64;
+// The own rank's title, with the rank after it.
+constexpr double kCardRankTitleWidth = 100;
 // Below the banner: the prize and players line, the start and end line, the own rank's line.
 constexpr double kCardFiguresTop = kCardBannerHeight + 10;
 constexpr double kCardLineStep = 50;
@@ -96,8 +99,12 @@ void GameDetailCardCell::placeOutlets(double width)
     startDate->setFrame({ left + kCardTimeWidth, valueTop + kCardLineStep, dateWidth, kCardValueHeight });
     endTime->setFrame({ right, valueTop + kCardLineStep, kCardTimeWidth, kCardValueHeight });
     endDate->setFrame({ right + kCardTimeWidth, valueTop + kCardLineStep, dateWidth, kCardValueHeight });
-    yourRankTitle->setFrame({ left, kCardRankTop, 100, kCardValueHeight });
-    yourRank->setFrame({ left + 100, kCardRankTop, std::max(0.0, columnWidth - 100), kCardValueHeight });
+    yourRankTitle->setFrame({ left, kCardRankTop, kCardRankTitleWidth, kCardValueHeight });
+    // A long rank runs on across the card rather than being cut in its column.
+    const double rankX = left + kCardRankTitleWidth;
+    yourRank->setFrame({ rankX, kCardRankTop,
+        RowFit::width(yourRank->sizeThatFits({}).width, columnWidth - kCardRankTitleWidth, width - kCardMargin - rankX),
+        kCardValueHeight });
 }
 
 } // namespace ruvo

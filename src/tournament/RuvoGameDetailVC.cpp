@@ -59,6 +59,12 @@ const RuvoTournamentData* tournamentOf(const std::optional<RuvoTournament>& reco
     return &*record->game->tournament;
 }
 
+// Whether a live reply takes the place of the record on screen.
+bool takesOver(const std::optional<RuvoTournament>& live)
+{
+    return live && live->success && tournamentOf(live);
+}
+
 } // namespace
 
 std::shared_ptr<RuvoGameDetailVC> RuvoGameDetailVC::self()
@@ -216,9 +222,8 @@ void RuvoGameDetailVC::getTournamentData()
     const auto path = RuvoUtility::pathWithQuery("v1/web_games",
         { RuvoUtility::partnerItem(), { "game_id", std::to_string(gameId) },
             { "user_name", Ruvo::RUVO_USER_NAME.get().value_or("") }, RuvoUtility::contactNumberItem() });
-    // A live reply asked for before this reload is older than what it brings.
-    m_liveRequests.dropEarlier();
-    ScreenRequest::get<RuvoTournament>(self(), &RuvoGameDetailVC::m_webRequests, path,
+    // Every reply that decodes becomes the record on screen, a refusal too.
+    ScreenRequest::get<RuvoTournament>(self(), &RuvoGameDetailVC::m_recordRequests, path,
         [](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) { screen.handleWebReply(std::move(reply)); });
 }
 
@@ -226,8 +231,14 @@ void RuvoGameDetailVC::getLiveTournamentData()
 {
     const auto path = RuvoUtility::pathWithQuery("v1/live_tournament",
         { RuvoUtility::partnerItem(), { "tr_id", std::to_string(tournamentId) }, RuvoUtility::contactNumberItem() });
-    ScreenRequest::get<RuvoTournament>(self(), &RuvoGameDetailVC::m_liveRequests, path,
-        [](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) { screen.handleLiveReply(std::move(reply)); });
+    // Only a live reply that takes the record's place is shown: a refusal or
+    // a reply without the tournament leaves a slower reload to show.
+    const auto ticket = m_recordRequests.begin();
+    ScreenRequest::get<RuvoTournament>(std::weak_ptr(self()), path,
+        [ticket](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) {
+            if (screen.m_recordRequests.admit(ticket, takesOver(reply)))
+                screen.handleLiveReply(std::move(reply));
+        });
 }
 
 bool RuvoGameDetailVC::accepted(const std::optional<RuvoTournament>& reply)
@@ -262,7 +273,7 @@ void RuvoGameDetailVC::handleLiveReply(std::optional<RuvoTournament> reply)
         return;
     // Taken over first: the rows, the leaderboard and the share text show
     // the record on screen from now on.
-    if (tournamentOf(jsonDataLiveTournament))
+    if (takesOver(jsonDataLiveTournament))
         jsonData = jsonDataLiveTournament;
     rebuildFromRecord();
     showContent();

@@ -37,12 +37,12 @@ class GameDetailCardCell;
 // One tournament of one game. Every appearance loads the game's tournament
 // (GET v1/web_games) and, while the screen is shown, refreshes it every 10
 // seconds (GET v1/live_tournament): an accepted live reply whose game has a
-// tournament becomes the record on screen until the next web reply. The
-// screen counts down to the tournament's start, or to its end once the
-// record says whether it is live, and reloads itself at the zero. Its
-// leaderboard pop-up lists the user's own entry first and shares the user's
-// rank; the history icon opens the games history. Play asks the server for
-// a game and opens its page.
+// tournament becomes the record on screen; a reply of either kind older than
+// a record shown is dropped. The screen counts down to the tournament's
+// start, or to its end once the record says whether it is live, and reloads
+// itself at the zero. Its leaderboard pop-up lists the user's own entry
+// first and shares the user's rank; the history icon opens the games
+// history. Play asks the server for a game and opens its page.
 class RuvoGameDetailVC : public ui::ViewController,
                          public ui::TableViewDataSource,
                          public ui::TableViewDelegate,
@@ -85,11 +85,10 @@ public:
     std::shared_ptr<ui::View> leaderboardView;
     std::shared_ptr<ui::Button> backBtn;
 
-    // GET v1/web_games for gameId with the user's name. A reload's reply
-    // older than one shown is dropped, and so are live replies asked for
-    // before it.
+    // GET v1/web_games for gameId with the user's name, and GET
+    // v1/live_tournament for tournamentId: a reply older than a record
+    // already shown, by either, is dropped.
     void getTournamentData();
-    // GET v1/live_tournament for tournamentId; a refresh's reply older than one shown is dropped.
     void getLiveTournamentData();
     // A live reply on the main queue (nothing: none came, or it did not
     // decode): stored, then its message shown, or the reply taken over when
@@ -168,11 +167,9 @@ private:
     // The countdowns whose zero has reloaded the screen, by kind and target:
     // a target the server keeps sending after it passed reloads once.
     std::set<std::string> m_zeroesReached;
-    // The web reloads, and the live refreshes, each dropping a reply older
-    // than one of its kind shown; a reload drops the live refreshes asked
-    // for before it.
-    LatestRequest m_webRequests;
-    LatestRequest m_liveRequests;
+    // The web reloads and the live refreshes in one order: a reply older
+    // than a record shown is dropped, whichever kind either is.
+    LatestRequest m_recordRequests;
     // The play under way: its loading alert, from the tap until it is
     // dismissed or the screen goes.
     SpinnerAlert m_loadingAlert;

@@ -107,3 +107,31 @@ TEST_F(BonanzaLayout, LongTextsWrapAndWideAmountsStayWhole)
     EXPECT_EQ(faults(), "");
     EXPECT_LE(contest->ruleLbl->frame().maxY(), contest->ruleViewData->bounds().height());
 }
+
+// Figures and labels the server sends take the room their neighbours leave
+// on their line: a long events heading beside a short score name, the own
+// standing's rank beside a large score, and in the leaderboard a long rank,
+// score or currency beside the player's name.
+TEST_F(BonanzaLayout, WideFiguresAndLabelsTakeTheRoomTheirNeighboursLeave)
+{
+    sandbox().script("GET", "/api/get_bonanza", { 200, R"({"success":true,"title":"Bonanza","bonanza":{"id":12,
+        "title":"Monsoon Mega Contest","score_label":"reward points","currency_label":"Coins",
+        "events_title":"Earn more points today","events":[{"label":"Pay a bill","score":40}],
+        "user_data":{"score":1250000,"rank":12,"user_name":"Asha"}}})" });
+    sandbox().script("GET", "/api/bonanza_leaderboard/12", { 200, R"({"success":true,"message":"Top players",
+        "reward_type":"Reward points","ends_at":"2030-06-30T18:30:00.000+0000","total_players":2500000,
+        "user_data":{"score":1250000,"rank":1234567,"user_name":"Asha"},
+        "leaderboard":[{"score":98765432,"rank":1,"user_name":"Kiran"},{"score":120,"rank":1234567,"user_name":"Asha"}]})" });
+    auto contest = openContest();
+    ASSERT_TRUE(contest);
+    EXPECT_EQ(faultsThroughout(*contest->bonanzaListView), "");
+
+    auto& list = *contest->bonanzaListView;
+    auto standing = std::dynamic_pointer_cast<ContestLeaderboardCell>(list.cellForRow({ list.numberOfSections() - 1, 0 }));
+    ASSERT_TRUE(standing);
+    EXPECT_EQ(standing->score->text(), "1250000 reward points");
+    ASSERT_TRUE(ui::tap(standing->leaderboard));
+    auto leaderboard = top<RuvoBonanzaLeaderBoardVC>();
+    ASSERT_TRUE(leaderboard && test::pumpUntil([&] { return leaderboard->loaderLbl->isHidden(); }));
+    EXPECT_EQ(faultsThroughout(*leaderboard->bonanzaListView), "");
+}

@@ -99,7 +99,8 @@ TEST_F(WalletStripTest, TheBalanceAndTheNameFitTheItemSideBySideWithNothingOverl
     auto strip = std::make_shared<ui::CollectionView>();
     strip->registerCell("ReferralWalletCell", "ReferralWalletCell");
     const auto reply = wallet(R"({"success":true,"wallet_data":[{"balance":250,"reward_type":"Coins"},
-        {"balance":3,"reward_type":"Stars"},{"balance":120,"reward_type":"Coins"}]})");
+        {"balance":3,"reward_type":"Stars"},{"balance":120,"reward_type":"Coins"},
+        {"balance":5,"reward_type":"Amazon Pay balance"}]})");
     const auto faults = [](const ui::View& cell) {
         std::string all;
         for (const auto& fault : ui::layoutFaults(cell))
@@ -115,7 +116,8 @@ TEST_F(WalletStripTest, TheBalanceAndTheNameFitTheItemSideBySideWithNothingOverl
         { "a three-digit balance", 0, true, {} },
         { "a one-digit balance under a wider name", 1, true, {} },
         { "without the name", 1, false, {} },
-        { "the referral history's fixed 70 × 60", 2, true, graphics::Size { 70, 60 } },
+        { "the referral history's least 70 × 60", 2, true, graphics::Size { 70, 60 } },
+        { "a name much wider than its balance", 3, true, {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -5,6 +5,7 @@
 #include "platform/ui/TableView.h"
 #include "quiz/RuvoQuizWinnerCell.h"
 #include "quiz/RuvoQuizWinnerHeadingCell.h"
+#include "support/WindowFaults.h"
 
 #include <nlohmann/json.hpp>
 
@@ -188,6 +189,23 @@ TEST_F(QuizHistoryDetailTest, TheHeadingTakesTheCurrencyAndComesBackAfterScrolli
     auto entry = headingRow(*screen, { 2, 0 });
     ASSERT_TRUE(entry);
     EXPECT_EQ(entry->userName->text(), "Player 0");
+}
+
+// A rank, score, prize or currency wider than its column takes room from the
+// name beside it rather than being cut.
+TEST_F(QuizHistoryDetailTest, WideFiguresAndTheCurrencyStayWholeBesideTheName)
+{
+    auto list = entries(2);
+    list[0]["rank"] = 1234567;
+    list[0]["score"] = 123456789;
+    list[0]["prize"] = "1000 Diamonds";
+    auto screen = showing(Json { { "success", true }, { "currency_label", "Reward points" }, { "leaderboard", list } }.dump());
+    auto heading = headingRow(*screen, { 0, 0 });
+    auto first = headingRow(*screen, { 1, 0 });
+    ASSERT_TRUE(heading && first);
+    EXPECT_EQ(heading->prize->text(), "Reward points");
+    EXPECT_EQ(texts(*first), (std::vector<std::string> { "1234567", "Player 0", "123456789", "1000 Diamonds" }));
+    EXPECT_EQ(test::windowFaults(*host.window), "");
 }
 
 TEST_F(QuizHistoryDetailTest, AFailedReplyShowsItsMessageAndHidesTheTable)

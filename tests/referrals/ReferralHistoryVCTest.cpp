@@ -10,6 +10,7 @@
 #include "referrals/ReferralHistoryCollectionCell.h"
 #include "referrals/ReferralHistoryTableCell.h"
 #include "referrals/ReferralHistoryVC.h"
+#include "support/WindowFaults.h"
 
 #include <nlohmann/json.hpp>
 
@@ -283,6 +284,32 @@ TEST_F(ReferralHistory, ChipsShowEachEventsStateAndTheLastEventDecidesTheRemindB
         EXPECT_EQ(shown->checkBox->currentTitle(), "\u2713");
         EXPECT_EQ(shown->checkBox->layer().borderWidth, 0);
     }
+}
+
+// A chip as wide as its reward and a balance as wide as its figure and its
+// currency's name, the design's widths at least: the strips scroll.
+TEST_F(ReferralHistory, ChipsAndBalancesAreAsWideAsTheirFigures)
+{
+    scriptHistory(referrals(referral(1, R"({"name":"Sign up","is_completed":true,"reward_value":40},)"
+                                        R"({"name":"First order","is_completed":false,)"
+                                        R"("min_reward_referrer":10000,"max_reward_referrer":50000})"),
+        R"("wallet_data":[{"balance":15,"reward_type":"Gems"},{"balance":1250000,"reward_type":"Reward points"}],)"));
+    auto screen = open();
+    ASSERT_TRUE(loaded(*screen));
+    auto row = historyRow(*screen, 0);
+    ASSERT_TRUE(row);
+    auto done = chip(*row, 0), pending = chip(*row, 1);
+    ASSERT_TRUE(done && pending);
+    EXPECT_EQ(pending->reward->text(), "10000-50000");
+    EXPECT_EQ(done->frame().size, (graphics::Size { 80, 90 }));
+    EXPECT_GT(pending->frame().width(), 80);
+    screen->walletData->layoutIfNeeded();
+    auto gems = std::dynamic_pointer_cast<ReferralWalletCell>(screen->walletData->cellForItem({ 0, 0 }));
+    auto points = std::dynamic_pointer_cast<ReferralWalletCell>(screen->walletData->cellForItem({ 0, 1 }));
+    ASSERT_TRUE(gems && points);
+    EXPECT_EQ(gems->frame().size, (graphics::Size { 70, 60 }));
+    EXPECT_GT(points->frame().width(), 70);
+    EXPECT_EQ(test::windowFaults(*host.window), "");
 }
 
 TEST_F(ReferralHistory, AStripTagOutsideTheListDrawsNoChip)

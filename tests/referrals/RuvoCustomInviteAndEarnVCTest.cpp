@@ -9,8 +9,16 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/Pasteboard.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Touch.h"
+#include "platform/ui/Window.h"
 #include "referrals/ReferralHistoryVC.h"
 #include "referrals/RuvoCustomInviteAndEarnVC.h"
+#include "support/WindowFaults.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
 
 using namespace ruvo;
 
@@ -48,6 +56,22 @@ protected:
     static std::string offerDetails(const std::string& offerMembers)
     {
         return R"({"success":true,"offer":{)" + offerMembers + "}}";
+    }
+
+    // `sentence` again and again, up to `length` characters or a little more.
+    static std::string repeated(const std::string& sentence, std::size_t length)
+    {
+        std::string text;
+        while (text.size() < length)
+            text += sentence;
+        return text;
+    }
+
+    // Whether a finger at the centre of `control` lands on it.
+    bool reachable(const std::shared_ptr<ui::View>& control) const
+    {
+        const auto centre = control->convert({ control->bounds().width() / 2, control->bounds().height() / 2 }, nullptr);
+        return host.window->hitTest(centre) == control;
     }
 };
 
@@ -277,6 +301,114 @@ TEST_F(CustomInviteAndEarn, CopyRulesReferralsAndBack)
     screen->backBtn->sendActions(ui::ControlEvent::TouchUpInside);
     EXPECT_EQ(host.navigation->topViewController(), host.root);
     EXPECT_TRUE(host.navigation->operations().back().animated);
+}
+
+// The page does not scroll: with a tall banner or a long description its
+// controls stay on screen. The banner keeps its shape, no taller than the
+// room the texts leave, and gives the texts room down to a wide banner's
+// shape; the description is cut with "…" to the room left above the controls.
+TEST_F(CustomInviteAndEarn, ItsControlsStayOnScreenWhateverTheBannerAndTheDescription)
+{
+    const std::string shortText = "Earn up to 200 coins for every friend who joins";
+    const std::string longText = repeated("Earn up to 200 coins for every friend who joins and orders. ", 700);
+    enum class Banner { Whole, FillsTheRoom, WideShape };
+    const struct {
+        const char* name;
+        graphics::Size banner;
+        std::string description;
+        Banner shown;
+        bool cut;
+    } cases[] = {
+        { "a wide banner and a short description", { 1200, 400 }, shortText, Banner::Whole, false },
+        { "a description of 700 characters", { 1200, 400 }, longText, Banner::Whole, true },
+        { "a 4:5 portrait banner", { 800, 1000 }, shortText, Banner::FillsTheRoom, false },
+        { "a portrait banner and a long description", { 800, 1000 }, longText, Banner::WideShape, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto banner = servePicture("/images/custom_banner.png", c.banner);
+        sandbox().script("GET", kDetails,
+            { .status = 200,
+                .body = offerDetails(R"("image_url":")" + banner + R"(","show_referral_button":true,"button_text":"CODE42",)"
+                    R"("title":"Invite friends, earn coins","description":")" + c.description + "\"") });
+        auto screen = open();
+        ASSERT_TRUE(filled(*screen));
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->bannerImg->image() != nullptr; }));
+        host.window->layoutIfNeeded();
+
+        const auto page = screen->view()->bounds();
+        for (const auto& control : std::initializer_list<std::shared_ptr<ui::View>> {
+                 screen->referNow, screen->referralStatus, screen->rulesBtn }) {
+            EXPECT_LE(control->frame().maxY(), page.height()) << control->name();
+            EXPECT_TRUE(reachable(control)) << control->name();
+        }
+        const auto shown = screen->bannerImg->frame();
+        const double width = page.width() - 32;
+        const double natural = c.banner.height * width / c.banner.width;
+        EXPECT_NEAR(shown.width() / shown.height(), c.banner.width / c.banner.height, 0.01) << "the picture keeps its shape";
+        switch (c.shown) {
+        case Banner::Whole:
+            EXPECT_NEAR(shown.height(), natural, 0.01);
+            break;
+        case Banner::FillsTheRoom:
+            EXPECT_LT(shown.height(), natural);
+            EXPECT_NEAR(screen->rulesBtn->frame().maxY(), page.height() - 16, 0.01) << "the banner takes what is left";
+            break;
+        case Banner::WideShape:
+            EXPECT_NEAR(shown.height(), width * 9 / 16, 0.01);
+            break;
+        }
+        EXPECT_NEAR(shown.x() + shown.width() / 2, page.width() / 2, 0.01);
+        const auto description = screen->detail->drawnText();
+        ASSERT_TRUE(description);
+        EXPECT_EQ(description->layout.isTruncated(), c.cut);
+        EXPECT_LE(screen->detail->frame().maxY(), screen->copyBgView->frame().y());
+        // Nothing overlaps; the description alone is cut, where it is too long.
+        const auto faults = test::windowFaults(*host.window);
+        if (c.cut)
+            EXPECT_NE(faults.find("RuvoCustomInviteAndEarnVC > detail \"Earn up to 200"), std::string::npos) << faults;
+        else
+            EXPECT_EQ(faults, "");
+        EXPECT_EQ(std::count(faults.begin(), faults.end(), '\n'), c.cut ? 1 : 0) << faults;
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+// Rules of about 1,900 characters scroll inside a panel that ends above the
+// window's bottom; short rules give a panel as tall as they are.
+TEST_F(CustomInviteAndEarn, LongRulesScrollInsideAPanelWithinTheWindow)
+{
+    const std::string rule = "<li>Share your code with a friend who signs up and orders within seven days.</li>";
+    for (const bool longRules : { true, false }) {
+        SCOPED_TRACE(longRules ? "long rules" : "short rules");
+        const auto rules = "<ol>" + (longRules ? repeated(rule, 1900) : rule) + "</ol>";
+        sandbox().script("GET", kDetails, { .status = 200, .body = offerDetails(R"("details":")" + rules + "\"") });
+        auto screen = open();
+        ASSERT_TRUE(filled(*screen));
+        ASSERT_TRUE(ui::tap(screen->rulesBtn));
+        host.window->layoutIfNeeded();
+
+        const double rulesHeight = screen->ruleLbl->frame().height();
+        const auto panel = screen->rulesView->frame();
+        EXPECT_LE(panel.maxY(), screen->view()->bounds().height());
+        EXPECT_EQ(panel.height() < rulesHeight + 50, longRules);
+        if (!longRules) {
+            EXPECT_EQ(panel.height(), rulesHeight + 50);
+        }
+        auto scroll = screen->rulesView->find<ui::ScrollView>("rulesScroll");
+        ASSERT_TRUE(scroll);
+        EXPECT_EQ(scroll->contentSize().height, rulesHeight);
+        EXPECT_LE(scroll->frame().maxY(), panel.height());
+        if (longRules) {
+            // Dragged to their end, the last rules show.
+            const double end = rulesHeight - scroll->bounds().height();
+            ASSERT_TRUE(scroll->drag({ 0, end }));
+            EXPECT_EQ(scroll->contentOffset().y, end);
+        }
+        EXPECT_EQ(test::windowFaults(*host.window), "");
+        EXPECT_TRUE(reachable(screen->ruleCrossBtn));
+        host.navigation->popToRootViewController(false);
+    }
 }
 
 TEST_F(CustomInviteAndEarn, SharesTheServersTextHalfASecondAfterTheGeneratingAlert)

@@ -13,7 +13,7 @@
 #include "referrals/RuvoInviteEarnDateCell.h"
 #include "referrals/RuvoInviteGamificationDetail.h"
 #include "support/RowsShown.h"
-
+#include "support/WindowFaults.h"
 
 using namespace ruvo;
 
@@ -136,6 +136,38 @@ TEST_F(GamificationDetail, OneBadgeRowPerBand)
             EXPECT_EQ(badge->prize->currentTitle(), c.prize);
             EXPECT_EQ(badge->rewardLbl->text(), "Coins");
         }
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+// A prize button is as wide as its range, at least the design's 110 points,
+// so the user reads the whole prize; the league's name and referral range
+// beside it take a second line where the button leaves them too little room.
+TEST_F(GamificationDetail, APrizeButtonIsAsWideAsItsRange)
+{
+    const struct {
+        const char* band;
+        const char* prize;
+    } cases[] = {
+        { R"("min_ref":1,"max_ref":5,"min_win":20,"max_win":50)", "20 to 50" },
+        { R"("min_ref":1,"max_ref":5,"min_win":1000,"max_win":5000)", "1000 to 5000" },
+        { R"("min_ref":10,"max_ref":25,"min_win":10000,"max_win":50000)", "10000 to 50000" },
+        { R"("min_ref":50,"max_ref":100,"min_win":100000,"max_win":500000)", "100000 to 500000" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.prize);
+        auto screen = open(appInfo(gamified(
+            R"("offer_prizes":[{"label":"Platinum league",)" + std::string(c.band) + R"(}],"currency_label":"Coins")")));
+        auto badge = cell<RuvoGamificationBadgeCell>(*screen, 1);
+        ASSERT_TRUE(badge);
+        ASSERT_EQ(badge->prize->currentTitle(), c.prize);
+        const auto title = badge->prize->drawnText();
+        ASSERT_TRUE(title);
+        EXPECT_FALSE(title->layout.isTruncated());
+        EXPECT_GE(badge->prize->frame().width(), 110);
+        EXPECT_LE(badge->prize->frame().maxX(), badge->bounds().width());
+        EXPECT_LE(badge->descLbl->frame().maxX(), badge->prize->frame().x());
+        EXPECT_EQ(test::windowFaults(*host.window), "");
         host.navigation->popToRootViewController(false);
     }
 }

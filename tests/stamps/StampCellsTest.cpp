@@ -8,6 +8,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScreenRegistry.h"
 
+#include <string>
+
 using namespace ruvo;
 
 namespace {
@@ -177,4 +179,40 @@ TEST_F(StampCells, CellsKeepThePrimaryColourOfTheirWake)
     EXPECT_EQ(badge.cornerRadius, 7.5);
     EXPECT_EQ(badge.borderWidth, 1.0);
     EXPECT_TRUE(badge.masksToBounds);
+}
+
+// The collect button is as wide as its title (the design's 104 points at
+// least), up to what the daily tally leaves of the row; a longer title ends
+// in "…" and the tally stays whole.
+TEST_F(StampCells, TheCollectButtonIsAsWideAsItsTitleUpToTheRowsRoom)
+{
+    const struct {
+        const char* title;
+        bool cut;
+    } cases[] = {
+        { "Collect", false },
+        { "Collect your stamp", false },
+        { "Collect your stamp for every order this week", true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        auto challenge = ui::ScreenRegistry::shared().makeView<StampChallangeCell>("StampChallangeCell");
+        challenge->setFrame({ 0, 0, 390, 120 });
+        challenge->toptitle->setText("Order twice");
+        challenge->desc->setText("Any order counts");
+        challenge->maxCount->setText("Daily: 1/3");
+        challenge->collect->setTitle(c.title);
+        challenge->layoutIfNeeded();
+
+        const auto button = challenge->collect->frame();
+        const auto title = challenge->collect->drawnText();
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->layout.isTruncated(), c.cut);
+        EXPECT_GE(button.width(), 104);
+        EXPECT_EQ(button.maxX(), challenge->toptitle->frame().maxX()) << "the button ends where the texts do";
+        const auto tally = challenge->maxCount->drawnText();
+        ASSERT_TRUE(tally);
+        EXPECT_FALSE(tally->layout.isTruncated());
+        EXPECT_LE(challenge->maxCount->frame().maxX(), button.x());
+    }
 }

@@ -1,10 +1,14 @@
 #include "TournamentScreenFixture.h"
 
 #include "platform/ui/ImageView.h"
+#include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
 #include "platform/ui/Window.h"
 #include "support/WindowFaults.h"
 #include "tournament/GameDetailCardCell.h"
+#include "tournament/RuvoGameDetailVC.h"
+
+#include <string>
 
 using namespace ruvo;
 
@@ -71,4 +75,28 @@ TEST_F(GameDetailLayout, ALongNameOrPrizeTakesALineMoreInTheLeaderboard)
     EXPECT_EQ(faults(), "");
     auto& list = *screen->leaderboardListView;
     EXPECT_GT(list.rectForRow({ 2, 0 }).height(), list.rectForRow({ 2, 1 }).height()) << "the own row on two lines";
+}
+
+// Figures wider than their column take the room their neighbours leave: a
+// band's ranks beside a long prize, the user's own rank on the card, and in
+// the leaderboard a long rank or score beside the player's name.
+TEST_F(GameDetailLayout, WideRanksScoresAndPrizesStayWhole)
+{
+    const std::string standing = R"("starts_at":")" + std::string(kStartsAt) + R"(","ends_at":")" + kEndsAt
+        + R"(","joined":true,"your_rank":1234567,"your_name":"Asha","your_score":123456789,"your_prize":5,)"
+          R"("your_prize_type":"Coins","prizes":[{"from_rank":1,"to_rank":1,"prize":500,"prize_type":"Amazon Pay voucher"},)"
+          R"({"from_rank":10001,"to_rank":100000,"prize":5,"prize_type":"Coins"}],)"
+          R"("leaderboard_data":[{"name":"Rohan","rank":1,"score":123456789,"prize":500,"prize_type":"Coins"}])";
+    auto screen = openLoaded(reply(standing));
+    auto& table = *screen->tournamentDetailViewList;
+    for (int section = 0; section < table.numberOfSections(); ++section) {
+        for (int item = 0; item < table.numberOfRows(section); ++item) {
+            table.scrollToRow({ section, item }, ui::TableView::ScrollPosition::None, false);
+            EXPECT_EQ(faults(), "") << "row " << section << "." << item;
+        }
+    }
+    table.scrollToRow({ 0, 0 }, ui::TableView::ScrollPosition::None, false);
+    auto card = row<GameDetailCardCell>(table, 0);
+    ASSERT_TRUE(card && ui::tap(card->yourRank));
+    EXPECT_EQ(faults(), "");
 }

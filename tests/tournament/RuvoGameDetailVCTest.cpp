@@ -323,26 +323,37 @@ TEST_F(GameDetail, AnAcceptedLiveReplyWithATournamentBecomesTheRecordOnScreen)
     EXPECT_EQ(screen->shareTextMessage, "") << "the live record has no share text";
 }
 
-TEST_F(GameDetail, AReplyOvertakenByALaterRequestForTheRecordIsDropped)
+TEST_F(GameDetail, AReplyOlderThanARecordShownIsDroppedWhicheverKindEitherIs)
 {
     dispatch::VirtualClock clock;
     enum class Ask { Reload, Refresh };
+    const std::string five = reply(liveTournament(5));
+    // The first request's reply, one chance, is the slower: it lands after
+    // the second's, which shows five chances, or shows no record and leaves
+    // the slower one to show.
     const struct {
         const char* what;
         Ask first;
         Ask second;
+        std::string secondBody;
+        const char* shown;
     } cases[] = {
-        { "a reload overtaken by the next appearance's", Ask::Reload, Ask::Reload },
-        { "a refresh overtaken by the next refresh", Ask::Refresh, Ask::Refresh },
-        { "a refresh overtaken by a reload", Ask::Refresh, Ask::Reload },
+        { "a reload overtaken by the next appearance's", Ask::Reload, Ask::Reload, five, "5 Chance(s) Left" },
+        { "a refresh overtaken by the next refresh", Ask::Refresh, Ask::Refresh, five, "5 Chance(s) Left" },
+        { "a refresh overtaken by a reload", Ask::Refresh, Ask::Reload, five, "5 Chance(s) Left" },
+        { "a reload overtaken by a refresh", Ask::Reload, Ask::Refresh, five, "5 Chance(s) Left" },
+        { "a reload, then a refresh without the tournament", Ask::Reload, Ask::Refresh, R"({"success":true})",
+            "1 Chance(s) Left" },
+        { "a reload, then a refused refresh", Ask::Reload, Ask::Refresh, R"({"success":false})", "1 Chance(s) Left" },
+        { "a refresh, then a reload that does not decode", Ask::Refresh, Ask::Reload, R"({"game":{}})",
+            "1 Chance(s) Left" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto screen = openLoaded(reply(liveTournament(2)));
         const auto pathOf = [](Ask ask) { return ask == Ask::Reload ? kWebPath : kLivePath; };
-        // The first request's reply, one chance, is the slower: it lands after the second's.
         const sandbox::ScriptedReply slow { .status = 200, .body = reply(liveTournament(1)), .delaySeconds = 0.5 };
-        const sandbox::ScriptedReply fast { .status = 200, .body = reply(liveTournament(5)) };
+        const sandbox::ScriptedReply fast { .status = 200, .body = c.secondBody };
         if (c.first == c.second) {
             sandbox().scriptSequence("GET", pathOf(c.first), { slow, fast });
         } else {
@@ -358,8 +369,9 @@ TEST_F(GameDetail, AReplyOvertakenByALaterRequestForTheRecordIsDropped)
             ASSERT_TRUE(pumpUntil([&] { return gets(pathOf(ask)).size() > asked; }));
         }
         quiet();
-        EXPECT_EQ(screen->chancesLeft->text(), "5 Chance(s) Left");
-        EXPECT_EQ(screen->jsonData->game->tournament->plays_left, 5);
+        EXPECT_EQ(screen->chancesLeft->text(), c.shown);
+        EXPECT_EQ(screen->jsonData->game->tournament->plays_left, c.shown[0] - '0');
+        EXPECT_FALSE(alert());
         host.navigation->popToRootViewController(false);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/RuvoUtility.h"
 #include "core/models/RuvoTournamentPrize.h"
+#include "core/widgets/RowFit.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace {
 constexpr double kBandMargin = 16;
 constexpr double kBandHeight = 44;
 constexpr double kBandLabelHeight = 24;
+constexpr double kBandGap = 8;
 
 } // namespace
 
@@ -41,10 +43,14 @@ graphics::Size GameTournamentRankCell::intrinsicContentSize() const
 
 void GameTournamentRankCell::layoutSubviews()
 {
-    const double half = std::max(0.0, bounds().width() / 2 - kBandMargin);
+    // The ranks and the prize share the row by what each needs: a long
+    // range takes the room a short prize leaves, and the other way round.
+    const double width = bounds().width();
+    const auto texts = RowFit::split(std::max(0.0, width - 2 * kBandMargin), kBandGap, rank->sizeThatFits({}).width,
+        prizeWon->sizeThatFits({}).width);
     const double y = (bounds().height() - kBandLabelHeight) / 2;
-    rank->setFrame({ kBandMargin, y, half, kBandLabelHeight });
-    prizeWon->setFrame({ bounds().width() / 2, y, half, kBandLabelHeight });
+    rank->setFrame({ kBandMargin, y, texts.leading, kBandLabelHeight });
+    prizeWon->setFrame({ width - kBandMargin - texts.trailing, y, texts.trailing, kBandLabelHeight });
 }
 
 } // namespace ruvo

@@ -2,6 +2,7 @@
 
 #include "core/RuvoUtility.h"
 #include "core/models/RuvoLeaderboard.h"
+#include "core/widgets/RowFit.h"
 #include "platform/ui/Label.h"
 
 #include <ruvo/Ruvo.h>
@@ -62,9 +63,19 @@ std::array<double, 4> LeaderboardDataCell::labelHeights(const std::array<graphic
     return heights;
 }
 
+std::array<graphics::Rect, 4> LeaderboardDataCell::rowColumns(double width) const
+{
+    // A rank or score longer than its column takes room from the player's;
+    // the player's name and the prize wrap instead.
+    auto frames = columns(width);
+    const std::array<double, 4> needs { rank->sizeThatFits({}).width, 0, score->sizeThatFits({}).width, frames[3].width() };
+    RowFit::widen(frames, needs, 1);
+    return frames;
+}
+
 graphics::Size LeaderboardDataCell::intrinsicContentSize() const
 {
-    const auto heights = labelHeights(columns(bounds().width()));
+    const auto heights = labelHeights(rowColumns(bounds().width()));
     const double tallest = *std::max_element(heights.begin(), heights.end());
     return { bounds().width(), std::max(kRowHeight, tallest + kRowHeight - kColumnLabelHeight) };
 }
@@ -73,7 +84,7 @@ void LeaderboardDataCell::layoutSubviews()
 {
     bgView->setFrame(bounds());
     // Each column's text centred on the row.
-    const auto frames = columns(bounds().width());
+    const auto frames = rowColumns(bounds().width());
     const auto heights = labelHeights(frames);
     const std::shared_ptr<ui::Label> labels[] = { rank, player, score, prize };
     for (std::size_t column = 0; column < frames.size(); ++column) {

@@ -43,6 +43,9 @@ protected:
     void layoutSubviews() override;
 
 private:
+    // The columns of this row: those of the list, a rank or score longer than
+    // its column widened into the player's.
+    std::array<graphics::Rect, 4> rowColumns(double width) const;
     // How tall each column's label is with its text, in frames of these widths.
     std::array<double, 4> labelHeights(const std::array<graphics::Rect, 4>& frames) const;
 };

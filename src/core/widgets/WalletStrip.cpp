@@ -6,6 +6,9 @@
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Label.h"
 
+#include <algorithm>
+#include <string>
+
 namespace ruvo {
 
 namespace {
@@ -49,10 +52,13 @@ std::shared_ptr<ui::CollectionViewCell> WalletStrip::cellForItem(ui::CollectionV
 
 graphics::Size WalletStrip::sizeForItem(const std::optional<RuvoWalletModel>& wallet, ui::IndexPath indexPath)
 {
+    const auto* item = entry(wallet, indexPath.item());
     ui::Label label;
-    label.setText(balanceText(entry(wallet, indexPath.item())));
+    label.setText(balanceText(item));
     label.sizeToFit();
-    return { label.frame().size.width + 60, 60 };
+    // Wider where the currency's name shown under the balance needs it.
+    const auto name = DisplayFlags::offersShowCurrencyName && item ? item->reward_type.value_or("") : std::string();
+    return { std::max(label.frame().size.width + 60, ReferralWalletCell::widthShowing(balanceText(item), name)), 60 };
 }
 
 void WalletStrip::frame(ui::View& view)

@@ -41,9 +41,11 @@ PangoEllipsizeMode ellipsizeMode(LineBreakMode mode)
     }
 }
 
-int units(double points)
+// A box's side in Pango's units, with the one unit over whole points that
+// roundedUp forgives: a text measured to fit the box fits it.
+int boxUnits(double points)
 {
-    return static_cast<int>(std::lround(std::clamp(points, 0.0, 1e6) * PANGO_SCALE));
+    return static_cast<int>(std::lround(std::clamp(points, 0.0, 1e6) * PANGO_SCALE)) + 1;
 }
 
 // Whole points at least as large, forgiving the rounding of Pango's units.
@@ -291,18 +293,18 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     const bool bounded = width > 0 && !runsOn;
     m_lines->alignedByPango = bounded;
     if (bounded) {
-        pango_layout_set_width(layout, units(width));
+        pango_layout_set_width(layout, boxUnits(width));
         pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     } else {
         m_lines->alignWidth = width;
     }
     if (bounded && truncates(style.lineBreakMode) && (limit > 0 || height > 0)) {
         pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
-        pango_layout_set_height(layout, limit > 0 ? -limit : units(height));
+        pango_layout_set_height(layout, limit > 0 ? -limit : boxUnits(height));
         int laidOutHeight = 0;
         pango_layout_get_size(layout, nullptr, &laidOutHeight);
-        if (limit > 0 && height > 0 && laidOutHeight > units(height))
-            pango_layout_set_height(layout, units(height)); // fewer lines than the limit fit
+        if (limit > 0 && height > 0 && laidOutHeight > boxUnits(height))
+            pango_layout_set_height(layout, boxUnits(height)); // fewer lines than the limit fit
     }
 
     // The lines shown: all that Pango kept, up to the limit, and those that fit the height.
@@ -316,7 +318,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(lines, &ink, &logical);
         const int bottom = logical.y + logical.height;
-        if (index > 0 && height > 0 && bottom > units(height))
+        if (index > 0 && height > 0 && bottom > boxUnits(height))
             shown = std::min(shown, index);
         if (index >= shown)
             break;
@@ -333,7 +335,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     pango_layout_iter_free(lines);
     m_lines->shownLines = shown;
 
-    const bool clippedLine = runsOn && width > 0 && widestLogical > units(width);
+    const bool clippedLine = runsOn && width > 0 && widestLogical > boxUnits(width);
     m_lines->truncated = shown < count || pango_layout_is_ellipsized(layout) || clippedLine;
     auto shownWidth = roundedUp(m_lines->shownWidth);
     if (width > 0)

@@ -249,6 +249,8 @@ TEST(TextLayout, WhatIsMeasuredToFitIsDrawnWholeInsideTheBox)
         { "wrapped", AttributedString(kQuestion), { .font = Font::named("Avenir", 17), .numberOfLines = 0 }, 160 },
         { "centred", AttributedString("Send your cash to your bank account"), { .font = Font::boldSystem(15), .alignment = TextAlignment::Center, .numberOfLines = 0 }, 120 },
         { "attributed", mixed, { .font = Font::system(14), .numberOfLines = 0, .lineBreakMode = LineBreakMode::TruncatingTail }, 150 },
+        // Wider than whole points by one of Pango's units, which measuring forgives.
+        { "a hair over whole points", AttributedString("1000 to 5000"), { .font = Font::system(15, Font::Weight::Medium), .numberOfLines = 1, .lineBreakMode = LineBreakMode::TruncatingTail }, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
