@@ -1,28 +1,22 @@
 #include "bonanza/RuvoBonanzaHistoryVC.h"
 
-#include "bonanza/BonanzaHeader.h"
 #include "bonanza/BonanzaHistoryDataCell.h"
 #include "bonanza/BonanzaHistoryUserScoreCell.h"
+#include "bonanza/BonanzaPage.h"
 #include "bonanza/BonanzaReply.h"
-#include "bonanza/BonanzaTable.h"
 #include "bonanza/EmptyListMessage.h"
 #include "core/RuvoUtility.h"
 #include "core/ServerTime.h"
 #include "core/TimeAgoText.h"
-#include "core/widgets/HeaderPanel.h"
 #include "core/widgets/LoaderLabel.h"
-#include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
-#include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
-#include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
 
 namespace ruvo {
@@ -41,18 +35,12 @@ std::shared_ptr<RuvoBonanzaHistoryVC> RuvoBonanzaHistoryVC::self()
 void RuvoBonanzaHistoryVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
-    const double top = device::Device::current().facts().statusBarHeight;
     setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
-    auto root = view();
-    root->setBackgroundColor(graphics::Color::white());
-
-    const auto header = BonanzaHeader::add(*root, " Score History", 0);
-    bgView = header.panel;
-    backBtn = header.back;
-    const double listTop = top + BonanzaHeader::kBarHeight + 8;
-    bonanzaListView = root->add<ui::TableView>("bonanzaListView", { 8, listTop, size.width - 16, size.height - listTop });
-    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
-    loaderLbl->setText("Loading History...");
+    const auto page = BonanzaPage::add(*view(), " Score History", 0, 8, "Loading History...");
+    bgView = page.bgView;
+    backBtn = page.backBtn;
+    bonanzaListView = page.bonanzaListView;
+    loaderLbl = page.loaderLbl;
     backBtn->addTarget(self(), &RuvoBonanzaHistoryVC::backAction, ui::ControlEvent::TouchUpInside);
 }
 
@@ -66,19 +54,9 @@ void RuvoBonanzaHistoryVC::viewDidLoad()
 void RuvoBonanzaHistoryVC::viewWillAppear(bool)
 {
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
-    BonanzaTable::prepare(*bonanzaListView);
-    StatusBarBand::show(*view());
-    HeaderPanel::paint(*bgView);
-    for (const char* cell : { "BonanzaHistoryUserScoreCell", "BonanzaHistoryDataCell" })
-        bonanzaListView->registerCell(cell, cell);
-
-    if (!Reachability::isConnectedToNetwork()) {
-        LoaderLabel::stopLoading(*view(), *loaderLbl);
-        OfflineAlert::present(shared_from_this());
-        return;
-    }
-    LoaderLabel::startLoading(*view(), *loaderLbl);
-    loadHistory();
+    if (BonanzaPage::appear(*this, *bgView, *bonanzaListView, *loaderLbl,
+            { "BonanzaHistoryUserScoreCell", "BonanzaHistoryDataCell" }))
+        loadHistory();
 }
 
 void RuvoBonanzaHistoryVC::loadHistory()

@@ -1,10 +1,9 @@
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
 
 #include "bonanza/BonanzaClock.h"
-#include "bonanza/BonanzaHeader.h"
 #include "bonanza/BonanzaLeaderBoardTimerCell.h"
+#include "bonanza/BonanzaPage.h"
 #include "bonanza/BonanzaReply.h"
-#include "bonanza/BonanzaTable.h"
 #include "bonanza/EmptyListMessage.h"
 #include "bonanza/LeaderBoardRankCell.h"
 #include "bonanza/RuvoBonanzaHistoryVC.h"
@@ -13,11 +12,8 @@
 #include "core/ServerTime.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/LoaderLabel.h"
-#include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
-#include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
 #include "platform/dispatch/Timer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -25,8 +21,6 @@
 #include "platform/ui/StoryboardSegue.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
-
-#include <ruvo/Reachability.h>
 
 namespace ruvo {
 
@@ -49,25 +43,22 @@ std::shared_ptr<RuvoBonanzaLeaderBoardVC> RuvoBonanzaLeaderBoardVC::self()
 void RuvoBonanzaLeaderBoardVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
-    const double top = device::Device::current().facts().statusBarHeight;
     setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
     auto root = view();
-    root->setBackgroundColor(graphics::Color::white());
 
     constexpr double kHistoryWidth = 90;
-    const auto header = BonanzaHeader::add(*root, " Leaderboard", kHistoryWidth + 8);
-    bgView = header.panel;
-    backBtn = header.back;
+    const auto page = BonanzaPage::add(*root, " Leaderboard", kHistoryWidth + 8, 8, "Loading Leaderboard...");
+    bgView = page.bgView;
+    backBtn = page.backBtn;
+    bonanzaListView = page.bonanzaListView;
+    loaderLbl = page.loaderLbl;
+    HeaderPanel::shape(*bgView);
     historyBtn = bgView->add<ui::Button>("historyBtn", { size.width - 8 - kHistoryWidth, backBtn->frame().y(), kHistoryWidth, backBtn->frame().height() });
     historyBtn->setTitle("History");
     historyBtn->setTitleColor(graphics::Color::white());
     historyBtn->titleLabel()->setFont(graphics::Font::boldSystem(16));
     historyBtn->setContentHorizontalAlignment(ui::Button::ContentHorizontalAlignment::Right);
     historyBtn->setContentEdgeInsets({ 0, 0, 0, 8 });
-    const double listTop = top + BonanzaHeader::kBarHeight + 8;
-    bonanzaListView = root->add<ui::TableView>("bonanzaListView", { 8, listTop, size.width - 16, size.height - listTop });
-    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
-    loaderLbl->setText("Loading Leaderboard...");
 
     auto screen = self();
     backBtn->addTarget(screen, &RuvoBonanzaLeaderBoardVC::backAction, ui::ControlEvent::TouchUpInside);
@@ -94,20 +85,9 @@ void RuvoBonanzaLeaderBoardVC::viewDidDisappear(bool)
 
 void RuvoBonanzaLeaderBoardVC::setupView()
 {
-    BonanzaTable::prepare(*bonanzaListView);
-    HeaderPanel::shape(*bgView);
-    StatusBarBand::show(*view());
-    HeaderPanel::paint(*bgView);
-    for (const char* cell : { "BonanzaLeaderBoardTimerCell", "LeaderBoardRankCell", "RuvoQuizWinnerCell" })
-        bonanzaListView->registerCell(cell, cell);
-
-    if (!Reachability::isConnectedToNetwork()) {
-        LoaderLabel::stopLoading(*view(), *loaderLbl);
-        OfflineAlert::present(shared_from_this());
-        return;
-    }
-    LoaderLabel::startLoading(*view(), *loaderLbl);
-    loadLeaderboard();
+    if (BonanzaPage::appear(*this, *bgView, *bonanzaListView, *loaderLbl,
+            { "BonanzaLeaderBoardTimerCell", "LeaderBoardRankCell", "RuvoQuizWinnerCell" }))
+        loadLeaderboard();
 }
 
 void RuvoBonanzaLeaderBoardVC::loadLeaderboard()

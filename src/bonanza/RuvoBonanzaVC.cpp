@@ -1,9 +1,8 @@
 #include "bonanza/RuvoBonanzaVC.h"
 
 #include "bonanza/BonanzaEventCell.h"
-#include "bonanza/BonanzaHeader.h"
+#include "bonanza/BonanzaPage.h"
 #include "bonanza/BonanzaReply.h"
-#include "bonanza/BonanzaTable.h"
 #include "bonanza/ContestLeaderboardCell.h"
 #include "bonanza/RuvoBonanzaContestCell.h"
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
@@ -13,12 +12,9 @@
 #include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
-#include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
-#include "core/widgets/StatusBarBand.h"
 #include "core/widgets/TintedPicture.h"
-#include "platform/device/Device.h"
 #include "platform/graphics/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
@@ -28,7 +24,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 
-#include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
 
 #include <algorithm>
@@ -61,24 +56,21 @@ std::shared_ptr<RuvoBonanzaVC> RuvoBonanzaVC::self()
 void RuvoBonanzaVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
-    const double top = device::Device::current().facts().statusBarHeight;
     setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
     auto root = view();
-    root->setBackgroundColor(graphics::Color::white());
 
     // The rules control at the bar's trailing edge.
     constexpr double kRulesSide = 44;
-    const auto header = BonanzaHeader::add(*root, "", kRulesSide + 8);
-    bgView = header.panel;
-    backBtn = header.back;
-    const double barMiddle = top + BonanzaHeader::kBarHeight / 2;
+    const auto page = BonanzaPage::add(*root, "", kRulesSide + 8, 0, "Loading Contest...");
+    bgView = page.bgView;
+    backBtn = page.backBtn;
+    bonanzaListView = page.bonanzaListView;
+    loaderLbl = page.loaderLbl;
+    HeaderPanel::shape(*bgView);
+    const double barMiddle = backBtn->frame().y() + backBtn->frame().height() / 2;
     ruleImg = bgView->add<ui::ImageView>("ruleImg", { size.width - 16 - 24, barMiddle - 12, 24, 24 });
     ruleImg->setImage(IconPicture::info());
     ruleBtn = bgView->add<ui::Button>("ruleBtn", { size.width - 6 - kRulesSide, barMiddle - kRulesSide / 2, kRulesSide, kRulesSide });
-    const double listTop = top + BonanzaHeader::kBarHeight + 8;
-    bonanzaListView = root->add<ui::TableView>("bonanzaListView", { 0, listTop, size.width, size.height - listTop });
-    loaderLbl = LoaderLabel::add(*root, "loaderLbl");
-    loaderLbl->setText("Loading Contest...");
 
     // The rules over everything: a dimmed layer and the panel on it.
     ruleView = root->add("ruleView", { {}, size });
@@ -114,23 +106,12 @@ void RuvoBonanzaVC::viewWillAppear(bool)
 
 void RuvoBonanzaVC::prepareScreen()
 {
-    BonanzaTable::prepare(*bonanzaListView);
     ruleView->setHidden(true);
     ruleViewData->setHidden(true);
     TintedPicture::tint(*ruleImg, graphics::Color::white());
-    HeaderPanel::shape(*bgView);
-    StatusBarBand::show(*view());
-    HeaderPanel::paint(*bgView);
-    for (const char* cell : { "RuvoBonanzaContestCell", "RuvoBonanzaPrizeCell", "BonanzaEventCell", "ContestLeaderboardCell" })
-        bonanzaListView->registerCell(cell, cell);
-
-    if (!Reachability::isConnectedToNetwork()) {
-        LoaderLabel::stopLoading(*view(), *loaderLbl);
-        OfflineAlert::present(shared_from_this());
-        return;
-    }
-    LoaderLabel::startLoading(*view(), *loaderLbl);
-    loadBonanza();
+    if (BonanzaPage::appear(*this, *bgView, *bonanzaListView, *loaderLbl,
+            { "RuvoBonanzaContestCell", "RuvoBonanzaPrizeCell", "BonanzaEventCell", "ContestLeaderboardCell" }))
+        loadBonanza();
 }
 
 void RuvoBonanzaVC::loadBonanza()

@@ -2,8 +2,8 @@
 
 #include "core/RuvoUtility.h"
 #include "core/ServerTime.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
-#include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LeaderboardList.h"
 #include "core/widgets/LoaderLabel.h"
@@ -69,17 +69,13 @@ void RuvoGamesHistoryVC::loadView()
     // The rows' white cards stand out on it.
     root->setBackgroundColor(RuvoUtility::colorFromHex("#F2F2F2"));
 
-    constexpr double kBarHeight = 60;
-    bgView = root->add("bgView", { 0, 0, size.width, top + kBarHeight });
-    titleBtn = root->add<ui::Button>("titleBtn", { 8, top + 8, size.width - 16, 44 });
+    const auto bar = HeaderBar::contestBar();
+    bgView = root->add("bgView", { 0, 0, size.width, top + bar.height });
+    titleBtn = HeaderBar::addBack(*root, bar, "titleBtn");
     titleBtn->setTitle(" Games History");
-    titleBtn->setImage(IconPicture::backArrow());
-    titleBtn->setTitleColor(graphics::Color::white());
-    titleBtn->titleLabel()->setFont(graphics::Font::boldSystem(18));
-    titleBtn->setContentHorizontalAlignment(ui::Button::ContentHorizontalAlignment::Left);
-    titleBtn->setContentEdgeInsets({ 0, 8, 0, 0 });
+    HeaderBar::layOut(*root, bar, *titleBtn, nullptr);
 
-    const double listTop = top + kBarHeight;
+    const double listTop = top + bar.height;
     historyListView = root->add<ui::TableView>("historyListView",
         { 12, listTop, size.width - 24, size.height - listTop });
     historyListView->setBackgroundColor(graphics::Color::clear());

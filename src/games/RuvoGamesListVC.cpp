@@ -2,6 +2,7 @@
 
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
@@ -47,19 +48,17 @@ void RuvoGamesListVC::loadView()
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
     root->setBackgroundColor(RuvoUtility::colorFromHex("#f2f2f2"));
 
-    bgView = root->add("bgView", { 0, 0, size.width, top + 56 });
-    // The title button is the way back: a chevron before the title.
-    gamesPageTitle = bgView->add<ui::Button>("gamesPageTitle", { 8, top + 6, size.width - 68, 44 });
-    gamesPageTitle->setImage(IconPicture::backArrow());
-    gamesPageTitle->setContentHorizontalAlignment(ui::Button::ContentHorizontalAlignment::Left);
-    gamesPageTitle->setContentEdgeInsets({ 0, 8, 0, 8 });
-    gamesPageTitle->setTitleColor(graphics::Color::white());
-    gamesPageTitle->titleLabel()->setFont(graphics::Font::boldSystem(18));
-    gamesPageTitle->titleLabel()->setLineBreakMode(ui::Label::LineBreakMode::TruncatingTail);
+    const auto bar = HeaderBar::gamesListBar();
+    bgView = root->add("bgView", { 0, 0, size.width, top + bar.height });
+    // The title button is the way back: a chevron before the title, short of the history clock.
+    constexpr double kHistoryClockRoom = 52;
+    gamesPageTitle = HeaderBar::addBack(*bgView, bar, "gamesPageTitle");
+    HeaderBar::layOut(*bgView, bar, *gamesPageTitle, nullptr, {}, kHistoryClockRoom);
     gamesHistoryImg = bgView->add<ui::ImageView>("gamesHistoryImg", { size.width - 48, top + 14, 28, 28 });
     gamesHistoryImg->setImage(IconPicture::clock());
     TintedPicture::tint(*gamesHistoryImg, graphics::Color::white());
-    gameListView = root->add<ui::TableView>("gameListView", { 0, top + 56, size.width, size.height - top - 56 });
+    const double listTop = top + bar.height;
+    gameListView = root->add<ui::TableView>("gameListView", { 0, listTop, size.width, size.height - listTop });
     gameListView->setSeparatorColor(graphics::Color::clear());
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading Games...");

@@ -3,8 +3,6 @@
 #include "core/RuvoUtility.h"
 #include "core/models/RuvoOfferTypeCode.h"
 #include "core/widgets/HeaderPanel.h"
-#include "core/widgets/HtmlLabel.h"
-#include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenAlert.h"
@@ -13,6 +11,7 @@
 #include "offers/OfferCountdown.h"
 #include "offers/OfferDeeplink.h"
 #include "offers/OfferDeeplinkRouter.h"
+#include "offers/OfferDetailCard.h"
 #include "offers/RuvoDailyOffersDetailCell.h"
 #include "platform/device/Device.h"
 #include "platform/dispatch/Timer.h"
@@ -48,19 +47,12 @@ constexpr double kTermsMargin = 16;
 void RuvoDailyOffersDetailVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
-    const double top = device::Device::current().facts().statusBarHeight;
     setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
     auto root = view();
-    root->setBackgroundColor(graphics::Color::white());
-
-    bgView = root->add("bgView", { 0, 0, size.width, top + 180 });
-    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setTitle("Back");
-    HeaderPanel::styleBackButton(*backBtn);
-    offerDetailView = root->add<ui::TableView>("offerDetailView",
-        { 16, top + 56, size.width - 32, size.height - top - 56 - kBarShown });
-    // A white card over the header panel.
-    offerDetailView->setBackgroundColor(graphics::Color::white());
+    const auto card = OfferDetailCard::add(*root, kBarShown);
+    bgView = card.bgView;
+    backBtn = card.backBtn;
+    offerDetailView = card.offerDetailView;
     listViewConstraint = std::make_shared<ui::LayoutConstraint>(offerDetailView, ui::LayoutConstraint::Attribute::Bottom,
         root, ui::LayoutConstraint::Attribute::Bottom, 1, kBarShown);
     root->addConstraint(listViewConstraint);
@@ -107,16 +99,9 @@ void RuvoDailyOffersDetailVC::viewDidLoad()
     auto self = std::static_pointer_cast<RuvoDailyOffersDetailVC>(shared_from_this());
     offerDetailView->setDataSource(self);
     offerDetailView->setDelegate(self);
-    offerDetailView->setEstimatedRowHeight(44);
-    offerDetailView->setRowHeight(ui::TableView::kAutomaticDimension);
-    offerDetailView->layer().cornerRadius = 5;
-    offerDetailView->setClipsToBounds(true);
-    HeaderPanel::shape(*bgView);
-    StatusBarBand::add(*view());
-    HeaderPanel::paint(*bgView);
+    OfferDetailCard::prepare(*view(), *bgView, *offerDetailView, kDailyOffersDetailCell);
     acceptBtn->setBackgroundColor(RuvoUtility::primaryColor());
     acceptTermBtn->setBackgroundColor(RuvoUtility::primaryColor());
-    offerDetailView->registerCell(kDailyOffersDetailCell, kDailyOffersDetailCell);
     termConditionView->setHidden(true);
     acceptBtn->setHidden(true);
     bottomView->setHidden(true);
@@ -300,12 +285,8 @@ std::shared_ptr<ui::TableViewCell> RuvoDailyOffersDetailVC::cellForRow(ui::Table
         return cell;
 
     cell->configure(*jsonInfoData, getIndex);
-    HtmlLabel::fill(*cell->offerTitle, offer->title.value_or(""), graphics::Font::boldSystem(18),
-        graphics::TextAlignment::Center);
-    HtmlLabel::fill(*cell->offerDesc, offer->description.value_or(""), graphics::Font::named("Avenir", 16),
-        graphics::TextAlignment::Center);
-    HtmlLabel::fill(*cell->offerDetail, offer->details.value_or(""), graphics::Font::named("Avenir", 14));
-    loadImage(cell->mainImg, offer->image_url, ui::ImageView::ContentMode::ScaleToFill);
+    OfferDetailCard::fill(*cell->offerTitle, *cell->offerDesc, *cell->offerDetail, cell->mainImg, *offer,
+        offer->details.value_or(""));
 
     stopCountdown();
     timerStart = dispatch::Timer::scheduled(0.6, true,

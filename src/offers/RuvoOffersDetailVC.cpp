@@ -3,15 +3,11 @@
 #include "core/RuvoUtility.h"
 #include "core/models/OfferActionReply.h"
 #include "core/widgets/DisplayFlags.h"
-#include "core/widgets/HeaderPanel.h"
-#include "core/widgets/HtmlLabel.h"
-#include "core/widgets/ImageLoading.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
-#include "core/widgets/StatusBarBand.h"
 #include "offers/OfferDeeplink.h"
+#include "offers/OfferDetailCard.h"
 #include "offers/RuvoOffersDetailCell.h"
-#include "platform/device/Device.h"
 #include "platform/text/Unicode.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -39,20 +35,13 @@ std::string checkinTitle(const RuvoOffers& offer)
 void RuvoOffersDetailVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
-    const double top = device::Device::current().facts().statusBarHeight;
     setView(std::make_shared<ui::View>(graphics::Rect({}, size)));
-    auto root = view();
-    root->setBackgroundColor(graphics::Color::white());
-    bgView = root->add("bgView", { 0, 0, size.width, top + 180 });
-    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setTitle("Back");
-    HeaderPanel::styleBackButton(*backBtn);
+    const auto card = OfferDetailCard::add(*view(), 16);
+    bgView = card.bgView;
+    backBtn = card.backBtn;
+    offerDetailView = card.offerDetailView;
     backBtn->addTarget(std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this()), &RuvoOffersDetailVC::backAction,
         ui::ControlEvent::TouchUpInside);
-    offerDetailView = root->add<ui::TableView>("offerDetailView",
-        { 16, top + 56, size.width - 32, size.height - top - 56 - 16 });
-    // A white card over the header panel.
-    offerDetailView->setBackgroundColor(graphics::Color::white());
 }
 
 void RuvoOffersDetailVC::viewDidLoad()
@@ -60,15 +49,8 @@ void RuvoOffersDetailVC::viewDidLoad()
     auto self = std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this());
     offerDetailView->setDataSource(self);
     offerDetailView->setDelegate(self);
-    offerDetailView->setEstimatedRowHeight(44);
-    offerDetailView->setRowHeight(ui::TableView::kAutomaticDimension);
-    offerDetailView->layer().cornerRadius = 5;
-    offerDetailView->setClipsToBounds(true);
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
-    HeaderPanel::shape(*bgView);
-    HeaderPanel::paint(*bgView);
-    StatusBarBand::add(*view());
-    offerDetailView->registerCell(kOffersDetailCell, kOffersDetailCell);
+    OfferDetailCard::prepare(*view(), *bgView, *offerDetailView, kOffersDetailCell);
 }
 
 int RuvoOffersDetailVC::numberOfRows(ui::TableView&, int)
@@ -84,16 +66,11 @@ std::shared_ptr<ui::TableViewCell> RuvoOffersDetailVC::cellForRow(ui::TableView&
         return cell;
 
     cell->configure(*jsonData, getindex);
-    HtmlLabel::fill(*cell->checkinTitle, offer->title.value_or(""), graphics::Font::boldSystem(18),
-        graphics::TextAlignment::Center);
-    HtmlLabel::fill(*cell->checkinDesc, offer->description.value_or(""), graphics::Font::named("Avenir", 16),
-        graphics::TextAlignment::Center);
     // Emptied when absent: a refreshed offer without them shows none of the offer before.
     const auto& detail = offer->details ? offer->details : offer->offer_terms;
-    HtmlLabel::fill(*cell->checkinDetail, detail.value_or(""), graphics::Font::named("Avenir", 14));
+    OfferDetailCard::fill(*cell->checkinTitle, *cell->checkinDesc, *cell->checkinDetail, cell->mainImg, *offer,
+        detail.value_or(""));
     cell->checkinDate->setText(offer->ends_at ? "Campaign ends on " + RuvoUtility::displayDate(*offer->ends_at) : "");
-    // A refreshed offer without a banner shows none.
-    loadImage(cell->mainImg, offer->image_url, ui::ImageView::ContentMode::ScaleToFill);
     cell->checkinBtn->setTitle(checkinTitle(*offer));
     cell->checkinBtn->addTarget(std::static_pointer_cast<RuvoOffersDetailVC>(shared_from_this()),
         &RuvoOffersDetailVC::checkinAction, ui::ControlEvent::TouchUpInside);

@@ -2,6 +2,7 @@
 
 #include "core/models/RuvoOfferTypeCode.h"
 #include "core/widgets/DisplayFlags.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
@@ -75,10 +76,9 @@ void RuvoOffersVC::loadView()
 
     scrollView = root->add<ui::ScrollView>("scrollView", { {}, size });
     bgView = scrollView->add("bgView", { 0, 0, size.width, 220 });
-    backBtn = bgView->add<ui::Button>("backBtn", { 4, 50, 44, 44 });
-    backBtn->setTitle("\u2039");
-    backBtn->titleLabel()->setFont(graphics::Font::system(34));
-    HeaderPanel::styleBackButton(*backBtn);
+    const auto bar = HeaderBar::walletBar();
+    backBtn = HeaderBar::addBack(*bgView, bar);
+    HeaderBar::layOut(*bgView, bar, *backBtn, nullptr);
     userName = bgView->add<ui::Label>("userName", { 56, 52, size.width - 72, 28 });
     userName->setTextColor(graphics::Color::white());
     userName->setFont(graphics::Font::boldSystem(20));

@@ -1,6 +1,7 @@
 #include "quiz/RuvoQuizCongratualtionsViewController.h"
 
 #include "core/RuvoUtility.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/StatusBarBand.h"
 #include "platform/device/Device.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/LayoutConstraint.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/Window.h"
-#include "quiz/QuizHeaderBar.h"
 #include "quiz/RuvoQuizListViewController.h"
 #include "quiz/RuvoQuizQuestionVC.h"
 #include "quiz/RuvoQuizViewController.h"
@@ -66,13 +66,14 @@ void RuvoQuizCongratualtionsViewController::loadView()
     root->setBackgroundColor(graphics::Color::white());
     setView(root);
 
-    backBtn = QuizHeaderBar::addButton(*root, "backBtn", "Back");
+    const auto bar = HeaderBar::quizBar();
+    backBtn = HeaderBar::addBack(*root, bar);
     backBtn->setTitleColor(graphics::Color::black());
-    QuizHeaderBar::layOut(*root, top, { backBtn.get() }, nullptr, {});
+    HeaderBar::layOut(*root, bar, *backBtn, nullptr);
     // The picture, the heading and the scores, centred together between the
     // back button and the leaderboard button.
     const double buttonTop = size.height - 100;
-    const double barBottom = top + QuizHeaderBar::kHeight;
+    const double barBottom = top + bar.height;
     const double groupTop = barBottom + std::max(0.0, (buttonTop - barBottom - kGroupHeight) / 2);
     mainImg = root->add("mainImg", { (size.width - kPictureSide) / 2, groupTop, kPictureSide, kPictureSide });
     mainImg->layer().cornerRadius = kPictureSide / 2;

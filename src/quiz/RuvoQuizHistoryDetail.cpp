@@ -1,6 +1,7 @@
 #include "quiz/RuvoQuizHistoryDetail.h"
 
 #include "core/MessageAlert.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
-#include "quiz/QuizHeaderBar.h"
 #include "quiz/RuvoQuizWinnerCell.h"
 #include "quiz/RuvoQuizWinnerHeadingCell.h"
 
@@ -38,11 +38,12 @@ void RuvoQuizHistoryDetail::loadView()
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
 
-    const double barBottom = top + QuizHeaderBar::kHeight;
+    const auto bar = HeaderBar::quizBar();
+    const double barBottom = top + bar.height;
     bgView = root->add("bgView", { 0, 0, size.width, barBottom });
-    backBtn = QuizHeaderBar::addButton(*bgView, "backBtn", "Back");
-    headingTitle = QuizHeaderBar::addTitle(*bgView, "headingTitle");
-    QuizHeaderBar::layOut(*bgView, top, { backBtn.get() }, headingTitle.get(), {});
+    backBtn = HeaderBar::addBack(*bgView, bar);
+    headingTitle = HeaderBar::addTitle(*bgView, bar, "headingTitle");
+    HeaderBar::layOut(*bgView, bar, *backBtn, headingTitle.get());
     quizHistoryDetail = root->add<ui::TableView>("quizHistoryDetail", { 0, barBottom, size.width, size.height - barBottom });
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading...");

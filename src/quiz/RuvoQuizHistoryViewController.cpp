@@ -3,6 +3,7 @@
 #include "core/MessageAlert.h"
 #include "core/ScreenPresenter.h"
 #include "core/ServerTime.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
-#include "quiz/QuizHeaderBar.h"
 #include "quiz/RuvoQuizHistoryDetail.h"
 #include "quiz/RuvoQuizHistoryListTableViewCell.h"
 
@@ -48,12 +48,12 @@ void RuvoQuizHistoryViewController::loadView()
     auto root = view();
     root->setBackgroundColor(graphics::Color::white());
 
-    const double barBottom = top + QuizHeaderBar::kHeight;
+    const auto bar = HeaderBar::quizBar();
+    const double barBottom = top + bar.height;
     bgView = root->add("bgView", { 0, 0, size.width, barBottom });
-    backBtn = QuizHeaderBar::addButton(*bgView, "backBtn", "Back");
-    auto heading = QuizHeaderBar::addTitle(*bgView, "headingLbl");
-    heading->setText("Quiz History");
-    QuizHeaderBar::layOut(*bgView, top, { backBtn.get() }, heading.get(), {});
+    backBtn = HeaderBar::addBack(*bgView, bar);
+    auto heading = HeaderBar::addTitle(*bgView, bar, "headingLbl", "Quiz History");
+    HeaderBar::layOut(*bgView, bar, *backBtn, heading.get());
     // A little room between the panel and the first card's shadow.
     const double listTop = barBottom + 8;
     quizHistoryListView = root->add<ui::TableView>("quizHistoryListView", { 0, listTop, size.width, size.height - listTop });

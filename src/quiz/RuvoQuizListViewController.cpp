@@ -2,6 +2,7 @@
 
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
-#include "quiz/QuizHeaderBar.h"
 #include "quiz/RuvoQuizViewController.h"
 
 #include <ruvo/Reachability.h>
@@ -40,13 +40,13 @@ void RuvoQuizListViewController::loadView()
     auto root = view();
     root->setBackgroundColor(RuvoUtility::colorFromHex("#f2f2f2"));
 
-    const double barBottom = top + QuizHeaderBar::kHeight;
+    const auto bar = HeaderBar::quizBar();
+    const double barBottom = top + bar.height;
     bgView = root->add("bgView", { 0, 0, size.width, barBottom });
-    m_backBtn = QuizHeaderBar::addButton(*bgView, "backBtn", "Back");
-    auto heading = QuizHeaderBar::addTitle(*bgView, "headingLbl");
-    heading->setText("Quizzes");
-    auto historyBtn = QuizHeaderBar::addButton(*bgView, "historyBtn", "History");
-    QuizHeaderBar::layOut(*bgView, top, { m_backBtn.get() }, heading.get(), { historyBtn.get() });
+    m_backBtn = HeaderBar::addBack(*bgView, bar);
+    auto heading = HeaderBar::addTitle(*bgView, bar, "headingLbl", "Quizzes");
+    auto historyBtn = HeaderBar::addButton(*bgView, bar, "historyBtn", "History");
+    HeaderBar::layOut(*bgView, bar, *m_backBtn, heading.get(), { historyBtn.get() });
     quizListView = root->add<ui::TableView>("quizListView", { 0, barBottom, size.width, size.height - barBottom });
     quizListView->setSeparatorColor(graphics::Color::clear());
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");

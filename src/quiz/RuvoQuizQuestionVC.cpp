@@ -3,6 +3,7 @@
 #include "core/DefaultPicture.h"
 #include "core/MessageAlert.h"
 #include "core/RuvoUtility.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
-#include "quiz/QuizHeaderBar.h"
 #include "quiz/RuvoQuizAnswerCell.h"
 #include "quiz/RuvoQuizListViewController.h"
 #include "quiz/RuvoQuizQuestionsReply.h"
@@ -68,14 +68,15 @@ void RuvoQuizQuestionVC::loadView()
     root->setBackgroundColor(graphics::Color::white());
     setView(root);
 
-    bgView = root->add("bgView", { 0, 0, size.width, top + QuizHeaderBar::kHeight });
-    backBtn = QuizHeaderBar::addButton(*bgView, "backBtn", "Back");
-    questionCount = QuizHeaderBar::addTitle(*bgView, "questionCount");
-    QuizHeaderBar::layOut(*bgView, top, { backBtn.get() }, questionCount.get(), {});
+    const auto bar = HeaderBar::quizBar();
+    bgView = root->add("bgView", { 0, 0, size.width, top + bar.height });
+    backBtn = HeaderBar::addBack(*bgView, bar);
+    questionCount = HeaderBar::addTitle(*bgView, bar, "questionCount");
+    HeaderBar::layOut(*bgView, bar, *backBtn, questionCount.get());
 
     // The clock: a ring, the whole-quiz time and its caption inside it, or a
     // question's seconds, or the time-up mark.
-    const double circleTop = top + QuizHeaderBar::kHeight;
+    const double circleTop = top + bar.height;
     innerCircle = bgView->add("innerCircle", { (size.width - kClockSide) / 2, circleTop, kClockSide, kClockSide });
     innerCircle->layer().cornerRadius = kClockSide / 2;
     innerCircle->setBackgroundColor(graphics::Color::white().withAlpha(0.18));

@@ -3,6 +3,7 @@
 #include "core/Countdown.h"
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
@@ -20,7 +21,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
-#include "quiz/QuizHeaderBar.h"
 #include "quiz/RuvoQuizBannerCell.h"
 #include "quiz/RuvoQuizCongratualtionsViewController.h"
 #include "quiz/RuvoQuizPrizeCell.h"
@@ -56,12 +56,13 @@ void RuvoQuizViewController::loadView()
     bgView = root->add("bgView", { 0, 0, size.width, 170 });
     bgImgHeight = ui::LayoutConstraint::height(bgView, 170);
     bgView->addConstraint(bgImgHeight);
-    backBtn = QuizHeaderBar::addButton(*bgView, "backBtn", "");
-    shareBtn = QuizHeaderBar::addButton(*bgView, "shareBtn", "Share");
-    m_historyBtn = QuizHeaderBar::addButton(*bgView, "historyBtn", "History");
+    const auto bar = HeaderBar::quizBar();
+    backBtn = HeaderBar::addBack(*bgView, bar);
+    shareBtn = HeaderBar::addButton(*bgView, bar, "shareBtn", "Share");
+    m_historyBtn = HeaderBar::addButton(*bgView, bar, "historyBtn", "History");
     layOutHeader();
 
-    const double barBottom = top + QuizHeaderBar::kHeight;
+    const double barBottom = top + bar.height;
     quizView = root->add<ui::TableView>("quizView", { 0, barBottom, size.width, size.height - barBottom - 76 });
     quizView->setSeparatorColor(graphics::Color::clear());
     playQuizBtn = root->add<ui::Button>("playQuizBtn", { 20, size.height - 66, size.width - 40, 50 });
@@ -147,8 +148,7 @@ void RuvoQuizViewController::setUpScreen()
 void RuvoQuizViewController::layOutHeader()
 {
     // The quiz's name, the back button's title, ends short of the other two.
-    const double top = device::Device::current().facts().statusBarHeight;
-    QuizHeaderBar::layOut(*bgView, top, { backBtn.get() }, nullptr, { m_historyBtn.get(), shareBtn.get() });
+    HeaderBar::layOut(*bgView, HeaderBar::quizBar(), *backBtn, nullptr, { m_historyBtn.get(), shareBtn.get() });
 }
 
 void RuvoQuizViewController::showOfflineAlert()

@@ -1,6 +1,7 @@
 #include "quiz/RuvoQuizWebVC.h"
 
 #include "core/RuvoUtility.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/StatusBarBand.h"
 #include "platform/device/Device.h"
@@ -24,9 +25,10 @@ void RuvoQuizWebVC::loadView()
     webViewAbove11 = std::make_shared<web::WebView>();
     // The window's size rather than none, so that the panel and the loading label have their places.
     webViewAbove11->setFrame({ {}, size });
-    bgView = webViewAbove11->add("bgView", { 0, 0, size.width, top + 56 });
-    auto backBtn = bgView->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setTitle("Back");
+    const auto bar = HeaderBar::offerDetailBar();
+    bgView = webViewAbove11->add("bgView", { 0, 0, size.width, top + bar.height });
+    auto backBtn = HeaderBar::addBack(*bgView, bar);
+    HeaderBar::layOut(*bgView, bar, *backBtn, nullptr);
     loaderLbl = LoaderLabel::add(*webViewAbove11, "loaderLbl");
     loaderLbl->setText("Loading...");
     setView(webViewAbove11);

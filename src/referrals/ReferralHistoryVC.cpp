@@ -2,6 +2,7 @@
 
 #include "core/RuvoUtility.h"
 #include "core/RuvoNetworkCalls.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
-#include "referrals/PanelButton.h"
 #include "referrals/ReferralHistoryTableCell.h"
 #include "referrals/ReferralHistoryWalletData.h"
 
@@ -66,11 +66,13 @@ void ReferralHistoryVC::loadView()
     auto self = std::static_pointer_cast<ReferralHistoryVC>(shared_from_this());
 
     // The panel behind the bar, the greeting's card and the balances.
-    const double cardY = top + PanelButton::kBarHeight;
+    const auto bar = HeaderBar::referralBar();
+    const double cardY = top + bar.height;
     const double stripY = cardY + kGreetingHeight + 12;
     const double panelHeight = stripY + kBalanceSize.height + 16;
     bgView = root->add("bgView", { 0, 0, size.width, panelHeight });
-    backBtn = PanelButton::addBack(*root, top);
+    backBtn = HeaderBar::addBack(*root, bar);
+    HeaderBar::layOut(*root, bar, *backBtn, nullptr);
     backBtn->addTarget(self, &ReferralHistoryVC::backAction, ui::ControlEvent::TouchUpInside);
     whiteView = root->add("whiteView", { kHistoryMargin, cardY, width, kGreetingHeight });
     whiteView->setBackgroundColor(graphics::Color::white());

@@ -2,6 +2,7 @@
 
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
@@ -72,13 +73,11 @@ void RuvoCustomInviteAndEarnVC::loadView()
     root->setBackgroundColor(graphics::Color::white());
     auto self = std::static_pointer_cast<RuvoCustomInviteAndEarnVC>(shared_from_this());
 
-    backBtn = root->add<ui::Button>("backBtn", { 4, top + 6, 64, 44 });
-    backBtn->setTitle("Back");
-    backBtn->titleLabel()->setFont(graphics::Font::system(17, graphics::Font::Weight::Medium));
+    const auto bar = HeaderBar::inviteBar();
+    backBtn = HeaderBar::addBack(*root, bar);
     backBtn->addTarget(self, &RuvoCustomInviteAndEarnVC::backAction, ui::ControlEvent::TouchUpInside);
-    referEarn = root->add<ui::Button>("referEarn", { 72, top + 6, size.width - 144, 44 });
-    referEarn->setTitle("Refer & Earn");
-    referEarn->titleLabel()->setFont(graphics::Font::boldSystem(18));
+    referEarn = HeaderBar::addTitleButton(*root, bar, "referEarn", "Refer & Earn");
+    HeaderBar::layOut(*root, bar, *backBtn, referEarn.get());
     bannerImg = root->add<ui::ImageView>("bannerImg", { kCustomMargin, top + 56, width, 160 });
     bannerImg->layer().cornerRadius = 10;
     bannerImg->setClipsToBounds(true);

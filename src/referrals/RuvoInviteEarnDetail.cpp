@@ -1,5 +1,6 @@
 #include "referrals/RuvoInviteEarnDetail.h"
 
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/OfferTexts.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Window.h"
 #include "referrals/OfferDetailsLoad.h"
-#include "referrals/PanelButton.h"
 #include "referrals/RuvoInviteEarnCell.h"
 #include "referrals/RuvoInviteEarnDateCell.h"
 #include "referrals/RuvoInviteEarnEventListCell.h"
@@ -58,12 +58,14 @@ void RuvoInviteEarnDetail::loadView()
     root->setBackgroundColor(graphics::Color::white());
     auto self = std::static_pointer_cast<RuvoInviteEarnDetail>(shared_from_this());
     // The panel behind the bar and the picture at the top of the offer's card.
-    bgView = root->add("bgView", { 0, 0, size.width, top + PanelButton::kBarHeight + 60 });
-    backBtn = PanelButton::addBack(*root, top);
+    const auto bar = HeaderBar::referralBar();
+    bgView = root->add("bgView", { 0, 0, size.width, top + bar.height + 60 });
+    backBtn = HeaderBar::addBack(*root, bar);
     backBtn->addTarget(self, &RuvoInviteEarnDetail::backAction, ui::ControlEvent::TouchUpInside);
-    shareBtn = PanelButton::addTrailing(*root, "shareBtn", "Share", top);
+    shareBtn = HeaderBar::addButton(*root, bar, "shareBtn", "Share");
     shareBtn->addTarget(self, &RuvoInviteEarnDetail::shareAction, ui::ControlEvent::TouchUpInside);
-    const double listY = top + PanelButton::kBarHeight;
+    HeaderBar::layOut(*root, bar, *backBtn, nullptr, { shareBtn.get() });
+    const double listY = top + bar.height;
     earnView = root->add<ui::TableView>("earnView", { 16, listY, size.width - 32, size.height - listY - 16 });
     earnView->setDataSource(self);
     earnView->setDelegate(self);

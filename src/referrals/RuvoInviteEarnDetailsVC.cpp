@@ -2,6 +2,7 @@
 
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
@@ -20,7 +21,6 @@
 #include "referrals/InviteDetailBannerCell.h"
 #include "referrals/InviteDetailsSharingOptCell.h"
 #include "referrals/OfferDetailsLoad.h"
-#include "referrals/PanelButton.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
@@ -49,13 +49,15 @@ void RuvoInviteEarnDetailsVC::loadView()
     root->setBackgroundColor(graphics::Color::white());
     auto self = std::static_pointer_cast<RuvoInviteEarnDetailsVC>(shared_from_this());
     // The panel behind the bar and the banner's top.
-    bgView = root->add("bgView", { 0, 0, size.width, top + PanelButton::kBarHeight + 60 });
-    backBtn = PanelButton::addBack(*root, top);
+    const auto bar = HeaderBar::referralBar();
+    bgView = root->add("bgView", { 0, 0, size.width, top + bar.height + 60 });
+    backBtn = HeaderBar::addBack(*root, bar);
     backBtn->addTarget(self, &RuvoInviteEarnDetailsVC::backAction, ui::ControlEvent::TouchUpInside);
-    titleBtn = PanelButton::addTrailing(*root, "titleBtn", "My Referrals", top);
+    titleBtn = HeaderBar::addButton(*root, bar, "titleBtn", "My Referrals");
     titleBtn->addTarget(self, &RuvoInviteEarnDetailsVC::navigateToReferrals, ui::ControlEvent::TouchUpInside);
+    HeaderBar::layOut(*root, bar, *backBtn, nullptr, { titleBtn.get() });
     // The list down to the bottom button, which stays in sight under it.
-    const double listY = top + PanelButton::kBarHeight;
+    const double listY = top + bar.height;
     const double bottomY = size.height - 16 - 48;
     inviteAndEarnDetailsListView = root->add<ui::TableView>("inviteAndEarnDetailsListView",
         { 16, listY, size.width - 32, bottomY - 12 - listY });

@@ -1,5 +1,6 @@
 #include "referrals/RuvoInviteGamificationDetail.h"
 
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/HtmlLabel.h"
 #include "core/widgets/ImageLoading.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/Window.h"
 #include "referrals/RuvoGamificationBadgeCell.h"
 #include "referrals/RuvoGamificationCell.h"
-#include "referrals/PanelButton.h"
 #include "referrals/RuvoInviteEarnDateCell.h"
 
 namespace ruvo {
@@ -40,12 +40,14 @@ void RuvoInviteGamificationDetail::loadView()
     root->setBackgroundColor(graphics::Color::white());
     auto self = std::static_pointer_cast<RuvoInviteGamificationDetail>(shared_from_this());
     // The panel behind the bar and the picture at the top of the first card.
-    bgView = root->add("bgView", { 0, 0, size.width, top + PanelButton::kBarHeight + 60 });
-    backBtn = PanelButton::addBack(*root, top);
+    const auto bar = HeaderBar::referralBar();
+    bgView = root->add("bgView", { 0, 0, size.width, top + bar.height + 60 });
+    backBtn = HeaderBar::addBack(*root, bar);
     backBtn->addTarget(self, &RuvoInviteGamificationDetail::backAction, ui::ControlEvent::TouchUpInside);
-    shareBtn = PanelButton::addTrailing(*root, "shareBtn", "Share", top);
+    shareBtn = HeaderBar::addButton(*root, bar, "shareBtn", "Share");
     shareBtn->addTarget(self, &RuvoInviteGamificationDetail::shareAction, ui::ControlEvent::TouchUpInside);
-    const double listY = top + PanelButton::kBarHeight;
+    HeaderBar::layOut(*root, bar, *backBtn, nullptr, { shareBtn.get() });
+    const double listY = top + bar.height;
     gameView = root->add<ui::TableView>("gameView", { 16, listY, size.width - 32, size.height - listY - 16 });
     gameView->setDataSource(self);
     gameView->setDelegate(self);

@@ -3,6 +3,7 @@
 #include "core/DefaultPicture.h"
 #include "core/RuvoUtility.h"
 #include "core/widgets/DisplayFlags.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
@@ -90,8 +91,9 @@ void RuvoRewardsVC::loadView()
     scrollView = root->add<ui::ScrollView>("scrollView", { {}, size });
     themeColorView = scrollView->add("themeColorView", { 0, 0, width, kRewardsBoxTop });
     bgView = scrollView->add("bgView", { 0, 0, width, kRewardsHeaderHeight });
-    auto backBtn = bgView->add<ui::Button>("backBtn", { 4, 50, 44, 44 });
-    styleOnRewardsHeader(*backBtn, "\u2039", graphics::Font::system(34));
+    const auto bar = HeaderBar::walletBar();
+    auto backBtn = HeaderBar::addBack(*bgView, bar);
+    HeaderBar::layOut(*bgView, bar, *backBtn, nullptr);
     backBtn->setTag(1);
     // Both halves of the see-offers button lead to a fresh offers list.
     seeOffersBtn = bgView->add<ui::Button>("seeOffersBtn", { width - kRewardsMargin - 20, 52, 20, 32 });

@@ -1,6 +1,7 @@
 #include "stamps/StampsVC.h"
 
 #include "core/RuvoNetworkCalls.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/HtmlLabel.h"
 #include "core/widgets/ImageLoading.h"
@@ -49,7 +50,6 @@ enum StampsSection { StampsRow, DescriptionRow, HeadingRow, ChallengeRows, Rules
 // The gift picker offers a stamp only while the user keeps one.
 constexpr std::int64_t kGiftableFrom = 2;
 
-constexpr double kStampsBarHeight = 56;
 constexpr double kPopupPadding = 24;
 // The gift picker: three stamps a line, at most three lines in sight.
 constexpr int kPickerColumns = 3;
@@ -77,18 +77,13 @@ void StampsVC::loadView()
     root->setBackgroundColor(graphics::Color::white());
 
     // The bar under the status bar: back and the title, white on the primary colour.
-    bgView = root->add("bgView", { 0, 0, size.width, top + kStampsBarHeight });
-    backBtn = bgView->add<ui::Button>("backBtn", { 4, top + 6, 44, 44 });
-    backBtn->setTitle("\u2039");
-    backBtn->setTitleColor(graphics::Color::white());
-    backBtn->titleLabel()->setFont(graphics::Font::system(34));
-    auto title = bgView->add<ui::Label>("titleLbl", { 56, top + 6, size.width - 112, 44 });
-    title->setText("Stamps");
-    title->setTextColor(graphics::Color::white());
-    title->setFont(graphics::Font::boldSystem(20));
-    title->setTextAlignment(graphics::TextAlignment::Center);
-    stampView = root->add<ui::TableView>("stampView",
-        { 0, top + kStampsBarHeight, size.width, size.height - top - kStampsBarHeight });
+    const auto bar = HeaderBar::stampsBar();
+    bgView = root->add("bgView", { 0, 0, size.width, top + bar.height });
+    backBtn = HeaderBar::addBack(*bgView, bar);
+    const auto title = HeaderBar::addTitle(*bgView, bar, "titleLbl", "Stamps");
+    HeaderBar::layOut(*bgView, bar, *backBtn, title.get());
+    const double listTop = top + bar.height;
+    stampView = root->add<ui::TableView>("stampView", { 0, listTop, size.width, size.height - listTop });
 
     transparentView = root->add("transparentView", { {}, size });
     transparentView->setBackgroundColor(graphics::Color(0, 0, 0, 0.5));

@@ -7,6 +7,7 @@
 #include "core/widgets/GameTournamentPrizesCell.h"
 #include "core/widgets/GameTournamentRankCell.h"
 #include "core/widgets/GameTournamentRules.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/IconPicture.h"
 #include "core/widgets/ImageLoading.h"
@@ -80,13 +81,11 @@ void RuvoGameDetailVC::loadView()
     root->setBackgroundColor(graphics::Color::white());
 
     bgView = root->add("bgView", { 0, 0, size.width, top + 120 });
-    backBtn = root->add<ui::Button>("backBtn", { 8, top + 6, 44, 44 });
-    backBtn->setImage(IconPicture::backArrow());
+    const auto bar = HeaderBar::tournamentBar();
+    backBtn = HeaderBar::addBack(*root, bar);
     // Centred between the back button and the history icon.
-    tournamentTitle = root->add<ui::Button>("tournamentTitle", { 56, top + 6, size.width - 112, 44 });
-    tournamentTitle->setTitleColor(graphics::Color::white());
-    tournamentTitle->titleLabel()->setFont(graphics::Font::boldSystem(18));
-    tournamentTitle->titleLabel()->setLineBreakMode(ui::Label::LineBreakMode::TruncatingTail);
+    tournamentTitle = HeaderBar::addTitleButton(*root, bar, "tournamentTitle", "");
+    HeaderBar::layOut(*root, bar, *backBtn, tournamentTitle.get());
     gamesHistoryImg = root->add<ui::ImageView>("gamesHistoryImg", { size.width - 44, top + 14, 28, 28 });
     gamesHistoryImg->setImage(IconPicture::clock());
     TintedPicture::tint(*gamesHistoryImg, graphics::Color::white());

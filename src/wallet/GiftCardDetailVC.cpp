@@ -1,6 +1,7 @@
 #include "wallet/GiftCardDetailVC.h"
 
 #include "core/RuvoUtility.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/HtmlLabel.h"
 #include "core/widgets/ImageLoading.h"
@@ -21,7 +22,6 @@
 #include "wallet/GiftCardDetailCell.h"
 #include "wallet/GiftCardPopup.h"
 #include "wallet/GiftCardTexts.h"
-#include "wallet/WalletScreenStyle.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
@@ -51,7 +51,9 @@ void GiftCardDetailVC::loadView()
     root->setBackgroundColor(graphics::Color::white());
     // The header: the back button, then the balance with its currency icon.
     bgView = root->add("bgView", { 0, 0, size.width, 108 });
-    backBtn = WalletScreenStyle::addBackButton(*bgView);
+    const auto bar = HeaderBar::walletBar();
+    backBtn = HeaderBar::addBack(*bgView, bar);
+    HeaderBar::layOut(*bgView, bar, *backBtn, nullptr);
     currencyImg = bgView->add<ui::ImageView>("currencyImg", { 52, 57, 30, 30 });
     balance = bgView->add<ui::Label>("balance", { 92, 57, size.width - 108, 30 });
     balance->setTextColor(graphics::Color::white());

@@ -3,6 +3,7 @@
 #include "core/MessageAlert.h"
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
@@ -41,8 +42,10 @@ void GiftCardVC::loadView()
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
     root->setBackgroundColor(graphics::Color::white());
     bgView = root->add("bgView", { 0, 0, size.width, 150 });
-    backBtn = WalletScreenStyle::addBackButton(*bgView);
-    WalletScreenStyle::addTitle(*bgView, "Gift Cards");
+    const auto bar = HeaderBar::walletBar();
+    backBtn = HeaderBar::addBack(*bgView, bar);
+    const auto titleLbl = HeaderBar::addTitle(*bgView, bar, "titleLbl", "Gift Cards");
+    HeaderBar::layOut(*bgView, bar, *backBtn, titleLbl.get());
     // The balance's card over the header's foot.
     whiteView = root->add("whiteView", { 16, 104, size.width - 32, 80 });
     WalletScreenStyle::raise(*whiteView);

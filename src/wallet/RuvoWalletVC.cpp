@@ -1,6 +1,7 @@
 #include "wallet/RuvoWalletVC.h"
 
 #include "core/ScreenPresenter.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
@@ -36,8 +37,10 @@ void RuvoWalletVC::loadView()
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
     root->setBackgroundColor(WalletScreenStyle::pageBackground());
     bgView = root->add("bgView", { 0, 0, size.width, 104 });
-    backBtn = WalletScreenStyle::addBackButton(*bgView);
-    WalletScreenStyle::addTitle(*bgView, "My Wallet");
+    const auto bar = HeaderBar::walletBar();
+    backBtn = HeaderBar::addBack(*bgView, bar);
+    const auto titleLbl = HeaderBar::addTitle(*bgView, bar, "titleLbl", "My Wallet");
+    HeaderBar::layOut(*bgView, bar, *backBtn, titleLbl.get());
     const double listTop = bgView->frame().maxY() + 6;
     walletListView = root->add<ui::TableView>("walletListView", { 0, listTop, size.width, size.height - listTop });
     // Room under the last card.

@@ -2,6 +2,7 @@
 
 #include "core/RuvoNetworkCalls.h"
 #include "core/RuvoUtility.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/SpinnerAlert.h"
 #include "core/widgets/StatusBarBand.h"
@@ -84,8 +85,10 @@ void WalletRedeemVC::loadView()
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
     root->setBackgroundColor(WalletScreenStyle::pageBackground());
     bgView = root->add("bgView", { 0, 0, size.width, 150 });
-    backBtn = WalletScreenStyle::addBackButton(*bgView);
-    WalletScreenStyle::addTitle(*bgView, "Redeem");
+    const auto bar = HeaderBar::walletBar();
+    backBtn = HeaderBar::addBack(*bgView, bar);
+    const auto titleLbl = HeaderBar::addTitle(*bgView, bar, "titleLbl", "Redeem");
+    HeaderBar::layOut(*bgView, bar, *backBtn, titleLbl.get());
     // The two ways to be paid, side by side under the title.
     const double tabWidth = (size.width - 48) / 2;
     bankBtn = bgView->add<ui::Button>("bankBtn", { 16, 100, tabWidth, 36 });

@@ -21,25 +21,6 @@ graphics::Color WalletScreenStyle::pageBackground()
     return graphics::Color::fromRGB(0xF4, 0xF4, 0xF8);
 }
 
-std::shared_ptr<ui::Button> WalletScreenStyle::addBackButton(ui::View& header)
-{
-    auto back = header.add<ui::Button>("backBtn", { 4, 50, 44, 44 });
-    back->setTitle("\u2039");
-    back->setTitleColor(graphics::Color::white());
-    back->titleLabel()->setFont(graphics::Font::system(34));
-    return back;
-}
-
-std::shared_ptr<ui::Label> WalletScreenStyle::addTitle(ui::View& header, const std::string& title)
-{
-    constexpr double left = 52;
-    auto label = header.add<ui::Label>("titleLbl", { left, 57, header.frame().width() - 2 * left, 30 });
-    label->setText(title);
-    label->setTextColor(graphics::Color::white());
-    label->setFont(graphics::Font::boldSystem(22));
-    return label;
-}
-
 void WalletScreenStyle::raise(ui::View& card)
 {
     card.setBackgroundColor(graphics::Color::white());

@@ -4,7 +4,6 @@
 #include "platform/graphics/Geometry.h"
 
 #include <memory>
-#include <string>
 
 namespace ruvo::graphics {
 class Image;
@@ -20,9 +19,8 @@ class View;
 namespace ruvo {
 
 // The pieces the wallet, transactions, redemption and gift-card screens lay
-// out alike: the header's back button and title, raised white cards,
-// buttons on the primary colour, underlined fields and pictures at their own
-// proportions. Main thread.
+// out alike: raised white cards, buttons on the primary colour, underlined
+// fields and pictures at their own proportions. Main thread.
 class WalletScreenStyle {
 public:
     WalletScreenStyle() = delete;
@@ -32,10 +30,6 @@ public:
     // Behind the cards of a page.
     static graphics::Color pageBackground();
 
-    // The back chevron in white at the header's leading edge, under the status bar.
-    static std::shared_ptr<ui::Button> addBackButton(ui::View& header);
-    // The screen's title in white beside the back button.
-    static std::shared_ptr<ui::Label> addTitle(ui::View& header, const std::string& title);
     // White, rounded (10) and lifted off the page by a soft shadow.
     static void raise(ui::View& card);
     // A title in white, semibold, for a button drawn on the primary colour.

@@ -2,6 +2,7 @@
 
 #include "core/RuvoUtility.h"
 #include "core/ServerTime.h"
+#include "core/widgets/HeaderBar.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/ScreenAlert.h"
@@ -68,8 +69,10 @@ void WalletTransactionVC::loadView()
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
     root->setBackgroundColor(graphics::Color::white());
     bgView = root->add("bgView", { 0, 0, size.width, 150 });
-    backBtn = WalletScreenStyle::addBackButton(*bgView);
-    WalletScreenStyle::addTitle(*bgView, "Transactions");
+    const auto bar = HeaderBar::walletBar();
+    backBtn = HeaderBar::addBack(*bgView, bar);
+    const auto titleLbl = HeaderBar::addTitle(*bgView, bar, "titleLbl", "Transactions");
+    HeaderBar::layOut(*bgView, bar, *backBtn, titleLbl.get());
     // The wallet's card over the header's foot.
     whiteView = root->add("whiteView", { 16, 104, size.width - 32, 80 });
     WalletScreenStyle::raise(*whiteView);

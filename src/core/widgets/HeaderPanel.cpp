@@ -1,7 +1,7 @@
 #include "core/widgets/HeaderPanel.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/ui/Button.h"
+#include "platform/ui/View.h"
 
 #include <ruvo/Ruvo.h>
 
@@ -17,11 +17,6 @@ void HeaderPanel::shape(ui::View& panel)
 void HeaderPanel::paint(ui::View& panel)
 {
     panel.setBackgroundColor(RuvoUtility::primaryColor());
-}
-
-void HeaderPanel::styleBackButton(ui::Button& button)
-{
-    button.setTitleColor(graphics::Color::white());
 }
 
 } // namespace ruvo

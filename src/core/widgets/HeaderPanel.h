@@ -1,7 +1,6 @@
 #pragma once
 
 namespace ruvo::ui {
-class Button;
 class View;
 }
 
@@ -18,8 +17,6 @@ public:
     static void shape(ui::View& panel);
     // The background becomes RUVO_COLOR_PRIMARY as it is now.
     static void paint(ui::View& panel);
-    // A back button on the panel: its title white.
-    static void styleBackButton(ui::Button& button);
 };
 
 } // namespace ruvo
