@@ -2,8 +2,8 @@
 
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
+#include "core/widgets/PopupPanel.h"
 #include "core/widgets/ScratchCoverTemplate.h"
-#include "navigation/PopupPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"

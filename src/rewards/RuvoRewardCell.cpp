@@ -1,5 +1,6 @@
 #include "rewards/RuvoRewardCell.h"
 
+#include "core/widgets/ScreenStyle.h"
 #include "platform/graphics/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -16,7 +17,7 @@ void RuvoRewardCell::awakeFromNib()
     bgView = add("bgView");
     pointsimg = add<ui::ImageView>("pointsimg");
     points = add<ui::Label>("points");
-    bgView->setBackgroundColor(graphics::Color::fromRGB(0xF4, 0xF4, 0xF8));
+    bgView->setBackgroundColor(ScreenStyle::pageBackground());
     bgView->layer().cornerRadius = 10;
     bgView->setClipsToBounds(true);
     points->setTextAlignment(graphics::TextAlignment::Center);
@@ -35,15 +36,7 @@ void RuvoRewardCell::layoutSubviews()
     const double textTop = size.height - inset - textHeight;
     points->setFrame({ inset, textTop, width, textHeight });
     const graphics::Rect room { inset, inset, width, std::max(0.0, textTop - 8 - inset) };
-    auto picture = room;
-    if (const auto& image = pointsimg->image(); image && image->size().width > 0 && image->size().height > 0) {
-        const auto natural = image->size();
-        const double scale = std::min(room.width() / natural.width, room.height() / natural.height);
-        picture.size = { natural.width * scale, natural.height * scale };
-        picture.origin = { room.x() + (room.width() - picture.width()) / 2,
-            room.y() + (room.height() - picture.height()) / 2 };
-    }
-    pointsimg->setFrame(picture);
+    pointsimg->setFrame(graphics::aspectFit(pointsimg->image(), room));
 }
 
 } // namespace ruvo

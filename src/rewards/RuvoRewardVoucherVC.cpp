@@ -4,7 +4,9 @@
 #include "core/ScreenPresenter.h"
 #include "core/widgets/HtmlLabel.h"
 #include "core/widgets/ImageLoading.h"
+#include "core/widgets/PopupPanel.h"
 #include "core/widgets/ScreenAlert.h"
+#include "core/widgets/ScreenStyle.h"
 #include "navigation/RuvoVoucherLink.h"
 #include "platform/json/Members.h"
 #include "platform/ui/Application.h"
@@ -75,60 +77,6 @@ Shown fromDictionary(const nlohmann::json& offer)
 // Kept clear above and below the overlay's panel.
 constexpr double kVoucherMargin = 40;
 
-// Stacks a view's rows down from `top`: labels as tall as their texts across
-// the view less a margin on each side, other views at their own size,
-// centred; a hidden row takes no room.
-class VoucherColumn {
-public:
-    VoucherColumn(double width, double margin, double top)
-        : m_width(width)
-        , m_margin(margin)
-        , m_bottom(top)
-    {
-    }
-
-    // `inset` more on each side than the margin.
-    void text(ui::Label& label, double gap, double inset = 0)
-    {
-        if (label.isHidden())
-            return;
-        const double side = m_margin + inset;
-        const double width = std::max(0.0, m_width - 2 * side);
-        const double height = label.sizeThatFits({ width, 0 }).height;
-        label.setFrame({ side, m_bottom + gap, width, height });
-        m_bottom += gap + height;
-    }
-
-    void centred(ui::View& view, double gap)
-    {
-        if (view.isHidden())
-            return;
-        const auto size = view.frame().size;
-        view.setFrame({ { (m_width - size.width) / 2, m_bottom + gap }, size });
-        m_bottom += gap + size.height;
-    }
-
-    // Views side by side, each at its own place across and its own size.
-    void row(std::initializer_list<ui::View*> views, double gap)
-    {
-        double height = 0;
-        for (auto* view : views) {
-            auto frame = view->frame();
-            frame.origin.y = m_bottom + gap;
-            view->setFrame(frame);
-            height = std::max(height, frame.height());
-        }
-        m_bottom += gap + height;
-    }
-
-    double bottom() const { return m_bottom; }
-
-private:
-    double m_width;
-    double m_margin;
-    double m_bottom;
-};
-
 // The source navigationInfo names, read afresh at each use; none when the
 // opener did not hand it over.
 std::optional<Shown> shownOf(const RuvoRewardVoucherVC& overlay)
@@ -180,7 +128,7 @@ void RuvoRewardVoucherVC::loadView()
         auto made = centredLabel(parent, name);
         made->setText(text);
         made->setFont(graphics::Font::system(15));
-        made->setTextColor(graphics::Color::fromRGB(0x6E, 0x6E, 0x80));
+        made->setTextColor(ScreenStyle::secondaryText());
         return made;
     };
 
@@ -195,10 +143,7 @@ void RuvoRewardVoucherVC::loadView()
     refNum->setFont(graphics::Font::system(15));
     earnedOn = centredLabel(*voucherCongratsView, "earnedOn");
     earnedOn->setFont(graphics::Font::system(15));
-    auto closeBtn = voucherInnerView->add<ui::Button>("closeBtn", { width - 48, 8, 40, 40 });
-    closeBtn->setTitle("X");
-    closeBtn->setTitleColor(graphics::Color::fromRGB(0x6E, 0x6E, 0x80));
-    closeBtn->titleLabel()->setFont(graphics::Font::system(20));
+    auto closeBtn = ScreenStyle::addCloseButton(*voucherInnerView, "closeBtn");
 
     scrollView = voucherInnerView->add<ui::ScrollView>("scrollView", { 0, 0, width, 0 });
     bottomView = scrollView->add("bottomView", { 16, 16, width - 32, 0 });
@@ -304,33 +249,25 @@ void RuvoRewardVoucherVC::layoutVoucher()
     const double width = voucherInnerView->frame().width();
     // The congratulation: the title clear of the close button, then the
     // logo and the reward.
-    VoucherColumn congrats(width, 24, 52);
-    congrats.text(*topTitle, 0, 28);
-    congrats.centred(*scratchImg, 16);
-    congrats.text(*voucherScratchTitle, 12);
-    congrats.text(*refNum, 6);
-    congrats.text(*earnedOn, 2);
-    voucherCongratsView->setFrame({ 0, 0, width, congrats.bottom() + 20 });
+    PopupPanel::stackInPlace(*voucherCongratsView, 52,
+        { { topTitle, 0, 28 }, { scratchImg, 16, scratchImg->frame().size }, { voucherScratchTitle, 12 },
+            { refNum, 6 }, { earnedOn, 2 } },
+        20, 24);
 
-    // The voucher on its card, which scrolls; what its state hides takes no room.
-    const double cardWidth = bottomView->frame().width();
-    VoucherColumn card(cardWidth, 16, 16);
-    card.text(*voucherTopTitle, 0);
-    card.text(*voucherTitle, 4);
-    card.row({ voucherCode.get(), copyBottom.get() }, 16);
-    card.text(*voucherExpire, 16);
-    card.text(*expiryDateHdng, 12);
-    card.text(*expiryDate, 2);
-    card.text(*detailHdng, 16);
-    card.text(*detail, 4);
-    card.centred(*redeemBtn, 20);
-    bottomView->setFrame({ bottomView->frame().x(), 16, cardWidth, card.bottom() + 16 });
+    // The voucher on its card, which scrolls; what its state hides takes no
+    // room. The copy control sits at the code's right end, on its line.
+    PopupPanel::stackInPlace(*bottomView, 16,
+        { { voucherTopTitle, 0 }, { voucherTitle, 4 }, PopupPanel::Row::asPlaced(voucherCode, 16),
+            { voucherExpire, 16 }, { expiryDateHdng, 12 }, { expiryDate, 2 }, { detailHdng, 16 }, { detail, 4 },
+            { redeemBtn, 20, redeemBtn->frame().size } },
+        16, 16);
+    copyBottom->setFrame({ { copyBottom->frame().x(), voucherCode->frame().y() }, copyBottom->frame().size });
     const double cardHeight = bottomView->frame().maxY() + 16;
 
-    VoucherColumn notice(cardWidth, 16, 16);
-    notice.text(*voucherExpiryView->find<ui::Label>("expiredNotice"), 0);
-    notice.text(*expiryDateLbl, 4);
-    const double noticeRoom = voucherExpiryView->isHidden() ? 0 : notice.bottom() + 16 + 16;
+    PopupPanel::stackInPlace(*voucherExpiryView, 16,
+        { { voucherExpiryView->find<ui::Label>("expiredNotice"), 0 }, { expiryDateLbl, 4 } }, 16, 16);
+    const double noticeHeight = voucherExpiryView->isHidden() ? 0 : voucherExpiryView->frame().height();
+    const double noticeRoom = voucherExpiryView->isHidden() ? 0 : noticeHeight + 16;
 
     // As tall as it all, within the screen; the card scrolls for the rest.
     const double screenHeight = view()->bounds().height();
@@ -339,7 +276,7 @@ void RuvoRewardVoucherVC::layoutVoucher()
     const double scrollHeight = std::max(0.0, height - top - noticeRoom);
     scrollView->setFrame({ 0, top, width, scrollHeight });
     scrollView->setContentSize({ width, cardHeight });
-    voucherExpiryView->setFrame({ 16, top + scrollHeight, cardWidth, std::max(0.0, noticeRoom - 16) });
+    voucherExpiryView->setFrame({ 16, top + scrollHeight, voucherExpiryView->frame().width(), noticeHeight });
     voucherInnerView->setFrame({ voucherInnerView->frame().x(), (screenHeight - height) / 2, width, height });
 }
 

@@ -13,6 +13,7 @@
 #include "core/widgets/ScratchCoverTemplate.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
+#include "core/widgets/ScreenStyle.h"
 #include "core/widgets/StatusBarBand.h"
 #include "core/widgets/WalletStrip.h"
 #include "platform/notify/NotificationCenter.h"
@@ -48,8 +49,6 @@ constexpr double kRewardsMargin = 16;
 // The header's height, and where the box under it starts, over its foot.
 constexpr double kRewardsHeaderHeight = 172;
 constexpr double kRewardsBoxTop = 120;
-const graphics::Color kRewardsSecondaryText = graphics::Color::fromRGB(0x6E, 0x6E, 0x80);
-const graphics::Color kRewardsLightPanel = graphics::Color::fromRGB(0xF4, 0xF4, 0xF8);
 
 // A header button: its title in white.
 void styleOnRewardsHeader(ui::Button& button, const char* title, const graphics::Font& font)
@@ -128,13 +127,13 @@ void RuvoRewardsVC::loadView()
     strip->setMinimumLineSpacing(8);
     walletData->setCollectionViewLayout(strip);
     whiteView = roundCornerView->add("whiteView", { 8, walletView->frame().maxY() + 8, stripWidth, 105 });
-    whiteView->setBackgroundColor(kRewardsLightPanel);
+    whiteView->setBackgroundColor(ScreenStyle::pageBackground());
     constexpr double shareSide = 48;
     const double codeWidth = stripWidth - 2 * kRewardsMargin - shareSide - 8;
     auto codeHeading = whiteView->add<ui::Label>("referralCodeHdng", { kRewardsMargin, 14, codeWidth, 20 });
     codeHeading->setText("Your referral code");
     codeHeading->setFont(graphics::Font::system(15));
-    codeHeading->setTextColor(kRewardsSecondaryText);
+    codeHeading->setTextColor(ScreenStyle::secondaryText());
     referralCode = whiteView->add<ui::Label>("referralCode", { kRewardsMargin, 36, codeWidth, 28 });
     referralCode->setFont(graphics::Font::boldSystem(20));
     shareBtn = whiteView->add<ui::Button>("shareBtn");
@@ -163,7 +162,7 @@ void RuvoRewardsVC::loadView()
     auto noData = noDataView->add<ui::Label>("noDataLbl", { 20, 80, width - 40, 40 });
     noData->setText("No rewards yet");
     noData->setTextAlignment(graphics::TextAlignment::Center);
-    noData->setTextColor(kRewardsSecondaryText);
+    noData->setTextColor(ScreenStyle::secondaryText());
 
     // The cover template, off the page.
     const auto cover = ScratchCoverTemplate::add(*root, { (width - ScratchCoverTemplate::kSize.width) / 2, 200 },
@@ -185,11 +184,8 @@ void RuvoRewardsVC::loadView()
         return panel;
     };
     std::vector<std::shared_ptr<ui::Button>> closeButtons;
-    auto closeButton = [&closeButtons, &panelFrame](ui::View& panel, const char* name, int tag) {
-        auto close = panel.add<ui::Button>(name, { panelFrame.width() - 48, 8, 40, 40 });
-        close->setTitle("X");
-        close->setTitleColor(kRewardsSecondaryText);
-        close->titleLabel()->setFont(graphics::Font::system(20));
+    auto closeButton = [&closeButtons](ui::View& panel, const char* name, int tag) {
+        auto close = ScreenStyle::addCloseButton(panel, name);
         close->setTag(tag);
         closeButtons.push_back(close);
     };

@@ -9,6 +9,7 @@
 #include "core/ScreenPresenter.h"
 #include "core/TopViewController.h"
 #include "core/widgets/ImageLoading.h"
+#include "core/widgets/PopupPanel.h"
 #include "core/widgets/ScratchCard.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/WalletStrip.h"
@@ -27,7 +28,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <utility>
 
 namespace ruvo {
@@ -54,56 +54,11 @@ std::optional<std::string> stringOf(const nlohmann::json& object, const char* ke
     return text ? std::optional(*text) : std::nullopt;
 }
 
-// Stacks a panel's content down from under its close button, across its
-// width less the margins.
-class RewardPanelColumn {
-public:
-    explicit RewardPanelColumn(const ui::View& panel)
-        : m_width(panel.frame().width())
-    {
-    }
-
-    // A label as tall as its text, `gap` below what came before.
-    void text(ui::Label& label, double gap)
-    {
-        const double width = std::max(0.0, m_width - 2 * kMargin);
-        const double height = label.sizeThatFits({ width, 0 }).height;
-        label.setFrame({ kMargin, m_bottom + gap, width, height });
-        m_bottom += gap + height;
-    }
-
-    // A view of its own size, centred, `gap` below what came before; where it went.
-    graphics::Rect centred(ui::View& view, double gap)
-    {
-        const auto size = view.frame().size;
-        view.setFrame({ { (m_width - size.width) / 2, m_bottom + gap }, size });
-        m_bottom += gap + size.height;
-        return view.frame();
-    }
-
-    // The panel made as tall as its content and the room under it, and
-    // centred in its superview (kept clear of the top when that is too short).
-    void fit(ui::View& panel) const
-    {
-        const double height = m_bottom + kBottom;
-        const auto parent = panel.superview();
-        const double room = parent ? parent->bounds().height() : height;
-        auto frame = panel.frame();
-        frame.origin.y = std::max(kLeastTop, (room - height) / 2);
-        frame.size.height = height;
-        panel.setFrame(frame);
-    }
-
-private:
-    static constexpr double kMargin = 20;
-    // Under the close button.
-    static constexpr double kTop = 52;
-    static constexpr double kBottom = 28;
-    static constexpr double kLeastTop = 60;
-
-    double m_width;
-    double m_bottom = kTop;
-};
+// A panel's content starts under its close button; the panel stays clear of
+// the screen's top.
+constexpr double kRewardPanelTop = 52;
+constexpr double kRewardPanelBottom = 28;
+constexpr double kRewardPanelLeastTop = 60;
 
 } // namespace
 
@@ -234,42 +189,34 @@ void RuvoRewardsVC::showRewardPanel(const RuvoUserOffer& card)
 
 void RuvoRewardsVC::layoutLockedPanel()
 {
-    RewardPanelColumn column(*lockedDetail);
-    column.text(*lockedTitle, 0);
-    column.centred(*locScratchImg, 20);
-    column.text(*locMessage, 20);
-    column.text(*locRefNum, 12);
-    column.text(*locDate, 4);
-    column.centred(*takeQuiz, 24);
-    column.fit(*lockedDetail);
+    PopupPanel::stack(*lockedDetail, kRewardPanelTop,
+        { { lockedTitle, 0 }, { locScratchImg, 20, locScratchImg->frame().size }, { locMessage, 20 },
+            { locRefNum, 12 }, { locDate, 4 }, { takeQuiz, 24, takeQuiz->frame().size } },
+        kRewardPanelBottom, kRewardPanelLeastTop);
 }
 
 void RuvoRewardsVC::layoutScratchPanel()
 {
-    RewardPanelColumn column(*unlockedInnerView);
-    column.text(*unMessage, 0);
-    const auto card = column.centred(*scratchCard, 20);
+    PopupPanel::stack(*unlockedInnerView, kRewardPanelTop,
+        { { unMessage, 0 }, { scratchCard, 20, scratchCard->frame().size }, { unRefNum, 20 }, { unDate, 4 } },
+        kRewardPanelBottom, kRewardPanelLeastTop);
     // The reward lies under the card, revealed as it is scratched off.
+    const auto card = scratchCard->frame();
     unrewardImg->setFrame({ card.x() + 50, card.y() + 30, card.width() - 100, 120 });
     unrewardSmileyImg->setFrame({ card.x() + (card.width() - 100) / 2, card.y() + 40, 100, 100 });
     unrewardPoints->setFrame({ card.x(), card.y() + 170, card.width(), 40 });
-    column.text(*unRefNum, 20);
-    column.text(*unDate, 4);
-    column.fit(*unlockedInnerView);
 }
 
 void RuvoRewardsVC::layoutRewardPanel()
 {
-    RewardPanelColumn column(*rewardDetail);
-    column.text(*rewardMessage, 0);
     // The picture or, for an empty card, the smiley in its place.
-    const auto picture = column.centred(*rewardImg, 20);
+    PopupPanel::stack(*rewardDetail, kRewardPanelTop,
+        { { rewardMessage, 0 }, { rewardImg, 20, rewardImg->frame().size, true }, { rewardPoints, 16 },
+            { rewardRefNum, 16 }, { rewardDate, 4 } },
+        kRewardPanelBottom, kRewardPanelLeastTop);
+    const auto picture = rewardImg->frame();
     rewardSmileyImg->setFrame({ picture.x() + (picture.width() - 100) / 2,
         picture.y() + (picture.height() - 100) / 2, 100, 100 });
-    column.text(*rewardPoints, 16);
-    column.text(*rewardRefNum, 16);
-    column.text(*rewardDate, 4);
-    column.fit(*rewardDetail);
 }
 
 void RuvoRewardsVC::closeAction(ui::Button& sender)

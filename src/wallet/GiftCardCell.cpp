@@ -1,5 +1,7 @@
 #include "wallet/GiftCardCell.h"
 
+#include "core/widgets/ScreenStyle.h"
+#include "platform/graphics/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -16,7 +18,7 @@ void GiftCardCell::awakeFromNib()
     name->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
     value = add<ui::Label>("value");
     value->setFont(graphics::Font::system(15));
-    value->setTextColor(WalletScreenStyle::secondaryText());
+    value->setTextColor(ScreenStyle::secondaryText());
     const auto tag = WalletScreenStyle::addPriceTag(*this);
     currencyView = tag.view;
     currencyImg = tag.icon;
@@ -31,7 +33,7 @@ void GiftCardCell::layoutSubviews()
     constexpr double margin = 16;
     const auto size = bounds().size;
     const graphics::Rect pictureBox { margin, 10, 112, std::max(0.0, size.height - 20) };
-    cardImg->setFrame(WalletScreenStyle::fitted(cardImg->image(), pictureBox));
+    cardImg->setFrame(graphics::aspectFit(cardImg->image(), pictureBox));
     const double textLeft = pictureBox.maxX() + 12;
     const double textWidth = std::max(0.0, size.width - margin - textLeft);
     name->setFrame({ textLeft, 12, textWidth, name->sizeThatFits({ textWidth, 0 }).height });

@@ -1,6 +1,8 @@
 #include "wallet/GiftCardDetailCell.h"
 
 #include "core/RuvoUtility.h"
+#include "core/widgets/ScreenStyle.h"
+#include "platform/graphics/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -28,7 +30,7 @@ void GiftCardDetailCell::awakeFromNib()
     validity = add<ui::Label>("validity");
     validity->setNumberOfLines(0);
     validity->setFont(graphics::Font::system(15));
-    validity->setTextColor(WalletScreenStyle::secondaryText());
+    validity->setTextColor(ScreenStyle::secondaryText());
     about = add<ui::Label>("about");
     about->setNumberOfLines(0);
     const auto tag = WalletScreenStyle::addPriceTag(*this);
@@ -71,7 +73,7 @@ void GiftCardDetailCell::layoutSubviews()
 {
     const double width = bounds().width();
     const auto layout = layoutFor(width);
-    cardImg->setFrame(WalletScreenStyle::fitted(cardImg->image(), layout.picture));
+    cardImg->setFrame(graphics::aspectFit(cardImg->image(), layout.picture));
     name->setFrame(layout.name);
     const auto price = WalletScreenStyle::placePriceTag({ currencyView, currencyImg, currencyBal, currency }, width,
         layout.priceRowTop);

@@ -15,7 +15,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "wallet/GiftCardConditionCell.h"
@@ -61,15 +60,7 @@ void GiftCardDetailVC::loadView()
     const double listTop = bgView->frame().maxY() + 12;
     cardDetailView = root->add<ui::TableView>("cardDetailView", { 16, listTop, size.width - 32, size.height - listTop });
 
-    m_popup = GiftCardPopup::add(*root);
-    transparent = m_popup.transparent;
-    buyGiftCard = m_popup.buyGiftCard;
-    name = m_popup.name;
-    value = m_popup.value;
-    requiredBalance = m_popup.requiredBalance;
-    nameFld = m_popup.nameFld;
-    emailFld = m_popup.emailFld;
-    buy = m_popup.buy;
+    popup = GiftCardPopup::add(*root);
     setView(root);
 }
 
@@ -80,38 +71,21 @@ void GiftCardDetailVC::viewDidLoad()
     cardDetailView->setDelegate(screen);
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
     checkTerm = "Up";
-    transparent->setHidden(true);
-    buyGiftCard->setHidden(true);
-    auto dimmingTap = std::make_shared<ui::TapGestureRecognizer>();
-    dimmingTap->addTarget(screen, &GiftCardDetailVC::hideGiftCardView);
-    transparent->addGestureRecognizer(dimmingTap);
-    transparent->setUserInteractionEnabled(true);
+    popup.connect(screen);
     cardDetailView->setEstimatedRowHeight(44);
     cardDetailView->setRowHeight(ui::TableView::kAutomaticDimension);
     cardDetailView->layer().cornerRadius = 5;
     cardDetailView->setClipsToBounds(true);
     HeaderPanel::shape(*bgView);
     HeaderPanel::paint(*bgView);
-    buy->setBackgroundColor(RuvoUtility::primaryColor());
     backBtn->addTarget(screen, &GiftCardDetailVC::backAction, ui::ControlEvent::TouchUpInside);
-    buy->addTarget(screen, &GiftCardDetailVC::buyAction, ui::ControlEvent::TouchUpInside);
-    for (const auto& field : { nameFld, emailFld }) {
-        field->shouldReturn = [weak = std::weak_ptr(screen)](ui::TextField& textField) {
-            auto screen = weak.lock();
-            return !screen || screen->textFieldShouldReturn(textField);
-        };
-    }
     balance->setText(giftCardBalance);
     loadImage(currencyImg, rewardIcon, ui::ImageView::ContentMode::ScaleToFill);
     // This screen never asks for the wallet: an empty first word is no balance.
     mainBalance = GiftCardTexts::balance(giftCardBalance);
     // Without its card the pop-up keeps its builder's texts.
-    if (const auto* card = cardAt(getindex)) {
-        name->setText(card->name.value_or(""));
-        value->setText(GiftCardTexts::value(*card));
-        requiredBalance->setText(GiftCardTexts::requiredBalance(*card));
-        m_popup.layout();
-    }
+    if (const auto* card = cardAt(getindex))
+        popup.fill(*card);
     StatusBarBand::add(*view());
     for (const char* cell : { "GiftCardDetailCell", "GiftCardConditionCell" })
         cardDetailView->registerCell(cell, cell);
@@ -126,15 +100,8 @@ const GiftCardData* GiftCardDetailVC::cardAt(std::int64_t index) const
 
 void GiftCardDetailVC::currencyAction(ui::Button& sender)
 {
-    const auto* card = cardAt(sender.tag());
-    if (!card)
-        return;
-    if (mainBalance < GiftCardTexts::price(*card)) {
-        ScreenAlert::show(*this, "Not enough balance");
-        return;
-    }
-    transparent->setHidden(false);
-    buyGiftCard->setHidden(false);
+    // Its texts are those of the screen's card, filled when the screen loaded.
+    popup.open(*this, cardAt(sender.tag()), mainBalance);
 }
 
 void GiftCardDetailVC::upAction()
@@ -159,8 +126,7 @@ void GiftCardDetailVC::setTermsOpen(bool open)
 void GiftCardDetailVC::buyAction()
 {
     // The pop-up closes first, whatever follows; the fields keep their texts.
-    transparent->setHidden(true);
-    buyGiftCard->setHidden(true);
+    popup.setShown(false);
     if (!Reachability::isConnectedToNetwork()) {
         OfflineAlert::present(shared_from_this());
         return;
@@ -172,7 +138,7 @@ void GiftCardDetailVC::buyAction()
         ScreenAlert::show(*this, "This gift card is not available");
         return;
     }
-    m_purchase.send(nameFld->text(), emailFld->text(), *card->sku, *card->value,
+    m_purchase.send(popup.nameFld->text(), popup.emailFld->text(), *card->sku, *card->value,
         [weak = std::weak_ptr(self())](std::optional<GiftCardPurchase::Reply> reply) {
             auto screen = weak.lock();
             // Success or not, the server's message is all this screen shows.
@@ -183,17 +149,7 @@ void GiftCardDetailVC::buyAction()
 
 void GiftCardDetailVC::hideGiftCardView()
 {
-    transparent->setHidden(true);
-    buyGiftCard->setHidden(true);
-}
-
-bool GiftCardDetailVC::textFieldShouldReturn(ui::TextField& textField)
-{
-    if (&textField == nameFld.get())
-        emailFld->becomeFirstResponder();
-    else
-        view()->endEditing();
-    return true;
+    popup.setShown(false);
 }
 
 void GiftCardDetailVC::backAction()

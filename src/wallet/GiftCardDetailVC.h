@@ -17,7 +17,6 @@ class Button;
 class ImageView;
 class Label;
 class TableView;
-class TextField;
 }
 
 namespace ruvo {
@@ -32,14 +31,8 @@ public:
     std::shared_ptr<ui::TableView> cardDetailView;
     std::shared_ptr<ui::View> bgView;
     std::shared_ptr<ui::Label> balance;
-    std::shared_ptr<ui::Button> buy;
-    std::shared_ptr<ui::View> transparent;
-    std::shared_ptr<ui::View> buyGiftCard;
-    std::shared_ptr<ui::Label> name;
-    std::shared_ptr<ui::Label> value;
-    std::shared_ptr<ui::Label> requiredBalance;
-    std::shared_ptr<ui::TextField> nameFld;
-    std::shared_ptr<ui::TextField> emailFld;
+    // The purchase pop-up's outlets, as the list's.
+    GiftCardPopup popup;
     std::shared_ptr<ui::ImageView> currencyImg;
     std::shared_ptr<ui::Button> backBtn;
 
@@ -61,7 +54,6 @@ public:
     // The dimming view's tap; the fields keep their texts.
     void hideGiftCardView();
     void backAction();
-    bool textFieldShouldReturn(ui::TextField& textField);
 
     // Table: the card, and under it the terms while they are open.
     int numberOfSections(ui::TableView& tableView) override;
@@ -82,8 +74,6 @@ private:
     std::shared_ptr<GiftCardDetailVC> self();
 
     GiftCardPurchase m_purchase;
-    // The pop-up's outlets together, to lay it out again.
-    GiftCardPopup m_popup;
 };
 
 } // namespace ruvo

@@ -1,11 +1,14 @@
 #include "wallet/GiftCardPopup.h"
 
-#include "platform/ui/Button.h"
+#include "core/RuvoUtility.h"
+#include "core/widgets/PopupPanel.h"
+#include "core/widgets/ScreenAlert.h"
+#include "core/widgets/ScreenStyle.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
+#include "wallet/GiftCardData.h"
+#include "wallet/GiftCardTexts.h"
 #include "wallet/WalletScreenStyle.h"
-
-#include <algorithm>
 
 namespace ruvo {
 
@@ -34,13 +37,23 @@ GiftCardPopup GiftCardPopup::add(ui::View& root)
     popup.value->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
     popup.requiredBalance = popup.buyGiftCard->add<ui::Label>("requiredBalance");
     popup.requiredBalance->setFont(graphics::Font::system(15));
-    popup.requiredBalance->setTextColor(WalletScreenStyle::secondaryText());
+    popup.requiredBalance->setTextColor(ScreenStyle::secondaryText());
     popup.nameFld = popup.buyGiftCard->add<ui::TextField>("nameFld", { kGiftPopupPadding, 0, inner, 44 });
     popup.nameFld->setPlaceholder("Reciever's Name");
     popup.emailFld = popup.buyGiftCard->add<ui::TextField>("emailFld", { kGiftPopupPadding, 0, inner, 44 });
     popup.emailFld->setPlaceholder("Reciever's Email");
     for (const auto& field : { popup.nameFld, popup.emailFld })
         WalletScreenStyle::underline(*field);
+    popup.nameFld->shouldReturn = [email = std::weak_ptr(popup.emailFld)](ui::TextField&) {
+        if (auto next = email.lock())
+            next->becomeFirstResponder();
+        return true;
+    };
+    popup.emailFld->shouldReturn = [weakRoot = root.weak_from_this()](ui::TextField&) {
+        if (auto screen = weakRoot.lock())
+            screen->endEditing();
+        return true;
+    };
     popup.buy = popup.buyGiftCard->add<ui::Button>("buy", { kGiftPopupPadding, 0, inner, 48 });
     popup.buy->setTitle("Buy");
     WalletScreenStyle::styleFilledButton(*popup.buy);
@@ -50,37 +63,47 @@ GiftCardPopup GiftCardPopup::add(ui::View& root)
     return popup;
 }
 
+void GiftCardPopup::prepare(const std::shared_ptr<ui::TapGestureRecognizer>& dimmingTap) const
+{
+    setShown(false);
+    transparent->addGestureRecognizer(dimmingTap);
+    transparent->setUserInteractionEnabled(true);
+    buy->setBackgroundColor(RuvoUtility::primaryColor());
+}
+
+bool GiftCardPopup::open(ui::ViewController& screen, const GiftCardData* card, std::int64_t balance) const
+{
+    if (!card)
+        return false;
+    if (balance < GiftCardTexts::price(*card)) {
+        ScreenAlert::show(screen, "Not enough balance");
+        return false;
+    }
+    setShown(true);
+    return true;
+}
+
+void GiftCardPopup::setShown(bool shown) const
+{
+    transparent->setHidden(!shown);
+    buyGiftCard->setHidden(!shown);
+}
+
+void GiftCardPopup::fill(const GiftCardData& card) const
+{
+    name->setText(card.name.value_or(""));
+    value->setText(GiftCardTexts::value(card));
+    requiredBalance->setText(GiftCardTexts::requiredBalance(card));
+    layout();
+}
+
 void GiftCardPopup::layout() const
 {
-    // The card's texts, the two fields and the buy button down the panel,
-    // which is as tall as them and centred on the screen.
-    const double width = buyGiftCard->frame().width();
-    const double inner = std::max(0.0, width - 2 * kGiftPopupPadding);
-    double y = kGiftPopupPadding;
-    auto text = [&](ui::Label& label, double gap) {
-        const double height = label.sizeThatFits({ inner, 0 }).height;
-        label.setFrame({ kGiftPopupPadding, y + gap, inner, height });
-        y += gap + height;
-    };
-    auto below = [&](ui::View& view, double gap) {
-        auto frame = view.frame();
-        frame.origin.y = y + gap;
-        view.setFrame(frame);
-        y = frame.maxY();
-    };
-    text(*name, 0);
-    text(*value, 6);
-    text(*requiredBalance, 2);
-    below(*nameFld, 24);
-    below(*emailFld, 12);
-    below(*buy, 28);
-    const double height = y + kGiftPopupPadding;
-    const auto parent = buyGiftCard->superview();
-    const double room = parent ? parent->bounds().height() : height;
-    auto frame = buyGiftCard->frame();
-    frame.origin.y = std::max(0.0, (room - height) / 2);
-    frame.size.height = height;
-    buyGiftCard->setFrame(frame);
+    // The card's texts, the two fields and the buy button down the panel.
+    PopupPanel::stack(*buyGiftCard, kGiftPopupPadding,
+        { { name, 0 }, { value, 6 }, { requiredBalance, 2 }, { nameFld, 24, nameFld->frame().size },
+            { emailFld, 12, emailFld->frame().size }, { buy, 28, buy->frame().size } },
+        kGiftPopupPadding);
 }
 
 } // namespace ruvo

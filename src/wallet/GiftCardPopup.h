@@ -1,19 +1,26 @@
 #pragma once
 
+#include "platform/ui/Button.h"
+#include "platform/ui/TapGestureRecognizer.h"
+
+#include <cstdint>
 #include <memory>
 
 namespace ruvo::ui {
-class Button;
 class Label;
 class TextField;
 class View;
+class ViewController;
 }
 
 namespace ruvo {
 
+struct GiftCardData;
+
 // The purchase pop-up of the gift-card list and detail: a dimming view over
 // the whole screen and a panel with the card's name, value and price, the
-// recipient's name and e-mail, and the buy button.
+// recipient's name and e-mail, and the buy button. The screens keep its
+// outlets in one of these.
 struct GiftCardPopup {
     std::shared_ptr<ui::View> transparent;
     std::shared_ptr<ui::View> buyGiftCard;
@@ -25,9 +32,34 @@ struct GiftCardPopup {
     std::shared_ptr<ui::Button> buy;
 
     // Builds it on top of a screen's root view, as the screen's nib would.
+    // The return key leads from the name to the e-mail, then ends the
+    // root's editing.
     static GiftCardPopup add(ui::View& root);
-    // The panel as tall as its texts, centred on the screen: again once they are set.
+
+    // Closed, its buy button in the primary colour; a tap on the dimming
+    // view runs the screen's hideGiftCardView, the buy button its buyAction.
+    template <class Screen>
+    void connect(const std::shared_ptr<Screen>& screen) const
+    {
+        auto dimmingTap = std::make_shared<ui::TapGestureRecognizer>();
+        dimmingTap->addTarget(screen, &Screen::hideGiftCardView);
+        buy->addTarget(screen, &Screen::buyAction, ui::ControlEvent::TouchUpInside);
+        prepare(dimmingTap);
+    }
+
+    // Shown for a card the balance pays for (a price equal to it included);
+    // for one it does not, the screen's "Not enough balance" alert instead.
+    // False when it stays closed, also for no card.
+    bool open(ui::ViewController& screen, const GiftCardData* card, std::int64_t balance) const;
+    // The dimming view and the panel shown or hidden together.
+    void setShown(bool shown) const;
+    // The card's name, value and price, the panel laid out again for them.
+    void fill(const GiftCardData& card) const;
+    // The panel as tall as its texts, centred on the screen.
     void layout() const;
+
+private:
+    void prepare(const std::shared_ptr<ui::TapGestureRecognizer>& dimmingTap) const;
 };
 
 } // namespace ruvo

@@ -1,7 +1,6 @@
 #include "wallet/GiftCardVC.h"
 
 #include "core/MessageAlert.h"
-#include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
 #include "core/widgets/HeaderBar.h"
 #include "core/widgets/HeaderPanel.h"
@@ -16,7 +15,6 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/TableView.h"
-#include "platform/ui/TapGestureRecognizer.h"
 #include "platform/ui/TextField.h"
 #include "platform/ui/Window.h"
 #include "wallet/GiftCardCell.h"
@@ -58,15 +56,7 @@ void GiftCardVC::loadView()
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading Gift Cards...");
 
-    m_popup = GiftCardPopup::add(*root);
-    transparent = m_popup.transparent;
-    buyGiftCard = m_popup.buyGiftCard;
-    name = m_popup.name;
-    value = m_popup.value;
-    requiredBalance = m_popup.requiredBalance;
-    nameFld = m_popup.nameFld;
-    emailFld = m_popup.emailFld;
-    buy = m_popup.buy;
+    popup = GiftCardPopup::add(*root);
     setView(root);
 }
 
@@ -77,24 +67,11 @@ void GiftCardVC::viewDidLoad()
     giftCardListView->setDelegate(screen);
     giftCardListView->setTableFooterView(std::make_shared<ui::View>());
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
-    transparent->setHidden(true);
-    buyGiftCard->setHidden(true);
-    auto dimmingTap = std::make_shared<ui::TapGestureRecognizer>();
-    dimmingTap->addTarget(screen, &GiftCardVC::hideGiftCardView);
-    transparent->addGestureRecognizer(dimmingTap);
-    transparent->setUserInteractionEnabled(true);
+    popup.connect(screen);
     whiteView->layer().cornerRadius = 10;
     whiteView->setClipsToBounds(false);
     HeaderPanel::paint(*bgView);
-    buy->setBackgroundColor(RuvoUtility::primaryColor());
     backBtn->addTarget(screen, &GiftCardVC::backAction, ui::ControlEvent::TouchUpInside);
-    buy->addTarget(screen, &GiftCardVC::buyAction, ui::ControlEvent::TouchUpInside);
-    for (const auto& field : { nameFld, emailFld }) {
-        field->shouldReturn = [weak = std::weak_ptr(screen)](ui::TextField& textField) {
-            auto screen = weak.lock();
-            return !screen || screen->textFieldShouldReturn(textField);
-        };
-    }
     balance->setText(giftCardBalance);
     loadImage(currencyImg, rewardIcon, ui::ImageView::ContentMode::ScaleToFill);
     readBalance();
@@ -196,24 +173,15 @@ const GiftCardData* GiftCardVC::cardAt(std::int64_t index) const
 void GiftCardVC::currencyAction(ui::Button& sender)
 {
     const auto* card = cardAt(sender.tag());
-    if (!card)
+    if (!popup.open(*this, card, mainBalance))
         return;
-    if (mainBalance < GiftCardTexts::price(*card)) {
-        ScreenAlert::show(*this, "Not enough balance");
-        return;
-    }
     // A new form: a purchase sent from an earlier one neither holds back its
     // buy nor closes it.
     m_shownForm = ++m_forms;
     m_purchase = GiftCardPurchase();
-    transparent->setHidden(false);
-    buyGiftCard->setHidden(false);
-    name->setText(card->name.value_or(""));
-    value->setText(GiftCardTexts::value(*card));
-    requiredBalance->setText(GiftCardTexts::requiredBalance(*card));
+    popup.fill(*card);
     skuData = card->sku.value_or("");
     priceData = card->value.value_or("");
-    m_popup.layout();
 }
 
 void GiftCardVC::buyAction()
@@ -228,15 +196,15 @@ void GiftCardVC::buyAction()
         ScreenAlert::show(*this, "This gift card is not available");
         return;
     }
-    if (nameFld->text().empty()) {
+    if (popup.nameFld->text().empty()) {
         presentMessageAlert(shared_from_this(), "Please fill Reciever's Name");
         return;
     }
-    if (emailFld->text().empty()) {
+    if (popup.emailFld->text().empty()) {
         presentMessageAlert(shared_from_this(), "Please fill Reciever's Email");
         return;
     }
-    m_purchase.send(nameFld->text(), emailFld->text(), skuData, priceData,
+    m_purchase.send(popup.nameFld->text(), popup.emailFld->text(), skuData, priceData,
         [weak = std::weak_ptr(self()), form = m_shownForm](std::optional<GiftCardPurchase::Reply> reply) {
             if (auto screen = weak.lock())
                 screen->handlePurchaseReply(std::move(reply), form);
@@ -258,19 +226,9 @@ void GiftCardVC::handlePurchaseReply(std::optional<GiftCardPurchase::Reply> repl
 void GiftCardVC::hideGiftCardView()
 {
     m_shownForm = 0;
-    transparent->setHidden(true);
-    buyGiftCard->setHidden(true);
-    nameFld->setText("");
-    emailFld->setText("");
-}
-
-bool GiftCardVC::textFieldShouldReturn(ui::TextField& textField)
-{
-    if (&textField == nameFld.get())
-        emailFld->becomeFirstResponder();
-    else
-        view()->endEditing();
-    return true;
+    popup.setShown(false);
+    popup.nameFld->setText("");
+    popup.emailFld->setText("");
 }
 
 void GiftCardVC::backAction()

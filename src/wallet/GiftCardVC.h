@@ -18,7 +18,6 @@ class Button;
 class ImageView;
 class Label;
 class TableView;
-class TextField;
 }
 
 namespace ruvo {
@@ -35,14 +34,9 @@ public:
     std::shared_ptr<ui::View> whiteView;
     std::shared_ptr<ui::Label> balance;
     std::shared_ptr<ui::Label> loaderLbl;
-    std::shared_ptr<ui::View> transparent;
-    std::shared_ptr<ui::View> buyGiftCard;
-    std::shared_ptr<ui::Label> name;
-    std::shared_ptr<ui::Label> value;
-    std::shared_ptr<ui::Label> requiredBalance;
-    std::shared_ptr<ui::Button> buy;
-    std::shared_ptr<ui::TextField> nameFld;
-    std::shared_ptr<ui::TextField> emailFld;
+    // The purchase pop-up's outlets; its return keys lead from the name to
+    // the e-mail, then close the keyboard.
+    GiftCardPopup popup;
     std::shared_ptr<ui::ImageView> currencyImg;
     std::shared_ptr<ui::Button> backBtn;
 
@@ -66,8 +60,6 @@ public:
     // The dimming view's tap: the pop-up closes, its fields emptied.
     void hideGiftCardView();
     void backAction();
-    // The return key: the name, then the e-mail, then the keyboard closes.
-    bool textFieldShouldReturn(ui::TextField& textField);
 
     // Table: one section, a 90-point row per card.
     int numberOfSections(ui::TableView& tableView) override;
@@ -98,8 +90,6 @@ private:
     std::uint64_t m_shownForm = 0;
     // The purchase of the form shown: a double tap on its buy sends once.
     GiftCardPurchase m_purchase;
-    // The pop-up's outlets together, to lay it out again.
-    GiftCardPopup m_popup;
 };
 
 } // namespace ruvo

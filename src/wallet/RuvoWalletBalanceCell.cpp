@@ -1,6 +1,7 @@
 #include "wallet/RuvoWalletBalanceCell.h"
 
 #include "core/RuvoUtility.h"
+#include "core/widgets/ScreenStyle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
@@ -34,12 +35,12 @@ void RuvoWalletBalanceCell::awakeFromNib()
     walletMessage = add<ui::Label>("walletMessage");
     walletMessage->setNumberOfLines(0);
     walletMessage->setFont(graphics::Font::system(15));
-    walletMessage->setTextColor(WalletScreenStyle::secondaryText());
+    walletMessage->setTextColor(ScreenStyle::secondaryText());
     auto caption = [this](const char* name, const char* text) {
         auto label = add<ui::Label>(name);
         label->setText(text);
         label->setFont(graphics::Font::system(13));
-        label->setTextColor(WalletScreenStyle::secondaryText());
+        label->setTextColor(ScreenStyle::secondaryText());
         return label;
     };
     m_earnedCaption = caption("earnedHdng", "Total earned");

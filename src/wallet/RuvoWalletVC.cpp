@@ -7,6 +7,7 @@
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenAlert.h"
+#include "core/widgets/ScreenStyle.h"
 #include "core/widgets/StatusBarBand.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -35,7 +36,7 @@ void RuvoWalletVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
-    root->setBackgroundColor(WalletScreenStyle::pageBackground());
+    root->setBackgroundColor(ScreenStyle::pageBackground());
     bgView = root->add("bgView", { 0, 0, size.width, 104 });
     const auto bar = HeaderBar::walletBar();
     backBtn = HeaderBar::addBack(*bgView, bar);

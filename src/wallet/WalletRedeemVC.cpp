@@ -4,6 +4,7 @@
 #include "core/RuvoUtility.h"
 #include "core/widgets/HeaderBar.h"
 #include "core/widgets/OfflineAlert.h"
+#include "core/widgets/ScreenStyle.h"
 #include "core/widgets/SpinnerAlert.h"
 #include "core/widgets/StatusBarBand.h"
 #include "platform/dispatch/MainQueue.h"
@@ -54,7 +55,7 @@ std::shared_ptr<ui::Label> addAmount(ui::View& form, const char* name)
     auto label = form.add<ui::Label>(name);
     label->setNumberOfLines(0);
     label->setFont(graphics::Font::system(15));
-    label->setTextColor(WalletScreenStyle::secondaryText());
+    label->setTextColor(ScreenStyle::secondaryText());
     return label;
 }
 
@@ -83,7 +84,7 @@ void WalletRedeemVC::loadView()
 {
     const auto size = ui::Window::kDefaultSize;
     auto root = std::make_shared<ui::View>(graphics::Rect({}, size));
-    root->setBackgroundColor(WalletScreenStyle::pageBackground());
+    root->setBackgroundColor(ScreenStyle::pageBackground());
     bgView = root->add("bgView", { 0, 0, size.width, 150 });
     const auto bar = HeaderBar::walletBar();
     backBtn = HeaderBar::addBack(*bgView, bar);

@@ -1,6 +1,7 @@
 #include "wallet/WalletReferralCell.h"
 
 #include "core/RuvoUtility.h"
+#include "core/widgets/ScreenStyle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "wallet/WalletScreenStyle.h"
@@ -27,7 +28,7 @@ void WalletReferralCell::awakeFromNib()
     referralTitle = add<ui::Label>("referralTitle");
     referralTitle->setNumberOfLines(0);
     referralTitle->setFont(graphics::Font::system(15));
-    referralTitle->setTextColor(WalletScreenStyle::secondaryText());
+    referralTitle->setTextColor(ScreenStyle::secondaryText());
     referralPoint = add<ui::Label>("referralPoint");
     referralPoint->setFont(graphics::Font::boldSystem(22));
     history = add<ui::Button>("history");

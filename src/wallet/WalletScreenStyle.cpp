@@ -1,25 +1,12 @@
 #include "wallet/WalletScreenStyle.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/graphics/Image.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextField.h"
 
-#include <algorithm>
-
 namespace ruvo {
-
-graphics::Color WalletScreenStyle::secondaryText()
-{
-    return graphics::Color::fromRGB(0x6E, 0x6E, 0x80);
-}
-
-graphics::Color WalletScreenStyle::pageBackground()
-{
-    return graphics::Color::fromRGB(0xF4, 0xF4, 0xF8);
-}
 
 void WalletScreenStyle::raise(ui::View& card)
 {
@@ -45,20 +32,6 @@ void WalletScreenStyle::underline(ui::TextField& field)
     const auto size = field.frame().size;
     auto line = field.add(field.name() + "Line", { 0, size.height - 1, size.width, 1 });
     line->setBackgroundColor(graphics::Color::fromRGB(0xDD, 0xDD, 0xE3));
-}
-
-graphics::Rect WalletScreenStyle::fitted(graphics::Size natural, graphics::Rect box)
-{
-    if (natural.width <= 0 || natural.height <= 0)
-        return box;
-    const double scale = std::min(box.width() / natural.width, box.height() / natural.height);
-    const graphics::Size size { natural.width * scale, natural.height * scale };
-    return { { box.x() + (box.width() - size.width) / 2, box.y() + (box.height() - size.height) / 2 }, size };
-}
-
-graphics::Rect WalletScreenStyle::fitted(const std::shared_ptr<const graphics::Image>& picture, graphics::Rect box)
-{
-    return picture ? fitted(picture->size(), box) : box;
 }
 
 WalletScreenStyle::PriceTag WalletScreenStyle::addPriceTag(ui::View& parent)

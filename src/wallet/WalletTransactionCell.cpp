@@ -1,7 +1,7 @@
 #include "wallet/WalletTransactionCell.h"
 
+#include "core/widgets/ScreenStyle.h"
 #include "platform/ui/Label.h"
-#include "wallet/WalletScreenStyle.h"
 
 #include <algorithm>
 
@@ -24,7 +24,7 @@ void WalletTransactionCell::awakeFromNib()
     dateLbl = add<ui::Label>("dateLbl");
     for (const auto& detail : { credit, dateLbl }) {
         detail->setFont(graphics::Font::system(14));
-        detail->setTextColor(WalletScreenStyle::secondaryText());
+        detail->setTextColor(ScreenStyle::secondaryText());
     }
     points = add<ui::Label>("points");
     points->setTextAlignment(graphics::TextAlignment::Right);

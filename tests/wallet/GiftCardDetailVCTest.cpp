@@ -71,14 +71,14 @@ TEST_F(GiftCardDetail, ShowsTheCardAndOpensAndClosesItsTerms)
     auto screen = openDetail(kBook);
     EXPECT_EQ(screen->checkTerm, "Up");
     EXPECT_EQ(screen->balance->text(), "1000 Coins");
-    EXPECT_EQ(screen->name->text(), "Book") << "the pop-up filled at load";
-    EXPECT_EQ(screen->value->text(), "\u20B9" "500");
-    EXPECT_EQ(screen->requiredBalance->text(), "1000 Coins");
+    EXPECT_EQ(screen->popup.name->text(), "Book") << "the pop-up filled at load";
+    EXPECT_EQ(screen->popup.value->text(), "\u20B9" "500");
+    EXPECT_EQ(screen->popup.requiredBalance->text(), "1000 Coins");
     auto& table = *screen->cardDetailView;
     const auto primary = RuvoUtility::colorFromHex(kPrimary);
     EXPECT_EQ(screen->bgView->backgroundColor(), primary);
     EXPECT_EQ(screen->bgView->layer().maskedCorners, ui::Layer::kBottomLeft | ui::Layer::kBottomRight);
-    EXPECT_EQ(screen->buy->backgroundColor(), primary);
+    EXPECT_EQ(screen->popup.buy->backgroundColor(), primary);
     EXPECT_EQ(table.layer().cornerRadius, 5);
     EXPECT_TRUE(table.clipsToBounds());
     ASSERT_EQ(table.numberOfSections(), 1);
@@ -122,8 +122,8 @@ TEST_F(GiftCardDetail, ThePopupOpensOnlyWithinTheBalance)
         auto screen = openDetail(std::string(R"({"is_active":true,"sku":"S","value":"1","currency_req":)") + c.price + "}",
             0, c.balance);
         card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
-        EXPECT_EQ(!screen->buyGiftCard->isHidden(), c.opens);
-        EXPECT_EQ(!screen->transparent->isHidden(), c.opens);
+        EXPECT_EQ(!screen->popup.buyGiftCard->isHidden(), c.opens);
+        EXPECT_EQ(!screen->popup.transparent->isHidden(), c.opens);
         EXPECT_EQ(alertMessage(), c.opens ? "" : "Not enough balance");
         if (auto shown = alert())
             shown->dismiss(false);
@@ -137,9 +137,9 @@ TEST_F(GiftCardDetail, BuyClosesThePopupFirstAndSendsEmptyFields)
     sandbox().script("POST", "/api/buy_gift_cards", { 200, R"({"success":false})" });
     auto screen = openDetail(kBook);
     card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
-    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
-    EXPECT_TRUE(screen->buyGiftCard->isHidden());
-    EXPECT_TRUE(screen->transparent->isHidden());
+    screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(screen->popup.buyGiftCard->isHidden());
+    EXPECT_TRUE(screen->popup.transparent->isHidden());
     auto request = sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10);
     ASSERT_TRUE(request);
     EXPECT_EQ(nlohmann::json::parse(request->body),
@@ -150,10 +150,10 @@ TEST_F(GiftCardDetail, ACardWithoutItsCodesIsNotSold)
 {
     auto screen = openDetail(R"({"is_active":true,"name":"Nameless"})", 0, "0 Coins");
     card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
-    ASSERT_FALSE(screen->buyGiftCard->isHidden());
+    ASSERT_FALSE(screen->popup.buyGiftCard->isHidden());
     log::Capture console;
-    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
-    EXPECT_TRUE(screen->buyGiftCard->isHidden());
+    screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(screen->popup.buyGiftCard->isHidden());
     EXPECT_EQ(alertMessage(), "This gift card is not available");
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->actionTitles(), (std::vector<std::string> { "OK" }));
@@ -169,8 +169,8 @@ TEST_F(GiftCardDetail, BuyingOfflineClosesThePopupAndReturnsToTheList)
     auto screen = openDetail(kBook);
     card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
     setOnline(false);
-    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
-    EXPECT_TRUE(screen->buyGiftCard->isHidden());
+    screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
+    EXPECT_TRUE(screen->popup.buyGiftCard->isHidden());
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->title(), "No Internet Connection");
     EXPECT_TRUE(alert()->tap("OK"));
@@ -186,12 +186,12 @@ TEST_F(GiftCardDetail, EveryReplyWithAMessageShowsItAndChangesNothingElse)
             { 200, std::string(R"({"success":)") + success + R"(,"message":"M"})", {}, 0.3 });
         sandbox().clearRequests();
         auto screen = openDetail(kBook);
-        screen->nameFld->setText("Asha");
-        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
-        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        screen->popup.nameFld->setText("Asha");
+        screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
+        screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
         ASSERT_TRUE(test::pumpUntil([&] { return alertMessage() == "M"; }));
         EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 1) << "one purchase at a time";
-        EXPECT_EQ(screen->nameFld->text(), "Asha");
+        EXPECT_EQ(screen->popup.nameFld->text(), "Asha");
         EXPECT_EQ(host.navigation->topViewController(), screen);
         ASSERT_TRUE(alert());
         alert()->dismiss(false);
@@ -207,7 +207,7 @@ TEST_F(GiftCardDetail, AClosedDetailIsNotKeptAliveByItsPurchase)
     std::weak_ptr<GiftCardDetailVC> weak;
     {
         auto screen = openDetail(kBook);
-        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
         ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10));
         host.navigation->popViewController(false);
         weak = screen;
@@ -221,12 +221,12 @@ TEST_F(GiftCardDetail, WithoutItsCardNothingCanBeBought)
 {
     for (std::int64_t index : { -1, 1 }) {
         auto screen = openDetail(kBook, index);
-        EXPECT_EQ(screen->name->text(), "") << index;
+        EXPECT_EQ(screen->popup.name->text(), "") << index;
         ASSERT_EQ(screen->cardDetailView->numberOfSections(), 1);
         auto cell = card(*screen);
         ASSERT_TRUE(cell);
         cell->currency->sendActions(ui::ControlEvent::TouchUpInside);
-        EXPECT_TRUE(screen->buyGiftCard->isHidden());
+        EXPECT_TRUE(screen->popup.buyGiftCard->isHidden());
         host.navigation->popViewController(false);
     }
 }
@@ -235,16 +235,16 @@ TEST_F(GiftCardDetail, DimmingTapKeepsTheFieldsAndReturnMovesOn)
 {
     auto screen = openDetail(kBook);
     card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
-    screen->nameFld->setText("Asha");
+    screen->popup.nameFld->setText("Asha");
     // On the dim above the pop-up, which covers the dim's centre.
-    EXPECT_TRUE(ui::tap(screen->transparent, { 10, screen->buyGiftCard->frame().y() / 2 }));
-    EXPECT_TRUE(screen->buyGiftCard->isHidden());
-    EXPECT_EQ(screen->nameFld->text(), "Asha");
+    EXPECT_TRUE(ui::tap(screen->popup.transparent, { 10, screen->popup.buyGiftCard->frame().y() / 2 }));
+    EXPECT_TRUE(screen->popup.buyGiftCard->isHidden());
+    EXPECT_EQ(screen->popup.nameFld->text(), "Asha");
 
     card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
-    ASSERT_TRUE(screen->nameFld->becomeFirstResponder());
-    EXPECT_TRUE(screen->nameFld->type("\n"));
-    EXPECT_TRUE(screen->emailFld->isFirstResponder());
-    EXPECT_TRUE(screen->emailFld->type("\n"));
+    ASSERT_TRUE(screen->popup.nameFld->becomeFirstResponder());
+    EXPECT_TRUE(screen->popup.nameFld->type("\n"));
+    EXPECT_TRUE(screen->popup.emailFld->isFirstResponder());
+    EXPECT_TRUE(screen->popup.emailFld->type("\n"));
     EXPECT_FALSE(ui::View::firstResponder());
 }

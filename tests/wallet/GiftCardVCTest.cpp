@@ -77,8 +77,8 @@ protected:
 
     static void fill(const GiftCardVC& screen, const std::string& name, const std::string& email)
     {
-        screen.nameFld->setText(name);
-        screen.emailFld->setText(email);
+        screen.popup.nameFld->setText(name);
+        screen.popup.emailFld->setText(email);
     }
 
     // The message of the alert the screen or its navigation controller shows, "" for none.
@@ -100,7 +100,7 @@ TEST_F(GiftCards, RowsShowTheCatalogue)
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
     const auto primary = RuvoUtility::colorFromHex(kPrimary);
     EXPECT_EQ(screen->bgView->backgroundColor(), primary);
-    EXPECT_EQ(screen->buy->backgroundColor(), primary);
+    EXPECT_EQ(screen->popup.buy->backgroundColor(), primary);
     ASSERT_EQ(screen->giftCardListView->numberOfRows(0), 3) << "an inactive card is listed";
     EXPECT_EQ(screen->giftCardListView->rectForRow({ 0, 1 }).size.height, 90);
     auto book = row(*screen, 0);
@@ -219,20 +219,20 @@ TEST_F(GiftCards, ThePopupOpensOnlyWithinTheBalance)
 {
     auto screen = shown(std::string(kBookCard) + "," + kUnlabelled);
     openPopup(*screen, 0);
-    EXPECT_FALSE(screen->transparent->isHidden());
-    EXPECT_FALSE(screen->buyGiftCard->isHidden());
-    EXPECT_EQ(screen->name->text(), "Book");
-    EXPECT_EQ(screen->value->text(), "\u20B9" "500");
-    EXPECT_EQ(screen->requiredBalance->text(), "1000 Coins");
+    EXPECT_FALSE(screen->popup.transparent->isHidden());
+    EXPECT_FALSE(screen->popup.buyGiftCard->isHidden());
+    EXPECT_EQ(screen->popup.name->text(), "Book");
+    EXPECT_EQ(screen->popup.value->text(), "\u20B9" "500");
+    EXPECT_EQ(screen->popup.requiredBalance->text(), "1000 Coins");
     EXPECT_EQ(screen->skuData, "BK-500");
     EXPECT_EQ(screen->priceData, "500");
     openPopup(*screen, 1);
-    EXPECT_EQ(screen->requiredBalance->text(), "1000 Ruvo");
+    EXPECT_EQ(screen->popup.requiredBalance->text(), "1000 Ruvo");
     screen->hideGiftCardView();
 
     screen->mainBalance = 999;
     openPopup(*screen, 0);
-    EXPECT_TRUE(screen->buyGiftCard->isHidden());
+    EXPECT_TRUE(screen->popup.buyGiftCard->isHidden());
     EXPECT_EQ(alertMessage(), "Not enough balance");
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->title(), "Alert");
@@ -247,7 +247,7 @@ TEST_F(GiftCards, ACurrencyTagThatIsNoCardDoesNothing)
         button.setTag(tag);
         screen->currencyAction(button);
     }
-    EXPECT_TRUE(screen->buyGiftCard->isHidden());
+    EXPECT_TRUE(screen->popup.buyGiftCard->isHidden());
     EXPECT_FALSE(alert());
 }
 
@@ -274,12 +274,12 @@ TEST_F(GiftCards, BuyChecksBeforeSending)
         auto screen = shown(c.card);
         openPopup(*screen, 0);
         fill(*screen, c.name, c.email);
-        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
         EXPECT_EQ(alertMessage(), c.message);
         ASSERT_TRUE(alert());
         EXPECT_EQ(alert()->title(), "Alert");
         EXPECT_EQ(alert()->actionTitles(), (std::vector<std::string> { c.byParent ? "Ok" : "OK" }));
-        EXPECT_FALSE(screen->buyGiftCard->isHidden()) << "the pop-up stays";
+        EXPECT_FALSE(screen->popup.buyGiftCard->isHidden()) << "the pop-up stays";
         alert()->dismiss(false);
         host.navigation->popViewController(false);
     }
@@ -292,7 +292,7 @@ TEST_F(GiftCards, ABuyBodyHoldsTheFourTexts)
     auto screen = shown(kBookCard);
     openPopup(*screen, 0);
     fill(*screen, " ", "not an address");
-    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
     auto request = sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10);
     ASSERT_TRUE(request) << "a name of one blank passes";
     EXPECT_EQ(nlohmann::json::parse(request->body),
@@ -322,20 +322,20 @@ TEST_F(GiftCards, PurchaseRepliesCloseThePopupOnlyOnSuccess)
         auto screen = shown(kBookCard);
         openPopup(*screen, 0);
         fill(*screen, "Asha", "asha@example.com");
-        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
         ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10));
         // The reply has been handled once the pop-up closed or, while it stays
         // open, the in-flight guard let a second buy through.
         ASSERT_TRUE(test::pumpUntil([&] {
-            if (screen->buyGiftCard->isHidden())
+            if (screen->popup.buyGiftCard->isHidden())
                 return true;
-            screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+            screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
             return requestsTo("/api/buy_gift_cards") == 2;
         }));
-        EXPECT_EQ(screen->buyGiftCard->isHidden(), c.closes);
-        EXPECT_EQ(screen->transparent->isHidden(), c.closes);
-        EXPECT_EQ(screen->nameFld->text(), c.closes ? "" : "Asha");
-        EXPECT_EQ(screen->emailFld->text(), c.closes ? "" : "asha@example.com");
+        EXPECT_EQ(screen->popup.buyGiftCard->isHidden(), c.closes);
+        EXPECT_EQ(screen->popup.transparent->isHidden(), c.closes);
+        EXPECT_EQ(screen->popup.nameFld->text(), c.closes ? "" : "Asha");
+        EXPECT_EQ(screen->popup.emailFld->text(), c.closes ? "" : "asha@example.com");
         EXPECT_EQ(alertMessage(), c.message);
         EXPECT_EQ(screen->balance->text(), "1000 Coins");
         if (auto shownAlert = alert())
@@ -350,13 +350,13 @@ TEST_F(GiftCards, ASecondBuyWhileOneRunsSendsNothing)
     auto screen = shown(kBookCard);
     openPopup(*screen, 0);
     fill(*screen, "Asha", "asha@example.com");
-    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
-    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
+    screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
     ASSERT_TRUE(test::pumpUntil([&] { return alertMessage() == "Try later"; }));
     EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 1);
     alert()->dismiss(false);
     scriptPurchase(R"({"success":false})");
-    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
     EXPECT_TRUE(test::pumpUntil([] { return requestsTo("/api/buy_gift_cards") == 2; })) << "buy sends again after it";
 }
 
@@ -385,21 +385,21 @@ TEST_F(GiftCards, APurchaseWithoutAReadableReplyPrintsALineAndFreesTheNextBuy)
             sandbox().scriptSequence("POST", "/api/buy_gift_cards", { { 200, c.reply }, { 200, R"({"success":false})" } });
         else
             Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/");
-        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
         Ruvo::sharedInstance().initSDK(kPartnerToken, Ruvo::RUVO_ENVIRONMENT_STAGING);
         if (!c.reply)
             scriptPurchase(R"({"success":false})");
         ASSERT_TRUE(test::pumpUntil([&] { return console.count("buy_gift_cards") > 0; }));
         const int sent = c.reply ? 2 : 1;
         ASSERT_TRUE(test::pumpUntil([&] {
-            screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+            screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
             return requestsTo("/api/buy_gift_cards") == sent;
         })) << "buy sends again";
         test::pump();
         EXPECT_EQ(console.count("buy_gift_cards"), 1u);
         EXPECT_EQ(alertMessage(), "");
-        EXPECT_FALSE(screen->buyGiftCard->isHidden());
-        EXPECT_EQ(screen->nameFld->text(), "Asha");
+        EXPECT_FALSE(screen->popup.buyGiftCard->isHidden());
+        EXPECT_EQ(screen->popup.nameFld->text(), "Asha");
         // A tap of the loop above may have bought again as the reply landed:
         // that purchase ends here, not in the next case's log.
         test::settleRequests();
@@ -428,7 +428,7 @@ TEST_F(GiftCards, AClosedListIsNotKeptAliveByItsRequests)
                 ASSERT_TRUE(settled(*screen));
                 openPopup(*screen, 0);
                 fill(*screen, "Asha", "asha@example.com");
-                screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+                screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
             }
             const char* path = kind == "catalogue" ? "/api/gift_cards"
                 : kind == "wallet"                 ? "/api/v1/web_wallet"
@@ -449,7 +449,7 @@ TEST_F(GiftCards, BuyingOfflineShowsTheAlertAndSendsNothing)
     openPopup(*screen, 0);
     fill(*screen, "Asha", "asha@example.com");
     setOnline(false);
-    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->title(), "No Internet Connection");
     EXPECT_TRUE(alert()->tap("OK"));
@@ -463,17 +463,17 @@ TEST_F(GiftCards, DimmingTapReturnKeyAndDetail)
     openPopup(*screen, 0);
     fill(*screen, "Asha", "asha@example.com");
     // On the dim above the pop-up, which covers the dim's centre.
-    EXPECT_TRUE(ui::tap(screen->transparent, { 10, screen->buyGiftCard->frame().y() / 2 }));
-    EXPECT_TRUE(screen->buyGiftCard->isHidden());
-    EXPECT_TRUE(screen->transparent->isHidden());
-    EXPECT_EQ(screen->nameFld->text(), "");
-    EXPECT_EQ(screen->emailFld->text(), "");
+    EXPECT_TRUE(ui::tap(screen->popup.transparent, { 10, screen->popup.buyGiftCard->frame().y() / 2 }));
+    EXPECT_TRUE(screen->popup.buyGiftCard->isHidden());
+    EXPECT_TRUE(screen->popup.transparent->isHidden());
+    EXPECT_EQ(screen->popup.nameFld->text(), "");
+    EXPECT_EQ(screen->popup.emailFld->text(), "");
 
     openPopup(*screen, 0);
-    ASSERT_TRUE(screen->nameFld->becomeFirstResponder());
-    EXPECT_TRUE(screen->nameFld->type("\n"));
-    EXPECT_TRUE(screen->emailFld->isFirstResponder());
-    EXPECT_TRUE(screen->emailFld->type("\n"));
+    ASSERT_TRUE(screen->popup.nameFld->becomeFirstResponder());
+    EXPECT_TRUE(screen->popup.nameFld->type("\n"));
+    EXPECT_TRUE(screen->popup.emailFld->isFirstResponder());
+    EXPECT_TRUE(screen->popup.emailFld->type("\n"));
     EXPECT_FALSE(ui::View::firstResponder());
     screen->hideGiftCardView();
 
@@ -560,7 +560,7 @@ TEST_F(GiftCards, ARefusedCatalogueListsNoCardWhicheverReplyLandsLast)
         ui::Button bookButton;
         bookButton.setTag(0);
         screen->currencyAction(bookButton);
-        EXPECT_TRUE(screen->buyGiftCard->isHidden()) << "no pop-up for a refused card";
+        EXPECT_TRUE(screen->popup.buyGiftCard->isHidden()) << "no pop-up for a refused card";
         if (auto shownAlert = alert())
             shownAlert->tap("OK");
         host.navigation->popViewController(false);
@@ -593,24 +593,24 @@ TEST_F(GiftCards, APurchaseReplyClosesOnlyThePopupItWasSentFrom)
         auto screen = shown(std::string(kBookCard) + "," + kMusicCard);
         openPopup(*screen, 0);
         fill(*screen, "Asha", "asha@example.com");
-        screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+        screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
         ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10));
         if (c.reopened) {
-            EXPECT_TRUE(ui::tap(screen->transparent, { 10, screen->buyGiftCard->frame().y() / 2 }));
+            EXPECT_TRUE(ui::tap(screen->popup.transparent, { 10, screen->popup.buyGiftCard->frame().y() / 2 }));
             openPopup(*screen, 1);
             fill(*screen, "Ben", "ben@example.com");
         }
         ASSERT_TRUE(test::pumpUntil([&] { return alert() != nullptr; }));
         EXPECT_EQ(alertMessage(), c.message) << "its message is told";
-        EXPECT_EQ(screen->buyGiftCard->isHidden(), c.closes);
-        EXPECT_EQ(screen->transparent->isHidden(), c.closes);
+        EXPECT_EQ(screen->popup.buyGiftCard->isHidden(), c.closes);
+        EXPECT_EQ(screen->popup.transparent->isHidden(), c.closes);
         if (c.reopened) {
-            EXPECT_EQ(screen->name->text(), "Music");
-            EXPECT_EQ(screen->nameFld->text(), "Ben");
-            EXPECT_EQ(screen->emailFld->text(), "ben@example.com");
+            EXPECT_EQ(screen->popup.name->text(), "Music");
+            EXPECT_EQ(screen->popup.nameFld->text(), "Ben");
+            EXPECT_EQ(screen->popup.emailFld->text(), "ben@example.com");
             EXPECT_EQ(screen->skuData, "MU-250");
         } else {
-            EXPECT_EQ(screen->nameFld->text(), "");
+            EXPECT_EQ(screen->popup.nameFld->text(), "");
         }
         alert()->tap("OK");
         host.navigation->popViewController(false);
@@ -627,13 +627,13 @@ TEST_F(GiftCards, ABuyOnAnotherCardWhileOnePurchaseRunsIsSent)
     auto screen = shown(std::string(kBookCard) + "," + kMusicCard);
     openPopup(*screen, 0);
     fill(*screen, "Asha", "asha@example.com");
-    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
     ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10));
     screen->hideGiftCardView();
     openPopup(*screen, 1);
     fill(*screen, "Ben", "ben@example.com");
-    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
-    screen->buy->sendActions(ui::ControlEvent::TouchUpInside);
+    screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
+    screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
     ASSERT_TRUE(test::pumpUntil([] { return requestsTo("/api/buy_gift_cards") == 2; }));
     auto second = sandbox().requests().back();
     EXPECT_EQ(nlohmann::json::parse(second.body),
@@ -641,13 +641,13 @@ TEST_F(GiftCards, ABuyOnAnotherCardWhileOnePurchaseRunsIsSent)
 
     ASSERT_TRUE(test::pumpUntil([&] { return alert() != nullptr; }));
     EXPECT_EQ(alertMessage(), "Book on its way");
-    EXPECT_FALSE(screen->buyGiftCard->isHidden()) << "Music is not bought yet";
-    EXPECT_EQ(screen->nameFld->text(), "Ben");
+    EXPECT_FALSE(screen->popup.buyGiftCard->isHidden()) << "Music is not bought yet";
+    EXPECT_EQ(screen->popup.nameFld->text(), "Ben");
     alert()->tap("OK");
 
     ASSERT_TRUE(test::pumpUntil([&] { return alert() != nullptr; }));
     EXPECT_EQ(alertMessage(), "Music on its way");
-    EXPECT_TRUE(screen->buyGiftCard->isHidden());
-    EXPECT_EQ(screen->nameFld->text(), "");
+    EXPECT_TRUE(screen->popup.buyGiftCard->isHidden());
+    EXPECT_EQ(screen->popup.nameFld->text(), "");
     EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 2) << "a double tap on Music's buy sent once";
 }

@@ -57,4 +57,9 @@ struct EdgeInsets {
     bool operator==(const EdgeInsets&) const = default;
 };
 
+// Where a picture of `natural` size sits in `box`: whole, at its own
+// proportions, as large as the box allows and centred in it. The box itself
+// for a picture of no size.
+Rect aspectFit(Size natural, Rect box);
+
 } // namespace ruvo::graphics

@@ -174,4 +174,9 @@ Rgba Image::pixelAt(int x, int y) const
         static_cast<std::uint8_t>(alpha) };
 }
 
+Rect aspectFit(const std::shared_ptr<const Image>& picture, Rect box)
+{
+    return picture ? aspectFit(picture->size(), box) : box;
+}
+
 } // namespace ruvo::graphics

@@ -63,4 +63,7 @@ private:
     std::shared_ptr<const std::vector<std::uint32_t>> m_pixels;
 };
 
+// aspectFit of a picture that may be missing: the box itself without one.
+Rect aspectFit(const std::shared_ptr<const Image>& picture, Rect box);
+
 } // namespace ruvo::graphics

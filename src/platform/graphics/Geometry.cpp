@@ -1,0 +1,16 @@
+#include "platform/graphics/Geometry.h"
+
+#include <algorithm>
+
+namespace ruvo::graphics {
+
+Rect aspectFit(Size natural, Rect box)
+{
+    if (natural.width <= 0 || natural.height <= 0)
+        return box;
+    const double scale = std::min(box.width() / natural.width, box.height() / natural.height);
+    const Size size { natural.width * scale, natural.height * scale };
+    return { { box.x() + (box.width() - size.width) / 2, box.y() + (box.height() - size.height) / 2 }, size };
+}
+
+} // namespace ruvo::graphics
