@@ -1,7 +1,7 @@
-#include "core/ScreenRegistration.h"
 #include "core/widgets/DisplayFlags.h"
 #include "core/widgets/ReferralWalletCell.h"
 #include "core/widgets/WalletStrip.h"
+#include "navigation/ScreenRegistration.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
