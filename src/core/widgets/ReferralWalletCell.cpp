@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <string>
 
 namespace ruvo {
 
@@ -34,6 +36,16 @@ void ReferralWalletCell::awakeFromNib()
 {
     whiteView->layer().cornerRadius = 15;
     whiteView->setClipsToBounds(false);
+}
+
+double ReferralWalletCell::widthShowing(const std::string& balanceText, const std::string& currencyName)
+{
+    const auto cell = std::make_shared<ReferralWalletCell>();
+    cell->balance->setText(balanceText);
+    cell->rewardType->setText(currencyName);
+    const double line = kWalletIcon + kWalletIconGap + cell->balance->sizeThatFits({}).width;
+    const double name = currencyName.empty() ? 0 : cell->rewardType->sizeThatFits({}).width;
+    return 2 * kWalletInset + std::max(line, name);
 }
 
 void ReferralWalletCell::layoutSubviews()

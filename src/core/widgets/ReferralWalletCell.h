@@ -2,6 +2,8 @@
 
 #include "platform/ui/CollectionViewCell.h"
 
+#include <string>
+
 namespace ruvo::ui {
 class ImageView;
 class Label;
@@ -23,6 +25,10 @@ public:
 
     // Rounds the panel (radius 15) without clipping what it holds.
     void awakeFromNib() override;
+
+    // The width that shows `balanceText` beside the icon, and
+    // `currencyName` under them ("" when none is shown), whole.
+    static double widthShowing(const std::string& balanceText, const std::string& currencyName);
 
 protected:
     void layoutSubviews() override;
