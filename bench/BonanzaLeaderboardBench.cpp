@@ -1,5 +1,5 @@
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
-#include "core/ScreenRegistration.h"
+#include "core/RuvoStoryboard.h"
 #include "platform/json/Decoder.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Storyboard.h"

@@ -11,7 +11,7 @@
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
 #include "bonanza/RuvoBonanzaPrizeCell.h"
 #include "bonanza/RuvoBonanzaVC.h"
-#include "core/ScreenRegistration.h"
+#include "core/RuvoStoryboard.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Storyboard.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/RuvoFacadeRequest.h"
 #include "core/RuvoMessageTable.h"
-#include "core/ScreenRegistration.h"
 #include "platform/log/Log.h"
 #include "platform/net/URLOpenPolicy.h"
 #include "platform/settings/Settings.h"
@@ -24,16 +23,6 @@ std::string apiAddress(const std::string& domain, const std::string& builtIn)
 }
 
 } // namespace
-
-Ruvo& Ruvo::sharedInstance()
-{
-    // The screens are registered with the facade: every opener goes through it.
-    static Ruvo* instance = [] {
-        registerScreens();
-        return new Ruvo;
-    }();
-    return *instance;
-}
 
 std::string Ruvo::PRODUCTION_URL()
 {

@@ -40,7 +40,7 @@ private:
     static std::vector<Entry> configurationMessages();
     static std::vector<Entry> webMessages();
 
-    // Page opening and presentation, web pages and deep links (src/navigation).
+    // Page opening and presentation, web pages and deep links.
     static std::vector<Entry> navigationMessages();
 
     // Events and install tracking; identity, profile, login, segments, push token.

@@ -146,7 +146,8 @@ public:
     // radius 15, presented (animated) from `controller` at once and dismissed
     // `seconds` later by the main queue. Main thread.
     static void showToast(const std::shared_ptr<ui::ViewController>& controller, const std::string& message, double seconds);
-    // Deep links (src/navigation/RuvoUtilityDeepLinks.cpp: it opens screens) -
+
+    // Deep links (RuvoUtilityDeepLinks.cpp) ------------------------------
 
     // Opens the screen that a deep-link action names. The first known action
     // the text contains (case-sensitive, anywhere in it) decides; a few are

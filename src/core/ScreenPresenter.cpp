@@ -1,6 +1,6 @@
 #include "core/ScreenPresenter.h"
 
-#include "core/ScreenRegistration.h"
+#include "core/RuvoStoryboard.h"
 #include "platform/dispatch/MainQueue.h"
 #include "platform/log/Log.h"
 #include "platform/ui/Application.h"

@@ -1,6 +1,6 @@
 #include "games/GamesScreens.h"
 
-#include "core/ScreenRegistration.h"
+#include "core/RuvoStoryboard.h"
 #include "games/CompletedHistoryCell.h"
 #include "games/CompletedTitleCell.h"
 #include "games/LiveHistoryCell.h"

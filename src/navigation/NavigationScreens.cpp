@@ -1,6 +1,6 @@
 #include "navigation/NavigationScreens.h"
 
-#include "core/ScreenRegistration.h"
+#include "core/RuvoStoryboard.h"
 #include "navigation/RuvoNotificationAlertView.h"
 #include "navigation/RuvoNotificationScratchView.h"
 #include "navigation/RuvoScratchPopupVC.h"

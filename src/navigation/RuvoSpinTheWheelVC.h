@@ -1,6 +1,6 @@
 #pragma once
 
-#include "navigation/LegacyWebScreen.h"
+#include "core/widgets/LegacyWebScreen.h"
 
 namespace ruvo {
 

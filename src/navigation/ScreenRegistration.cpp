@@ -1,4 +1,4 @@
-#include "core/ScreenRegistration.h"
+#include "navigation/ScreenRegistration.h"
 
 #include "bonanza/BonanzaScreens.h"
 #include "core/widgets/CoreScreens.h"
@@ -11,6 +11,8 @@
 #include "stamps/StampsScreens.h"
 #include "tournament/TournamentScreens.h"
 #include "wallet/WalletScreens.h"
+
+#include <ruvo/Ruvo.h>
 
 #include <mutex>
 
@@ -32,6 +34,17 @@ void registerScreens()
         registerBonanzaScreens();
         registerStampsScreens();
     });
+}
+
+// The facade's one instance, made once every screen is registered: every
+// opener goes through it.
+Ruvo& Ruvo::sharedInstance()
+{
+    static Ruvo* instance = [] {
+        registerScreens();
+        return new Ruvo;
+    }();
+    return *instance;
 }
 
 } // namespace ruvo

@@ -1,7 +1,7 @@
 #include "offers/OfferDeeplink.h"
 
 #include "core/ScreenPresenter.h"
-#include "navigation/RuvoVoucherLink.h"
+#include "core/widgets/LegacyWebScreen.h"
 #include "offers/OfferDeeplinkRouter.h"
 #include "platform/net/URL.h"
 #include "platform/ui/Application.h"
@@ -12,8 +12,9 @@ void OfferDeeplink::open(const std::shared_ptr<ui::NavigationController>& naviga
     const std::string& link, const std::string& levelData, const std::shared_ptr<const graphics::Image>& levelImgData)
 {
     if (isWebPage(link)) {
-        ScreenPresenter::pushNibFromScreen<RuvoVoucherLink>(navigationController, "RuvoVoucherLink", true,
-            [&link](RuvoVoucherLink& screen) { screen.urlToOpen = link; });
+        // The voucher-link screen belongs to the navigation: handed its address by name.
+        ScreenPresenter::pushNibFromScreen<LegacyWebScreen>(navigationController, "RuvoVoucherLink", true,
+            [&link](LegacyWebScreen& screen) { screen.urlToOpen = link; });
         return;
     }
     OfferDeeplinkRouter::route(navigationController, link,

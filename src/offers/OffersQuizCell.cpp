@@ -44,6 +44,12 @@ void OffersQuizCell::awakeFromNib()
     playBtn = OfferCardStyle::addCaption(*this, "playBtn");
 }
 
+double OffersQuizCell::descriptionWidth(double width)
+{
+    const auto panel = OfferCardStyle::panelFrame({ width, 0 });
+    return std::max(0.0, panel.width() - 2 * OfferCardStyle::kPadding - 2 * kQuizGap);
+}
+
 void OffersQuizCell::layoutSubviews()
 {
     // The mark in the top-left corner; on its line the title, centred, or the
@@ -60,7 +66,7 @@ void OffersQuizCell::layoutSubviews()
     const double titleWidth = std::max(0.0, right - left - 2 * (kQuizMark + kQuizGap));
     const double titleHeight = quizTitle->sizeThatFits({ titleWidth, unbounded }).height;
     const double headHeight = levelLine ? kQuizMark + kQuizGap + titleHeight : std::max(kQuizMark, titleHeight);
-    const double descWidth = std::max(0.0, right - left - 2 * kQuizGap);
+    const double descWidth = descriptionWidth(bounds().size.width);
     const double caption = OfferCardStyle::bottomLineHeight(panel, *currencyLbl, *playBtn);
     const double others = headHeight + kQuizGap + pad + caption;
     const double descHeight = std::min(std::max(0.0, panel.height() - 2 * pad - others),

@@ -32,6 +32,10 @@ public:
     // would, on the card's panel; the play caption on its rounded pill.
     void awakeFromNib() override;
 
+    // The description's width in a card `width` wide: the panel's, less its
+    // padding and a gap each side.
+    static double descriptionWidth(double width);
+
 protected:
     void layoutSubviews() override;
 

@@ -1,6 +1,6 @@
 #include "offers/OffersScreens.h"
 
-#include "core/ScreenRegistration.h"
+#include "core/RuvoStoryboard.h"
 #include "offers/CheckinCollectionViewCell.h"
 #include "offers/CheckinOfferCell.h"
 #include "offers/DailyOffersCell.h"

@@ -58,9 +58,6 @@ bool showsBanner(const RuvoOffers& offer)
     return offer.show_banner.value_or(false);
 }
 
-constexpr double kTextRowWidth = 270;
-
-
 } // namespace
 
 std::shared_ptr<RuvoOffersVC> RuvoOffersVC::self()
@@ -491,8 +488,10 @@ std::optional<double> RuvoOffersVC::heightForRow(ui::TableView&, ui::IndexPath i
 
 double RuvoOffersVC::textRowHeight(const RuvoOffers& offer) const
 {
-    // Measured as plain text: markup counts as characters.
-    return labelHeight(offer.description.value_or(""), graphics::Font::system(16), kTextRowWidth) <= 40 ? 190 : 220;
+    // Measured as plain text (markup counts as characters) in the card's
+    // description font, at the description's width in a row of this table.
+    const double width = OffersQuizCell::descriptionWidth(offerListView->bounds().size.width);
+    return labelHeight(offer.description.value_or(""), OfferTexts::descriptionFont(), width) <= 40 ? 190 : 220;
 }
 
 double RuvoOffersVC::bannerRowHeight(const RuvoOffers& offer)

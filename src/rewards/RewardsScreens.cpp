@@ -1,6 +1,6 @@
 #include "rewards/RewardsScreens.h"
 
-#include "core/ScreenRegistration.h"
+#include "core/RuvoStoryboard.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Storyboard.h"
 #include "rewards/RuvoRewardCell.h"

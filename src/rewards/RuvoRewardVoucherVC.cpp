@@ -4,10 +4,10 @@
 #include "core/ScreenPresenter.h"
 #include "core/widgets/HtmlLabel.h"
 #include "core/widgets/ImageLoading.h"
+#include "core/widgets/LegacyWebScreen.h"
 #include "core/widgets/PopupPanel.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenStyle.h"
-#include "navigation/RuvoVoucherLink.h"
 #include "platform/json/Members.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Button.h"
@@ -294,8 +294,9 @@ void RuvoRewardVoucherVC::redeemAction()
         return;
     const auto& address = *shown->voucher->redemption_url;
     if (shown->voucher->open_with == "webview") {
-        ScreenPresenter::pushNibFromScreen<RuvoVoucherLink>(navigationController(), "RuvoVoucherLink", true,
-            [address](RuvoVoucherLink& link) { link.urlToOpen = address; });
+        // The voucher-link screen belongs to the navigation: handed its address by name.
+        ScreenPresenter::pushNibFromScreen<LegacyWebScreen>(navigationController(), "RuvoVoucherLink", true,
+            [address](LegacyWebScreen& link) { link.urlToOpen = address; });
         return;
     }
     ui::Application::shared().open(address);

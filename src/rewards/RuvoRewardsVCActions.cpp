@@ -2,9 +2,9 @@
 
 #include "rewards/RuvoRewardsVC.h"
 
+#include "core/RuvoStoryboard.h"
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
-#include "core/ScreenRegistration.h"
 #include "core/widgets/ShareLink.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"

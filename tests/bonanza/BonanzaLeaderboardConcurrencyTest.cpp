@@ -1,6 +1,6 @@
 #include "bonanza/RuvoBonanzaHistoryVC.h"
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
-#include "core/ScreenRegistration.h"
+#include "core/RuvoStoryboard.h"
 #include "platform/dispatch/Timer.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/settings/Settings.h"

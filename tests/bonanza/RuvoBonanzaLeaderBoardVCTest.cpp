@@ -4,6 +4,7 @@
 #include "bonanza/LeaderBoardRankCell.h"
 #include "bonanza/RuvoBonanzaHistoryVC.h"
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
+#include "core/RuvoStoryboard.h"
 #include "core/RuvoUtility.h"
 #include "platform/device/Device.h"
 #include "platform/dispatch/Timer.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
 #include "support/RowsShown.h"
-#include "core/ScreenRegistration.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "core/widgets/CollectionViewFlowLayout.h"
 #include "core/widgets/DynamicHeightCollectionView.h"
 #include "core/widgets/ReferralWalletCell.h"
-#include "core/ScreenRegistration.h"
+#include "navigation/ScreenRegistration.h"
 #include "platform/ui/CollectionViewCell.h"
 #include "platform/ui/CollectionViewDataSource.h"
 #include "platform/ui/CollectionViewDelegate.h"

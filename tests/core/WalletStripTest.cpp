@@ -1,11 +1,13 @@
-#include "core/ScreenRegistration.h"
 #include "core/widgets/DisplayFlags.h"
 #include "core/widgets/ReferralWalletCell.h"
 #include "core/widgets/WalletStrip.h"
+#include "navigation/ScreenRegistration.h"
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutFaults.h"
+#include "support/FixedTextModel.h"
+#include "support/GeometryPrinting.h"
 
 #include <gtest/gtest.h>
 
@@ -79,18 +81,33 @@ TEST_F(WalletStripTest, ACellShowsTheBalanceAndTheNameWhileTheNameFlagIsOn)
     ASSERT_TRUE(beyond) << "an index of no wallet gives the cell unfilled";
 }
 
-TEST_F(WalletStripTest, AnItemIsItsBalancesWidthPlus60By60)
+TEST_F(WalletStripTest, AnItemIsMeasuredInTheFontsItsTextsAreDrawnIn)
 {
-    auto measured = [](const char* text) {
-        ui::Label label;
-        label.setText(text);
-        label.sizeToFit();
-        return label.frame().size.width;
+    // The fixed model: a character is half its font's size wide, so a digit of
+    // the bold 15 balance is 7.5 and a letter of the 11-point name 5.5. The
+    // balance's line is the icon (20), its gap (4) and the balance; the item
+    // is the wider of it and the shown name, and 18 more each side.
+    const test::FixedTextModel textModel;
+    const auto reply = wallet(R"({"success":true,"wallet_data":[{"balance":1234,"reward_type":"Coins"},
+        {"balance":5,"reward_type":"Loyalty Points"},{}]})");
+    const struct {
+        const char* what;
+        std::optional<RuvoWalletModel> reply;
+        int item;
+        bool named;
+        double width;
+    } cases[] = {
+        { "a balance wider than its name", reply, 0, true, 24 + 4 * 7.5 + 36 },
+        { "a name wider than its balance", reply, 1, true, 14 * 5.5 + 36 },
+        { "the name hidden", reply, 1, false, 24 + 7.5 + 36 },
+        { "a wallet without balance or name shows 0", reply, 2, true, 24 + 7.5 + 36 },
+        { "no reply", std::nullopt, 0, true, 24 + 7.5 + 36 },
     };
-    const auto reply = wallet(kTwoWallets);
-    EXPECT_EQ(WalletStrip::sizeForItem(reply, { 0, 0 }), (graphics::Size { measured("1234") + 60, 60 }));
-    EXPECT_EQ(WalletStrip::sizeForItem(reply, { 0, 1 }), (graphics::Size { measured("0") + 60, 60 }));
-    EXPECT_EQ(WalletStrip::sizeForItem(std::nullopt, { 0, 0 }), (graphics::Size { measured("0") + 60, 60 }));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DisplayFlags::fill(c.named, true, true);
+        EXPECT_EQ(WalletStrip::sizeForItem(c.reply, { 0, c.item }), (graphics::Size { c.width, 60 }));
+    }
 }
 
 TEST_F(WalletStripTest, TheBalanceAndTheNameFitTheItemSideBySideWithNothingOverlapping)
@@ -100,7 +117,7 @@ TEST_F(WalletStripTest, TheBalanceAndTheNameFitTheItemSideBySideWithNothingOverl
     strip->registerCell("ReferralWalletCell", "ReferralWalletCell");
     const auto reply = wallet(R"({"success":true,"wallet_data":[{"balance":250,"reward_type":"Coins"},
         {"balance":3,"reward_type":"Stars"},{"balance":120,"reward_type":"Coins"},
-        {"balance":5,"reward_type":"Amazon Pay balance"}]})");
+        {"balance":5,"reward_type":"Loyalty Points"}]})");
     const auto faults = [](const ui::View& cell) {
         std::string all;
         for (const auto& fault : ui::layoutFaults(cell))
@@ -117,7 +134,7 @@ TEST_F(WalletStripTest, TheBalanceAndTheNameFitTheItemSideBySideWithNothingOverl
         { "a one-digit balance under a wider name", 1, true, {} },
         { "without the name", 1, false, {} },
         { "the referral history's least 70 × 60", 2, true, graphics::Size { 70, 60 } },
-        { "a name much wider than its balance", 3, true, {} },
+        { "a name much wider than its one-digit balance", 3, true, {} },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

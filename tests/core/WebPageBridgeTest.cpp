@@ -1,5 +1,5 @@
-#include "core/ScreenRegistration.h"
 #include "core/widgets/WebPageBridge.h"
+#include "navigation/ScreenRegistration.h"
 #include "platform/net/URL.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/NavigationController.h"

@@ -1,4 +1,4 @@
-#include "core/ScreenRegistration.h"
+#include "core/RuvoStoryboard.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/ScreenRegistry.h"
 #include "platform/ui/Storyboard.h"

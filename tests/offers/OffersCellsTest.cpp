@@ -4,6 +4,7 @@
 #include "offers/CheckinCollectionViewCell.h"
 #include "offers/CheckinOfferCell.h"
 #include "offers/OffersQuizCell.h"
+#include "platform/graphics/FixedTextMeasurer.h"
 #include "platform/graphics/Image.h"
 #include "platform/graphics/TextMeasurer.h"
 #include "platform/ui/Button.h"
@@ -15,7 +16,11 @@
 #include "support/RowsShown.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <set>
+#include <string>
+#include <utility>
 
 using namespace ruvo;
 
@@ -84,9 +89,11 @@ TEST_F(OffersCellsMeasuredByTheModel, CellLookCaptionAndHeightByTypeCode)
         bool captionHidden;
         double height;
     };
-    const std::string twoLines = R"("description":")" + repeated('x', 66) + "\"";
-    const std::string threeLines = R"("description":")" + repeated('x', 67) + "\"";
-    const std::string tagged = R"("description":"<b>)" + repeated('x', 60) + "</b>\"";
+    // 45 characters a line: the description is 318 points wide in a row of
+    // 390, and a character of Avenir 14 is 7.
+    const std::string twoLines = R"("description":")" + repeated('x', 90) + "\"";
+    const std::string threeLines = R"("description":")" + repeated('x', 91) + "\"";
+    const std::string tagged = R"("description":"<b>)" + repeated('x', 84) + "</b>\"";
     const Case cases[] = {
         { R"("offer_type_code":"quiz","button_text":"start",)" + twoLines, "OffersQuizCell", { "quizImg" }, "PLAY", false, 190 },
         { R"("offer_type_code":"game","button_text":"start",)" + threeLines, "OffersQuizCell", { "gameZone" }, "PLAY", false, 220 },
@@ -133,6 +140,35 @@ TEST_F(OffersCells, TextRuleBoundaryIsFortyPoints)
     EXPECT_EQ(screen->heightForRow(*screen->offerListView, { 0, 0 }), 190);
     EXPECT_EQ(screen->heightForRow(*screen->offerListView, { 1, 0 }), 220);
     graphics::TextMeasurer::install(nullptr);
+}
+
+// Records the font and width each text was measured in.
+struct RecordingMeasurer : graphics::FixedTextMeasurer {
+    mutable std::map<std::string, std::pair<graphics::Font, double>> asked;
+
+    using FixedTextMeasurer::measure;
+    graphics::Size measure(std::string_view text, const graphics::TextStyle& style, double maxWidth) const override
+    {
+        asked.insert_or_assign(std::string(text), std::pair { style.font, maxWidth });
+        return FixedTextMeasurer::measure(text, style, maxWidth);
+    }
+};
+
+TEST_F(OffersCells, TextRuleMeasuresTheDescriptionInTheCardsFontAndWidth)
+{
+    auto measurer = std::make_shared<RecordingMeasurer>();
+    graphics::TextMeasurer::install(measurer);
+    const std::string description = "Top <b>10</b> scores this week";
+    auto screen = showing(R"({"offer_type_code":"game","description":")" + description + R"("})");
+    measurer->asked.clear();
+    screen->heightForRow(*screen->offerListView, { 0, 0 });
+    auto cell = card(*screen, 0);
+    const auto asked = measurer->asked;
+    graphics::TextMeasurer::install(nullptr);
+    ASSERT_TRUE(cell);
+    ASSERT_TRUE(asked.count(description)) << "measured with its markup";
+    EXPECT_EQ(asked.at(description).first, cell->quizDesc->font());
+    EXPECT_EQ(asked.at(description).second, cell->quizDesc->frame().width());
 }
 
 TEST_F(OffersCells, CardTextsAndTheirFonts)

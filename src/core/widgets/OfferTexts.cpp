@@ -8,8 +8,12 @@ namespace ruvo {
 void OfferTexts::fill(ui::Label& title, ui::Label& description, const RuvoOffers& offer)
 {
     HtmlLabel::fill(title, offer.title.value_or(""), graphics::Font::boldSystem(16), graphics::TextAlignment::Center);
-    HtmlLabel::fill(description, offer.description.value_or(""), graphics::Font::named("Avenir", 14),
-        graphics::TextAlignment::Center);
+    HtmlLabel::fill(description, offer.description.value_or(""), descriptionFont(), graphics::TextAlignment::Center);
+}
+
+graphics::Font OfferTexts::descriptionFont()
+{
+    return graphics::Font::named("Avenir", 14);
 }
 
 } // namespace ruvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/graphics/Font.h"
+
 namespace ruvo::ui {
 class Label;
 }
@@ -17,6 +19,8 @@ public:
     // The title in bold system 16 and the description in Avenir 14, both
     // from HTML, centred; an absent text counts as empty.
     static void fill(ui::Label& title, ui::Label& description, const RuvoOffers& offer);
+    // The description's font.
+    static graphics::Font descriptionFont();
 };
 
 } // namespace ruvo

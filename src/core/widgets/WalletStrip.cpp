@@ -6,12 +6,15 @@
 #include "platform/ui/CollectionView.h"
 #include "platform/ui/Label.h"
 
-#include <algorithm>
 #include <string>
 
 namespace ruvo {
 
 namespace {
+
+// Beside what the cell needs at least, each side of an item: with the icon and
+// its gap, 60 beside the balance, as the strip's items always had.
+constexpr double kWalletItemRoom = 12;
 
 std::string balanceText(const RuvoWalletData* entry)
 {
@@ -52,13 +55,10 @@ std::shared_ptr<ui::CollectionViewCell> WalletStrip::cellForItem(ui::CollectionV
 
 graphics::Size WalletStrip::sizeForItem(const std::optional<RuvoWalletModel>& wallet, ui::IndexPath indexPath)
 {
+    // Measured by the cell in the fonts it draws in; the name counts while it is shown.
     const auto* item = entry(wallet, indexPath.item());
-    ui::Label label;
-    label.setText(balanceText(item));
-    label.sizeToFit();
-    // Wider where the currency's name shown under the balance needs it.
     const auto name = DisplayFlags::offersShowCurrencyName && item ? item->reward_type.value_or("") : std::string();
-    return { std::max(label.frame().size.width + 60, ReferralWalletCell::widthShowing(balanceText(item), name)), 60 };
+    return { ReferralWalletCell::widthShowing(balanceText(item), name) + 2 * kWalletItemRoom, 60 };
 }
 
 void WalletStrip::frame(ui::View& view)

@@ -34,8 +34,9 @@ public:
     // none when it has no usable one.
     static std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collectionView,
         ui::IndexPath indexPath, const std::optional<RuvoWalletModel>& wallet);
-    // As wide as the balance in a label of the default font, plus 60, or as
-    // the currency's name shown under it needs; 60 high.
+    // As wide as the cell needs to show the balance beside its icon and the
+    // currency's name (while shown) under them, in the fonts they are drawn
+    // in, plus 12 each side; 60 high.
     static graphics::Size sizeForItem(const std::optional<RuvoWalletModel>& wallet, ui::IndexPath indexPath);
 
     // The view around the strip: a white border of 2, clipped.

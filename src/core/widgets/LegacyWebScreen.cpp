@@ -1,4 +1,4 @@
-#include "navigation/LegacyWebScreen.h"
+#include "core/widgets/LegacyWebScreen.h"
 
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/StatusBarBand.h"

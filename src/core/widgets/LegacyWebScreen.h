@@ -14,11 +14,13 @@ class LegacyWebView;
 
 namespace ruvo {
 
-// What the voucher-link and spin-the-wheel screens share: one address,
-// urlToOpen as it is when the view loads, shown in the older web view with a
-// loading label until the first load ends; no page bridge, no settings, no
-// offline alert. Only http and https addresses are loaded: a javascript:,
-// file: or data: address set by an opener would run or read something else.
+// What the navigation's voucher-link and spin-the-wheel screens share: one
+// address, urlToOpen as it is when the view loads, shown in the older web view
+// with a loading label until the first load ends; no page bridge, no
+// settings, no offline alert. Only http and https addresses are loaded: a
+// javascript:, file: or data: address set by an opener would run or read
+// something else. It lives in the core so that a screen of any subsystem can
+// open one by class name and hand it its address.
 class LegacyWebScreen : public ui::ViewController, public web::LegacyWebViewDelegate {
 public:
     std::shared_ptr<web::LegacyWebView> webView;
