@@ -72,6 +72,18 @@ struct StubMeasurer : graphics::TextMeasurer {
     }
 };
 
+// Records the font and width each text was measured in.
+struct RecordingMeasurer : graphics::FixedTextMeasurer {
+    mutable std::map<std::string, std::pair<graphics::Font, double>> asked;
+
+    using FixedTextMeasurer::measure;
+    graphics::Size measure(std::string_view text, const graphics::TextStyle& style, double maxWidth) const override
+    {
+        asked.insert_or_assign(std::string(text), std::pair { style.font, maxWidth });
+        return FixedTextMeasurer::measure(text, style, maxWidth);
+    }
+};
+
 std::string repeated(char c, int count)
 {
     return std::string(static_cast<std::size_t>(count), c);
@@ -141,18 +153,6 @@ TEST_F(OffersCells, TextRuleBoundaryIsFortyPoints)
     EXPECT_EQ(screen->heightForRow(*screen->offerListView, { 1, 0 }), 220);
     graphics::TextMeasurer::install(nullptr);
 }
-
-// Records the font and width each text was measured in.
-struct RecordingMeasurer : graphics::FixedTextMeasurer {
-    mutable std::map<std::string, std::pair<graphics::Font, double>> asked;
-
-    using FixedTextMeasurer::measure;
-    graphics::Size measure(std::string_view text, const graphics::TextStyle& style, double maxWidth) const override
-    {
-        asked.insert_or_assign(std::string(text), std::pair { style.font, maxWidth });
-        return FixedTextMeasurer::measure(text, style, maxWidth);
-    }
-};
 
 TEST_F(OffersCells, TextRuleMeasuresTheDescriptionInTheCardsFontAndWidth)
 {

@@ -3,6 +3,7 @@
 #include "core/DefaultPicture.h"
 #include "core/RuvoUtility.h"
 #include "core/widgets/ReferralWalletCell.h"
+#include "platform/graphics/Font.h"
 #include "platform/graphics/Image.h"
 #include "platform/ui/ImageView.h"
 #include "platform/ui/LayoutConstraint.h"
@@ -178,6 +179,7 @@ TEST_F(RewardsGrid, TheWalletStripShowsEveryWalletWhateverTheOffersFlag)
     EXPECT_TRUE(coins->rewardType->isHidden()) << "offersShowCurrencyName is off";
 
     ui::Label measured;
+    measured.setFont(graphics::Font::boldSystem(15)); // the balance as the cell draws it
     measured.setText("1234");
     measured.sizeToFit();
     EXPECT_EQ(screen->sizeForItem(*screen->walletData, { 0, 0 }),
