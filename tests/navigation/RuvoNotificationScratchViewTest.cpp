@@ -123,7 +123,7 @@ TEST_F(ScratchView, TheRewardTextAndPictureFollowTheRewardType)
     const std::string defaultPicture = settings::Settings::shared().string("image_host") + "Reward.png";
     const Case cases[] = {
         { "Stamps", 0, std::nullopt, "Cafe stamps", "yes", "" },
-        { "Vouchers", 5, std::nullopt, "Amazon voucher", "no", defaultPicture },
+        { "Vouchers", 5, std::nullopt, "Shopping voucher", "no", defaultPicture },
         { "Points", 0, url("/images/p.png"), "Better luck next time", "no", url("/images/p.png") },
         { "Points", std::nullopt, std::nullopt, "7 Points", "no", defaultPicture },
         { "stamps", 0, std::nullopt, "Better luck next time", "yes", "" },
@@ -139,7 +139,7 @@ TEST_F(ScratchView, TheRewardTextAndPictureFollowTheRewardType)
             v.rewardImgValue = c.picture;
             v.rewardValue = "7 Points";
             v.offerTitle = "Cafe stamps";
-            v.rewardTitle = "Amazon voucher";
+            v.rewardTitle = "Shopping voucher";
         });
         ASSERT_TRUE(view);
         test::pump();

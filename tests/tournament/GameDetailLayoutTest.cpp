@@ -84,7 +84,7 @@ TEST_F(GameDetailLayout, WideRanksScoresAndPrizesStayWhole)
 {
     const std::string standing = R"("starts_at":")" + std::string(kStartsAt) + R"(","ends_at":")" + kEndsAt
         + R"(","joined":true,"your_rank":1234567,"your_name":"Asha","your_score":123456789,"your_prize":5,)"
-          R"("your_prize_type":"Coins","prizes":[{"from_rank":1,"to_rank":1,"prize":500,"prize_type":"Amazon Pay voucher"},)"
+          R"("your_prize_type":"Coins","prizes":[{"from_rank":1,"to_rank":1,"prize":500,"prize_type":"Shopping voucher"},)"
           R"({"from_rank":10001,"to_rank":100000,"prize":5,"prize_type":"Coins"}],)"
           R"("leaderboard_data":[{"name":"Rohan","rank":1,"score":123456789,"prize":500,"prize_type":"Coins"}])";
     auto screen = openLoaded(reply(standing));
