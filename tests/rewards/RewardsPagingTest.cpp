@@ -146,13 +146,15 @@ TEST_F(RewardsPaging, AReturnStartsOverFromTheFirstPage)
     dragToEnd(*screen);
     ASSERT_TRUE(test::pumpUntil([&] { return screen->userOffers.size() == 40; }));
     // Held back long enough for the first page of the return to land first.
-    scriptPage(3, page("P3", 20, 60), 1.5);
+    scriptPage(3, page("P3", 20, 60), 2.5);
     dragToEnd(*screen);
     ASSERT_TRUE(asked("/api/v3/user_offers?page=3"));
 
     sandbox().clearRequests();
+    scriptFirstPage(page("N1", 20, 60));
     comeBack(screen);
-    ASSERT_TRUE(pagesShown());
+    // Waits for the cards, not the wallet: page 2's wallet request may still be on its way.
+    ASSERT_TRUE(test::pumpUntil([&] { return refs(*screen).front() == "N1-1"; }));
     EXPECT_EQ(targetsOf(kFirstPage), (std::vector<std::string> { "/api/v4/user_offers?page=1" }));
     EXPECT_EQ(screen->page, 1);
     EXPECT_EQ(screen->userOffers.size(), 20u);
