@@ -67,6 +67,7 @@ struct SandboxServer::Impl {
     std::vector<RecordedRequest> log;
 
     void handle(const httplib::Request& request, httplib::Response& response);
+    // The next step of the request's script, or of its sample route. Mutex held.
     std::optional<ScriptedReply> scriptedReply(const httplib::Request& request);
     const std::string* sampleReply(const httplib::Request& request);
     // The decrypted header, or nothing when it does not decrypt to a JSON object.
@@ -90,9 +91,18 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
         recorded.appData = decryptAppData(value);
         appDataRejected = !recorded.appData;
     }
+    // A request takes its step of a sequence as it enters the log: a test that
+    // waits for one request before sending the next knows which reply each gets.
+    std::optional<ScriptedReply> scripted;
+    const std::string* sample = nullptr;
     {
         std::lock_guard lock(mutex);
         log.push_back(recorded);
+        if (!appDataRejected) {
+            scripted = scriptedReply(request);
+            if (!scripted)
+                sample = sampleReply(request);
+        }
     }
     changed.notify_all();
 
@@ -102,7 +112,7 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
         return;
     }
 
-    if (auto reply = scriptedReply(request)) {
+    if (const auto& reply = scripted) {
         wait(reply->delaySeconds);
         response.status = reply->status;
         std::string contentType = "application/json";
@@ -122,8 +132,8 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
         return;
     }
 
-    if (const auto* body = sampleReply(request)) {
-        response.set_content(replacingBase(*body, baseURL), "application/json");
+    if (sample) {
+        response.set_content(replacingBase(*sample, baseURL), "application/json");
         return;
     }
 
@@ -138,7 +148,6 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
 
 std::optional<ScriptedReply> SandboxServer::Impl::scriptedReply(const httplib::Request& request)
 {
-    std::lock_guard lock(mutex);
     auto it = scripts.find(request.method + " " + request.target);
     if (it == scripts.end())
         it = scripts.find(request.method + " " + request.path);
@@ -156,7 +165,6 @@ const std::string* SandboxServer::Impl::sampleReply(const httplib::Request& requ
     const auto* route = sampleData ? sampleData->route(request.method, request.path) : nullptr;
     if (!route)
         return nullptr;
-    std::lock_guard lock(mutex);
     auto& served = sampleServed[route->key];
     const auto step = std::min(served++, route->replies.size() - 1);
     return &route->replies[step];
