@@ -93,19 +93,20 @@ void showScratchNotificationView(const RuvoNotificationScratch& reply, const std
             view.descValue = body;
             view.refValue = refNum;
             const auto& offer = reply.user_offer;
+            std::int64_t value = 0;
+            std::string rewardType = "Points";
             if (offer) {
                 if (offer->reward_type)
-                    view.rewardTypeValue = *offer->reward_type;
+                    view.rewardTypeValue = rewardType = *offer->reward_type;
                 if (offer->offer_title)
                     view.offerTitle = *offer->offer_title;
                 if (offer->reward_title)
                     view.rewardTitle = *offer->reward_title;
                 view.rewardImgValue = offer->reward_logo;
                 view.value = offer->value;
+                value = offer->value.value_or(0);
             }
-            const auto value = offer ? offer->value : std::nullopt;
-            const auto rewardType = offer ? offer->reward_type : std::nullopt;
-            view.rewardValue = std::to_string(value.value_or(0)) + " " + rewardType.value_or("Points");
+            view.rewardValue = std::to_string(value) + " " + rewardType;
         });
 }
 
