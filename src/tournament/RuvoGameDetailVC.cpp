@@ -376,14 +376,15 @@ void RuvoGameDetailVC::getDiff(dispatch::Timer&)
         gameEndsIn->setText(remaining->text);
         return;
     }
+    // Dismissed before the set-up, which may present the offline alert:
+    // that one stays until the user answers it. Only what this screen
+    // presents: with nothing presented, dismiss() would close the
+    // presentation that holds the screen.
+    if (!toEnd && presentedViewController())
+        dismiss(true);
     setUp();
-    if (!toEnd) {
+    if (!toEnd)
         getTournamentData();
-        // Only what this screen presents: with nothing presented, dismiss()
-        // would close the presentation that holds the screen.
-        if (presentedViewController())
-            dismiss(true);
-    }
 }
 
 // Play ------------------------------------------------------------------------

@@ -554,6 +554,31 @@ TEST_F(GameDetail, TheStartCountdownsZeroReloadsTwiceAndClosesWhatTheScreenPrese
     EXPECT_TRUE(received(kLivePath, 1)) << "one refresh timer";
 }
 
+TEST_F(GameDetail, OfflineAtTheStartCountdownsZeroTheOfflineAlertStaysUntilAnswered)
+{
+    for (const bool presenting : { false, true }) {
+        SCOPED_TRACE(presenting ? "over what the screen presents" : "with nothing presented");
+        dispatch::VirtualClock clock(at(kStartsAt) - dispatch::seconds(1.1));
+        auto screen = openLoaded(reply(std::string(R"("starts_at":")") + kStartsAt + "\""));
+        auto shown = std::make_shared<ui::ViewController>();
+        if (presenting)
+            screen->present(shown, false);
+        net::NetworkReachability::setOverride(net::NetworkReachability::Flags { true, 0 });
+        clock.advance(0.6);
+        quiet();
+        if (presenting) {
+            EXPECT_EQ(shown->dismissedAnimated(), true);
+        }
+        auto offline = alert();
+        ASSERT_TRUE(offline);
+        EXPECT_EQ(offline->title(), "No Internet Connection");
+        EXPECT_TRUE(offline->tap("OK"));
+        EXPECT_NE(host.navigation->topViewController(), screen);
+        net::NetworkReachability::setOverride(net::NetworkReachability::Flags { true, net::NetworkReachability::reachable });
+        host.navigation->popToRootViewController(false);
+    }
+}
+
 TEST_F(GameDetail, TheEndCountdownsZeroReloadsOnceAndDismissesNothing)
 {
     dispatch::VirtualClock clock(at(kEndsAt) - dispatch::seconds(1.1));
