@@ -54,7 +54,13 @@ void RuvoGameWebViewVC::loadView()
     webViewAbove11->setFrame({ {}, size });
     // Opaque, as a web view is before its page draws: the window's black must not show.
     webViewAbove11->setBackgroundColor(graphics::Color::white());
-    // The interface file's views over the page: the band, the back button and the label.
+    // The interface file's views over the page: the label, and over it the band and the back button.
+    label = LoaderLabel::add(*webViewAbove11, "label");
+    label->setText("Loading Game...");
+    // The whole page and opaque: the screen is white, the back button at
+    // hand, until the page shows.
+    label->setFrame({ {}, size });
+    label->setBackgroundColor(graphics::Color::white());
     bgView = webViewAbove11->add("bgView", { 0, 0, size.width, top });
     // A disc that shows on any page.
     constexpr double kBackSide = 40;
@@ -64,11 +70,6 @@ void RuvoGameWebViewVC::loadView()
     backBtn->layer().cornerRadius = kBackSide / 2;
     webView = webViewAbove11->add<web::LegacyWebView>("webView", {});
     webView->setHidden(true);
-    label = LoaderLabel::add(*webViewAbove11, "label");
-    label->setText("Loading Game...");
-    // Across the page and opaque: the page shows once the label goes.
-    label->setFrame({ 1, 0, size.width - 2, 80 });
-    label->setBackgroundColor(graphics::Color::white());
     setView(webViewAbove11);
     backBtn->addTarget(self(), &RuvoGameWebViewVC::backAction, ui::ControlEvent::TouchUpInside);
 }
@@ -193,8 +194,12 @@ void RuvoGameWebViewVC::didFailNavigation(web::WebView&, const web::Navigation&,
 
 void RuvoGameWebViewVC::didFailProvisionalNavigation(web::WebView&, const web::Navigation&, const net::URLError& error)
 {
+    // Offline, the alert's "OK" leaves the screen; otherwise no page is
+    // coming, and the label would say "Loading Game..." for good.
     if (error.code() == net::URLError::notConnectedToInternet)
         showNoInternetAlert();
+    else
+        hideLabel();
 }
 
 void RuvoGameWebViewVC::didFinishLoad(web::LegacyWebView&)

@@ -129,10 +129,13 @@ void RuvoGameDetailVC::loadView()
 void RuvoGameDetailVC::viewWillAppear(bool)
 {
     ui::ViewController::viewWillAppear(true);
-    setUp();
+    // The record held counts down again while its reload runs, however
+    // that reload ends.
+    if (setUp() && tournament())
+        startCountdown();
 }
 
-void RuvoGameDetailVC::setUp()
+bool RuvoGameDetailVC::setUp()
 {
     auto screen = self();
     setOverrideUserInterfaceStyle(InterfaceStyle::Light);
@@ -167,12 +170,13 @@ void RuvoGameDetailVC::setUp()
     if (!Reachability::isConnectedToNetwork()) {
         loaderLbl->setHidden(true);
         OfflineAlert::present(screen);
-        return;
+        return false;
     }
     // The screen stays usable while it loads: only the label shows.
     loaderLbl->setHidden(false);
     getTournamentData();
     startRefresh();
+    return true;
 }
 
 void RuvoGameDetailVC::startRefresh()
@@ -260,8 +264,7 @@ void RuvoGameDetailVC::handleWebReply(std::optional<RuvoTournament> reply)
     rebuildFromRecord();
     showContent();
     showChances();
-    const auto* record = tournament();
-    setStartsAndEndTimeText(record ? record->starts_at.value_or("") : "", record ? record->ends_at.value_or("") : "");
+    startCountdown();
 }
 
 void RuvoGameDetailVC::handleLiveReply(std::optional<RuvoTournament> reply)
@@ -272,11 +275,17 @@ void RuvoGameDetailVC::handleLiveReply(std::optional<RuvoTournament> reply)
         return;
     // Taken over first: the rows, the leaderboard and the share text show
     // the record on screen from now on.
-    if (takesOver(jsonDataLiveTournament))
+    const bool shown = takesOver(jsonDataLiveTournament);
+    if (shown)
         jsonData = jsonDataLiveTournament;
     rebuildFromRecord();
     showContent();
     showChances();
+    // A countdown that runs keeps its schedule and reads the new record at
+    // its next tick; none runs when this reply overtook the reload that
+    // would have started it.
+    if (shown && !timerStart)
+        startCountdown();
 }
 
 void RuvoGameDetailVC::rebuildFromRecord()
@@ -325,11 +334,17 @@ const RuvoTournamentData* RuvoGameDetailVC::tournament() const
 
 // Countdown -------------------------------------------------------------------
 
+void RuvoGameDetailVC::startCountdown()
+{
+    const auto* record = tournament();
+    setStartsAndEndTimeText(record ? record->starts_at.value_or("") : "", record ? record->ends_at.value_or("") : "");
+}
+
 void RuvoGameDetailVC::setStartsAndEndTimeText(const std::string&, const std::string&)
 {
     stopCountdown();
     // A reply that arrives while another screen covers this one waits for
-    // the next appearance, whose own reply starts the countdown.
+    // the next appearance, which starts the countdown of the record held.
     if (isShown())
         timerStart = dispatch::Timer::scheduled(kDetailCountdownInterval, true, self(), &RuvoGameDetailVC::getDiff);
     const auto* record = tournament();
@@ -361,14 +376,15 @@ void RuvoGameDetailVC::getDiff(dispatch::Timer&)
         gameEndsIn->setText(remaining->text);
         return;
     }
+    // Dismissed before the set-up, which may present the offline alert:
+    // that one stays until the user answers it. Only what this screen
+    // presents: with nothing presented, dismiss() would close the
+    // presentation that holds the screen.
+    if (!toEnd && presentedViewController())
+        dismiss(true);
     setUp();
-    if (!toEnd) {
+    if (!toEnd)
         getTournamentData();
-        // Only what this screen presents: with nothing presented, dismiss()
-        // would close the presentation that holds the screen.
-        if (presentedViewController())
-            dismiss(true);
-    }
 }
 
 // Play ------------------------------------------------------------------------

@@ -93,7 +93,8 @@ public:
     // A live reply on the main queue (nothing: none came, or it did not
     // decode): stored, then its message shown, or the reply taken over when
     // its game has a tournament, and the share text and the leaderboard
-    // rebuilt from the record on screen and both tables reloaded.
+    // rebuilt from the record on screen and both tables reloaded. A reply
+    // taken over starts the countdown when none runs.
     void handleLiveReply(std::optional<RuvoTournament> reply);
     // Starts the countdown (only while the screen is shown) and sets Play by
     // whether the record says if the tournament is live. Neither text is read.
@@ -142,7 +143,8 @@ protected:
 private:
     std::shared_ptr<RuvoGameDetailVC> self();
     // Everything an appearance does; the countdown's zero runs it again.
-    void setUp();
+    // Whether it went on to load (online).
+    bool setUp();
     void startRefresh();
     void handleWebReply(std::optional<RuvoTournament> reply);
     // Whether an accepted reply goes on to its update step: a refusal shows
@@ -152,6 +154,8 @@ private:
     void rebuildFromRecord();
     void showContent();
     void showChances();
+    // The countdown of the record on screen.
+    void startCountdown();
     void stopCountdown();
     // The tournament of the record on screen.
     const RuvoTournamentData* tournament() const;

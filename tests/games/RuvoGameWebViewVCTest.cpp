@@ -111,17 +111,38 @@ TEST_F(GameWebView, LoadsTheGameWithItsBridgeAndLeavesWhenThePlayTimeIsUp)
 }
 
 // On a phone the window is black: the screen is opaque while its page loads
-// and wherever the page leaves room.
-TEST_F(GameWebView, TheScreenIsOpaque)
+// and wherever the page leaves room, and white edge to edge until the page
+// arrives.
+TEST_F(GameWebView, TheScreenIsWhiteEdgeToEdgeWhileThePageLoads)
 {
     auto screen = open(300);
     host.window->layoutIfNeeded();
-    const auto picture = graphics::ImageRenderer(host.window->frame().size, 1).image([&](graphics::GraphicsContext& context) {
+    const auto size = host.window->frame().size;
+    const auto picture = graphics::ImageRenderer(size, 1).image([&](graphics::GraphicsContext& context) {
         host.window->render(context);
     });
     ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->pixelAt(195, 500).alpha, 255) << "below the loading label";
+    const int right = static_cast<int>(size.width) - 1;
+    const int bottom = static_cast<int>(size.height) - 1;
+    const struct {
+        const char* where;
+        int x;
+        int y;
+    } points[] = {
+        { "below the loading label", 195, 500 },
+        { "the left edge", 0, 500 },
+        { "the right edge", right, 500 },
+        { "the bottom edge", 195, bottom },
+        { "the bottom left corner", 0, bottom },
+    };
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.where);
+        EXPECT_EQ(picture->pixelAt(point.x, point.y), (graphics::Rgba { 255, 255, 255, 255 }));
+    }
     EXPECT_EQ(test::windowFaults(*host.window), "");
+    EXPECT_TRUE(ui::tap(screen->backBtn)) << "the back button stays over the loading page";
+    ASSERT_TRUE(alert());
+    alert()->tap("Cancel");
 }
 
 TEST_F(GameWebView, AGameCoveredWhenThePlayTimeIsUpLeavesFromUnderTheScreenOverIt)
@@ -252,7 +273,7 @@ TEST_F(GameWebView, TheLabelGoesWhenThePageArrivesOrFailsAndOfflineLeaves)
             false, true },
         { "another failure before it began",
             [](web::WebView& page) { page.failProvisionalNavigation(net::URLError(net::URLError::timedOut, "timed out")); },
-            false, false },
+            true, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

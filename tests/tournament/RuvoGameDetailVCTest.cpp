@@ -376,6 +376,73 @@ TEST_F(GameDetail, AReplyOlderThanARecordShownIsDroppedWhicheverKindEitherIs)
     }
 }
 
+TEST_F(GameDetail, WhicheverReplyShowsTheRecordStartsTheCountdown)
+{
+    // A reload slower than the first refresh: the refresh's record is the
+    // one shown, and the reload's reply is dropped as older.
+    for (const bool comingBack : { false, true }) {
+        SCOPED_TRACE(comingBack ? "coming back" : "a first opening");
+        // Ticks 0.6 s apart from the appearance or from the refresh at 10 s
+        // meet one second left, then the end.
+        dispatch::VirtualClock clock(at(kEndsAt) - dispatch::seconds(11.7));
+        std::shared_ptr<RuvoGameDetailVC> screen;
+        if (comingBack)
+            screen = openLoaded(reply(liveTournament(1)));
+        sandbox().clearRequests();
+        scriptWeb(reply(liveTournament(1)), 1.0);
+        scriptLive(reply(liveTournament(3)));
+        if (comingBack)
+            comeBackTo(screen);
+        else
+            screen = open();
+        clock.advance(10);
+        ASSERT_TRUE(received(kLivePath, 1));
+        ASSERT_EQ(gets(kWebPath).size(), 1u);
+        EXPECT_EQ(screen->chancesLeft->text(), "3 Chance(s) Left");
+        ASSERT_TRUE(screen->timerStart);
+        EXPECT_FALSE(screen->gameEndsIn->isHidden());
+        EXPECT_TRUE(screen->playBtn->isEnabled());
+
+        clock.advance(0.6);
+        EXPECT_EQ(screen->gameEndsIn->text(), "00h:00m:01s");
+        clock.advance(0.6);
+        EXPECT_TRUE(received(kWebPath, 2)) << "the end reloads the screen";
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+TEST_F(GameDetail, ComingBackTheCountdownRunsFromTheRecordHeldWhateverTheReloadBrings)
+{
+    const auto mainURL = Ruvo::MAIN_URL.get();
+    const struct {
+        const char* name;
+        std::function<void()> script;
+    } failures[] = {
+        { "a reload that does not decode",
+            [] { sandbox().script("GET", kWebPath, { .status = 502, .body = "<html>Bad gateway</html>" }); } },
+        { "a refused connection",
+            [] { Ruvo::MAIN_URL.set("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/api/"); } },
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.name);
+        dispatch::VirtualClock clock(at(kEndsAt) - dispatch::seconds(60));
+        auto screen = openLoaded(reply(liveTournament()));
+        clock.advance(0.6);
+        ASSERT_EQ(screen->gameEndsIn->text(), "00h:00m:59s");
+
+        failure.script();
+        comeBackTo(screen);
+        quiet();
+        clock.advance(1.2);
+        EXPECT_EQ(screen->gameEndsIn->text(), "00h:00m:58s");
+        ASSERT_TRUE(screen->timerStart);
+        EXPECT_TRUE(screen->timerStart->isValid());
+
+        host.navigation->popToRootViewController(false);
+        Ruvo::MAIN_URL.set(mainURL);
+    }
+}
+
 TEST_F(GameDetail, PlayIsOnOnlyWhileTheRecordSaysWhetherTheTournamentIsLive)
 {
     const struct {
@@ -485,6 +552,31 @@ TEST_F(GameDetail, TheStartCountdownsZeroReloadsTwiceAndClosesWhatTheScreenPrese
     sandbox().clearRequests();
     clock.advance(10);
     EXPECT_TRUE(received(kLivePath, 1)) << "one refresh timer";
+}
+
+TEST_F(GameDetail, OfflineAtTheStartCountdownsZeroTheOfflineAlertStaysUntilAnswered)
+{
+    for (const bool presenting : { false, true }) {
+        SCOPED_TRACE(presenting ? "over what the screen presents" : "with nothing presented");
+        dispatch::VirtualClock clock(at(kStartsAt) - dispatch::seconds(1.1));
+        auto screen = openLoaded(reply(std::string(R"("starts_at":")") + kStartsAt + "\""));
+        auto shown = std::make_shared<ui::ViewController>();
+        if (presenting)
+            screen->present(shown, false);
+        net::NetworkReachability::setOverride(net::NetworkReachability::Flags { true, 0 });
+        clock.advance(0.6);
+        quiet();
+        if (presenting) {
+            EXPECT_EQ(shown->dismissedAnimated(), true);
+        }
+        auto offline = alert();
+        ASSERT_TRUE(offline);
+        EXPECT_EQ(offline->title(), "No Internet Connection");
+        EXPECT_TRUE(offline->tap("OK"));
+        EXPECT_NE(host.navigation->topViewController(), screen);
+        net::NetworkReachability::setOverride(net::NetworkReachability::Flags { true, net::NetworkReachability::reachable });
+        host.navigation->popToRootViewController(false);
+    }
 }
 
 TEST_F(GameDetail, TheEndCountdownsZeroReloadsOnceAndDismissesNothing)
