@@ -85,6 +85,9 @@ void RuvoBonanzaLeaderBoardVC::viewDidDisappear(bool)
 
 void RuvoBonanzaLeaderBoardVC::setupView()
 {
+    // The clock of the board shown runs from the appearance on, whatever the reload brings.
+    if (jsonData && jsonData->success)
+        startCountdown();
     if (BonanzaPage::appear(*this, *bgView, *bonanzaListView, *loaderLbl,
             { "BonanzaLeaderBoardTimerCell", "LeaderBoardRankCell", "RuvoQuizWinnerCell" }))
         loadLeaderboard();

@@ -435,13 +435,15 @@ TEST_F(BonanzaLeaderboard, TheHistoryControlHandsOnTheContestAndTheCountdownStop
     EXPECT_FALSE(screen->timerStart);
     ASSERT_TRUE(test::pumpUntil([&] { return history->loaderLbl->isHidden(); }));
 
-    // Back again: the list hides and is asked for anew.
+    // Back again: the list hides and is asked for anew, the clock of the
+    // reply held running meanwhile.
     sandbox().clearRequests();
     scriptLeaderboard(reply(5, R"("ends_at":")" + endsIn(clock, hours(2)) + R"(")"), 200, 0.3);
     host.navigation->popViewController(false);
     EXPECT_TRUE(screen->bonanzaListView->isHidden());
     EXPECT_FALSE(screen->loaderLbl->isHidden());
-    EXPECT_FALSE(screen->timerStart);
+    ASSERT_TRUE(screen->timerStart);
+    EXPECT_TRUE(screen->timerStart->isValid());
     ASSERT_TRUE(settled(*screen));
     EXPECT_EQ(gets("/api/"), std::vector<std::string> { "/api/bonanza_leaderboard/12" });
 
@@ -466,6 +468,39 @@ TEST_F(BonanzaLeaderboard, TheHistoryControlHandsOnTheContestAndTheCountdownStop
     auto noIdHistory = top<RuvoBonanzaHistoryVC>();
     ASSERT_TRUE(noIdHistory);
     EXPECT_FALSE(noIdHistory->bonanzaId);
+}
+
+// Coming back from the score history used to leave the clock stopped until
+// a reload succeeded, the page blank after one that failed, and a refusal
+// replaced the reply shown, its end and rows with it. The board shown stays
+// and its clock runs from the appearance on, counting to the end it showed.
+TEST_F(BonanzaLeaderboard, AReloadThatFailsOrIsRefusedLeavesTheBoardOnShowWithItsClockRunning)
+{
+    using namespace std::chrono;
+    dispatch::VirtualClock clock;
+    for (const auto& reload : failedReloads("/api/bonanza_leaderboard/12")) {
+        SCOPED_TRACE(reload.what);
+        Ruvo::sharedInstance().initSDK("pt-bonanza-41e2", Ruvo::RUVO_ENVIRONMENT_STAGING);
+        auto screen = shown(reply(5, R"("players":250,"ends_at":")" + endsIn(clock, hours(2) + milliseconds(600)) + R"(")"));
+        ASSERT_TRUE(screen);
+        reload.script();
+        comeBackTo(screen);
+        ASSERT_TRUE(screen->timerStart && screen->timerStart->isValid()) << "the clock runs at appearance";
+        clock.advance(0.6);
+        ASSERT_TRUE(settled(*screen));
+        answer(reload);
+
+        EXPECT_FALSE(screen->bonanzaListView->isHidden());
+        EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+        EXPECT_EQ(layout(*screen), (std::vector<std::string> { "timer", "podium", "titles", "ranked 5" }));
+        auto cell = row<BonanzaLeaderBoardTimerCell>(*screen, 0);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->totalUser->text(), "250");
+        clock.advance(0.6);
+        EXPECT_EQ(cell->timerValue->text(), "01:59:59");
+        EXPECT_EQ(cell->timerTime->text(), "Hrs  Mns  Sec");
+        host.navigation->popToRootViewController(false);
+    }
 }
 
 TEST_F(BonanzaLeaderboard, APoppedScreenIsReleasedWithItsTimer)
