@@ -261,10 +261,8 @@ void RuvoBonanzaLeaderBoardVC::getDiff(dispatch::Timer&)
     const auto clock = BonanzaClock::showing(left);
     if (left.ended)
         stopCountdown();
-    if (cell) {
-        cell->timerValue->setText(clock.value);
-        cell->timerTime->setText(clock.caption);
-    }
+    if (cell)
+        cell->showClock(clock);
 }
 
 // Actions -----------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "bonanza/BonanzaScreenFixture.h"
 
+#include "bonanza/BonanzaClockCaption.h"
 #include "bonanza/BonanzaLeaderBoardTimerCell.h"
 #include "bonanza/LeaderBoardRankCell.h"
 #include "bonanza/RuvoBonanzaHistoryVC.h"
@@ -19,7 +20,9 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
 #include "support/RowsShown.h"
+#include "support/WindowFaults.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace ruvo;
@@ -387,6 +390,86 @@ TEST_F(BonanzaLeaderboard, TheClockCountsDownToTheContestsEnd)
         EXPECT_EQ(cell->timerValue->text(), before);
         ASSERT_TRUE(screen->timerStart);
         EXPECT_TRUE(screen->timerStart->isValid());
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+namespace {
+
+struct DrawnWord {
+    std::string text;
+    double centreX;
+};
+
+// The words of the texts drawn by `view` and its shown subviews, split at
+// `separator`, each with the middle of its drawn glyphs across, in the
+// coordinates of `in`; left to right.
+void collectDrawnWords(const ui::View& view, const ui::View& in, char separator, std::vector<DrawnWord>& words)
+{
+    if (view.isHidden())
+        return;
+    if (const auto drawn = view.drawnText()) {
+        const auto& text = drawn->text;
+        for (std::size_t start = 0; start < text.size();) {
+            if (text[start] == separator) {
+                ++start;
+                continue;
+            }
+            const auto end = std::min(text.find(separator, start), text.size());
+            const double middle = (drawn->layout.cursorRect(start).x() + drawn->layout.cursorRect(end).x()) / 2;
+            words.push_back({ text.substr(start, end - start), view.convert({ drawn->origin.x + middle, 0 }, &in).x });
+            start = end;
+        }
+    }
+    for (const auto& subview : view.subviews())
+        collectDrawnWords(*subview, in, separator, words);
+}
+
+std::vector<DrawnWord> drawnWords(const ui::View& view, const ui::View& in, char separator)
+{
+    std::vector<DrawnWord> words;
+    collectDrawnWords(view, in, separator, words);
+    std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.centreX < b.centreX; });
+    return words;
+}
+
+} // namespace
+
+// The captions were spaced evenly under the clock, up to 9 points off the
+// digits they name ("Hrs" under ":12"): each word stands centred under its
+// own group of digits, however many fields the clock shows, and apart from
+// its neighbours under the narrowest digits.
+TEST_F(BonanzaLeaderboard, EachCaptionWordIsCentredUnderItsDigits)
+{
+    using namespace std::chrono;
+    struct Case {
+        dispatch::Duration left;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        { hours(24 * 3 + 12) + minutes(34) + seconds(56), { "Days", "Hrs", "Mns", "Sec" } },
+        { hours(24 * 11 + 11) + minutes(11) + seconds(11), { "Days", "Hrs", "Mns", "Sec" } },
+        { hours(24 * 100 + 11) + minutes(11) + seconds(11), { "Days", "Hrs", "Mns", "Sec" } },
+        { hours(12) + minutes(8) + seconds(1), { "Hrs", "Mns", "Sec" } },
+        { minutes(41) + seconds(11), { "Mns", "Sec" } },
+    };
+    for (const auto& c : cases) {
+        dispatch::VirtualClock clock;
+        auto screen = shown(reply(0, R"("ends_at":")" + endsIn(clock, c.left + milliseconds(600)) + R"(")"));
+        auto cell = row<BonanzaLeaderBoardTimerCell>(*screen, 0);
+        ASSERT_TRUE(cell);
+        clock.advance(0.6);
+        cell->layoutIfNeeded();
+        SCOPED_TRACE(cell->timerValue->text());
+        const auto groups = drawnWords(*cell->timerValue, *cell, ':');
+        const auto words = drawnWords(*cell->timerTime, *cell, ' ');
+        ASSERT_EQ(words.size(), c.words.size());
+        ASSERT_EQ(groups.size(), words.size());
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            EXPECT_EQ(words[i].text, c.words[i]);
+            EXPECT_NEAR(words[i].centreX, groups[i].centreX, 0.5) << words[i].text << " under " << groups[i].text;
+        }
+        EXPECT_EQ(test::windowFaults(*host.window), "");
         host.navigation->popToRootViewController(false);
     }
 }
