@@ -1,5 +1,7 @@
 #include "bonanza/BonanzaLeaderBoardTimerCell.h"
 
+#include "bonanza/BonanzaClock.h"
+#include "bonanza/BonanzaClockCaption.h"
 #include "bonanza/BonanzaShadow.h"
 #include "core/widgets/IconPicture.h"
 #include "core/widgets/TintedPicture.h"
@@ -36,8 +38,9 @@ void BonanzaLeaderBoardTimerCell::awakeFromNib()
     const double textWidth = kClockPanelWidth - kClockTextX - 8;
     timerValue = timerView->add<ui::Label>("timerValue", { kClockTextX, 8, textWidth, 28 });
     timerValue->setFont(graphics::Font::boldSystem(20));
-    timerTime = timerView->add<ui::Label>("timerTime", { kClockTextX, 36, textWidth, 20 });
-    timerTime->setFont(graphics::Font::system(15));
+    // Across the whole panel: a caption word centred under a field may
+    // reach left of the clock's text.
+    timerTime = timerView->add<BonanzaClockCaption>("timerTime", { 0, 36, kClockPanelWidth, 20 });
     showNoClock();
 
     BonanzaShadow::apply(*timerView, 0.4, { 0.3, 0.3 }, 0.7);
@@ -46,8 +49,13 @@ void BonanzaLeaderBoardTimerCell::awakeFromNib()
 
 void BonanzaLeaderBoardTimerCell::showNoClock()
 {
-    timerValue->setText("--:--");
-    timerTime->setText("");
+    showClock({ "--:--", "" });
+}
+
+void BonanzaLeaderBoardTimerCell::showClock(const BonanzaClock& clock)
+{
+    timerValue->setText(clock.value);
+    timerTime->show(clock.caption, *timerValue);
 }
 
 graphics::Size BonanzaLeaderBoardTimerCell::intrinsicContentSize() const

@@ -9,6 +9,9 @@ class Label;
 
 namespace ruvo {
 
+class BonanzaClockCaption;
+struct BonanzaClock;
+
 // The leaderboard's first row: the number of players and the clock counting
 // down to the contest's end, which the screen writes at each tick.
 class BonanzaLeaderBoardTimerCell : public ui::TableViewCell {
@@ -16,7 +19,7 @@ public:
     std::shared_ptr<ui::View> timerView;
     std::shared_ptr<ui::Label> totalUser;
     std::shared_ptr<ui::Label> timerValue;
-    std::shared_ptr<ui::Label> timerTime;
+    std::shared_ptr<BonanzaClockCaption> timerTime;
     std::shared_ptr<ui::ImageView> timerImg;
 
     // The outlets; the clock's panel with a shadow, the clock picture in the
@@ -24,6 +27,8 @@ public:
     void awakeFromNib() override;
     // The clock before its first tick: "--:--" without captions.
     void showNoClock();
+    // The clock's value, each caption word under its field.
+    void showClock(const BonanzaClock& clock);
     graphics::Size intrinsicContentSize() const override;
 
 protected:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/widgets/LoaderLabel.h"
+#include "core/widgets/ScreenAlert.h"
 
 #include <optional>
 #include <string>
@@ -8,13 +9,22 @@
 
 namespace ruvo {
 
-// The bonanza screens' one way with a reply: one that decoded is kept, shown
-// when it succeeded and its message given to `refuse` when refused with one.
-// No reply, or a refusal without a message, gives the screen back (loader
-// hidden, touches on, back shown), so that it never stays frozen.
+// The bonanza screens' one way with a reply. One that succeeded is kept and
+// shown. Once the screen holds a reply it showed, a reload that fails or is
+// refused leaves that reply on show (what it showed comes back, a refusal's
+// message in an alert over it) and the refusal is not kept. Before, a refusal
+// is kept and its message given to `refuse`; no reply, or a refusal without a
+// message, gives the screen back (loader hidden, touches on, back shown), so
+// that it never stays frozen.
 template<class Screen, class Reply, class Show, class Refuse>
 void applyBonanzaReply(Screen& screen, std::optional<Reply> reply, Show show, Refuse refuse)
 {
+    if (screen.jsonData && screen.jsonData->success && !(reply && reply->success)) {
+        show();
+        if (reply && reply->message)
+            ScreenAlert::show(screen, *reply->message);
+        return;
+    }
     if (reply) {
         screen.jsonData = std::move(reply);
         if (screen.jsonData->success) {

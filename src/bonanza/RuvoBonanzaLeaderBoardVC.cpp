@@ -85,6 +85,9 @@ void RuvoBonanzaLeaderBoardVC::viewDidDisappear(bool)
 
 void RuvoBonanzaLeaderBoardVC::setupView()
 {
+    // The clock of the board shown runs from the appearance on, whatever the reload brings.
+    if (jsonData && jsonData->success)
+        startCountdown();
     if (BonanzaPage::appear(*this, *bgView, *bonanzaListView, *loaderLbl,
             { "BonanzaLeaderBoardTimerCell", "LeaderBoardRankCell", "RuvoQuizWinnerCell" }))
         loadLeaderboard();
@@ -258,10 +261,8 @@ void RuvoBonanzaLeaderBoardVC::getDiff(dispatch::Timer&)
     const auto clock = BonanzaClock::showing(left);
     if (left.ended)
         stopCountdown();
-    if (cell) {
-        cell->timerValue->setText(clock.value);
-        cell->timerTime->setText(clock.caption);
-    }
+    if (cell)
+        cell->showClock(clock);
 }
 
 // Actions -----------------------------------------------------------------

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,40 @@ protected:
         sandbox().clearRequests();
         host.navigation->popViewController(false);
         EXPECT_EQ(host.navigation->topViewController(), screen);
+    }
+
+    // The ways a reload can fail or be refused: each scripts GET `path` (or
+    // takes the server away until the next start-up); `message` is what the
+    // refusal's alert says, when it shows one.
+    struct FailedReload {
+        const char* what;
+        std::function<void()> script;
+        const char* message;
+    };
+    static std::vector<FailedReload> failedReloads(const std::string& path)
+    {
+        auto scripting = [path](int status, std::string body) {
+            return [path, status, body] { sandbox().script("GET", path, { status, body }); };
+        };
+        return {
+            { "refused", scripting(200, R"({"success":false,"message":"Try again later"})"), "Try again later" },
+            { "refused, no message", scripting(200, R"({"success":false})"), nullptr },
+            { "error page", scripting(502, "<html>Bad gateway</html>"), nullptr },
+            { "no server", [] { Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/"); }, nullptr },
+        };
+    }
+
+    // The refusal's alert after `reload`, answered; no alert after a failure.
+    void answer(const FailedReload& reload)
+    {
+        if (!reload.message) {
+            EXPECT_FALSE(host.navigation->presentedViewController()) << "no alert";
+            return;
+        }
+        auto shown = alert();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->message(), reload.message);
+        EXPECT_TRUE(shown->tap("OK"));
     }
 
     // The request targets (path and query) the sandbox logged for GETs under `prefix`.

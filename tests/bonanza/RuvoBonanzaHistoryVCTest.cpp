@@ -211,6 +211,31 @@ TEST_F(BonanzaHistory, FailuresLeaveAUsableScreen)
     EXPECT_EQ(host.navigation->topViewController(), host.root);
 }
 
+// Each return hides the history until its reload answers; a reload that
+// failed used to leave the page blank, and a refusal replaced the history
+// shown.
+TEST_F(BonanzaHistory, AReloadThatFailsOrIsRefusedLeavesTheHistoryOnShow)
+{
+    for (const auto& reload : failedReloads("/api/bonanza_history/12")) {
+        SCOPED_TRACE(reload.what);
+        Ruvo::sharedInstance().initSDK("pt-bonanza-41e2", Ruvo::RUVO_ENVIRONMENT_STAGING);
+        auto screen = shown(R"({"success":true,"total_score":120,"reward_type":"Coins",)"
+                            R"("history":[{"event_title":"Pay a bill"},{"event_title":"Invite"}]})");
+        reload.script();
+        comeBackTo(screen);
+        ASSERT_TRUE(settled(*screen));
+        answer(reload);
+
+        EXPECT_FALSE(screen->bonanzaListView->isHidden());
+        EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+        EXPECT_EQ(row<BonanzaHistoryUserScoreCell>(*screen, 0)->score->text(), "120 Coins");
+        ASSERT_EQ(screen->bonanzaListView->numberOfRows(1), 2);
+        EXPECT_EQ(row<BonanzaHistoryDataCell>(*screen, 1, 1)->eventName->text(), "Invite");
+        EXPECT_EQ(messageLabels(*screen), 0u);
+        host.navigation->popToRootViewController(false);
+    }
+}
+
 TEST_F(BonanzaHistory, APoppedScreenIsReleasedWhileItsRequestRuns)
 {
     scriptHistory(R"({"success":true,"history":[]})", 200, 0.3);

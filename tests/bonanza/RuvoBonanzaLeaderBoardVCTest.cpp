@@ -1,5 +1,6 @@
 #include "bonanza/BonanzaScreenFixture.h"
 
+#include "bonanza/BonanzaClockCaption.h"
 #include "bonanza/BonanzaLeaderBoardTimerCell.h"
 #include "bonanza/LeaderBoardRankCell.h"
 #include "bonanza/RuvoBonanzaHistoryVC.h"
@@ -19,7 +20,9 @@
 #include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
 #include "support/RowsShown.h"
+#include "support/WindowFaults.h"
 
+#include <algorithm>
 #include <functional>
 
 using namespace ruvo;
@@ -391,6 +394,86 @@ TEST_F(BonanzaLeaderboard, TheClockCountsDownToTheContestsEnd)
     }
 }
 
+namespace {
+
+struct DrawnWord {
+    std::string text;
+    double centreX;
+};
+
+// The words of the texts drawn by `view` and its shown subviews, split at
+// `separator`, each with the middle of its drawn glyphs across, in the
+// coordinates of `in`; left to right.
+void collectDrawnWords(const ui::View& view, const ui::View& in, char separator, std::vector<DrawnWord>& words)
+{
+    if (view.isHidden())
+        return;
+    if (const auto drawn = view.drawnText()) {
+        const auto& text = drawn->text;
+        for (std::size_t start = 0; start < text.size();) {
+            if (text[start] == separator) {
+                ++start;
+                continue;
+            }
+            const auto end = std::min(text.find(separator, start), text.size());
+            const double middle = (drawn->layout.cursorRect(start).x() + drawn->layout.cursorRect(end).x()) / 2;
+            words.push_back({ text.substr(start, end - start), view.convert({ drawn->origin.x + middle, 0 }, &in).x });
+            start = end;
+        }
+    }
+    for (const auto& subview : view.subviews())
+        collectDrawnWords(*subview, in, separator, words);
+}
+
+std::vector<DrawnWord> drawnWords(const ui::View& view, const ui::View& in, char separator)
+{
+    std::vector<DrawnWord> words;
+    collectDrawnWords(view, in, separator, words);
+    std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) { return a.centreX < b.centreX; });
+    return words;
+}
+
+} // namespace
+
+// The captions were spaced evenly under the clock, up to 9 points off the
+// digits they name ("Hrs" under ":12"): each word stands centred under its
+// own group of digits, however many fields the clock shows, and apart from
+// its neighbours under the narrowest digits.
+TEST_F(BonanzaLeaderboard, EachCaptionWordIsCentredUnderItsDigits)
+{
+    using namespace std::chrono;
+    struct Case {
+        dispatch::Duration left;
+        std::vector<std::string> words;
+    };
+    const Case cases[] = {
+        { hours(24 * 3 + 12) + minutes(34) + seconds(56), { "Days", "Hrs", "Mns", "Sec" } },
+        { hours(24 * 11 + 11) + minutes(11) + seconds(11), { "Days", "Hrs", "Mns", "Sec" } },
+        { hours(24 * 100 + 11) + minutes(11) + seconds(11), { "Days", "Hrs", "Mns", "Sec" } },
+        { hours(12) + minutes(8) + seconds(1), { "Hrs", "Mns", "Sec" } },
+        { minutes(41) + seconds(11), { "Mns", "Sec" } },
+    };
+    for (const auto& c : cases) {
+        dispatch::VirtualClock clock;
+        auto screen = shown(reply(0, R"("ends_at":")" + endsIn(clock, c.left + milliseconds(600)) + R"(")"));
+        auto cell = row<BonanzaLeaderBoardTimerCell>(*screen, 0);
+        ASSERT_TRUE(cell);
+        clock.advance(0.6);
+        cell->layoutIfNeeded();
+        SCOPED_TRACE(cell->timerValue->text());
+        const auto groups = drawnWords(*cell->timerValue, *cell, ':');
+        const auto words = drawnWords(*cell->timerTime, *cell, ' ');
+        ASSERT_EQ(words.size(), c.words.size());
+        ASSERT_EQ(groups.size(), words.size());
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            EXPECT_EQ(words[i].text, c.words[i]);
+            EXPECT_NEAR(words[i].centreX, groups[i].centreX, 0.5) << words[i].text << " under " << groups[i].text;
+        }
+        EXPECT_EQ(test::windowFaults(*host.window), "");
+        host.navigation->popToRootViewController(false);
+    }
+}
+
 TEST_F(BonanzaLeaderboard, ANewEndIsCountedToAndATickOffScreenStillStopsAtZero)
 {
     using namespace std::chrono;
@@ -435,13 +518,15 @@ TEST_F(BonanzaLeaderboard, TheHistoryControlHandsOnTheContestAndTheCountdownStop
     EXPECT_FALSE(screen->timerStart);
     ASSERT_TRUE(test::pumpUntil([&] { return history->loaderLbl->isHidden(); }));
 
-    // Back again: the list hides and is asked for anew.
+    // Back again: the list hides and is asked for anew, the clock of the
+    // reply held running meanwhile.
     sandbox().clearRequests();
     scriptLeaderboard(reply(5, R"("ends_at":")" + endsIn(clock, hours(2)) + R"(")"), 200, 0.3);
     host.navigation->popViewController(false);
     EXPECT_TRUE(screen->bonanzaListView->isHidden());
     EXPECT_FALSE(screen->loaderLbl->isHidden());
-    EXPECT_FALSE(screen->timerStart);
+    ASSERT_TRUE(screen->timerStart);
+    EXPECT_TRUE(screen->timerStart->isValid());
     ASSERT_TRUE(settled(*screen));
     EXPECT_EQ(gets("/api/"), std::vector<std::string> { "/api/bonanza_leaderboard/12" });
 
@@ -466,6 +551,39 @@ TEST_F(BonanzaLeaderboard, TheHistoryControlHandsOnTheContestAndTheCountdownStop
     auto noIdHistory = top<RuvoBonanzaHistoryVC>();
     ASSERT_TRUE(noIdHistory);
     EXPECT_FALSE(noIdHistory->bonanzaId);
+}
+
+// Coming back from the score history used to leave the clock stopped until
+// a reload succeeded, the page blank after one that failed, and a refusal
+// replaced the reply shown, its end and rows with it. The board shown stays
+// and its clock runs from the appearance on, counting to the end it showed.
+TEST_F(BonanzaLeaderboard, AReloadThatFailsOrIsRefusedLeavesTheBoardOnShowWithItsClockRunning)
+{
+    using namespace std::chrono;
+    dispatch::VirtualClock clock;
+    for (const auto& reload : failedReloads("/api/bonanza_leaderboard/12")) {
+        SCOPED_TRACE(reload.what);
+        Ruvo::sharedInstance().initSDK("pt-bonanza-41e2", Ruvo::RUVO_ENVIRONMENT_STAGING);
+        auto screen = shown(reply(5, R"("players":250,"ends_at":")" + endsIn(clock, hours(2) + milliseconds(600)) + R"(")"));
+        ASSERT_TRUE(screen);
+        reload.script();
+        comeBackTo(screen);
+        ASSERT_TRUE(screen->timerStart && screen->timerStart->isValid()) << "the clock runs at appearance";
+        clock.advance(0.6);
+        ASSERT_TRUE(settled(*screen));
+        answer(reload);
+
+        EXPECT_FALSE(screen->bonanzaListView->isHidden());
+        EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+        EXPECT_EQ(layout(*screen), (std::vector<std::string> { "timer", "podium", "titles", "ranked 5" }));
+        auto cell = row<BonanzaLeaderBoardTimerCell>(*screen, 0);
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->totalUser->text(), "250");
+        clock.advance(0.6);
+        EXPECT_EQ(cell->timerValue->text(), "01:59:59");
+        EXPECT_EQ(cell->timerTime->text(), "Hrs  Mns  Sec");
+        host.navigation->popToRootViewController(false);
+    }
 }
 
 TEST_F(BonanzaLeaderboard, APoppedScreenIsReleasedWithItsTimer)

@@ -350,32 +350,41 @@ TEST_F(BonanzaContest, ARefusalWithAMessageShowsTheAlertOverAHiddenTable)
     EXPECT_EQ(host.navigation->topViewController(), screen) << "OK only closes the alert";
 }
 
-// A refusal replaces the contest but leaves the hidden table's rows as they
-// were: a row asked for afterwards reads lists that no longer hold its entry.
-TEST_F(BonanzaContest, RowsTheReplyNoLongerHoldsAreShownEmpty)
+// Each return hides the contest until its reload answers; a reload that
+// failed used to leave the page blank, and a refusal replaced the contest
+// shown, so that the leaderboard was asked for contest 0.
+TEST_F(BonanzaContest, AReloadThatFailsOrIsRefusedLeavesTheContestOnShow)
 {
-    auto screen = shown(contest(R"("prizes":[{"from_rank":1,"to_rank":3,"from_prize":500,"to_prize":100},)"
-                                R"({"from_rank":4,"to_rank":9}],"events":[{"label":"Pay","score":40},{},)"
-                                R"({"label":"Invite","score":60}],"user_data":{"rank":2,"score":9})"));
-    ASSERT_EQ(rowCounts(*screen), (std::vector<int> { 1, 2, 1, 3, 1 }));
-    scriptContest(R"({"success":false,"message":"The contest has ended"})");
-    comeBackTo(screen);
-    auto refusal = alert();
-    ASSERT_TRUE(refusal);
-    ASSERT_TRUE(refusal->tap("OK"));
+    const auto held = contest(R"("id":12,"title":"Monsoon","prizes":[{"from_rank":1,"to_rank":3,"from_prize":500,"to_prize":100}],)"
+                              R"("events":[{"label":"Pay","score":40}],"user_data":{"rank":2,"score":9})");
+    for (const auto& reload : failedReloads("/api/get_bonanza")) {
+        SCOPED_TRACE(reload.what);
+        Ruvo::sharedInstance().initSDK("pt-bonanza-41e2", Ruvo::RUVO_ENVIRONMENT_STAGING);
+        auto screen = shown(held);
+        ASSERT_TRUE(screen);
+        reload.script();
+        comeBackTo(screen);
+        ASSERT_TRUE(settled(*screen));
+        answer(reload);
 
-    auto& table = *screen->bonanzaListView;
-    for (const ui::IndexPath at : { ui::IndexPath { 1, 1 }, ui::IndexPath { 3, 2 } }) {
-        SCOPED_TRACE(testing::Message() << at.section << "," << at.row);
-        auto cell = std::dynamic_pointer_cast<RuvoBonanzaPrizeCell>(screen->cellForRow(table, at));
-        ASSERT_TRUE(cell);
-        EXPECT_EQ(cell->leftPrize->text(), "");
-        EXPECT_EQ(cell->rightPrize->text(), "");
+        for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>> {
+                 screen->bonanzaListView, screen->ruleImg, screen->ruleBtn })
+            EXPECT_FALSE(view->isHidden()) << view->name();
+        EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+        EXPECT_EQ(screen->backBtn->currentTitle(), " Bonanza");
+        EXPECT_EQ(rowCounts(*screen), (std::vector<int> { 1, 1, 1, 1, 1 }));
+        EXPECT_EQ(row<RuvoBonanzaContestCell>(*screen, 0)->bonanzaTitle->text(), "Monsoon");
+        EXPECT_EQ(row<RuvoBonanzaPrizeCell>(*screen, 1)->leftPrize->text(), "1 to 3");
+        EXPECT_EQ(row<RuvoBonanzaPrizeCell>(*screen, 3)->leftPrize->text(), "Pay");
+        auto standing = row<ContestLeaderboardCell>(*screen, 4);
+        ASSERT_TRUE(standing);
+        EXPECT_EQ(standing->rank->text(), "Your Rank #2 ");
+        ASSERT_TRUE(ui::tap(standing->leaderboard));
+        auto leaderboard = top<RuvoBonanzaLeaderBoardVC>();
+        ASSERT_TRUE(leaderboard);
+        EXPECT_EQ(leaderboard->bonanzaId, 12);
+        host.navigation->popToRootViewController(false);
     }
-    auto standing = std::dynamic_pointer_cast<ContestLeaderboardCell>(screen->cellForRow(table, { 4, 0 }));
-    ASSERT_TRUE(standing);
-    EXPECT_TRUE(standing->rank->isHidden());
-    EXPECT_FALSE(standing->message->isHidden());
 }
 
 // A reply that never came, did not decode or was refused without a word used
