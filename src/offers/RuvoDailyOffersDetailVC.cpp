@@ -127,9 +127,16 @@ void RuvoDailyOffersDetailVC::viewDidLoad()
         });
 }
 
+void RuvoDailyOffersDetailVC::viewWillAppear(bool)
+{
+    if (m_countdownWanted)
+        startCountdown();
+}
+
 void RuvoDailyOffersDetailVC::viewDidDisappear(bool)
 {
-    stopCountdown();
+    // Paused, not over: the next appearance starts it again.
+    pauseCountdown();
 }
 
 void RuvoDailyOffersDetailVC::applyAppInfo(RuvoAppInfo reply)
@@ -288,9 +295,7 @@ std::shared_ptr<ui::TableViewCell> RuvoDailyOffersDetailVC::cellForRow(ui::Table
     OfferDetailCard::fill(*cell->offerTitle, *cell->offerDesc, *cell->offerDetail, cell->mainImg, *offer,
         offer->details.value_or(""));
 
-    stopCountdown();
-    timerStart = dispatch::Timer::scheduled(0.6, true,
-        std::static_pointer_cast<RuvoDailyOffersDetailVC>(shared_from_this()), &RuvoDailyOffersDetailVC::getDiff);
+    startCountdown();
 
     const auto buttonText = offer->button_text.value_or("");
     if (buttonText.empty()) {
@@ -360,7 +365,21 @@ void RuvoDailyOffersDetailVC::crossAction()
     backAction();
 }
 
+void RuvoDailyOffersDetailVC::startCountdown()
+{
+    pauseCountdown();
+    m_countdownWanted = true;
+    timerStart = dispatch::Timer::scheduled(0.6, true,
+        std::static_pointer_cast<RuvoDailyOffersDetailVC>(shared_from_this()), &RuvoDailyOffersDetailVC::getDiff);
+}
+
 void RuvoDailyOffersDetailVC::stopCountdown()
+{
+    m_countdownWanted = false;
+    pauseCountdown();
+}
+
+void RuvoDailyOffersDetailVC::pauseCountdown()
 {
     if (timerStart)
         timerStart->invalidate();

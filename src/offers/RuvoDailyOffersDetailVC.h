@@ -91,6 +91,7 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
 
 private:
@@ -99,7 +100,10 @@ private:
     void requestChallengeDetails();
     void handleChallengeDetails(DailyOfferDetailModel reply);
     void handleAcceptTerms(const OfferActionReply& reply);
+    void startCountdown();
+    // At zero: no timer runs until the row is filled again.
     void stopCountdown();
+    void pauseCountdown();
     void hideBottomBar();
     void showOffline();
     // Sizes the terms panel to the terms text.
@@ -108,6 +112,9 @@ private:
     // Several daily offers each ask for their challenge details: only a
     // reply for the last one, the offer shown, decides the row.
     LatestRequest m_latestChallenge;
+    // The row shows a countdown that has not reached zero: it runs again
+    // each time the screen appears.
+    bool m_countdownWanted = false;
     // Holds termLbl: long terms scroll inside the panel.
     std::shared_ptr<ui::ScrollView> m_termScroll;
 };

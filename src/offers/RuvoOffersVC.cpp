@@ -188,9 +188,11 @@ void RuvoOffersVC::handleAppInfoReply(std::optional<RuvoAppInfo> reply)
         return;
     }
     // A reply that failed fills the header but is not the list: the offers
-    // held from an earlier reply stay.
+    // held from an earlier reply stay on show, under its message too.
     if (reply->message) {
         LoaderLabel::stopLoading(*view(), *loaderLbl);
+        if (jsonData)
+            showOffers();
         ScreenAlert::show(*this, *reply->message);
     } else {
         recover();
@@ -226,8 +228,11 @@ void RuvoOffersVC::showOffers()
 
 void RuvoOffersVC::recover()
 {
-    // The offers held from an earlier reply come back, else the empty view.
+    // The offers held from an earlier reply come back with their wallet
+    // strip, which the appearance hid; else the empty view.
     LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+    if (jsonData)
+        rewardView->setHidden(false);
     showOffers();
 }
 

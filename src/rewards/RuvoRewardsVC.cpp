@@ -360,15 +360,22 @@ void RuvoRewardsVC::loadUserOffers()
 
 void RuvoRewardsVC::handleUserOffersReply(std::optional<RuvoRewards> reply)
 {
-    if (!reply)
-        return;
-    jsonData = std::move(reply);
-    // The wallet follows every first page that decodes, whatever its success.
-    loadRewardsWallet();
-    if (jsonData->success)
-        renderRewards();
-    else
+    if (reply) {
+        // The wallet follows every first page that decodes, whatever its success.
+        loadRewardsWallet();
+        if (reply->success) {
+            jsonData = std::move(reply);
+            renderRewards();
+            return;
+        }
         loaderLbl->setHidden(true);
+    }
+    // A page that failed or was refused leaves the held reply on show,
+    // with the share strip and "See Offers" that the appearance hid.
+    if (jsonData) {
+        showShareStrip(*jsonData);
+        showSeeOffers(*jsonData);
+    }
 }
 
 void RuvoRewardsVC::renderRewards()

@@ -108,7 +108,8 @@ public:
     // The room under the wallet strip: 115 with the share strip, 10 without.
     std::shared_ptr<ui::LayoutConstraint> showShareConstraint;
 
-    // The last first-page reply (further pages are not kept) and the last wallet reply.
+    // The last first-page reply that succeeded (further pages are not kept)
+    // and the last wallet reply.
     std::optional<RuvoRewards> jsonData;
     std::optional<RuvoWalletModel> jsonWalletData;
     // The last page the grid holds: 1 whenever a first page's cards replace

@@ -225,6 +225,34 @@ TEST_F(OffersList, ServerMessageShownInTheStandardAlert)
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
     EXPECT_TRUE(shown->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), screen) << "OK only closes the alert";
+    EXPECT_TRUE(screen->offerListView->isHidden()) << "no offers held to show";
+}
+
+// Coming back, a refusal with a message used to leave a blank page under its
+// alert, and after its OK, although the screen held the offers it showed.
+TEST_F(OffersList, ARefusedReloadLeavesTheHeldOffersUnderItsMessage)
+{
+    scriptAppInfo(appInfo(R"({"offer_type_code":"quiz","title":"Held"})", R"("offers_show_currency_list":true)"));
+    scriptWallet(kWallet);
+    auto screen = open();
+    ASSERT_TRUE(bothArrived(*screen));
+
+    scriptAppInfo(R"({"success":false,"message":"Offers are paused","info":{"popup_data":{}}})");
+    comeBack(screen);
+    ASSERT_TRUE(settled(*screen));
+    test::pump();
+    auto shown = alert();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->message(), "Offers are paused");
+    ASSERT_TRUE(shown->tap("OK"));
+    EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+    EXPECT_FALSE(screen->offerListView->isHidden());
+    EXPECT_TRUE(screen->noDataView->isHidden());
+    auto card = std::dynamic_pointer_cast<OffersQuizCell>(row(*screen, 0));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->quizTitle->text(), "Held");
+    EXPECT_FALSE(screen->rewardView->isHidden());
+    EXPECT_EQ(screen->walletData->numberOfItems(0), 3);
 }
 
 // A reply that never came, did not decode or failed without a word used to
@@ -268,11 +296,13 @@ TEST_F(OffersList, FailedReplyLeavesAUsableScreen)
         EXPECT_TRUE(ui::tap(fresh->backBtn));
         EXPECT_EQ(host.navigation->topViewController(), host.root) << "back works";
 
-        // With an earlier reply held, its table comes back.
+        // With an earlier reply held, its table comes back, and so does its
+        // wallet strip, which used to stay hidden.
         Ruvo::sharedInstance().initSDK(kPartnerToken, Ruvo::RUVO_ENVIRONMENT_STAGING);
-        scriptAppInfo(appInfo(R"({"offer_type_code":"quiz"})"));
+        scriptAppInfo(appInfo(R"({"offer_type_code":"quiz"})", R"("offers_show_currency_list":true)"));
+        scriptWallet(kWallet);
         auto held = open();
-        ASSERT_TRUE(settled(*held));
+        ASSERT_TRUE(bothArrived(*held));
         c.script();
         comeBack(held);
         ASSERT_TRUE(settled(*held));
@@ -280,6 +310,8 @@ TEST_F(OffersList, FailedReplyLeavesAUsableScreen)
         EXPECT_FALSE(held->backBtn->isHidden());
         EXPECT_FALSE(held->offerListView->isHidden());
         EXPECT_TRUE(held->noDataView->isHidden());
+        EXPECT_FALSE(held->rewardView->isHidden());
+        EXPECT_EQ(held->walletData->numberOfItems(0), 3);
         host.navigation->popViewController(false);
     }
     Ruvo::sharedInstance().initSDK(kPartnerToken, Ruvo::RUVO_ENVIRONMENT_STAGING);

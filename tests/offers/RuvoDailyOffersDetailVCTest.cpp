@@ -364,6 +364,12 @@ TEST_F(DailyOfferCountdown, CountsDownToTheEndThenHidesTheBarAndStops)
     EXPECT_EQ(screen->listViewConstraint->constant(), 10);
     EXPECT_FALSE(timer->isValid());
     EXPECT_FALSE(screen->timerStart);
+
+    // Over stays over when the user comes back.
+    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    host.navigation->popViewController(false);
+    EXPECT_FALSE(screen->timerStart);
+    EXPECT_TRUE(screen->bottomView->isHidden());
 }
 
 TEST_F(DailyOfferCountdown, TheFirstTickShowsWhatIsLeft)
@@ -415,7 +421,9 @@ TEST_F(DailyOfferCountdown, AnOfferThatNeverEndsKeepsCountingAndItsBar)
     EXPECT_TRUE(screen->timerStart->isValid());
 }
 
-TEST_F(DailyOfferCountdown, OneTimerPerScreenStoppedWhenTheScreenDisappears)
+// The countdown stops while another screen covers this one; coming back it
+// used to stay stopped, the time frozen at the moment the user left.
+TEST_F(DailyOfferCountdown, OneTimerPerScreenPausedWhileTheScreenIsCovered)
 {
     dispatch::VirtualClock clock(end() - std::chrono::hours(1));
     auto screen = openFromList(daily(5, kEnds), 0);
@@ -430,9 +438,12 @@ TEST_F(DailyOfferCountdown, OneTimerPerScreenStoppedWhenTheScreenDisappears)
     host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
     EXPECT_FALSE(second->isValid());
     EXPECT_FALSE(screen->timerStart);
+    clock.advance(60);
     host.navigation->popViewController(false);
-    clock.advance(5);
-    EXPECT_FALSE(screen->timerStart) << "frozen until the row fills again";
+    ASSERT_TRUE(screen->timerStart);
+    EXPECT_TRUE(screen->timerStart->isValid());
+    clock.advance(0.6);
+    EXPECT_EQ(row(*screen)->offerDate->text(), "Ends in: 00d:00h:58m:59s");
 }
 
 TEST_F(DailyOfferDetail, AnIndexWithoutAnOfferLeavesTheRowEmpty)

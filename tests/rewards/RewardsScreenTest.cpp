@@ -215,6 +215,8 @@ TEST_F(RewardsScreen, TheLevelShowsOnlyWhenTheOpenerHandedOne)
     EXPECT_EQ(gold->levelImg->image(), badge);
 }
 
+// The appearance hides the share strip and "See Offers" until the first page
+// shows them: a page that failed or was refused used to leave them hidden.
 TEST_F(RewardsScreen, AFirstPageThatFailsLeavesTheScreenAsItWas)
 {
     scriptFirstPage(rewardsPage(scratchedCards(3), R"("refer_code":"ASHA")"));
@@ -248,6 +250,11 @@ TEST_F(RewardsScreen, AFirstPageThatFailsLeavesTheScreenAsItWas)
         EXPECT_TRUE(screen->noDataView->isHidden());
         EXPECT_TRUE(screen->loaderLbl->isHidden());
         EXPECT_FALSE(alert()) << "the server's message is not shown";
+        EXPECT_FALSE(screen->whiteView->isHidden());
+        EXPECT_EQ(screen->referralCode->text(), "ASHA");
+        EXPECT_EQ(screen->showShareConstraint->constant(), 115);
+        EXPECT_FALSE(screen->seeOffers->isHidden());
+        EXPECT_FALSE(screen->seeOffersBtn->isHidden());
     }
 }
 
