@@ -146,13 +146,18 @@ void RuvoGamesHistoryVC::handleReply(std::optional<RuvoTournamentHistory> reply)
         LoaderLabel::recover(*view(), *loaderLbl, *titleBtn);
         return;
     }
-    jsonData = std::move(reply);
     LoaderLabel::stopLoading(*view(), *loaderLbl);
-    if (!jsonData->success) {
+    if (!reply->success) {
+        // A refusal empties a screen with nothing to show; rows held stay,
+        // with the reply whose template the overlay fills for them.
+        if (holdsRows(liveHistoryList) || holdsRows(completedHistoryList))
+            return;
+        jsonData = std::move(reply);
         historyListView->setHidden(true);
         leaderboardListView->setHidden(true);
         return;
     }
+    jsonData = std::move(reply);
     // An absent or empty list leaves the rows of the last load.
     if (holdsRows(jsonData->live))
         liveHistoryList = jsonData->live;

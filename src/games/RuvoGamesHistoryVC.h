@@ -36,7 +36,8 @@ class RuvoGamesHistoryVC : public ui::ViewController,
 public:
     // Sent as the prize type of the history request.
     std::string prizeType;
-    // The last reply that decoded, whatever its success.
+    // The last reply that decoded, whatever its success; a refusal does not
+    // replace the reply of the rows held.
     std::optional<RuvoTournamentHistory> jsonData;
     // The rows: a successful reply's non-empty list replaces them, any other
     // leaves them as they are.

@@ -71,6 +71,8 @@ void RuvoGamesListVC::viewWillAppear(bool animated)
 {
     ui::ViewController::viewWillAppear(animated);
     m_shown = true;
+    // The cards held count on whatever the reload brings.
+    resumeCountdowns();
     setUpAndLoad();
 }
 
@@ -113,20 +115,23 @@ void RuvoGamesListVC::loadTournaments()
 
 void RuvoGamesListVC::handleReply(std::optional<RuvoTournament> reply)
 {
-    // No reply, or one that did not decode (its console line said why): the cards stay.
+    // No reply, or one that did not decode (its console line said why): the
+    // cards stay, and count on after a countdown's zero stopped them.
     if (!reply) {
         LoaderLabel::recover(*view(), *loaderLbl, *gamesPageTitle);
+        resumeCountdowns();
         return;
     }
     jsonData = std::move(reply);
     if (!jsonData->success) {
-        if (!jsonData->message) {
+        if (jsonData->message) {
+            ScreenAlert::show(*this, *jsonData->message);
+            LoaderLabel::stopLoading(*view(), *loaderLbl);
+            gameListView->setHidden(false);
+        } else {
             LoaderLabel::recover(*view(), *loaderLbl, *gamesPageTitle);
-            return;
         }
-        ScreenAlert::show(*this, *jsonData->message);
-        LoaderLabel::stopLoading(*view(), *loaderLbl);
-        gameListView->setHidden(false);
+        resumeCountdowns();
         return;
     }
     // The new cards bring their own countdowns.
@@ -199,6 +204,11 @@ void RuvoGamesListVC::getDiff(dispatch::Timer&, std::size_t section)
     const auto step = m_countdown.tick(card.get(), tournament.id.value_or(0), tournament.is_live.value_or(false),
         tournament.starts_at.value_or(""), tournament.ends_at.value_or(""));
     QuizCardCountdown::apply(step, timerStart, section, [this] { setUpAndLoad(); });
+}
+
+void RuvoGamesListVC::resumeCountdowns()
+{
+    QuizCardCountdown::resume(timerStart, *gameListView, m_shown, self());
 }
 
 void RuvoGamesListVC::didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath)

@@ -51,7 +51,8 @@ public:
     // The tournaments of the last successful reply; tournament i is section i.
     std::vector<RuvoTournamentData> gamesList;
     // The cards' countdowns, at most one per section, running only while the
-    // list is shown.
+    // list is shown: they start again at every appearance and after a reload
+    // that brought no cards.
     QuizCardCountdown::Timers timerStart;
     // The plain text of the offer that opened the list, shown behind two blanks.
     std::string offersTitle;
@@ -88,6 +89,8 @@ private:
     // GET v1/fetch_tournaments; a reply older than one shown is dropped.
     void loadTournaments();
     void openTournament(std::size_t index);
+    // The cards in view count again from the tournaments held.
+    void resumeCountdowns();
 
     QuizCardCountdown m_countdown;
     LatestRequest m_loads;

@@ -60,6 +60,8 @@ void RuvoQuizListViewController::loadView()
 void RuvoQuizListViewController::viewWillAppear(bool)
 {
     m_shown = true;
+    // The cards held count on whatever the reload brings.
+    resumeCountdowns();
     setUpAndLoad();
 }
 
@@ -104,9 +106,11 @@ void RuvoQuizListViewController::loadQuizList()
 
 void RuvoQuizListViewController::handleQuizListReply(const std::optional<QuizListReply>& reply)
 {
-    // No reply, or one that did not decode (its console line said why): the cards stay.
+    // No reply, or one that did not decode (its console line said why): the
+    // cards stay, and count on after a countdown's zero stopped them.
     if (!reply) {
         LoaderLabel::recover(*view(), *loaderLbl, *m_backBtn);
+        resumeCountdowns();
         return;
     }
     if (!reply->success || !reply->games) {
@@ -114,6 +118,7 @@ void RuvoQuizListViewController::handleQuizListReply(const std::optional<QuizLis
             showQuizListAlert(*reply->message);
         else
             LoaderLabel::stopLoading(*view(), *loaderLbl);
+        resumeCountdowns();
         return;
     }
     // The new cards bring their own countdowns.
@@ -192,6 +197,12 @@ void RuvoQuizListViewController::getDiff(dispatch::Timer&, std::size_t section)
         quizListView->cellForRow({ static_cast<int>(section), 0 }));
     const auto step = m_countdown.tick(card.get(), quiz.id, quiz.isLive, quiz.startsAt, quiz.endsAt);
     QuizCardCountdown::apply(step, timerStart, section, [this] { setUpAndLoad(); });
+}
+
+void RuvoQuizListViewController::resumeCountdowns()
+{
+    QuizCardCountdown::resume(timerStart, *quizListView, m_shown,
+        std::static_pointer_cast<RuvoQuizListViewController>(shared_from_this()));
 }
 
 void RuvoQuizListViewController::stopTimers()

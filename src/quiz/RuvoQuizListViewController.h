@@ -41,7 +41,8 @@ public:
     // The quizzes of the last reply that had them; quiz i is section i.
     std::vector<RuvoQuizListDataModel> quizList;
     // The cards' countdowns, at most one per section, running only while
-    // the list is shown.
+    // the list is shown: they start again at every appearance and after a
+    // reload that brought no cards.
     QuizCardCountdown::Timers timerStart;
 
     // Opens the quiz of the card whose play button was tapped (its tag).
@@ -76,6 +77,8 @@ private:
     void showQuizListAlert(const std::string& message);
     void openQuiz(std::size_t index);
     void stopTimers();
+    // The cards in view count again from the quizzes held.
+    void resumeCountdowns();
 
     std::shared_ptr<ui::Button> m_backBtn;
     QuizCardCountdown m_countdown;

@@ -176,9 +176,21 @@ void RuvoQuizViewController::handleQuizGame(QuizHomeReplies::GameOutcome outcome
         applyGame(std::move(*game));
     } else if (const auto* message = std::get_if<QuizHomeReplies::Message>(&outcome)) {
         showQuizAlert(message->text);
+        showHeldGame();
     } else {
         LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+        showHeldGame();
     }
+}
+
+void RuvoQuizViewController::showHeldGame()
+{
+    // A repeated set-up hid them for a quiz that did not come: the quiz held
+    // stays on show.
+    if (!m_gameShown)
+        return;
+    quizView->setHidden(false);
+    shareBtn->setHidden(shareMessage.empty());
 }
 
 void RuvoQuizViewController::applyGame(QuizGame game)
@@ -258,6 +270,7 @@ void RuvoQuizViewController::applyGame(QuizGame game)
 
 void RuvoQuizViewController::showGame(bool isLive, bool hasPlayed)
 {
+    m_gameShown = true;
     bgImgHeight->setConstant(showTheme == "default" ? 170 : 420);
     shareBtn->setHidden(shareMessage.empty());
     if (isLive && !hasPlayed)

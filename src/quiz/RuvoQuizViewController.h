@@ -89,7 +89,8 @@ public:
     std::shared_ptr<dispatch::Timer> timer;
     static constexpr double cellSpacingHeight = 10;
 
-    // Hides the table until the quiz is loaded again, shows the "Prize" tab,
+    // Hides the table until the quiz is loaded again (a load that brings no
+    // quiz shows the one held again), shows the "Prize" tab,
     // paints the header and loads the quiz (offline: the offline alert).
     void setUpScreen();
 
@@ -136,6 +137,9 @@ private:
     void applyGame(QuizGame game);
     // The rest of an applied reply, once both pictures have been fetched.
     void showGame(bool isLive, bool hasPlayed);
+    // After a load that brought no quiz: the table and share button of the
+    // last quiz shown, if any.
+    void showHeldGame();
     void handleLeaderboard(QuizHomeReplies::LeaderboardOutcome outcome);
     void handleNotify(QuizHomeReplies::NotifyOutcome outcome);
     void showQuizAlert(const std::string& message);
@@ -168,6 +172,8 @@ private:
     bool m_shown = false;
     // The countdown should run whenever the screen is shown.
     bool m_countdownWanted = false;
+    // A quiz reply has been shown.
+    bool m_gameShown = false;
     LatestRequest m_gameRequest;
     LatestRequest m_leaderboardRequest;
     // Begun anew by each applied quiz reply, so that the pictures of a reply

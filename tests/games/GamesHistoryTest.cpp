@@ -404,6 +404,25 @@ TEST_F(GamesHistory, ARefusalEmptiesTheScreenUntilASuccess)
     EXPECT_TRUE(overlayRow(*screen, 2, 3));
 }
 
+// A refusal on coming back used to hide both lists, and to replace the reply
+// whose template the overlay fills, although the rows were still held.
+TEST_F(GamesHistory, ARefusalOnComingBackKeepsTheRowsAndTheReplyShown)
+{
+    auto screen = showing(history(kTwoLive, R"([{"title":"Done"}])", kShareTemplate));
+    for (const char* refusal : { R"({"success":false})", R"({"success":false,"message":"Try later","share_text":"Other"})" }) {
+        SCOPED_TRACE(refusal);
+        scriptHistory(refusal);
+        comeBack(screen);
+        ASSERT_TRUE(settled(*screen));
+        EXPECT_FALSE(screen->historyListView->isHidden());
+        EXPECT_FALSE(screen->leaderboardListView->isHidden());
+        EXPECT_EQ(rowsPerSection(*screen->historyListView), (std::vector<int> { 1, 2, 1, 1 }));
+        ASSERT_TRUE(tapRank(*screen, 1, 1));
+        EXPECT_EQ(screen->shareTextMessage, "I ranked #2 with 340 points and won 50 Coins!");
+        EXPECT_TRUE(overlayRow(*screen, 2, 3));
+    }
+}
+
 TEST_F(GamesHistory, OfflineTheAlertLeavesTheScreen)
 {
     net::NetworkReachability::setOverride(net::NetworkReachability::Flags { true, 0 });

@@ -1,5 +1,6 @@
 #include "GamesHistoryFixture.h"
 
+#include "support/CountdownCardList.h"
 #include "support/RowsShown.h"
 #include "support/WindowFaults.h"
 
@@ -123,6 +124,19 @@ protected:
     std::shared_ptr<ui::ViewController> top() const { return host.navigation->topViewController(); }
 
     bool lastPushAnimated() const { return host.lastPushAnimated(); }
+
+    // The list as the shared checks of its countdowns drive it.
+    test::CountdownCardList countdownCards()
+    {
+        return test::CountdownCardList(sandbox(), host, clock, kListPath, "gameListView",
+            [](const std::vector<test::CountdownCardList::Card>& cards) {
+                std::vector<Json> tournaments;
+                for (const auto& c : cards)
+                    tournaments.push_back(tournament(c.id, c.live, c.toSeconds));
+                return listReply(tournaments);
+            },
+            [this] { return std::shared_ptr<ui::ViewController>(openList()); });
+    }
 
     void advanceTo(double seconds) { clock.advance(seconds - dispatch::toSeconds(clock.now() - clock.defaultStart())); }
 
@@ -372,6 +386,16 @@ TEST_F(GamesList, AListThatIsNotShownCountsNothing)
     ASSERT_TRUE(test::pumpUntil([&] { return list->loaderLbl->isHidden(); }));
     ASSERT_TRUE(card(*list, 0));
     EXPECT_EQ(runningTimers(*list), 1u);
+}
+
+TEST_F(GamesList, ComingBackTheCardsCountAgainWhateverTheReloadBrings)
+{
+    countdownCards().expectCountingOnComingBack();
+}
+
+TEST_F(GamesList, AZeroWhoseReloadBringsNoCardsLetsTheOtherCardsCountOn)
+{
+    countdownCards().expectCountingOnAfterAZero();
 }
 
 TEST_F(GamesList, ACardAndItsPlayButtonOpenTheTournamentAsSent)

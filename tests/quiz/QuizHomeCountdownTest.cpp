@@ -3,6 +3,7 @@
 #include "platform/dispatch/Timer.h"
 #include "platform/dispatch/VirtualClock.h"
 #include "platform/text/DateFormatter.h"
+#include "platform/ui/AlertController.h"
 #include "quiz/RuvoQuizBannerCell.h"
 #include "quiz/RuvoQuizPrizeCell.h"
 #include "support/RowsShown.h"
@@ -93,6 +94,51 @@ TEST_F(QuizHomeCountdownTest, AQuizAboutToStartLoadsAgain)
     ASSERT_TRUE(loaded(*screen));
     EXPECT_EQ(requestCount(kGamePath), 2u);
     EXPECT_EQ(screen->quizTitle, "Ends in");
+}
+
+// The start loads the quiz again behind a hidden table; a load that brings
+// no quiz used to leave the table and the share button hidden for good.
+TEST_F(QuizHomeCountdownTest, AStartWhoseReloadBringsNoQuizShowsTheHeldOneAgain)
+{
+    const struct {
+        const char* what;
+        std::string body; // empty: the connection is refused
+    } cases[] = {
+        { "refused", R"({"success": false})" },
+        { "refused with a message", R"({"success": false, "message": "Starting soon"})" },
+        { "no reply", "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double at = dispatch::toSeconds(clock.now() - clock.defaultStart());
+        auto held = counting(at + 3.0, false);
+        held["share_message"] = "Join me";
+        auto screen = openOn(held);
+        ASSERT_TRUE(screen);
+        const auto sandboxAddress = Ruvo::MAIN_URL.get();
+        if (c.body.empty())
+            Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/");
+        else
+            sandbox().script("GET", kGamePath, { 200, c.body });
+        advanceTo(at + 2.4);
+        ASSERT_TRUE(loaded(*screen));
+        Ruvo::MAIN_URL.set(sandboxAddress);
+        if (auto shown = std::dynamic_pointer_cast<ui::AlertController>(host.navigation->presentedViewController()))
+            shown->tap("OK");
+
+        for (const char* when : { "on screen", "coming back" }) {
+            SCOPED_TRACE(when);
+            EXPECT_FALSE(screen->quizView->isHidden());
+            EXPECT_TRUE(cell<RuvoQuizPrizeCell>(*screen, 0)) << "the held quiz's rows";
+            EXPECT_FALSE(screen->shareBtn->isHidden());
+            EXPECT_EQ(screen->playQuizBtn->title(ui::ControlState::Normal), "PLAY QUIZ NOW");
+            EXPECT_FALSE(screen->playQuizBtn->isEnabled());
+            host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+            host.navigation->popViewController(false);
+            settle();
+        }
+        host.navigation->popToRootViewController(false);
+    }
 }
 
 TEST_F(QuizHomeCountdownTest, APassedTargetShowsZeroAndStops)

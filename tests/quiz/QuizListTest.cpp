@@ -10,6 +10,7 @@
 #include "platform/ui/ImageView.h"
 #include "quiz/RuvoQuizHistoryViewController.h"
 #include "quiz/RuvoQuizListViewController.h"
+#include "support/CountdownCardList.h"
 #include "support/RowsShown.h"
 
 using namespace ruvo;
@@ -78,6 +79,19 @@ protected:
         host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
         host.navigation->popViewController(false);
         EXPECT_TRUE(test::pumpUntil([&] { return list.loaderLbl->isHidden(); }));
+    }
+
+    // The list as the shared checks of its countdowns drive it.
+    test::CountdownCardList countdownCards()
+    {
+        return test::CountdownCardList(sandbox(), host, clock, kListPath, "quizListView",
+            [](const std::vector<test::CountdownCardList::Card>& cards) {
+                Json games = Json::array();
+                for (const auto& c : cards)
+                    games.push_back(quiz(c.id, c.live, c.toSeconds));
+                return Json { { "success", true }, { "games", games } }.dump();
+            },
+            [this] { return std::shared_ptr<ui::ViewController>(openList()); });
     }
 
     void advanceTo(double seconds) { clock.advance(seconds - dispatch::toSeconds(clock.now() - clock.defaultStart())); }
@@ -215,6 +229,16 @@ TEST_F(QuizListTest, APassedTargetTheServerKeepsSendingReloadsOnlyOnce)
     advanceTo(10);
     settle();
     EXPECT_EQ(requestCount(kListPath), 2u);
+}
+
+TEST_F(QuizListTest, ComingBackTheCardsCountAgainWhateverTheReloadBrings)
+{
+    countdownCards().expectCountingOnComingBack();
+}
+
+TEST_F(QuizListTest, AZeroWhoseReloadBringsNoCardsLetsTheOtherCardsCountOn)
+{
+    countdownCards().expectCountingOnAfterAZero();
 }
 
 TEST_F(QuizListTest, OfflineAtTheReloadTheAlertsOKLeaves)

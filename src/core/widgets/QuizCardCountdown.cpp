@@ -3,6 +3,7 @@
 #include "core/Countdown.h"
 #include "core/RuvoUtility.h"
 #include "core/widgets/RuvoQuizListTableViewCell.h"
+#include "platform/ui/TableView.h"
 
 namespace ruvo {
 
@@ -22,6 +23,16 @@ QuizCardCountdown::Step QuizCardCountdown::tick(RuvoQuizListTableViewCell* card,
         return Step::Reload;
     card->showTime(text);
     return Step::Stop;
+}
+
+std::set<std::size_t> QuizCardCountdown::sectionsInView(const ui::TableView& list)
+{
+    std::set<std::size_t> sections;
+    for (const auto& row : list.indexPathsForVisibleRows()) {
+        if (row.section >= 0)
+            sections.insert(static_cast<std::size_t>(row.section));
+    }
+    return sections;
 }
 
 void QuizCardCountdown::stop(Timers& timers, std::size_t section)

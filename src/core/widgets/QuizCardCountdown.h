@@ -11,6 +11,10 @@
 #include <string>
 #include <utility>
 
+namespace ruvo::ui {
+class TableView;
+}
+
 namespace ruvo {
 
 class RuvoQuizListTableViewCell;
@@ -39,7 +43,7 @@ public:
     // A card configured for `section`: its countdown starts over, sending
     // `getDiff(timer, section)` to the screen every 0.6 s while the screen
     // lives. A list that is not shown counts nothing: its next appearance
-    // reloads and starts them.
+    // starts them again (resume).
     template <class Screen>
     static void restart(Timers& timers, std::size_t section, bool shown, const std::shared_ptr<Screen>& screen)
     {
@@ -53,6 +57,16 @@ public:
             else
                 timer.invalidate();
         });
+    }
+
+    // The cards in view of `list` count again from what the list holds: at
+    // every appearance, and after a reload that brought no new cards, which
+    // would otherwise leave them standing still.
+    template <class Screen>
+    static void resume(Timers& timers, const ui::TableView& list, bool shown, const std::shared_ptr<Screen>& screen)
+    {
+        for (const auto section : sectionsInView(list))
+            restart(timers, section, shown, screen);
     }
 
     static void stop(Timers& timers, std::size_t section);
@@ -70,6 +84,8 @@ public:
 
 private:
     static constexpr double kInterval = 0.6;
+
+    static std::set<std::size_t> sectionsInView(const ui::TableView& list);
 
     std::set<std::pair<std::int64_t, std::string>> m_reloaded;
 };
