@@ -248,8 +248,10 @@ bool RuvoGameDetailVC::accepted(const std::optional<RuvoTournament>& reply)
 {
     if (reply && reply->success)
         return true;
+    // A tournament on show stays on show under the message; with none, the
+    // list has nothing to show.
     if (reply && reply->message)
-        showAlert(*reply->message, [] { }, true);
+        showAlert(*reply->message, [] { }, !tournament());
     else
         LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
     return false;
@@ -257,7 +259,9 @@ bool RuvoGameDetailVC::accepted(const std::optional<RuvoTournament>& reply)
 
 void RuvoGameDetailVC::handleWebReply(std::optional<RuvoTournament> reply)
 {
-    if (reply)
+    // A refusal is the record only while none with a tournament is held: the
+    // one on show keeps its rows, its share text and its countdown's end.
+    if (reply && (reply->success || !tournament()))
         jsonData = reply;
     if (!accepted(reply))
         return;

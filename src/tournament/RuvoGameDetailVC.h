@@ -52,8 +52,8 @@ public:
     std::int64_t gameId = 0;
     // The tournament to show, sent as tr_id; 0 when the facade opened the screen.
     std::int64_t tournamentId = 0;
-    // The record on screen: the last web reply that decoded, refused or not,
-    // or a live reply that took its place.
+    // The record on screen: the last web reply that decoded (a refusal only
+    // while no tournament is held), or a live reply that took its place.
     std::optional<RuvoTournament> jsonData;
     // The last live reply that decoded.
     std::optional<RuvoTournament> jsonDataLiveTournament;

@@ -198,37 +198,57 @@ TEST_F(GameDetail, AnAcceptedReplyShowsTheChancesTheLeaderboardAndTheShareText)
     EXPECT_FALSE(screen->leaderboardList);
 }
 
-TEST_F(GameDetail, ARefusalShowsItsMessageAndAnythingElseGivesTheScreenBack)
+TEST_F(GameDetail, ARefusalShowsItsMessageOverTheTournamentHeldAndAnythingElseGivesTheScreenBack)
 {
+    // Refused at the first load, with nothing to show: stored, shown, the list hidden.
+    {
+        auto first = openLoaded(R"({"success":false,"message":"Tournament closed"})");
+        ASSERT_TRUE(first->jsonData);
+        EXPECT_FALSE(first->jsonData->success);
+        auto refusal = alert();
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->title(), "Alert");
+        EXPECT_EQ(refusal->message(), "Tournament closed");
+        EXPECT_EQ(refusal->actionTitles(), std::vector<std::string> { "OK" });
+        EXPECT_TRUE(first->loaderLbl->isHidden());
+        EXPECT_TRUE(first->tournamentDetailViewList->isHidden());
+        refusal->tap("OK");
+        host.navigation->popToRootViewController(false);
+    }
+
+    dispatch::VirtualClock clock(at(kEndsAt) - dispatch::seconds(60));
     const std::string accepted = reply(liveTournament(), R"("share_text":"Rank {rank}")");
     auto screen = openLoaded(accepted);
     const auto held = screen->jsonData;
     const auto heldList = screen->leaderboardList;
     ASSERT_EQ(screen->shareTextMessage, "Rank 12");
+    clock.advance(0.6);
+    ASSERT_EQ(screen->gameEndsIn->text(), "00h:00m:59s");
 
-    // Refused with a message: stored, shown, the list hidden.
+    // Refused on coming back: the message over the tournament held, which
+    // stays the record, its list on show and its countdown running.
     scriptWeb(R"({"success":false,"message":"Tournament closed"})");
     comeBackTo(screen);
     quiet();
-    ASSERT_TRUE(screen->jsonData);
-    EXPECT_FALSE(screen->jsonData->success);
+    EXPECT_EQ(screen->jsonData, held);
     auto refusal = alert();
     ASSERT_TRUE(refusal);
-    EXPECT_EQ(refusal->title(), "Alert");
     EXPECT_EQ(refusal->message(), "Tournament closed");
-    EXPECT_EQ(refusal->actionTitles(), std::vector<std::string> { "OK" });
     EXPECT_TRUE(screen->loaderLbl->isHidden());
-    EXPECT_TRUE(screen->tournamentDetailViewList->isHidden());
+    EXPECT_FALSE(screen->tournamentDetailViewList->isHidden());
     EXPECT_EQ(screen->shareTextMessage, "Rank 12");
     EXPECT_EQ(screen->leaderboardList, heldList);
+    clock.advance(1.2);
+    EXPECT_EQ(screen->gameEndsIn->text(), "00h:00m:58s");
     refusal->tap("OK");
 
-    // Refused without a message: stored, the loader gone, nothing shown.
+    // Refused without a message: the loader gone, nothing shown, the record held.
     scriptWeb(R"({"success":false})");
     comeBackTo(screen);
     quiet();
-    EXPECT_EQ(screen->jsonData, (RuvoTournament { .success = false }));
+    EXPECT_EQ(screen->jsonData, held);
     EXPECT_TRUE(screen->loaderLbl->isHidden());
+    EXPECT_FALSE(screen->tournamentDetailViewList->isHidden());
     EXPECT_FALSE(alert());
 
     // Nothing that decodes: the record stays, the loader goes.
@@ -271,7 +291,7 @@ TEST_F(GameDetail, ALiveRefusalShowsItsOwnMessageOnceAtATime)
     auto refusal = alert();
     ASSERT_TRUE(refusal);
     EXPECT_EQ(refusal->message(), "Refreshing paused");
-    EXPECT_TRUE(screen->tournamentDetailViewList->isHidden());
+    EXPECT_FALSE(screen->tournamentDetailViewList->isHidden()) << "the tournament held stays on show";
     EXPECT_TRUE(screen->jsonData->success) << "a live refusal is not the record on screen";
 
     clock.advance(10);
