@@ -177,13 +177,14 @@ void WalletTransactionVC::loadTransactions()
 
 void WalletTransactionVC::handleTransactionsReply(std::optional<WalletTransactionModel> reply)
 {
-    // Whatever came, the loader goes and the list shows what it holds.
-    if (reply) {
+    // Whatever came, the loader goes and the list shows what it holds. Only
+    // logs the table is reloaded with replace the held ones: rows built as
+    // the list scrolls read them.
+    if (reply && reply->success) {
         jsonTransactionData = std::move(reply);
-        if (jsonTransactionData->success)
-            transactionsListView->reloadData();
-        else if (jsonTransactionData->message)
-            ScreenAlert::show(*this, *jsonTransactionData->message);
+        transactionsListView->reloadData();
+    } else if (reply && reply->message) {
+        ScreenAlert::show(*this, *reply->message);
     }
     loaderLbl->setHidden(true);
     transactionsListView->setHidden(false);

@@ -42,6 +42,7 @@ public:
 
     // The whole wallet reply, with getindex its shown wallet_data entry.
     std::optional<RuvoWalletModel> jsonData;
+    // The last logs shown; a refused reply leaves them.
     std::optional<WalletTransactionModel> jsonTransactionData;
     std::int64_t getindex = 0;
     // The currency label sent as prize_type; with a wallet reply held, the

@@ -348,6 +348,58 @@ TEST_F(TransactionsScreen, ALaterRequestThatFailsLeavesTheEarlierLogsOfTheSameCu
     }
 }
 
+// A refused reload used to replace the held logs without reloading the
+// table: the rows built as the list scrolled showed another reply's amounts
+// (or a reused row's), under the count of the logs before.
+TEST_F(TransactionsScreen, ARefusedReloadLeavesTheHeldLogsOnEveryRow)
+{
+    const auto numbered = [](int first, int count) {
+        std::string entries;
+        for (int value = first; value < first + count; ++value)
+            entries += (entries.empty() ? "" : ",") + (R"({"is_earned":"true","value":)" + std::to_string(value) + "}");
+        return entries;
+    };
+    struct Case {
+        const char* what;
+        std::string refusal;
+        const char* alert;
+    };
+    const Case cases[] = {
+        { "with a message and logs of its own",
+            R"({"success":false,"is_redeemable":false,"message":"Not now","all_logs":[)" + numbered(100, 40) + "]}",
+            "Not now" },
+        { "without a message, with logs", R"({"success":false,"is_redeemable":false,"all_logs":[)" + numbered(100, 5) + "]}",
+            nullptr },
+        { "with a message, no logs", R"({"success":false,"is_redeemable":false,"message":"Not now"})", "Not now" },
+    };
+    constexpr int kHeld = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearRequests();
+        const std::string logsOf = "/api/web_cash_transactions?page=1&prize_type=Cash";
+        sandbox().scriptSequence("GET", logsOf, { { 200, logs(numbered(1, kHeld)) }, { 200, c.refusal } });
+        auto screen = openFromCard(wallet(kCashWallet), 0);
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == kHeld; }));
+        comeBack(screen);
+        ASSERT_TRUE(test::pumpUntil([] { return requestsTo("/api/web_cash_transactions") == 2; }));
+        test::settleRequests();
+        auto shown = alert();
+        EXPECT_EQ(shown ? shown->message() : "", c.alert ? c.alert : "");
+        if (shown)
+            shown->tap("OK");
+
+        auto& table = *screen->transactionsListView;
+        EXPECT_EQ(table.numberOfRows(0), kHeld);
+        for (const int index : { 25, kHeld - 1, 0 }) {
+            table.scrollToRow({ 0, index }, ui::TableView::ScrollPosition::Middle, false);
+            auto cell = row(*screen, index);
+            ASSERT_TRUE(cell) << index;
+            EXPECT_EQ(cell->points->text(), "+ \u20B9" + std::to_string(index + 1)) << "row " << index;
+        }
+        host.navigation->popToViewController(host.root, false);
+    }
+}
+
 TEST_F(TransactionsScreen, ARefreshedWalletWithoutAnIconTakesTheOldOneAway)
 {
     scriptLogs(logs(""));
