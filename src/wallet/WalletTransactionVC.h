@@ -68,11 +68,14 @@ private:
     void fetchWallet();
     void handleWalletReply(std::optional<RuvoWalletModel> reply);
     void loadTransactions();
-    void handleTransactionsReply(std::optional<WalletTransactionModel> reply);
+    // `currency`: the label the logs were asked for.
+    void handleTransactionsReply(std::optional<WalletTransactionModel> reply, const std::string& currency);
     void fillHeader();
     std::shared_ptr<WalletTransactionVC> self();
 
     LatestRequest m_logsRequest;
+    // The currency of jsonTransactionData's logs, in which the rows write their amounts.
+    std::string m_logsCurrency;
 };
 
 } // namespace ruvo
