@@ -1,6 +1,7 @@
 #include "navigation/RuvoVoucherLink.h"
 
 #include "core/RuvoUtility.h"
+#include "core/widgets/HeaderBar.h"
 #include "platform/device/Device.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/NavigationController.h"
@@ -13,14 +14,15 @@ namespace ruvo {
 void RuvoVoucherLink::loadView()
 {
     LegacyWebScreen::loadView();
-    constexpr double kHeaderHeight = 56;
-    const double top = device::Device::current().facts().statusBarHeight;
+    // The web pages' back: "Back" in the bar's corner, under the status bar.
+    const auto bar = HeaderBar::offerDetailBar();
+    const double webTop = device::Device::current().facts().statusBarHeight + bar.height;
     const auto bounds = view()->bounds();
-    customView = view()->add("customView", { 0, top, bounds.size.width, kHeaderHeight });
-    backBtn = customView->add<ui::Button>("backBtn", { 8, 6, 44, 44 });
+    customView = view()->add("customView", { 0, 0, bounds.size.width, webTop });
+    backBtn = HeaderBar::addBack(*customView, bar);
+    HeaderBar::layOut(*customView, bar, *backBtn, nullptr);
     backBtn->addTarget(std::static_pointer_cast<RuvoVoucherLink>(shared_from_this()), &RuvoVoucherLink::backAction,
         ui::ControlEvent::TouchUpInside);
-    const double webTop = top + kHeaderHeight;
     webView->setFrame({ 0, webTop, bounds.size.width, bounds.size.height - webTop });
 }
 

@@ -20,6 +20,7 @@
 #include "wallet/GiftCardConditionCell.h"
 #include "wallet/GiftCardDetailCell.h"
 #include "wallet/GiftCardPopup.h"
+#include "wallet/GiftCardPurchase.h"
 #include "wallet/GiftCardTexts.h"
 
 #include <ruvo/Reachability.h>
@@ -126,7 +127,8 @@ void GiftCardDetailVC::setTermsOpen(bool open)
 void GiftCardDetailVC::buyAction()
 {
     // The pop-up closes first, whatever follows; the fields keep their texts.
-    popup.setShown(false);
+    // Opened again while this purchase runs, it sends the next one.
+    popup.close();
     if (!Reachability::isConnectedToNetwork()) {
         OfflineAlert::present(shared_from_this());
         return;
@@ -138,8 +140,8 @@ void GiftCardDetailVC::buyAction()
         ScreenAlert::show(*this, "This gift card is not available");
         return;
     }
-    m_purchase.send(popup.nameFld->text(), popup.emailFld->text(), *card->sku, *card->value,
-        [weak = std::weak_ptr(self())](std::optional<GiftCardPurchase::Reply> reply) {
+    popup.sendPurchase(*card->sku, *card->value,
+        [weak = std::weak_ptr(self())](std::optional<GiftCardPurchase::Reply> reply, bool) {
             auto screen = weak.lock();
             // Success or not, the server's message is all this screen shows.
             if (screen && reply && reply->message)
@@ -149,7 +151,7 @@ void GiftCardDetailVC::buyAction()
 
 void GiftCardDetailVC::hideGiftCardView()
 {
-    popup.setShown(false);
+    popup.close();
 }
 
 void GiftCardDetailVC::backAction()

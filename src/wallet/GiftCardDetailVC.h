@@ -5,7 +5,6 @@
 #include "platform/ui/ViewController.h"
 #include "wallet/GiftCardModel.h"
 #include "wallet/GiftCardPopup.h"
-#include "wallet/GiftCardPurchase.h"
 
 #include <cstdint>
 #include <memory>
@@ -72,8 +71,6 @@ private:
     std::shared_ptr<ui::TableViewCell> termsRow(ui::TableView& tableView, ui::IndexPath indexPath);
     void setTermsOpen(bool open);
     std::shared_ptr<GiftCardDetailVC> self();
-
-    GiftCardPurchase m_purchase;
 };
 
 } // namespace ruvo

@@ -80,13 +80,32 @@ bool GiftCardPopup::open(ui::ViewController& screen, const GiftCardData* card, s
         return false;
     }
     setShown(true);
+    m_forms->shown = ++m_forms->opened;
+    m_forms->purchase = GiftCardPurchase();
     return true;
+}
+
+void GiftCardPopup::close() const
+{
+    setShown(false);
+    m_forms->shown = 0;
 }
 
 void GiftCardPopup::setShown(bool shown) const
 {
     transparent->setHidden(!shown);
     buyGiftCard->setHidden(!shown);
+}
+
+bool GiftCardPopup::sendPurchase(const std::string& sku, const std::string& price,
+    std::function<void(std::optional<GiftCardPurchase::Reply> reply, bool formShown)> done) const
+{
+    return m_forms->purchase.send(nameFld->text(), emailFld->text(), sku, price,
+        [weakForms = std::weak_ptr(m_forms), form = m_forms->opened, done = std::move(done)](
+            std::optional<GiftCardPurchase::Reply> reply) {
+            const auto forms = weakForms.lock();
+            done(std::move(reply), forms && forms->shown != 0 && forms->shown == form);
+        });
 }
 
 void GiftCardPopup::fill(const GiftCardData& card) const

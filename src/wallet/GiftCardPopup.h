@@ -2,9 +2,13 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/TapGestureRecognizer.h"
+#include "wallet/GiftCardPurchase.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 namespace ruvo::ui {
 class Label;
@@ -20,7 +24,7 @@ struct GiftCardData;
 // The purchase pop-up of the gift-card list and detail: a dimming view over
 // the whole screen and a panel with the card's name, value and price, the
 // recipient's name and e-mail, and the buy button. The screens keep its
-// outlets in one of these.
+// outlets in one of these, and it keeps the purchase of each form it shows.
 struct GiftCardPopup {
     std::shared_ptr<ui::View> transparent;
     std::shared_ptr<ui::View> buyGiftCard;
@@ -49,17 +53,38 @@ struct GiftCardPopup {
 
     // Shown for a card the balance pays for (a price equal to it included);
     // for one it does not, the screen's "Not enough balance" alert instead.
-    // False when it stays closed, also for no card.
+    // False when it stays closed, also for no card. Each opening is a
+    // purchase form of its own.
     bool open(ui::ViewController& screen, const GiftCardData* card, std::int64_t balance) const;
-    // The dimming view and the panel shown or hidden together.
-    void setShown(bool shown) const;
+    // The dimming view and the panel hidden; no form is shown.
+    void close() const;
     // The card's name, value and price, the panel laid out again for them.
     void fill(const GiftCardData& card) const;
     // The panel as tall as its texts, centred on the screen.
     void layout() const;
 
+    // Buys the card for the recipient in the fields, from the form opened
+    // last, unless that form's purchase runs (false, nothing sent): a
+    // purchase sent from an earlier form does not hold the buy back. `done`
+    // runs as GiftCardPurchase's, told whether the form it was sent from is
+    // still shown; it should hold its screen weakly.
+    bool sendPurchase(const std::string& sku, const std::string& price,
+        std::function<void(std::optional<GiftCardPurchase::Reply> reply, bool formShown)> done) const;
+
 private:
+    struct Forms {
+        // Numbered from 1 as the pop-up opens; shown is 0 while it is closed.
+        std::uint64_t opened = 0;
+        std::uint64_t shown = 0;
+        // The purchase of the form opened last.
+        GiftCardPurchase purchase;
+    };
+
     void prepare(const std::shared_ptr<ui::TapGestureRecognizer>& dimmingTap) const;
+    void setShown(bool shown) const;
+
+    // Shared by the copies of the pop-up, and held weakly by its purchases.
+    std::shared_ptr<Forms> m_forms = std::make_shared<Forms>();
 };
 
 } // namespace ruvo

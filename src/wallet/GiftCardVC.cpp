@@ -175,10 +175,6 @@ void GiftCardVC::currencyAction(ui::Button& sender)
     const auto* card = cardAt(sender.tag());
     if (!popup.open(*this, card, mainBalance))
         return;
-    // A new form: a purchase sent from an earlier one neither holds back its
-    // buy nor closes it.
-    m_shownForm = ++m_forms;
-    m_purchase = GiftCardPurchase();
     popup.fill(*card);
     skuData = card->sku.value_or("");
     priceData = card->value.value_or("");
@@ -204,20 +200,20 @@ void GiftCardVC::buyAction()
         presentMessageAlert(shared_from_this(), "Please fill Reciever's Email");
         return;
     }
-    m_purchase.send(popup.nameFld->text(), popup.emailFld->text(), skuData, priceData,
-        [weak = std::weak_ptr(self()), form = m_shownForm](std::optional<GiftCardPurchase::Reply> reply) {
+    popup.sendPurchase(skuData, priceData,
+        [weak = std::weak_ptr(self())](std::optional<GiftCardPurchase::Reply> reply, bool formShown) {
             if (auto screen = weak.lock())
-                screen->handlePurchaseReply(std::move(reply), form);
+                screen->handlePurchaseReply(std::move(reply), formShown);
         });
 }
 
-void GiftCardVC::handlePurchaseReply(std::optional<GiftCardPurchase::Reply> reply, std::uint64_t form)
+void GiftCardVC::handlePurchaseReply(std::optional<GiftCardPurchase::Reply> reply, bool formShown)
 {
     if (!reply)
         return;
     // Only the form it was sent from closes: another card's, or one opened
     // since, is a purchase the user has yet to send.
-    if (reply->success && form == m_shownForm)
+    if (reply->success && formShown)
         hideGiftCardView();
     if (reply->message)
         ScreenAlert::show(*this, *reply->message);
@@ -225,8 +221,7 @@ void GiftCardVC::handlePurchaseReply(std::optional<GiftCardPurchase::Reply> repl
 
 void GiftCardVC::hideGiftCardView()
 {
-    m_shownForm = 0;
-    popup.setShown(false);
+    popup.close();
     popup.nameFld->setText("");
     popup.emailFld->setText("");
 }

@@ -79,17 +79,10 @@ private:
     void applyWalletEntry(const RuvoWalletData& entry);
     void fetchGiftCards();
     void handleGiftCardsReply(std::optional<GiftCardModel> reply);
-    void handlePurchaseReply(std::optional<GiftCardPurchase::Reply> reply, std::uint64_t form);
+    void handlePurchaseReply(std::optional<GiftCardPurchase::Reply> reply, bool formShown);
     bool listsCatalogue() const;
     const GiftCardData* cardAt(std::int64_t index) const;
     std::shared_ptr<GiftCardVC> self();
-
-    // Each opening of the pop-up is a purchase form of its own, numbered from
-    // 1; m_shownForm is the one shown, 0 while the pop-up is closed.
-    std::uint64_t m_forms = 0;
-    std::uint64_t m_shownForm = 0;
-    // The purchase of the form shown: a double tap on its buy sends once.
-    GiftCardPurchase m_purchase;
 };
 
 } // namespace ruvo

@@ -5,6 +5,12 @@
 
 namespace ruvo {
 
+namespace {
+
+constexpr const char* kCashLabel = "Cash";
+
+} // namespace
+
 const RuvoWalletData* WalletEntryStyle::entryAt(const std::optional<RuvoWalletModel>& wallet, std::int64_t index)
 {
     if (!wallet || !wallet->wallet_data || index < 0
@@ -15,15 +21,20 @@ const RuvoWalletData* WalletEntryStyle::entryAt(const std::optional<RuvoWalletMo
 
 bool WalletEntryStyle::isCash(const RuvoWalletData& entry)
 {
-    return entry.reward_type == "Cash";
+    return entry.reward_type == kCashLabel;
 }
 
 std::string WalletEntryStyle::amount(const RuvoWalletData& entry, std::optional<std::int64_t> value)
 {
+    return amount(entry.reward_type.value_or(""), value);
+}
+
+std::string WalletEntryStyle::amount(const std::string& currency, std::optional<std::int64_t> value)
+{
     const auto digits = std::to_string(value.value_or(0));
-    if (isCash(entry))
+    if (currency == kCashLabel)
         return "\u20B9" + digits;
-    return digits + " " + entry.reward_type.value_or("");
+    return digits + " " + currency;
 }
 
 std::string WalletEntryStyle::giftCardBalance(const RuvoWalletData& entry)

@@ -12,9 +12,9 @@ class Button;
 
 namespace ruvo {
 
-// How the wallet and transactions screens show one wallet entry: cash as
-// "₹500", any other currency as "1500 Coins", and when its redeem button is
-// offered.
+// How the wallet and transactions screens show one wallet entry and the
+// amounts of its currency: cash as "₹500", any other currency as
+// "1500 Coins"; and when its redeem button is offered.
 class WalletEntryStyle {
 public:
     WalletEntryStyle() = delete;
@@ -27,6 +27,8 @@ public:
     static bool isCash(const RuvoWalletData& entry);
     // An amount of the entry's currency; an absent amount shows 0.
     static std::string amount(const RuvoWalletData& entry, std::optional<std::int64_t> value);
+    // The same for a currency label.
+    static std::string amount(const std::string& currency, std::optional<std::int64_t> value);
     // What the gift-card screen is handed: balance, a blank, the currency label.
     static std::string giftCardBalance(const RuvoWalletData& entry);
 

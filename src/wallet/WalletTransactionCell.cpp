@@ -27,6 +27,7 @@ void WalletTransactionCell::awakeFromNib()
         detail->setTextColor(ScreenStyle::secondaryText());
     }
     points = add<ui::Label>("points");
+    points->setNumberOfLines(0);
     points->setTextAlignment(graphics::TextAlignment::Right);
     points->setFont(graphics::Font::system(17, graphics::Font::Weight::Semibold));
     m_separator = add("separator");
@@ -36,17 +37,21 @@ void WalletTransactionCell::awakeFromNib()
 WalletTransactionCell::Layout WalletTransactionCell::layoutFor(double width) const
 {
     // The description, reference and date down the leading side; the amount
-    // at the trailing side of the first line; a hairline under the row.
+    // at the trailing side of the first line; a hairline under the row. An
+    // amount with its currency's label ("- 12500 Coins") widens its column up
+    // to half the room, and wraps beyond it.
     Layout layout;
-    const double textWidth = std::max(0.0, width - 2 * kTransactionMargin - kTransactionAmountWidth - 12);
+    const double room = std::max(0.0, width - 2 * kTransactionMargin - 12);
+    const double amountWidth = std::min(std::max(kTransactionAmountWidth, points->intrinsicContentSize().width), room / 2);
+    const double textWidth = room - amountWidth;
     layout.message = { kTransactionMargin, kTransactionPadding, textWidth,
         message->sizeThatFits({ textWidth, 0 }).height };
     layout.credit = { kTransactionMargin, layout.message.maxY() + 4, textWidth,
         credit->sizeThatFits({ textWidth, 0 }).height };
     layout.date = { kTransactionMargin, layout.credit.maxY() + 2, textWidth,
         dateLbl->sizeThatFits({ textWidth, 0 }).height };
-    layout.points = { width - kTransactionMargin - kTransactionAmountWidth, kTransactionPadding,
-        kTransactionAmountWidth, points->sizeThatFits({ kTransactionAmountWidth, 0 }).height };
+    layout.points = { width - kTransactionMargin - amountWidth, kTransactionPadding, amountWidth,
+        points->sizeThatFits({ amountWidth, 0 }).height };
     const double bottom = std::max(layout.date.maxY(), layout.points.maxY()) + kTransactionPadding;
     layout.separator = { kTransactionMargin, bottom - 1, std::max(0.0, width - 2 * kTransactionMargin), 1 };
     return layout;

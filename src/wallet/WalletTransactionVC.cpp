@@ -44,12 +44,12 @@ const std::vector<WalletTransactionAllLogs>* loggedTransactions(const std::optio
     return reply && reply->all_logs ? &*reply->all_logs : nullptr;
 }
 
-void fillRow(WalletTransactionCell& cell, const WalletTransactionAllLogs& log)
+// The amount in the currency of the logs, as the header writes it.
+void fillRow(WalletTransactionCell& cell, const WalletTransactionAllLogs& log, const std::string& currency)
 {
     cell.message->setText(log.message.value_or(""));
-    // The sign and "₹" are the same for every currency.
     const bool earned = log.is_earned == "true";
-    cell.points->setText((earned ? "+ \u20B9" : "- \u20B9") + std::to_string(log.value.value_or(0)));
+    cell.points->setText((earned ? "+ " : "- ") + WalletEntryStyle::amount(currency, log.value));
     cell.points->setTextColor(RuvoUtility::colorFromHex(earned ? "#407b07" : "#db2609"));
     const auto& reference = earned ? log.credit_reference : log.debit_reference;
     cell.credit->setText("#" + reference.value_or("Ruvo"));
@@ -170,20 +170,22 @@ void WalletTransactionVC::loadTransactions()
     m_logsRequest.askFor(rewardType);
     WalletRequest::get<WalletTransactionModel>(self(), &WalletTransactionVC::m_logsRequest,
         "web_cash_transactions?page=1&prize_type=" + net::URL::encodeComponent(rewardType),
-        [](WalletTransactionVC& screen, std::optional<WalletTransactionModel> reply) {
-            screen.handleTransactionsReply(std::move(reply));
+        [currency = rewardType](WalletTransactionVC& screen, std::optional<WalletTransactionModel> reply) {
+            screen.handleTransactionsReply(std::move(reply), currency);
         });
 }
 
-void WalletTransactionVC::handleTransactionsReply(std::optional<WalletTransactionModel> reply)
+void WalletTransactionVC::handleTransactionsReply(std::optional<WalletTransactionModel> reply, const std::string& currency)
 {
-    // Whatever came, the loader goes and the list shows what it holds.
-    if (reply) {
+    // Whatever came, the loader goes and the list shows what it holds. Only
+    // logs the table is reloaded with replace the held ones: rows built as
+    // the list scrolls read them.
+    if (reply && reply->success) {
         jsonTransactionData = std::move(reply);
-        if (jsonTransactionData->success)
-            transactionsListView->reloadData();
-        else if (jsonTransactionData->message)
-            ScreenAlert::show(*this, *jsonTransactionData->message);
+        m_logsCurrency = currency;
+        transactionsListView->reloadData();
+    } else if (reply && reply->message) {
+        ScreenAlert::show(*this, *reply->message);
     }
     loaderLbl->setHidden(true);
     transactionsListView->setHidden(false);
@@ -236,7 +238,7 @@ std::shared_ptr<ui::TableViewCell> WalletTransactionVC::cellForRow(ui::TableView
     auto cell = tableView.dequeue<WalletTransactionCell>("WalletTransactionCell", indexPath);
     const auto* logs = loggedTransactions(jsonTransactionData);
     if (cell && logs && indexPath.row >= 0 && static_cast<std::size_t>(indexPath.row) < logs->size())
-        fillRow(*cell, (*logs)[static_cast<std::size_t>(indexPath.row)]);
+        fillRow(*cell, (*logs)[static_cast<std::size_t>(indexPath.row)], m_logsCurrency);
     return cell;
 }
 

@@ -42,6 +42,7 @@ public:
 
     // The whole wallet reply, with getindex its shown wallet_data entry.
     std::optional<RuvoWalletModel> jsonData;
+    // The last logs shown; a refused reply leaves them.
     std::optional<WalletTransactionModel> jsonTransactionData;
     std::int64_t getindex = 0;
     // The currency label sent as prize_type; with a wallet reply held, the
@@ -67,11 +68,14 @@ private:
     void fetchWallet();
     void handleWalletReply(std::optional<RuvoWalletModel> reply);
     void loadTransactions();
-    void handleTransactionsReply(std::optional<WalletTransactionModel> reply);
+    // `currency`: the label the logs were asked for.
+    void handleTransactionsReply(std::optional<WalletTransactionModel> reply, const std::string& currency);
     void fillHeader();
     std::shared_ptr<WalletTransactionVC> self();
 
     LatestRequest m_logsRequest;
+    // The currency of jsonTransactionData's logs, in which the rows write their amounts.
+    std::string m_logsCurrency;
 };
 
 } // namespace ruvo

@@ -1,4 +1,5 @@
 #include "core/RuvoUtility.h"
+#include "core/widgets/HeaderBar.h"
 #include "navigation/RuvoSpinTheWheelVC.h"
 #include "navigation/RuvoVoucherLink.h"
 #include "platform/device/Device.h"
@@ -7,10 +8,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/NavigationController.h"
 #include "platform/ui/ScreenRegistry.h"
+#include "platform/ui/Touch.h"
 #include "platform/web/LegacyWebView.h"
 #include "platform/web/ScriptMessageHandler.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
+#include "support/WindowFaults.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
@@ -130,12 +133,28 @@ TEST_F(LegacyWebScreens, OnlyHttpAndHttpsAddressesAreLoaded)
     }
 }
 
-TEST_F(LegacyWebScreens, TheVoucherLinksBackButtonPopsIt)
+// The back control used to be blank, neither title nor image: a finger had
+// nothing to aim at. It is the web pages' back, "Back" in the bar's corner.
+TEST_F(LegacyWebScreens, TheVoucherLinksBackLooksAsTheWebPagesBackAndPopsIt)
 {
     test::WindowHost host;
     auto screen = std::dynamic_pointer_cast<RuvoVoucherLink>(show(host, "RuvoVoucherLink", "https://h/p"));
     ASSERT_TRUE(screen);
-    screen->backBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    const auto bar = HeaderBar::offerDetailBar();
+    auto panel = std::make_shared<ui::View>(screen->view()->bounds());
+    auto expected = HeaderBar::addBack(*panel, bar);
+    HeaderBar::layOut(*panel, bar, *expected, nullptr);
+    auto& back = *screen->backBtn;
+    EXPECT_EQ(back.currentTitle(), "Back");
+    EXPECT_EQ(back.titleColor(ui::ControlState::Normal), expected->titleColor(ui::ControlState::Normal));
+    EXPECT_EQ(back.titleLabel()->font(), expected->titleLabel()->font());
+    EXPECT_EQ(graphics::Rect(back.convert(graphics::Point {}, screen->view().get()), back.frame().size),
+        expected->frame());
+    ASSERT_TRUE(screen->customView->frame().contains(back.convert(graphics::Point {}, screen->view().get())));
+    const auto faults = test::windowFaults(*host.window);
+    EXPECT_EQ(faults.find("backBtn"), std::string::npos) << faults;
+
+    ASSERT_TRUE(ui::tap(screen->backBtn));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
     EXPECT_EQ(host.navigation->operations().back().kind, ui::NavigationController::Operation::Kind::Pop);
     EXPECT_TRUE(host.navigation->operations().back().animated);

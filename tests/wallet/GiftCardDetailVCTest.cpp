@@ -199,6 +199,40 @@ TEST_F(GiftCardDetail, EveryReplyWithAMessageShowsItAndChangesNothingElse)
     }
 }
 
+// Buy closes the pop-up, so the user may open it again and buy for someone
+// else while the first purchase runs: that second buy used to be neither sent
+// nor answered.
+TEST_F(GiftCardDetail, ABuyFromAPopupOpenedAgainWhileOnePurchaseRunsIsSent)
+{
+    sandbox().scriptSequence("POST", "/api/buy_gift_cards",
+        { { 200, R"({"success":true,"message":"Sent to Asha"})", {}, 0.6 },
+            { 200, R"({"success":true,"message":"Sent to Ben"})", {}, 1.2 } });
+    auto screen = openDetail(kBook);
+    const auto buyFor = [&](const std::string& name, const std::string& email) {
+        card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
+        ASSERT_FALSE(screen->popup.buyGiftCard->isHidden());
+        screen->popup.nameFld->setText(name);
+        screen->popup.emailFld->setText(email);
+        screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
+    };
+    buyFor("Asha", "asha@example.com");
+    ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10));
+    buyFor("Ben", "ben@example.com");
+    screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(test::pumpUntil([] { return requestsTo("/api/buy_gift_cards") == 2; }));
+    EXPECT_EQ(nlohmann::json::parse(sandbox().requests().back().body),
+        (nlohmann::json { { "name", "Ben" }, { "email", "ben@example.com" }, { "sku", "BK-500" }, { "price", "500" } }));
+
+    for (const char* message : { "Sent to Asha", "Sent to Ben" }) {
+        ASSERT_TRUE(test::pumpUntil([&] { return alert() != nullptr; })) << message;
+        EXPECT_EQ(alertMessage(), message);
+        EXPECT_TRUE(screen->popup.buyGiftCard->isHidden());
+        alert()->tap("OK");
+    }
+    test::settleRequests();
+    EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 2) << "a double tap on Ben's buy sent once";
+}
+
 // The purchase holds the detail weakly: closed while it runs, the screen goes
 // at once and the late reply shows nothing.
 TEST_F(GiftCardDetail, AClosedDetailIsNotKeptAliveByItsPurchase)

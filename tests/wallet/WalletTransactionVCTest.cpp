@@ -6,6 +6,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/TableView.h"
 #include "platform/ui/Touch.h"
+#include "support/WindowFaults.h"
 #include "wallet/GiftCardVC.h"
 #include "wallet/WalletEntryStyle.h"
 #include "wallet/WalletRedeemVC.h"
@@ -109,6 +110,60 @@ TEST_F(TransactionsScreen, RowsShowSignColourReferenceAndDate)
         EXPECT_EQ(cell->points->text(), cases[i].points);
         EXPECT_EQ(cell->points->textColor(), RuvoUtility::colorFromHex(cases[i].colour));
         EXPECT_EQ(cell->credit->text(), cases[i].reference);
+    }
+}
+
+// Every row used to read "+ ₹" whatever the wallet: under a "1500 Coins"
+// header a coin credit read "+ ₹250". The rows write amounts as the header
+// does, in the currency whose logs they are, and read whole.
+TEST_F(TransactionsScreen, RowsShowAmountsAsTheHeaderDoes)
+{
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<WalletTransactionVC>()> openScreen;
+        const char* header; // "" while the screen holds no wallet
+        const char* credit;
+        const char* debit;
+    };
+    const Case cases[] = {
+        { "a cash card", [&] { return openFromCard(wallet(std::string(kCoinsWallet) + "," + kCashWallet), 1); },
+            "\u20B9" "500", "+ \u20B9" "250", "- \u20B9" "12500" },
+        { "a coins card", [&] { return openFromCard(wallet(std::string(kCoinsWallet) + "," + kCashWallet), 0); },
+            "1500 Coins", "+ 250 Coins", "- 12500 Coins" },
+        { "a card of lower-case cash", [&] { return openFromCard(wallet(R"({"reward_type":"cash","balance":9})"), 0); },
+            "9 cash", "+ 250 cash", "- 12500 cash" },
+        { "the facade on coins, before its wallet",
+            [&] {
+                Ruvo::sharedInstance().openTransactionPage("Coins");
+                EXPECT_TRUE(test::pumpUntil([&] { return pushed<WalletTransactionVC>() != nullptr; }));
+                return pushed<WalletTransactionVC>();
+            },
+            "", "+ 250 Coins", "- 12500 Coins" },
+    };
+    const std::string colours[] = { "#407b07", "#db2609" };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearRequests();
+        // The facade's screen refreshes its wallet only after the logs are shown.
+        sandbox().script("GET", "/api/v1/web_wallet", { 200, wallet(kCoinsWallet), {}, 1 });
+        scriptLogs(logs(R"({"is_earned":"true","value":250,"credit_reference":"CR1"},)"
+                        R"({"is_earned":"false","value":12500,"debit_reference":"DB1"})"));
+        auto screen = c.openScreen();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == 2; }));
+        EXPECT_EQ(screen->balance->text(), c.header);
+        const std::string amounts[] = { c.credit, c.debit };
+        const std::string references[] = { "#CR1", "#DB1" };
+        for (int i = 0; i < 2; ++i) {
+            auto cell = row(*screen, i);
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->points->text(), amounts[i]);
+            EXPECT_EQ(cell->points->textColor(), RuvoUtility::colorFromHex(colours[i]));
+            EXPECT_EQ(cell->credit->text(), references[i]);
+        }
+        EXPECT_EQ(test::windowFaults(*host.window), "") << "the amounts read whole";
+        host.navigation->popToViewController(host.root, false);
+        test::settleRequests();
     }
 }
 
@@ -291,7 +346,7 @@ TEST_F(TransactionsScreen, OpenedWithoutACurrencyOnlyTheLatestLogsAreShown)
     EXPECT_EQ(lastPrizeType(), "Coins");
     test::pumpUntil([&] { return std::chrono::steady_clock::now() > firstLands; }, slow + 1);
     ASSERT_EQ(screen->transactionsListView->numberOfRows(0), 1) << "the Coins logs stay";
-    EXPECT_EQ(row(*screen, 0)->points->text(), "+ \u20B9" "9");
+    EXPECT_EQ(row(*screen, 0)->points->text(), "+ 9 Coins");
     EXPECT_EQ(screen->balance->text(), "1500 Coins");
 }
 
@@ -344,6 +399,58 @@ TEST_F(TransactionsScreen, ALaterRequestThatFailsLeavesTheEarlierLogsOfTheSameCu
         EXPECT_EQ(screen->transactionsListView->numberOfRows(0), c.rows);
         EXPECT_TRUE(screen->loaderLbl->isHidden());
         EXPECT_FALSE(screen->transactionsListView->isHidden());
+        host.navigation->popToViewController(host.root, false);
+    }
+}
+
+// A refused reload used to replace the held logs without reloading the
+// table: the rows built as the list scrolled showed another reply's amounts
+// (or a reused row's), under the count of the logs before.
+TEST_F(TransactionsScreen, ARefusedReloadLeavesTheHeldLogsOnEveryRow)
+{
+    const auto numbered = [](int first, int count) {
+        std::string entries;
+        for (int value = first; value < first + count; ++value)
+            entries += (entries.empty() ? "" : ",") + (R"({"is_earned":"true","value":)" + std::to_string(value) + "}");
+        return entries;
+    };
+    struct Case {
+        const char* what;
+        std::string refusal;
+        const char* alert;
+    };
+    const Case cases[] = {
+        { "with a message and logs of its own",
+            R"({"success":false,"is_redeemable":false,"message":"Not now","all_logs":[)" + numbered(100, 40) + "]}",
+            "Not now" },
+        { "without a message, with logs", R"({"success":false,"is_redeemable":false,"all_logs":[)" + numbered(100, 5) + "]}",
+            nullptr },
+        { "with a message, no logs", R"({"success":false,"is_redeemable":false,"message":"Not now"})", "Not now" },
+    };
+    constexpr int kHeld = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearRequests();
+        const std::string logsOf = "/api/web_cash_transactions?page=1&prize_type=Cash";
+        sandbox().scriptSequence("GET", logsOf, { { 200, logs(numbered(1, kHeld)) }, { 200, c.refusal } });
+        auto screen = openFromCard(wallet(kCashWallet), 0);
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == kHeld; }));
+        comeBack(screen);
+        ASSERT_TRUE(test::pumpUntil([] { return requestsTo("/api/web_cash_transactions") == 2; }));
+        test::settleRequests();
+        auto shown = alert();
+        EXPECT_EQ(shown ? shown->message() : "", c.alert ? c.alert : "");
+        if (shown)
+            shown->tap("OK");
+
+        auto& table = *screen->transactionsListView;
+        EXPECT_EQ(table.numberOfRows(0), kHeld);
+        for (const int index : { 25, kHeld - 1, 0 }) {
+            table.scrollToRow({ 0, index }, ui::TableView::ScrollPosition::Middle, false);
+            auto cell = row(*screen, index);
+            ASSERT_TRUE(cell) << index;
+            EXPECT_EQ(cell->points->text(), "+ \u20B9" + std::to_string(index + 1)) << "row " << index;
+        }
         host.navigation->popToViewController(host.root, false);
     }
 }
