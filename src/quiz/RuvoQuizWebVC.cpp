@@ -25,6 +25,8 @@ void RuvoQuizWebVC::loadView()
     webViewAbove11 = std::make_shared<web::WebView>();
     // The window's size rather than none, so that the panel and the loading label have their places.
     webViewAbove11->setFrame({ {}, size });
+    // Opaque, as a web view is before its page draws: the window's black must not show.
+    webViewAbove11->setBackgroundColor(graphics::Color::white());
     const auto bar = HeaderBar::offerDetailBar();
     bgView = webViewAbove11->add("bgView", { 0, 0, size.width, top + bar.height });
     auto backBtn = HeaderBar::addBack(*bgView, bar);

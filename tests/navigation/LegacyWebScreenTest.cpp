@@ -135,6 +135,18 @@ TEST_F(LegacyWebScreens, OnlyHttpAndHttpsAddressesAreLoaded)
 
 // The back control used to be blank, neither title nor image: a finger had
 // nothing to aim at. It is the web pages' back, "Back" in the bar's corner.
+// On a phone the window is black: the pages' screens are opaque while their
+// page loads and wherever it leaves room.
+TEST_F(LegacyWebScreens, TheScreensAreOpaqueAndWithoutLayoutFaults)
+{
+    for (const char* className : { "RuvoVoucherLink", "RuvoSpinTheWheelVC" }) {
+        SCOPED_TRACE(className);
+        test::WindowHost host;
+        ASSERT_TRUE(show(host, className, "https://h/p"));
+        EXPECT_EQ(test::windowFaults(*host.window), "");
+    }
+}
+
 TEST_F(LegacyWebScreens, TheVoucherLinksBackLooksAsTheWebPagesBackAndPopsIt)
 {
     test::WindowHost host;

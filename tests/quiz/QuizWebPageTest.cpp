@@ -7,6 +7,7 @@
 #include "platform/web/WebView.h"
 #include "quiz/RuvoQuizListViewController.h"
 #include "quiz/RuvoQuizWebVC.h"
+#include "support/WindowFaults.h"
 
 using namespace ruvo;
 
@@ -47,6 +48,13 @@ TEST_F(QuizWebPageTest, TheWebViewIsTheViewWithTheViewportScriptAndTheBridge)
     EXPECT_EQ(content->handlerNames(), std::vector<std::string> { "handleMessage" });
     EXPECT_EQ(page->bgView->backgroundColor(), RuvoUtility::colorFromHex(kPrimary));
     EXPECT_FALSE(page->loaderLbl->isHidden());
+}
+
+// On a phone the window is black: the screen is opaque while its page loads.
+TEST_F(QuizWebPageTest, TheScreenIsOpaqueAndWithoutLayoutFaults)
+{
+    ASSERT_TRUE(openPage());
+    EXPECT_EQ(test::windowFaults(*host.window), "");
 }
 
 TEST_F(QuizWebPageTest, ThePageLoadsOnceAndNotAgainOnAReturn)

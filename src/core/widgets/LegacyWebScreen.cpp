@@ -13,6 +13,8 @@ namespace ruvo {
 void LegacyWebScreen::loadView()
 {
     setView(std::make_shared<ui::View>(graphics::Rect({}, ui::Window::kDefaultSize)));
+    // Opaque, as a web page's screen is before its page draws: the window's black must not show.
+    view()->setBackgroundColor(graphics::Color::white());
     const double top = device::Device::current().facts().statusBarHeight;
     const auto size = ui::Window::kDefaultSize;
     webView = view()->add<web::LegacyWebView>("webView", { 0, top, size.width, size.height - top });
