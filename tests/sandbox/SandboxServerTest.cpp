@@ -43,7 +43,9 @@ std::string encryptedAppData(std::string_view plain)
 
 class SandboxServerTest : public test::SandboxTest {
 protected:
-    // A sample reply as the sandbox serves it: its own address for "{{base}}".
+    // A sample reply as the sandbox serves it: its own address for "{{base}}",
+    // and for "{{date:OFFSET:ZONE}}" the moment the samples count from moved
+    // by OFFSET, written by the platform's formatter in ZONE.
     static nlohmann::json sampleFile(const std::string& relativePath)
     {
         std::ifstream file(std::string(RUVO_SANDBOX_DATA_DIR) + "/" + relativePath);
@@ -52,7 +54,22 @@ protected:
         auto text = read.str();
         for (auto at = text.find("{{base}}"); at != std::string::npos; at = text.find("{{base}}"))
             text.replace(at, 8, url(""));
-        return nlohmann::json::parse(text);
+        static const std::regex date(R"(\{\{date:([+-])(?:(\d+)d)?(?:(\d+)h)?(?:(\d+)m)?:(([+-]\d\d):?(\d\d))\}\})");
+        std::string filled;
+        auto rest = text.cbegin();
+        for (std::sregex_iterator it(text.begin(), text.end(), date), end; it != end; ++it) {
+            const auto& match = *it;
+            auto count = [&](int group) { return match[group].matched ? std::stoi(match[group].str()) : 0; };
+            const auto offset = (match[1] == "-" ? -1 : 1)
+                * (std::chrono::hours(24 * count(2) + count(3)) + std::chrono::minutes(count(4)));
+            text::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss.SSS");
+            formatter.setLocale("en_US_POSIX");
+            formatter.setCalendar("gregorian");
+            EXPECT_TRUE(formatter.setTimeZone("GMT" + match[6].str() + ":" + match[7].str()));
+            filled += std::string(rest, match[0].first) + formatter.format(text::toDate(sampleDatesFrom() + offset)) + match[5].str();
+            rest = match[0].second;
+        }
+        return nlohmann::json::parse(filled + std::string(rest, text.cend()));
     }
 
     net::TransferResult get(const std::string& target, std::vector<net::HeaderField> headers = {})
@@ -130,6 +147,9 @@ TEST_F(SandboxServerTest, UnscriptedRequestsGetTheSampleReplyOfTheirEndpoint)
         { "GET", "/api/wallet_data/", "api/wallet_data.json" },
         { "GET", "/api/checkin", "api/checkin.json" },
         { "GET", "/api/accept_tnc/103", "api/accept_tnc.json" },
+        { "GET", "/api/v1/fetch_tournaments", "api/v1/fetch_tournaments.json" },
+        { "GET", "/api/web_cash_transactions?page=1&prize_type=Coins", "api/web_cash_transactions/Coins.json" },
+        { "GET", "/api/web_cash_transactions?page=1&prize_type=Gold%20Coins", "api/web_cash_transactions/none.json" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method + " " + c.target);
