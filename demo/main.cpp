@@ -332,19 +332,62 @@ void printOffersPage()
 
 // Offers journey -----------------------------------------------------------
 
-// The section of the first offers card whose description holds `text`,
-// scrolled on screen, or -1.
-int cardShowing(ruvo::ui::TableView& table, const std::string& text)
+// The section of the first card of `table` that `is` holds for, scrolled on
+// screen, or -1. The walk knows a card by what it is, never by a text of the
+// server's, which may be in any language.
+int cardOf(ruvo::ui::TableView& table, const std::function<bool(ruvo::ui::TableViewCell&)>& is)
 {
     for (int section = 0; section < table.numberOfSections(); ++section) {
         table.scrollToRow({ section, 0 }, ruvo::ui::TableView::ScrollPosition::None, false);
         auto cell = table.cellForRow({ section, 0 });
-        if (cell && ruvo::ui::describe(*cell).find(text) != std::string::npos) {
+        if (cell && is(*cell)) {
             ruvo::ui::scrollIntoView(cell);
             return section;
         }
     }
     return -1;
+}
+
+// Whether `card` shows its view named `name`. An offers card shows the mark
+// of its offer's type (the games', the referrals'); the check-in and banner
+// cards are cell classes of their own.
+bool shows(ruvo::ui::View& card, const char* name)
+{
+    auto view = card.find(name);
+    return view && !view->isHidden();
+}
+
+bool isCheckinCard(ruvo::ui::TableViewCell& card)
+{
+    return card.className() == "CheckinOfferCell";
+}
+
+bool isBannerCard(ruvo::ui::TableViewCell& card)
+{
+    return card.className() == "RuvoQuizLeaderboardImgCell";
+}
+
+bool isGameCard(ruvo::ui::TableViewCell& card)
+{
+    return shows(card, "gameZone");
+}
+
+// A gamified referral offer shows the user's level beside its mark.
+bool isReferralLeaguesCard(ruvo::ui::TableViewCell& card)
+{
+    return shows(card, "inviteEventImg") && shows(card, "statusLbl");
+}
+
+bool isInviteAndEarnCard(ruvo::ui::TableViewCell& card)
+{
+    return shows(card, "inviteEventImg") && !shows(card, "statusLbl");
+}
+
+// The wallet writes cash, and only cash, in rupees.
+bool isCashCard(ruvo::ui::TableViewCell& card)
+{
+    auto balance = card.find<ruvo::ui::Label>("balance");
+    return balance && balance->text().starts_with("\u20B9");
 }
 
 // Goes on from the offers page as a user would: checks in, opens the
@@ -361,7 +404,7 @@ void walkOffersJourney()
     auto table = listView->find<ui::TableView>("offerListView");
     auto loader = listView->find("loaderLbl");
 
-    const int checkin = table ? cardShowing(*table, "Daily check-in") : -1;
+    const int checkin = table ? cardOf(*table, isCheckinCard) : -1;
     if (checkin >= 0)
         table->scrollToRow({ checkin, 0 }, ui::TableView::ScrollPosition::None, false);
     auto checkinCell = checkin >= 0 ? table->cellForRow({ checkin, 0 }) : nullptr;
@@ -395,7 +438,7 @@ void walkOffersJourney()
     std::puts("Back on the offers page");
 
     // The first banner card of the sample data.
-    const int challenge = cardShowing(*table, "RuvoQuizLeaderboardImgCell");
+    const int challenge = cardOf(*table, isBannerCard);
     if (challenge >= 0)
         table->scrollToRow({ challenge, 0 }, ui::TableView::ScrollPosition::None, false);
     if (challenge < 0 || !table->select({ challenge, 0 })) {
@@ -498,7 +541,8 @@ void walkReferrals()
         return top != list ? top : nullptr;
     };
 
-    sdk.openRuvoCustomInviteAndEarnVC(42, "#FF0000");
+    // Its header in the app's primary colour, as the other screens have theirs.
+    sdk.openRuvoCustomInviteAndEarnVC(42, ruvo::Ruvo::RUVO_COLOR_PRIMARY.get());
     if (auto custom = pushed()) {
         settle();
         printScreen("Custom invite and earn", *custom->view());
@@ -512,7 +556,7 @@ void walkReferrals()
     }
 
     auto table = list->view()->find<ui::TableView>("offerListView");
-    const int leagues = table ? cardShowing(*table, "Referral leagues") : -1;
+    const int leagues = table ? cardOf(*table, isReferralLeaguesCard) : -1;
     if (leagues >= 0 && table->select({ leagues, 0 })) {
         auto gamified = navigation->topViewController();
         settle();
@@ -546,7 +590,7 @@ void walkReferrals()
         std::puts("Referrals: the invite details did not open");
     }
 
-    const int invite = table ? cardShowing(*table, "Invite friends, earn coins") : -1;
+    const int invite = table ? cardOf(*table, isInviteAndEarnCard) : -1;
     if (invite >= 0 && table->select({ invite, 0 })) {
         auto detail = navigation->topViewController();
         settle();
@@ -827,7 +871,7 @@ void walkWallet()
         printScreen("Transactions", *transactions->view());
     navigation->popToViewController(wallet, false);
 
-    const int cash = cardShowing(*table, "Send your cash to your bank account");
+    const int cash = cardOf(*table, isCashCard);
     auto cashCell = cash >= 0 ? table->cellForRow({ cash, 0 }) : nullptr;
     if (!cashCell || !ui::tap(cashCell->find("redeem"))) {
         std::puts("Wallet: no cash card to redeem");
@@ -925,7 +969,7 @@ void walkTournament()
     };
     settle();
     auto offersTable = offers->view()->find<ui::TableView>("offerListView");
-    const int gameOffer = offersTable ? cardShowing(*offersTable, "Tap Tap Cricket") : -1;
+    const int gameOffer = offersTable ? cardOf(*offersTable, isGameCard) : -1;
     if (gameOffer < 0 || !offersTable->select({ gameOffer, 0 }) || navigation->topViewController() == offers) {
         std::puts("Games list: no game offer to open it from");
         leave();

@@ -1,5 +1,6 @@
 #include "SampleData.h"
 
+#include "ReplyPlaceholders.h"
 #include "platform/json/Parse.h"
 
 #include <nlohmann/json.hpp>
@@ -51,6 +52,29 @@ bool isPng(std::string_view bytes)
     return bytes.starts_with("\x89PNG\r\n\x1a\n");
 }
 
+// The parameters of a key's query, "name=value&…"; nothing when a part has no "=".
+std::optional<std::vector<std::pair<std::string, std::string>>> readQuery(std::string_view query)
+{
+    std::vector<std::pair<std::string, std::string>> parameters;
+    while (!query.empty()) {
+        const auto part = query.substr(0, query.find('&'));
+        const auto equals = part.find('=');
+        if (equals == std::string_view::npos)
+            return std::nullopt;
+        parameters.emplace_back(part.substr(0, equals), part.substr(equals + 1));
+        query.remove_prefix(std::min(query.size(), part.size() + 1));
+    }
+    return parameters;
+}
+
+bool holds(const SampleData::Route& route, const SampleData::Parameters& parameters)
+{
+    return std::all_of(route.query.begin(), route.query.end(), [&](const auto& wanted) {
+        const auto [first, last] = parameters.equal_range(wanted.first);
+        return std::any_of(first, last, [&](const auto& given) { return given.second == wanted.second; });
+    });
+}
+
 } // namespace
 
 std::optional<SampleData> SampleData::load(const std::string& folder, std::string* error)
@@ -71,7 +95,14 @@ std::optional<SampleData> SampleData::load(const std::string& folder, std::strin
             fail(error, "routes.json: \"" + key + "\" must be \"METHOD /path\" naming a file or a sequence");
             return std::nullopt;
         }
-        Route route { key, {} };
+        const auto questionMark = key.find('?');
+        auto query = readQuery(questionMark == std::string::npos ? "" : std::string_view(key).substr(questionMark + 1));
+        if (!query) {
+            fail(error, "routes.json: \"" + key + "\": a query is \"?name=value&...\"");
+            return std::nullopt;
+        }
+        const auto path = key.substr(0, questionMark);
+        Route route { key, {}, std::move(*query) };
         nlohmann::json previous;
         for (const auto& step : steps) {
             const bool isPatch = step.is_object() && step.size() == 1 && step.contains("patch") && step["patch"].is_string();
@@ -79,26 +110,33 @@ std::optional<SampleData> SampleData::load(const std::string& folder, std::strin
                 fail(error, "routes.json: \"" + key + "\": a step is a file, or {\"patch\": file} after one");
                 return std::nullopt;
             }
-            auto reply = readJson(std::filesystem::path(folder) / (isPatch ? step["patch"].get<std::string>() : step.get<std::string>()), error);
+            const auto file = isPatch ? step["patch"].get<std::string>() : step.get<std::string>();
+            auto reply = readJson(std::filesystem::path(folder) / file, error);
             if (!reply)
                 return std::nullopt;
             if (isPatch) {
                 try {
                     reply = previous.patch(*reply);
                 } catch (const nlohmann::json::exception& patchError) {
-                    fail(error, "routes.json: \"" + key + "\": " + step["patch"].get<std::string>() + " does not apply: " + patchError.what());
+                    fail(error, "routes.json: \"" + key + "\": " + file + " does not apply: " + patchError.what());
                     return std::nullopt;
                 }
             }
             previous = *reply;
             route.replies.push_back(reply->dump());
+            if (auto fault = ReplyPlaceholders::fault(route.replies.back())) {
+                fail(error, file + ": " + *fault);
+                return std::nullopt;
+            }
         }
-        if (key.ends_with('*'))
-            data.m_prefixes.emplace_back(key.substr(0, key.size() - 1), std::move(route));
+        if (path.ends_with('*'))
+            data.m_prefixes.emplace_back(path.substr(0, path.size() - 1), std::move(route));
         else
-            data.m_exact.emplace(key, std::move(route));
+            data.m_exact.emplace(path, std::move(route));
     }
-    std::stable_sort(data.m_prefixes.begin(), data.m_prefixes.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+    std::stable_sort(data.m_prefixes.begin(), data.m_prefixes.end(), [](const auto& a, const auto& b) {
+        return std::pair(a.first.size(), a.second.query.size()) > std::pair(b.first.size(), b.second.query.size());
+    });
 
     std::error_code noFolder;
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(folder) / "images", noFolder)) {
@@ -114,13 +152,18 @@ std::optional<SampleData> SampleData::load(const std::string& folder, std::strin
     return data;
 }
 
-const SampleData::Route* SampleData::route(std::string_view method, std::string_view path) const
+const SampleData::Route* SampleData::route(std::string_view method, std::string_view path, const Parameters& parameters) const
 {
     std::string key = std::string(method) + " " + std::string(path);
-    if (auto it = m_exact.find(key); it != m_exact.end())
-        return &it->second;
+    const Route* found = nullptr;
+    for (auto [it, end] = m_exact.equal_range(key); it != end; ++it) {
+        if (holds(it->second, parameters) && (!found || it->second.query.size() > found->query.size()))
+            found = &it->second;
+    }
+    if (found)
+        return found;
     for (const auto& [prefix, route] : m_prefixes) {
-        if (key.starts_with(prefix))
+        if (key.starts_with(prefix) && holds(route, parameters))
             return &route;
     }
     return nullptr;

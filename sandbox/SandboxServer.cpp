@@ -1,5 +1,6 @@
 #include "sandbox/SandboxServer.h"
 
+#include "ReplyPlaceholders.h"
 #include "SampleData.h"
 
 #include "platform/crypto/Aes256Cbc.h"
@@ -36,15 +37,6 @@ std::string errorBody(const std::string& message)
     return nlohmann::json { { "success", false }, { "message", message } }.dump();
 }
 
-constexpr std::string_view basePlaceholder = "{{base}}";
-
-std::string replacingBase(std::string body, const std::string& base)
-{
-    for (auto at = body.find(basePlaceholder); at != std::string::npos; at = body.find(basePlaceholder, at + base.size()))
-        body.replace(at, basePlaceholder.size(), base);
-    return body;
-}
-
 } // namespace
 
 struct SandboxServer::Impl {
@@ -56,7 +48,7 @@ struct SandboxServer::Impl {
     std::thread listener;
     int port = 0;
     // Set before the listener starts, read by its workers.
-    std::string baseURL;
+    std::optional<ReplyPlaceholders> placeholders;
 
     mutable std::mutex mutex;
     mutable std::condition_variable changed;
@@ -123,7 +115,7 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
                 response.headers.emplace(name, value);
         }
         const bool picture = contentType.starts_with("image/");
-        response.set_content(picture ? reply->body : replacingBase(reply->body, baseURL), contentType.c_str());
+        response.set_content(picture ? reply->body : placeholders->fill(reply->body), contentType.c_str());
         return;
     }
 
@@ -133,7 +125,7 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
     }
 
     if (sample) {
-        response.set_content(replacingBase(*sample, baseURL), "application/json");
+        response.set_content(placeholders->fill(*sample), "application/json");
         return;
     }
 
@@ -162,7 +154,7 @@ std::optional<ScriptedReply> SandboxServer::Impl::scriptedReply(const httplib::R
 
 const std::string* SandboxServer::Impl::sampleReply(const httplib::Request& request)
 {
-    const auto* route = sampleData ? sampleData->route(request.method, request.path) : nullptr;
+    const auto* route = sampleData ? sampleData->route(request.method, request.path, request.params) : nullptr;
     if (!route)
         return nullptr;
     auto& served = sampleServed[route->key];
@@ -270,7 +262,7 @@ bool SandboxServer::start(std::string* error)
         impl.server.reset();
         return fail("cannot listen on 127.0.0.1:" + std::to_string(options.port));
     }
-    impl.baseURL = baseURL();
+    impl.placeholders.emplace(baseURL(), options.datesFrom.value_or(std::chrono::system_clock::now()));
     impl.listener = std::thread([&server] { server.listen_after_bind(); });
     // The library's stop() only ends a loop that already runs: a stop() right
     // after start() would otherwise leave the listener running for ever.

@@ -13,10 +13,12 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using ruvo::test::Subprocess;
 
@@ -47,6 +49,35 @@ DemoOutput runDemoOnce(const std::vector<std::string>& arguments)
     }
     output.status = demo.wait();
     return output;
+}
+
+std::vector<std::string> linesOf(const std::string& output)
+{
+    std::vector<std::string> lines;
+    std::istringstream text(output);
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Whether line `i` is a screen's title: the demo prints the title, then the
+// screen's top view at the margin and its views indented below it.
+bool titlesAScreen(const std::vector<std::string>& lines, std::size_t i)
+{
+    auto atMargin = [&](std::size_t at) { return at < lines.size() && !lines[at].empty() && !lines[at].starts_with(" "); };
+    return atMargin(i) && atMargin(i + 1) && i + 2 < lines.size() && lines[i + 2].starts_with("  ");
+}
+
+// The titles of the screens the demo printed, in order.
+std::vector<std::string> screenTitles(const std::string& output)
+{
+    const auto lines = linesOf(output);
+    std::vector<std::string> titles;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (titlesAScreen(lines, i))
+            titles.push_back(lines[i]);
+    }
+    return titles;
 }
 
 // The demo walks every screen each time: a process running several of these
@@ -231,6 +262,8 @@ TEST(Demo, WalksTheReferralScreensOfTheSampleData)
     }
     const auto custom = output.all.substr(output.all.find("Custom invite and earn\n"));
     EXPECT_TRUE(std::regex_search(custom, std::regex("bannerImg[^\n]* image\n"))) << "the banner arrived\n" << custom;
+    // Its title in the primary colour the app info gave, as the other screens' headers.
+    EXPECT_TRUE(std::regex_search(custom, std::regex(R"(referEarn "[^"]*" color=#5A3FD9\n)"))) << custom;
 }
 
 TEST(Demo, PlaysTheSampleQuizToItsResult)
@@ -333,6 +366,31 @@ TEST(Demo, PrintsTheGamesHistoryAndATournament)
     EXPECT_NE(tournament.find("WebView [RuvoGameWebViewVC] bg=#FFFFFF loading", playedAt), std::string::npos) << tournament;
 }
 
+// The sample's campaigns end, or start, within days of whenever the demo runs,
+// on every screen that counts down to them.
+TEST(Demo, NoCountdownRunsBeyondAWeek)
+{
+    auto output = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    EXPECT_EQ(output.status, 0) << output.all;
+    const struct {
+        const char* pattern;
+        int perDay;
+    } countdowns[] = {
+        { R"((?:Ends|Start) in: (\d+)d:)", 1 }, // the daily offer
+        { R"((?:Ends|Start) in: (\d+)h:)", 24 }, // the quiz and games lists
+        { R"(quizTime "(\d+):\d\d:\d\d")", 24 }, // the quiz home
+        { R"(timerValue "(\d+):\d\d:\d\d:\d\d")", 1 }, // the bonanza leaderboard
+    };
+    for (const auto& countdown : countdowns) {
+        SCOPED_TRACE(countdown.pattern);
+        const std::regex pattern(countdown.pattern);
+        int shown = 0;
+        for (std::sregex_iterator it(output.all.begin(), output.all.end(), pattern), end; it != end; ++it, ++shown)
+            EXPECT_LE(std::stoi((*it)[1].str()), 7 * countdown.perDay) << (*it)[0].str();
+        EXPECT_GT(shown, 0) << output.all;
+    }
+}
+
 TEST(Demo, WritesAPictureOfEachScreenItPrints)
 {
     ruvo::test::TempFolder shots;
@@ -372,12 +430,12 @@ TEST(Demo, EveryScreenItPrintsFitsItsTexts)
     // Each fault under the title of the screen it was found on.
     std::string faults;
     std::string screen;
-    std::istringstream lines(output.all);
-    for (std::string line, previous; std::getline(lines, line); previous = line) {
-        if (line.starts_with("Layout fault: "))
-            faults += screen + ": " + line.substr(14) + "\n";
-        else if (line.starts_with("View ") || (!line.starts_with(" ") && line.find(" [") != std::string::npos))
-            screen = previous; // a screen's title, then its views (the first a screen's: "WebView [RuvoGameWebViewVC]")
+    const auto lines = linesOf(output.all);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].starts_with("Layout fault: "))
+            faults += screen + ": " + lines[i].substr(14) + "\n";
+        else if (titlesAScreen(lines, i))
+            screen = lines[i];
     }
     EXPECT_TRUE(faults.empty()) << faults;
 }
@@ -525,3 +583,45 @@ INSTANTIATE_TEST_SUITE_P(Demo, DemoAgainstABrokenServer,
         BrokenEndpoint { "GET", "/api/v7/ruvo_app_info", std::string(200000, '[') + std::string(200000, ']'),
             "Offers journey: no check-in card to check in on" }),
     [](const ::testing::TestParamInfo<BrokenEndpoint>& info) { return info.index == 0 ? "CutScoreReply" : "DeeplyNestedAppInfo"; });
+
+namespace {
+
+// What a server whose texts are in Hindi, Chinese and Arabic holds: each
+// title, name, description and wallet message of `value` in one of them.
+void translateTexts(nlohmann::json& value, std::size_t& count)
+{
+    static const char* const translations[] = { "दैनिक इनाम जीतें", "每日赢取奖励", "اربح مكافأة اليوم" };
+    for (auto& [key, item] : value.items()) {
+        if (item.is_string() && (key == "title" || key == "name" || key == "description" || key == "wallet_message"))
+            item = translations[count++ % std::size(translations)];
+        else if (item.is_structured())
+            translateTexts(item, count);
+    }
+}
+
+} // namespace
+
+// The walk knows each screen by what it is, not by an English title: on a
+// server whose titles are translated it reaches every screen it reaches on the
+// sample data.
+TEST(Demo, ReachesEveryScreenOnAServerWhoseTitlesAreTranslated)
+{
+    ruvo::test::TempFolder data;
+    std::filesystem::copy(RUVO_SANDBOX_DATA_DIR, data.path(), std::filesystem::copy_options::recursive);
+    std::size_t translated = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(data / "api")) {
+        if (entry.path().extension() != ".json")
+            continue;
+        auto reply = nlohmann::json::parse(std::ifstream(entry.path()));
+        translateTexts(reply, translated);
+        std::ofstream(entry.path()) << reply.dump();
+    }
+    ASSERT_GT(translated, 50u);
+
+    const auto& sample = runDemo({ "--data", RUVO_SANDBOX_DATA_DIR });
+    const auto& foreign = runDemo({ "--data", data.path().string() });
+    EXPECT_EQ(foreign.status, 0) << foreign.all;
+    EXPECT_EQ(foreign.all.find("Tap Tap Cricket"), std::string::npos) << "the titles are the server's";
+    EXPECT_NE(foreign.all.find("每日赢取奖励"), std::string::npos) << foreign.all;
+    EXPECT_EQ(screenTitles(foreign.all), screenTitles(sample.all)) << foreign.all;
+}

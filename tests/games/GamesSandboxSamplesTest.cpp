@@ -8,6 +8,8 @@
 #include "platform/ui/ImageView.h"
 #include "platform/net/URLSession.h"
 
+#include <nlohmann/json.hpp>
+
 using namespace ruvo;
 
 namespace {
@@ -30,8 +32,8 @@ TEST_F(GamesSamples, TheHistorySampleDecodesWithEverythingTheScreenShows)
     for (const char* placeholder : { "{score}", "{rank}", "{prize}", "{prize_type}" })
         EXPECT_NE(reply->share_text->find(placeholder), std::string::npos) << placeholder;
     ASSERT_TRUE(reply->live && reply->completed);
-    EXPECT_EQ(reply->live->size(), 2u);
-    EXPECT_EQ(reply->completed->size(), 1u);
+    EXPECT_EQ(reply->live->size(), 1u);
+    EXPECT_EQ(reply->completed->size(), 2u);
     std::vector<RuvoTournamentData> all = *reply->live;
     all.insert(all.end(), reply->completed->begin(), reply->completed->end());
     for (const auto& tournament : all) {
@@ -52,7 +54,7 @@ TEST_F(GamesSamples, TheFacadeOpensTheHistoryOnTheSample)
     ASSERT_TRUE(screen);
     ASSERT_TRUE(settled(*screen));
     EXPECT_EQ(screen->prizeType, "Coins");
-    EXPECT_EQ(rowsPerSection(*screen->historyListView), (std::vector<int> { 1, 2, 1, 1 }));
+    EXPECT_EQ(rowsPerSection(*screen->historyListView), (std::vector<int> { 1, 1, 1, 2 }));
     auto first = historyRow<LiveHistoryCell>(*screen, 1, 0);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->gameTitle->text(), "Fruit Slash Sprint");
@@ -84,5 +86,41 @@ TEST_F(GamesSamples, TheFacadeOpensTheGamesListOnTheSample)
         ASSERT_TRUE(card);
         EXPECT_TRUE(card->quizTime->text().starts_with(section == 0 ? "Ends in: " : "Start in: ")) << card->quizTime->text();
         EXPECT_NE(card->quizTime->text().find("h:"), std::string::npos) << "years ahead still count down";
+    }
+}
+
+// The list, the history and the detail tell of one tournament alike: what the
+// history has live, the list has live, and each gives it the same times; one
+// the list has yet to start is not in the history's live ones.
+TEST_F(GamesSamples, TheRepliesAgreeOnEachTournament)
+{
+    auto get = [&](const char* path) {
+        auto result = net::URLSession::shared().synchronousGET(*net::URL::parse(url(path)), 10);
+        EXPECT_FALSE(result.error) << path;
+        return nlohmann::json::parse(result.data.value_or("null"));
+    };
+    const auto list = get("/api/v1/fetch_tournaments").at("tournaments");
+    const auto history = get(kHistoryPath);
+    auto listed = [&](const nlohmann::json& tournament) {
+        for (const auto& entry : list) {
+            if (entry.at("id") == tournament.at("id"))
+                return entry;
+        }
+        ADD_FAILURE() << "tournament " << tournament.at("id") << " is not in the list";
+        return nlohmann::json::object();
+    };
+    for (const auto& live : history.at("live")) {
+        SCOPED_TRACE(live.at("title").get<std::string>());
+        const auto entry = listed(live);
+        EXPECT_EQ(entry.value("is_live", false), true);
+        EXPECT_EQ(entry.value("starts_at", ""), live.at("starts_at"));
+        EXPECT_EQ(entry.value("ends_at", ""), live.at("ends_at"));
+    }
+    for (const char* path : { "/api/v1/web_games", "/api/v1/live_tournament" }) {
+        SCOPED_TRACE(path);
+        const auto tournament = get(path).at("game").at("tournament");
+        const auto entry = listed(tournament);
+        EXPECT_EQ(entry.value("starts_at", ""), tournament.at("starts_at"));
+        EXPECT_EQ(entry.value("ends_at", ""), tournament.at("ends_at"));
     }
 }

@@ -119,7 +119,7 @@ TEST_F(InviteEarnDetail, TheOffersListPushesItWithItsReplyAndItRequestsNothing)
     EXPECT_FALSE(screen->earnView->indexPathForSelectedRow()) << "a tapped row is only deselected";
     auto date = cell<RuvoInviteEarnDateCell>(*screen, 2);
     ASSERT_TRUE(date);
-    EXPECT_EQ(date->dateLbl->text(), "Campaign ends on 30 Sep 2026");
+    EXPECT_EQ(date->dateLbl->text(), "Campaign ends on 04 May 2099");
     settle();
     for (const auto& request : sandbox().requests())
         EXPECT_FALSE(request.path.starts_with("/api/")) << request.target;

@@ -80,7 +80,7 @@ TEST_F(GamificationDetail, TheOffersListOpensTheSampleWithItsBandsAndDate)
     }
     auto date = cell<RuvoInviteEarnDateCell>(*screen, 2);
     ASSERT_TRUE(date);
-    EXPECT_EQ(date->dateLbl->text(), "Campaign ends on 30 Jun 2026");
+    EXPECT_EQ(date->dateLbl->text(), "Campaign ends on 19 May 2099");
     EXPECT_EQ(date->descLbl->text(), "Bring friends to climb from Bronze to Gold; each league pays once.");
 }
 

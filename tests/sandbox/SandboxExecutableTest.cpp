@@ -18,17 +18,20 @@ TEST(SandboxExecutable, PrintsItsAddressAndServesTheSampleData)
     ASSERT_TRUE(address);
     EXPECT_TRUE(std::regex_match(*address, std::regex(R"(http://127\.0\.0\.1:[0-9]+)"))) << *address;
 
-    auto appInfo = test::fetch(test::requestFor(*address + "/api/v7/ruvo_app_info")).result;
-    ASSERT_FALSE(appInfo.error) << appInfo.error->text();
-    EXPECT_EQ(appInfo.response->statusCode(), 200);
-    std::ifstream file(std::string(RUVO_SANDBOX_DATA_DIR) + "/api/v7/ruvo_app_info.json");
+    auto wallet = test::fetch(test::requestFor(*address + "/api/v1/web_wallet")).result;
+    ASSERT_FALSE(wallet.error) << wallet.error->text();
+    EXPECT_EQ(wallet.response->statusCode(), 200);
+    std::ifstream file(std::string(RUVO_SANDBOX_DATA_DIR) + "/api/v1/web_wallet.json");
     std::stringstream read;
     read << file.rdbuf();
     // With its own address in the sample's addresses.
     auto sample = read.str();
     for (auto at = sample.find("{{base}}"); at != std::string::npos; at = sample.find("{{base}}"))
         sample.replace(at, 8, *address);
-    EXPECT_EQ(nlohmann::json::parse(*appInfo.data), nlohmann::json::parse(sample));
+    EXPECT_EQ(nlohmann::json::parse(*wallet.data), nlohmann::json::parse(sample));
+    // The campaigns' dates too, from the moment it started.
+    auto appInfo = test::fetch(test::requestFor(*address + "/api/v7/ruvo_app_info")).result;
+    EXPECT_EQ(appInfo.data.value_or("{{").find("{{"), std::string::npos) << appInfo.data.value_or("");
 
     auto unknown = test::fetch(test::requestFor(*address + "/api/unknown")).result;
     EXPECT_EQ(unknown.response->statusCode(), 404);

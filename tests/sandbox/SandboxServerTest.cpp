@@ -4,13 +4,16 @@
 #include "platform/crypto/Base64.h"
 #include "platform/graphics/Image.h"
 #include "platform/settings/Settings.h"
+#include "platform/text/DateFormatter.h"
 #include "support/SandboxTest.h"
 #include "support/TempFolder.h"
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 
@@ -40,7 +43,9 @@ std::string encryptedAppData(std::string_view plain)
 
 class SandboxServerTest : public test::SandboxTest {
 protected:
-    // A sample reply as the sandbox serves it: its own address for "{{base}}".
+    // A sample reply as the sandbox serves it: its own address for "{{base}}",
+    // and for "{{date:OFFSET:ZONE}}" the moment the samples count from moved
+    // by OFFSET, written by the platform's formatter in ZONE.
     static nlohmann::json sampleFile(const std::string& relativePath)
     {
         std::ifstream file(std::string(RUVO_SANDBOX_DATA_DIR) + "/" + relativePath);
@@ -49,7 +54,22 @@ protected:
         auto text = read.str();
         for (auto at = text.find("{{base}}"); at != std::string::npos; at = text.find("{{base}}"))
             text.replace(at, 8, url(""));
-        return nlohmann::json::parse(text);
+        static const std::regex date(R"(\{\{date:([+-])(?:(\d+)d)?(?:(\d+)h)?(?:(\d+)m)?:(([+-]\d\d):?(\d\d))\}\})");
+        std::string filled;
+        auto rest = text.cbegin();
+        for (std::sregex_iterator it(text.begin(), text.end(), date), end; it != end; ++it) {
+            const auto& match = *it;
+            auto count = [&](int group) { return match[group].matched ? std::stoi(match[group].str()) : 0; };
+            const auto offset = (match[1] == "-" ? -1 : 1)
+                * (std::chrono::hours(24 * count(2) + count(3)) + std::chrono::minutes(count(4)));
+            text::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss.SSS");
+            formatter.setLocale("en_US_POSIX");
+            formatter.setCalendar("gregorian");
+            EXPECT_TRUE(formatter.setTimeZone("GMT" + match[6].str() + ":" + match[7].str()));
+            filled += std::string(rest, match[0].first) + formatter.format(text::toDate(sampleDatesFrom() + offset)) + match[5].str();
+            rest = match[0].second;
+        }
+        return nlohmann::json::parse(filled + std::string(rest, text.cend()));
     }
 
     net::TransferResult get(const std::string& target, std::vector<net::HeaderField> headers = {})
@@ -127,6 +147,9 @@ TEST_F(SandboxServerTest, UnscriptedRequestsGetTheSampleReplyOfTheirEndpoint)
         { "GET", "/api/wallet_data/", "api/wallet_data.json" },
         { "GET", "/api/checkin", "api/checkin.json" },
         { "GET", "/api/accept_tnc/103", "api/accept_tnc.json" },
+        { "GET", "/api/v1/fetch_tournaments", "api/v1/fetch_tournaments.json" },
+        { "GET", "/api/web_cash_transactions?page=1&prize_type=Coins", "api/web_cash_transactions/Coins.json" },
+        { "GET", "/api/web_cash_transactions?page=1&prize_type=Gold%20Coins", "api/web_cash_transactions/none.json" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.method + " " + c.target);
@@ -344,5 +367,115 @@ TEST(SandboxServer, RefusesADataFileNestedTooDeepToServe)
         } else {
             EXPECT_NE(error.find("is nested more than " + std::to_string(limit) + " levels deep"), std::string::npos) << error;
         }
+    }
+}
+
+namespace {
+
+// A sandbox on a folder of its own: routes.json and the reply files given.
+struct FolderSandbox {
+    test::TempFolder data;
+    std::optional<sandbox::SandboxServer> server;
+
+    FolderSandbox(const std::vector<std::pair<std::string, std::string>>& files, sandbox::SandboxServer::Options options = {})
+    {
+        for (const auto& [name, text] : files)
+            std::ofstream(data / name) << text;
+        options.dataFolder = data.path();
+        server.emplace(std::move(options));
+    }
+
+    std::string get(const std::string& target) { return fetch(requestFor(server->baseURL() + target)).result.data.value_or(""); }
+};
+
+std::chrono::system_clock::time_point at(const char* timestamp)
+{
+    text::DateFormatter formatter("yyyy-MM-dd'T'HH:mm:ss.SSSZZZZ");
+    formatter.setTimeZone("UTC");
+    formatter.setCalendar("gregorian");
+    return std::chrono::time_point_cast<std::chrono::system_clock::duration>(formatter.parse(timestamp).value());
+}
+
+} // namespace
+
+// Each date in the zone and form its reply writes, across a leap day, a
+// month's end and midnight; a scripted reply's too, but one that does not read
+// stays as written.
+TEST(SandboxServer, WritesEachDatePlaceholderFromTheMomentItCountsFrom)
+{
+    FolderSandbox sandbox({ { "routes.json", R"({ "GET /dates": "dates.json" })" },
+                              { "dates.json", R"([ "{{date:+1d:Z}}", "{{date:+2h:+0000}}", "{{date:+2d:+05:30}}",
+                                  "{{date:-1d6h:+0530}}", "{{date:+45m:-08:00}}", "{{date:+0m:+00:00}}", "{{base}}/x" ])" } },
+        { .datesFrom = at("2024-02-28T22:15:30.250Z") });
+    std::string error;
+    ASSERT_TRUE(sandbox.server->start(&error)) << error;
+    const auto expected = nlohmann::json::array({ "2024-02-29T22:15:30.250Z", "2024-02-29T00:15:30.250+0000",
+        "2024-03-02T03:45:30.250+05:30", "2024-02-27T21:45:30.250+0530", "2024-02-28T15:00:30.250-08:00",
+        "2024-02-28T22:15:30.250+00:00", sandbox.server->baseURL() + "/x" });
+    EXPECT_EQ(nlohmann::json::parse(sandbox.get("/dates")), expected);
+
+    sandbox.server->script("GET", "/scripted", { .status = 200, .body = R"({"a":"{{date:+1d:Z}}","b":"{{date:soon:Z}}"})" });
+    EXPECT_EQ(sandbox.get("/scripted"), R"({"a":"2024-02-29T22:15:30.250Z","b":"{{date:soon:Z}}"})");
+    sandbox.server->stop();
+}
+
+// Without a moment given, the dates count from the start: the demo's
+// campaigns end within days of whenever it runs.
+TEST(SandboxServer, DatesCountFromItsStartByDefault)
+{
+    FolderSandbox sandbox({ { "routes.json", R"({ "GET /now": "now.json" })" }, { "now.json", R"(["{{date:+0m:Z}}"])" } });
+    const auto before = std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now());
+    ASSERT_TRUE(sandbox.server->start());
+    const auto after = std::chrono::system_clock::now();
+    const auto served = at(nlohmann::json::parse(sandbox.get("/now")).at(0).get<std::string>().c_str());
+    EXPECT_LE(before, served);
+    EXPECT_LE(served, after);
+    sandbox.server->stop();
+}
+
+TEST(SandboxServer, ARouteWithAQueryAnswersOnlyRequestsThatCarryIt)
+{
+    FolderSandbox sandbox({ { "routes.json", R"({ "GET /logs?currency=Coins": "coins.json",
+                                   "GET /logs?currency=Gold Coins&page=1": "gold.json", "GET /logs": "any.json",
+                                   "GET /board/*?kind=weekly": "weekly.json", "GET /board/*": "board.json" })" },
+        { "coins.json", R"("coins")" }, { "gold.json", R"("gold")" }, { "any.json", R"("any")" },
+        { "weekly.json", R"("weekly")" }, { "board.json", R"("board")" } });
+    ASSERT_TRUE(sandbox.server->start());
+    const std::pair<const char*, const char*> cases[] = {
+        { "/logs?currency=Coins", R"("coins")" },
+        { "/logs?page=1&currency=Coins", R"("coins")" },
+        { "/logs?page=1&currency=Gold%20Coins", R"("gold")" },
+        { "/logs?currency=Gold%20Coins", R"("any")" },
+        { "/logs?currency=Cash", R"("any")" },
+        { "/logs?currency=coins", R"("any")" },
+        { "/logs", R"("any")" },
+        { "/board/7?kind=weekly", R"("weekly")" },
+        { "/board/7?kind=daily", R"("board")" },
+    };
+    for (const auto& [target, reply] : cases)
+        EXPECT_EQ(sandbox.get(target), reply) << target;
+    sandbox.server->stop();
+}
+
+TEST(SandboxServer, RefusesARouteItCannotMatchOrADateThatDoesNotRead)
+{
+    struct Case {
+        const char* routes;
+        const char* reply;
+        const char* error;
+    };
+    const Case cases[] = {
+        { R"({ "GET /a?kind": "a.json" })", "{}", "a query is" },
+        { R"({ "GET /a": "a.json" })", R"({ "ends_at": "{{date:+2w:Z}}" })", "{{date:+2w:Z}} does not read" },
+        { R"({ "GET /a": "a.json" })", R"({ "ends_at": "{{date:+2d}}" })", "{{date:+2d}} does not read" },
+        { R"({ "GET /a": "a.json" })", R"({ "ends_at": "{{date:+2d:+5:30}}" })", "{{date:+2d:+5:30}} does not read" },
+        { R"({ "GET /a": "a.json" })", R"({ "ends_at": "{{date:+2d:Z" })", "{{date:+2d:Z" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        FolderSandbox sandbox({ { "routes.json", c.routes }, { "a.json", c.reply } });
+        std::string error;
+        EXPECT_FALSE(sandbox.server->start(&error));
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
 }

@@ -53,13 +53,20 @@ std::string randomAlphanumeric(size_t length)
 
 } // namespace
 
+std::chrono::system_clock::time_point SandboxTest::sampleDatesFrom()
+{
+    // 2099-04-04T23:00:00Z.
+    return std::chrono::system_clock::time_point(std::chrono::seconds(4079026800));
+}
+
 void SandboxTest::SetUpTestSuite()
 {
     auto& settings = settings::Settings::shared();
     if (!current()) {
         settings.set("app_data_key", randomAlphanumeric(32));
         settings.set("app_data_iv", randomAlphanumeric(16));
-        auto server = std::make_unique<sandbox::SandboxServer>(sandbox::SandboxServer::Options { .dataFolder = RUVO_SANDBOX_DATA_DIR });
+        auto server = std::make_unique<sandbox::SandboxServer>(
+            sandbox::SandboxServer::Options { .dataFolder = RUVO_SANDBOX_DATA_DIR, .datesFrom = sampleDatesFrom() });
         std::string error;
         ASSERT_TRUE(server->start(&error)) << error;
         current() = server.release();

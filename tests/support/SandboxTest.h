@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ protected:
     void SetUp() override;
 
     static sandbox::SandboxServer& sandbox();
+    // The moment the sample replies' dates count from, the same in every run:
+    // far enough ahead that their campaigns still run on the real clock, as on
+    // a virtual clock from its default start.
+    static std::chrono::system_clock::time_point sampleDatesFrom();
     // The sandbox's base URL followed by `path` ("/api/v1/web_wallet").
     static std::string url(std::string_view path);
     // Scripts GET `path` to answer, after `delaySeconds`, with a black PNG

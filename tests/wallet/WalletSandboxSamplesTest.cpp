@@ -53,7 +53,7 @@ TEST_F(WalletSamples, TheWalletEndsWithARedeemableCashEntryOnFile)
 
 TEST_F(WalletSamples, TransactionsAndTransferRepliesDecode)
 {
-    auto logs = fetch<WalletTransactionModel>("GET", "/api/web_cash_transactions?page=1&prize_type=Gold%20Coins");
+    auto logs = fetch<WalletTransactionModel>("GET", "/api/web_cash_transactions?page=1&prize_type=Cash");
     ASSERT_TRUE(logs && logs->all_logs);
     bool credit = false, debit = false;
     for (const auto& log : *logs->all_logs) {
@@ -67,6 +67,32 @@ TEST_F(WalletSamples, TransactionsAndTransferRepliesDecode)
     ASSERT_TRUE(transfer);
     EXPECT_TRUE(transfer->success);
     EXPECT_EQ(transfer->message, "Request received");
+}
+
+// Each currency of the wallet has its own logs, which add up to the wallet's
+// totals of that currency; a currency the wallet does not hold has none.
+TEST_F(WalletSamples, EachCurrencyHasTheTransactionsOfItsWallet)
+{
+    auto wallet = fetch<RuvoWalletModel>("GET", "/api/v1/web_wallet");
+    ASSERT_TRUE(wallet && wallet->wallet_data);
+    for (const auto& entry : *wallet->wallet_data) {
+        const auto currency = entry.reward_type.value_or("");
+        SCOPED_TRACE(currency);
+        auto logs = fetch<WalletTransactionModel>("GET", "/api/web_cash_transactions?page=1&prize_type=" + net::URL::encodeComponent(currency));
+        ASSERT_TRUE(logs && logs->all_logs);
+        std::int64_t earned = 0, redeemed = 0;
+        for (const auto& log : *logs->all_logs) {
+            EXPECT_EQ(log.prize_type, currency) << log.message.value_or("");
+            (log.is_earned == "true" ? earned : redeemed) += log.value.value_or(0);
+        }
+        EXPECT_EQ(earned, entry.total_earned);
+        EXPECT_EQ(redeemed, entry.total_redeemed);
+        EXPECT_EQ(earned - redeemed, entry.balance);
+        EXPECT_EQ(static_cast<std::int64_t>(logs->all_logs->size()), entry.transactions_count);
+    }
+    auto none = fetch<WalletTransactionModel>("GET", "/api/web_cash_transactions?page=1&prize_type=Gold%20Coins");
+    ASSERT_TRUE(none && none->all_logs);
+    EXPECT_TRUE(none->all_logs->empty());
 }
 
 TEST_F(WalletSamples, TheCurrencyIconsAreServed)

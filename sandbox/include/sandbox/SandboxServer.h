@@ -3,6 +3,7 @@
 #include "sandbox/RecordedRequest.h"
 #include "sandbox/ScriptedReply.h"
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -17,9 +18,11 @@ namespace ruvo::sandbox {
 // its endpoint (the next of its sequence); by a sample picture (GET
 // /images/NAME.png); else by 404 with a JSON body. In every reply but a
 // picture, "{{base}}" stands for baseURL(), so that sample addresses point at
-// whichever port the server has. Every request is logged. When the sandbox
-// knows the app-data key and IV, a non-empty X-App-Data header that does not
-// decrypt to a JSON object is answered with 400.
+// whichever port the server has, and "{{date:OFFSET:ZONE}}" for a timestamp
+// that many days, hours or minutes from `datesFrom` (see the README). Every
+// request is logged. When the sandbox knows the app-data key and IV, a
+// non-empty X-App-Data header that does not decrypt to a JSON object is
+// answered with 400.
 class SandboxServer {
 public:
     struct Options {
@@ -34,6 +37,8 @@ public:
         // Both set: serve HTTPS with this certificate and private key (PEM).
         std::string certificateFile {};
         std::string privateKeyFile {};
+        // The moment the replies' dates count from; absent: when the server starts.
+        std::optional<std::chrono::system_clock::time_point> datesFrom {};
     };
 
     explicit SandboxServer(Options options);
