@@ -292,7 +292,7 @@ TEST(Demo, PrintsTheWalletItsTransactionsTheCashRedemptionAndTheGiftCards)
     const std::pair<const char*, std::vector<const char*>> steps[] = {
         { "Wallet page", { "[RuvoWalletVC]", R"(balance "250 Coins")", "\"\u20B9" "500\"",
                              R"(referralTitle "Total Coins Earned from Referrals")" } },
-        { "Transactions", { "[WalletTransactionVC]", R"(balance "250 Coins")", "\"+ \u20B9" "250\"",
+        { "Transactions", { "[WalletTransactionVC]", R"(balance "250 Coins")", R"("+ 250 Coins")",
                               R"(dateLbl "05 March 2024, 3:07 PM")" } },
         { "Redemption", { "[WalletRedeemVC]", R"("50100012345678")", R"("HDFC0001234")",
                             "\"\u20B9" "500 will be transferred into above mentioned bank account\"" } },
