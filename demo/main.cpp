@@ -1003,6 +1003,8 @@ void walkTournament()
         leave();
         return;
     }
+    // The countdown's first tick.
+    runFor(0.7);
     printScreen("Tournament detail", *view);
 
     // The user's rank on the card opens the leaderboard pop-up; the backdrop closes it.
