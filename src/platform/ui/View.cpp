@@ -417,7 +417,7 @@ bool View::canReceiveTouches() const
 
 std::shared_ptr<View> View::hitTest(graphics::Point point)
 {
-    if (m_hidden || m_alpha <= kTouchableAlpha || !m_userInteractionEnabled || !pointInside(point))
+    if (!isDrawn() || m_alpha <= kTouchableAlpha || !m_userInteractionEnabled || !pointInside(point))
         return nullptr;
     for (auto child = m_subviews.rbegin(); child != m_subviews.rend(); ++child) {
         if (!*child)
@@ -550,9 +550,14 @@ void View::displayIfNeeded()
     });
 }
 
+bool View::isDrawn() const
+{
+    return !m_hidden && m_alpha > 0 && m_frame.isFinite();
+}
+
 void View::render(graphics::GraphicsContext& context) const
 {
-    if (m_hidden || m_alpha <= 0)
+    if (!isDrawn())
         return;
     context.saveState();
     renderLayer(context);
@@ -570,7 +575,7 @@ void View::renderLayer(graphics::GraphicsContext& context) const
         // The shadow follows what the view draws: its own area and its subviews'.
         graphics::Rect area({}, m_frame.size);
         for (const auto& subview : m_subviews) {
-            if (!subview || subview->m_hidden || subview->m_alpha <= 0)
+            if (!subview || !subview->isDrawn())
                 continue;
             const graphics::Rect frame(subview->m_frame.x() - m_boundsOrigin.x, subview->m_frame.y() - m_boundsOrigin.y,
                 subview->m_frame.width(), subview->m_frame.height());
@@ -599,7 +604,7 @@ void View::renderBody(graphics::GraphicsContext& context) const
         context.clipToRoundedRect(local, m_layer.cornerRadius, m_layer.maskedCorners);
     renderContents(context);
     for (const auto& subview : m_subviews) {
-        if (!subview || subview->m_hidden || subview->m_alpha <= 0)
+        if (!subview || !subview->isDrawn())
             continue;
         context.saveState();
         context.translate(subview->m_frame.x() - m_boundsOrigin.x, subview->m_frame.y() - m_boundsOrigin.y);

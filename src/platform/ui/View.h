@@ -123,7 +123,8 @@ public:
     // The view a finger at `point` (in this view's coordinates) lands on: the
     // deepest visible, interactive view of this subtree there, front to back
     // (the subviews last-added first, then this view). A hidden, (nearly)
-    // transparent or interaction-off view is skipped with all inside it, and
+    // transparent or interaction-off view, or one whose frame is not finite
+    // (it is not drawn), is skipped with all inside it, and
     // a view's subviews are searched only within its bounds, whether or not
     // it clips them. Null when nothing here takes the touch.
     virtual std::shared_ptr<View> hitTest(graphics::Point point);
@@ -159,7 +160,8 @@ public:
     // translucent by alpha. Under all that, the layer's shadow: the shape of
     // what the view drew, blurred, moved and coloured as the layer says (none
     // when the layer masks to its bounds, which would cut it off). Hidden
-    // views and views of alpha 0 draw nothing.
+    // views, views of alpha 0 and views whose frame is not finite (NaN or
+    // infinite) draw nothing, nor do their subviews.
     void render(graphics::GraphicsContext& context) const;
 
     // Animations. The block runs at once, so the views take their end values,
@@ -255,6 +257,9 @@ private:
     // the view joins the superview's flagged subviews, and so on up to the
     // first ancestor flagged already.
     void flagInSuperview();
+    // Neither hidden nor transparent, and at a place and of a size that are
+    // numbers: drawn, and found by a finger.
+    bool isDrawn() const;
     // Gives the subviews in [first, last) their positions again.
     void renumberSubviews(std::size_t first, std::size_t last);
 

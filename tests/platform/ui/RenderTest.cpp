@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace ruvo;
 using graphics::Rgba;
 
@@ -192,6 +194,30 @@ TEST(Render, ImageViewsAndLabels)
     const auto ink = inkOf(*render(*label), kWhite);
     EXPECT_NEAR((ink.left + ink.right) / 2.0, 100, 2);
     EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 20, 3);
+}
+
+// A frame of NaN or infinity has no place on screen: the view is not drawn,
+// nor are its subviews, as a finger finds none of them.
+TEST(Render, AViewWhoseFrameIsNotFiniteDrawsNothing)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const graphics::Rect frames[] = {
+        { kNaN, 10, 40, 40 },
+        { 10, kNaN, 40, 40 },
+        { -kInfinity, 10, 40, 40 },
+        { 10, 10, kInfinity, 40 },
+        { 10, 10, 40, kNaN },
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(::testing::Message() << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height());
+        auto root = panel({ 0, 0, 100, 100 }, graphics::Color::white());
+        auto badge = root->add("badge", frame);
+        badge->setBackgroundColor(graphics::Color::fromRGB(255, 0, 0));
+        badge->add("dot", { 0, 0, 10, 10 })->setBackgroundColor(graphics::Color::fromRGB(0, 0, 255));
+        const auto image = render(*root);
+        EXPECT_EQ(count(*image, kWhite), 100 * 100);
+    }
 }
 
 TEST(Render, TheDisplayPassDrawsTheViewsContents)
