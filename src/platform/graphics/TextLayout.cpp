@@ -274,17 +274,15 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     m_lines->layout = layout;
     pango_layout_set_font_description(layout, engine.description(style.font, false, false));
     pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
-    auto* list = attributed && !attributed->runs().empty() ? runAttributes(engine, characters, *attributed, style) : nullptr;
+    auto* list = attributed && !attributed->runs().empty() ? runAttributes(engine, characters, *attributed, style) : pango_attr_list_new();
+    // A word broken between characters is broken with nothing added, as the
+    // phone's text system does: no hyphen.
+    pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));
     // Emoji in the language of emoji: fontconfig then ranks the colour emoji font first.
-    for (const auto& [start, end] : emojiRanges(characters)) {
-        if (!list)
-            list = pango_attr_list_new();
+    for (const auto& [start, end] : emojiRanges(characters))
         insert(list, pango_attr_language_new(pango_language_from_string("und-zsye")), start, end);
-    }
-    if (list) {
-        pango_layout_set_attributes(layout, list);
-        pango_attr_list_unref(list);
-    }
+    pango_layout_set_attributes(layout, list);
+    pango_attr_list_unref(list);
     setLayoutAlignment(layout, style.alignment, characters);
 
     const int limit = std::max(style.numberOfLines, 0);

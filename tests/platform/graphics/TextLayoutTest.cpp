@@ -105,10 +105,18 @@ TEST(TextLayout, WrapsWithinTheWidthAndBreaksLines)
     EXPECT_FALSE(wrapped.isTruncated());
 
     EXPECT_EQ(TextLayout("Red\nPlanet", style).lineCount(), 2) << "a line break always breaks";
-    // A word wider than the line breaks between characters, rather than running past the width.
-    const TextLayout longWord("Supercalifragilisticexpialidocious", style, 80);
+    // A word wider than the line breaks between characters, rather than running
+    // past the width, with nothing added: its first line draws as its letters alone.
+    const std::string word = "Supercalifragilisticexpialidocious";
+    const TextLayout longWord(word, style, 80);
     EXPECT_GE(longWord.lineCount(), 3);
     EXPECT_LE(longWord.size().width, 80);
+    std::size_t firstLine = 1;
+    while (firstLine < word.size() && longWord.cursorRect(firstLine).y() == 0)
+        ++firstLine;
+    const auto firstLineInk = inkOf(*drawn(TextLayout(word, style, 80, lineHeight), { 100, 2 * lineHeight }));
+    const auto lettersInk = inkOf(*drawn(TextLayout(word.substr(0, firstLine), style), { 100, 2 * lineHeight }));
+    EXPECT_EQ(firstLineInk.right, lettersInk.right) << "no hyphen after " << word.substr(0, firstLine);
 
     // Character wrapping fills each line where word wrapping moves a whole word on.
     const TextStyle byCharacters { .font = style.font, .lineBreakMode = LineBreakMode::CharWrapping };
