@@ -229,6 +229,23 @@ void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, std::strin
     pango_layout_set_alignment(layout, right != mirrored ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
 }
 
+// How many of the lines, from the first, end within a height in Pango's
+// units: at least one.
+int linesWithin(PangoLayout* layout, int height)
+{
+    int count = 0;
+    auto* lines = pango_layout_get_iter(layout);
+    do {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(lines, nullptr, &logical);
+        if (count > 0 && logical.y + logical.height > height)
+            break;
+        ++count;
+    } while (pango_layout_iter_next_line(lines));
+    pango_layout_iter_free(lines);
+    return count;
+}
+
 } // namespace
 
 struct TextLayout::Lines {
@@ -296,18 +313,33 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     } else {
         m_lines->alignWidth = width;
     }
-    if (bounded && truncates(style.lineBreakMode) && (limit > 0 || height > 0)) {
-        pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
-        pango_layout_set_height(layout, limit > 0 ? -limit : boxUnits(height));
-        int laidOutHeight = 0;
-        pango_layout_get_size(layout, nullptr, &laidOutHeight);
-        if (limit > 0 && height > 0 && laidOutHeight > boxUnits(height))
-            pango_layout_set_height(layout, boxUnits(height)); // fewer lines than the limit fit
+    if (bounded && truncates(style.lineBreakMode)) {
+        // The last line shown ends with "…": Pango cuts each paragraph at the
+        // limit, or at fewer lines where fewer fit the height. Which fit is
+        // found from the lines laid out, as they are shown: Pango's own cut
+        // by height guesses a line's height from the font's, which lines in
+        // the fonts characters fall back to (Hebrew, Devanagari, emoji) do
+        // not keep to. A line with "…" may be taller: fewer again.
+        if (limit > 0) {
+            pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
+            pango_layout_set_height(layout, -limit);
+        }
+        int given = limit > 0 ? limit : std::numeric_limits<int>::max();
+        while (height > 0) {
+            const int fitting = linesWithin(layout, boxUnits(height));
+            if (fitting >= std::min(given, pango_layout_get_line_count(layout)))
+                break;
+            given = fitting;
+            pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
+            pango_layout_set_height(layout, -given);
+        }
     }
 
     // The lines shown: all that Pango kept, up to the limit, and those that fit the height.
     const int count = pango_layout_get_line_count(layout);
     int shown = limit > 0 ? std::min(count, limit) : count;
+    if (height > 0)
+        shown = std::min(shown, linesWithin(layout, boxUnits(height)));
     auto* lines = pango_layout_get_iter(layout);
     int index = 0;
     int widestLogical = 0;
@@ -315,11 +347,9 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         PangoRectangle ink;
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(lines, &ink, &logical);
-        const int bottom = logical.y + logical.height;
-        if (index > 0 && height > 0 && bottom > boxUnits(height))
-            shown = std::min(shown, index);
         if (index >= shown)
             break;
+        const int bottom = logical.y + logical.height;
         // As far across as the line's letters or its ink reach (the mark over
         // the last letter of a Devanagari word may stand past its advance).
         const int extent = std::max(logical.width, ink.x + ink.width - logical.x);
