@@ -206,8 +206,9 @@ ParagraphDirections paragraphDirections(std::string_view text)
 }
 
 // Pango mirrors a left or right alignment in a paragraph that runs right to
-// left, where it is the natural one; a label's explicit alignment stays on its
-// side whatever the direction of its text. A text whose paragraphs all run
+// left; a label's alignment stays on its side whatever the direction of its
+// text, and the natural one (a justified text's last line too) is the left,
+// as the app's layout runs left to right. A text whose paragraphs all run
 // right to left is given the mirrored alignment; one whose paragraphs differ is
 // laid out with the base direction left to right throughout.
 void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, std::string_view text)
@@ -218,10 +219,6 @@ void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, std::strin
         return;
     }
     const bool right = alignment == TextAlignment::Right;
-    if (!right && alignment != TextAlignment::Left) {
-        pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT); // natural, or justified: the last line as natural
-        return;
-    }
     const auto directions = paragraphDirections(text);
     const bool mirrored = directions.rightToLeft && !directions.leftToRight;
     if (directions.rightToLeft && directions.leftToRight)
