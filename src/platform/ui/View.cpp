@@ -322,7 +322,6 @@ void View::removeFromSuperview()
     endEditing();
     parent->willRemoveSubview(*this);
     parent->m_subviews[m_slot].reset();
-    m_flaggedInSuperview = false;
     if (++parent->m_removedSlots * 2 > parent->m_subviews.size())
         parent->compactSubviews();
     m_superview.reset();
@@ -491,14 +490,8 @@ void View::flagInSuperview()
             held = std::move(strong);
             parent = held.get();
         }
-        if (!parent)
-            return;
-        if (view->m_flaggedInSuperview && parent->m_subtreeNeedsLayout)
+        if (!parent || parent->m_subtreeNeedsLayout)
             return; // the rest of the way up is flagged already
-        if (!view->m_flaggedInSuperview) {
-            parent->m_flaggedSubviews.push_back(view->weak_from_this());
-            view->m_flaggedInSuperview = true;
-        }
         parent->m_subtreeNeedsLayout = true;
         view = parent;
     }
@@ -513,20 +506,14 @@ void View::layoutIfNeeded()
     if (!m_subtreeNeedsLayout)
         return;
     m_subtreeNeedsLayout = false;
-    // Only the subviews flagged since the last layout that are still here, in
-    // their order on screen, held, as layout may add or remove views: a long
-    // list with one new row lays out that row without looking at the others.
-    // A subview flagged meanwhile flags this view again.
+    // Only the subviews flagged now, held, as layout may add or remove views:
+    // a long list with one new row lays out that row, without copying the
+    // others. A subview flagged meanwhile flags this view again.
     std::vector<std::shared_ptr<View>> flagged;
-    for (const auto& weak : std::exchange(m_flaggedSubviews, {})) {
-        auto subview = weak.lock();
-        if (subview && subview->m_slot < m_subviews.size() && m_subviews[subview->m_slot] == subview) {
-            subview->m_flaggedInSuperview = false;
-            flagged.push_back(std::move(subview));
-        }
+    for (const auto& subview : m_subviews) {
+        if (subview && (subview->m_needsLayout || subview->m_subtreeNeedsLayout))
+            flagged.push_back(subview);
     }
-    std::sort(flagged.begin(), flagged.end(), [](const auto& a, const auto& b) { return a->m_slot < b->m_slot; });
-    flagged.erase(std::unique(flagged.begin(), flagged.end()), flagged.end());
     for (const auto& subview : flagged)
         subview->layoutIfNeeded();
 }

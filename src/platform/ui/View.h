@@ -253,9 +253,8 @@ private:
     void attach(const std::shared_ptr<View>& view, std::size_t index);
     // Drops the slots of removed views and numbers the rest again.
     void compactSubviews();
-    // Tells the superview that this view, or a view below it, needs layout:
-    // the view joins the superview's flagged subviews, and so on up to the
-    // first ancestor flagged already.
+    // Tells the superviews, up to the first that knows already, that a view
+    // below them needs layout.
     void flagInSuperview();
     // Neither hidden nor transparent, and at a place and of a size that are
     // numbers: drawn, and found by a finger.
@@ -293,13 +292,8 @@ private:
     std::vector<std::shared_ptr<GestureRecognizer>> m_gestureRecognizers;
     std::vector<RunningAnimation> m_animations;
     bool m_needsLayout = false;
-    // Some view below needs layout: layoutIfNeeded() skips subtrees without
-    // one, and visits only the subviews flagged since it last ran, so a
-    // screen that lays out its root per cell of a long list stays linear.
+    // Some view below needs layout: layoutIfNeeded() skips subtrees without one.
     bool m_subtreeNeedsLayout = false;
-    std::vector<std::weak_ptr<View>> m_flaggedSubviews;
-    // Among the superview's flagged subviews since it last laid them out.
-    bool m_flaggedInSuperview = false;
     bool m_needsDisplay = false;
     bool m_updateScheduled = false;
 };
