@@ -1,8 +1,14 @@
 #include "platform/graphics/Geometry.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ruvo::graphics {
+
+bool Rect::isFinite() const
+{
+    return std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(size.width) && std::isfinite(size.height);
+}
 
 Rect aspectFit(Size natural, Rect box)
 {

@@ -42,6 +42,8 @@ struct Rect {
     {
         return point.x >= origin.x && point.x < maxX() && point.y >= origin.y && point.y < maxY();
     }
+    // Neither NaN nor infinite in any part.
+    bool isFinite() const;
     bool intersects(const Rect& other) const
     {
         return origin.x < other.maxX() && other.origin.x < maxX() && origin.y < other.maxY() && other.origin.y < maxY();

@@ -28,13 +28,6 @@ struct PathElement {
 // opaque black instead of transparent.
 constexpr cairo_operator_t kClearOperator = CAIRO_OPERATOR_DEST_OUT;
 
-// Cairo handed a NaN or an infinity (an image scaled into such a rectangle,
-// a move by one) goes into its error state and draws nothing after it.
-bool isFinite(const Rect& rect)
-{
-    return std::isfinite(rect.x()) && std::isfinite(rect.y()) && std::isfinite(rect.width()) && std::isfinite(rect.height());
-}
-
 bool clearing(cairo_t* cr)
 {
     return cairo_get_operator(cr) == kClearOperator;
@@ -214,7 +207,9 @@ void GraphicsContext::clipToRoundedRect(const Rect& rect, double radius, CornerM
 
 void GraphicsContext::drawImage(const Image& image, const Rect& rect)
 {
-    if (!isFinite(rect) || rect.width() <= 0 || rect.height() <= 0)
+    // Cairo handed a NaN or an infinity (an image scaled into such a
+    // rectangle) goes into its error state and draws nothing after it.
+    if (!rect.isFinite() || rect.width() <= 0 || rect.height() <= 0)
         return;
     auto* cr = m_backend->cr;
     auto source = CairoSurface::wrapping(image);

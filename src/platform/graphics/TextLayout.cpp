@@ -206,8 +206,9 @@ ParagraphDirections paragraphDirections(std::string_view text)
 }
 
 // Pango mirrors a left or right alignment in a paragraph that runs right to
-// left, where it is the natural one; a label's explicit alignment stays on its
-// side whatever the direction of its text. A text whose paragraphs all run
+// left; a label's alignment stays on its side whatever the direction of its
+// text, and the natural one (a justified text's last line too) is the left,
+// as the app's layout runs left to right. A text whose paragraphs all run
 // right to left is given the mirrored alignment; one whose paragraphs differ is
 // laid out with the base direction left to right throughout.
 void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, std::string_view text)
@@ -218,15 +219,28 @@ void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, std::strin
         return;
     }
     const bool right = alignment == TextAlignment::Right;
-    if (!right && alignment != TextAlignment::Left) {
-        pango_layout_set_alignment(layout, PANGO_ALIGN_LEFT); // natural, or justified: the last line as natural
-        return;
-    }
     const auto directions = paragraphDirections(text);
     const bool mirrored = directions.rightToLeft && !directions.leftToRight;
     if (directions.rightToLeft && directions.leftToRight)
         pango_layout_set_auto_dir(layout, FALSE);
     pango_layout_set_alignment(layout, right != mirrored ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
+}
+
+// How many of the lines, from the first, end within a height in Pango's
+// units: at least one.
+int linesWithin(PangoLayout* layout, int height)
+{
+    int count = 0;
+    auto* lines = pango_layout_get_iter(layout);
+    do {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(lines, nullptr, &logical);
+        if (count > 0 && logical.y + logical.height > height)
+            break;
+        ++count;
+    } while (pango_layout_iter_next_line(lines));
+    pango_layout_iter_free(lines);
+    return count;
 }
 
 } // namespace
@@ -274,17 +288,15 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     m_lines->layout = layout;
     pango_layout_set_font_description(layout, engine.description(style.font, false, false));
     pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
-    auto* list = attributed && !attributed->runs().empty() ? runAttributes(engine, characters, *attributed, style) : nullptr;
+    auto* list = attributed && !attributed->runs().empty() ? runAttributes(engine, characters, *attributed, style) : pango_attr_list_new();
+    // A word broken between characters is broken with nothing added, as the
+    // phone's text system does: no hyphen.
+    pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));
     // Emoji in the language of emoji: fontconfig then ranks the colour emoji font first.
-    for (const auto& [start, end] : emojiRanges(characters)) {
-        if (!list)
-            list = pango_attr_list_new();
+    for (const auto& [start, end] : emojiRanges(characters))
         insert(list, pango_attr_language_new(pango_language_from_string("und-zsye")), start, end);
-    }
-    if (list) {
-        pango_layout_set_attributes(layout, list);
-        pango_attr_list_unref(list);
-    }
+    pango_layout_set_attributes(layout, list);
+    pango_attr_list_unref(list);
     setLayoutAlignment(layout, style.alignment, characters);
 
     const int limit = std::max(style.numberOfLines, 0);
@@ -298,18 +310,33 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     } else {
         m_lines->alignWidth = width;
     }
-    if (bounded && truncates(style.lineBreakMode) && (limit > 0 || height > 0)) {
-        pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
-        pango_layout_set_height(layout, limit > 0 ? -limit : boxUnits(height));
-        int laidOutHeight = 0;
-        pango_layout_get_size(layout, nullptr, &laidOutHeight);
-        if (limit > 0 && height > 0 && laidOutHeight > boxUnits(height))
-            pango_layout_set_height(layout, boxUnits(height)); // fewer lines than the limit fit
+    if (bounded && truncates(style.lineBreakMode)) {
+        // The last line shown ends with "…": Pango cuts each paragraph at the
+        // limit, or at fewer lines where fewer fit the height. Which fit is
+        // found from the lines laid out, as they are shown: Pango's own cut
+        // by height guesses a line's height from the font's, which lines in
+        // the fonts characters fall back to (Hebrew, Devanagari, emoji) do
+        // not keep to. A line with "…" may be taller: fewer again.
+        if (limit > 0) {
+            pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
+            pango_layout_set_height(layout, -limit);
+        }
+        int given = limit > 0 ? limit : std::numeric_limits<int>::max();
+        while (height > 0) {
+            const int fitting = linesWithin(layout, boxUnits(height));
+            if (fitting >= std::min(given, pango_layout_get_line_count(layout)))
+                break;
+            given = fitting;
+            pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
+            pango_layout_set_height(layout, -given);
+        }
     }
 
     // The lines shown: all that Pango kept, up to the limit, and those that fit the height.
     const int count = pango_layout_get_line_count(layout);
     int shown = limit > 0 ? std::min(count, limit) : count;
+    if (height > 0)
+        shown = std::min(shown, linesWithin(layout, boxUnits(height)));
     auto* lines = pango_layout_get_iter(layout);
     int index = 0;
     int widestLogical = 0;
@@ -317,11 +344,9 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         PangoRectangle ink;
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(lines, &ink, &logical);
-        const int bottom = logical.y + logical.height;
-        if (index > 0 && height > 0 && bottom > boxUnits(height))
-            shown = std::min(shown, index);
         if (index >= shown)
             break;
+        const int bottom = logical.y + logical.height;
         // As far across as the line's letters or its ink reach (the mark over
         // the last letter of a Devanagari word may stand past its advance).
         const int extent = std::max(logical.width, ink.x + ink.width - logical.x);

@@ -106,6 +106,13 @@ struct Cover {
     bool holdsViews;
 };
 
+// A control that takes taps and draws nothing of its own there.
+struct BlankControl {
+    std::string path;
+    Rect shown;
+    std::size_t order;
+};
+
 // An image view's picture, which an opaque view drawn after it among its
 // siblings would hide.
 struct Picture {
@@ -128,6 +135,7 @@ public:
         visit(root, m_screen, std::nullopt, std::nullopt, std::nullopt, "", kNoParent);
         findOverlaps();
         findCoveredPictures();
+        findBlankControls();
         return std::move(m_faults);
     }
 
@@ -159,6 +167,8 @@ private:
                         m_covers.push_back({ path, *onScreen, order, opacity, holdsViews(view) });
                     if (const auto* picture = dynamic_cast<const ImageView*>(&view); picture && picture->image())
                         m_pictures.push_back({ path, *onScreen, order, parent });
+                    if (isBlank(view))
+                        m_blankControls.push_back({ path, *onScreen, order });
                 }
             }
             if (view.viewController())
@@ -232,10 +242,8 @@ private:
     void checkDrawn(const View& view, const std::optional<View::DrawnText>& drawn, const Rect& rect, const std::string& path)
     {
         const auto* button = dynamic_cast<const Button*>(&view);
-        const auto title = button ? button->currentTitle() : std::string();
-        const bool blank = std::all_of(title.begin(), title.end(), [](char c) { return c == ' '; });
-        if (button && !blank && (!drawn || drawn->layout.size().width <= 0))
-            m_faults.push_back(path + " " + quoted(title) + " is a title the button does not draw (no room in " + sizeOf(rect) + ")");
+        if (button && hasTitle(*button) && (!drawn || drawn->layout.size().width <= 0))
+            m_faults.push_back(path + " " + quoted(button->currentTitle()) + " is a title the button does not draw (no room in " + sizeOf(rect) + ")");
         else if (drawn && !drawn->text.empty() && (rect.width() <= kSlack || rect.height() <= kSlack))
             m_faults.push_back(path + " " + quoted(drawn->text) + " has no room: it is given " + sizeOf(rect));
     }
@@ -296,6 +304,24 @@ private:
             start = end + 1;
         }
         return std::nullopt;
+    }
+
+    static bool hasTitle(const Button& button)
+    {
+        const auto title = button.currentTitle();
+        return std::any_of(title.begin(), title.end(), [](char c) { return c != ' '; });
+    }
+
+    // A button that takes taps and draws nothing of its own: no title, no
+    // image, no background or border.
+    static bool isBlank(const View& view)
+    {
+        const auto* button = dynamic_cast<const Button*>(&view);
+        if (!button || !button->canReceiveTouches() || hasTitle(*button))
+            return false;
+        const auto state = button->state();
+        return !button->image(state) && !button->backgroundImage(state) && !view.layer().contents && view.layer().borderWidth <= 0
+            && coverOpacity(view) <= 0;
     }
 
     static bool holdsViews(const View& view)
@@ -371,6 +397,25 @@ private:
         }
     }
 
+    // A blank control is something to aim at where a text, a picture or a
+    // background is drawn at its place, under it, in it or over it (a card's
+    // picture under a clear button); not its superviews' backgrounds, which
+    // reach beyond it (a bar under a back button with no image).
+    void findBlankControls()
+    {
+        for (const auto& control : m_blankControls) {
+            auto marks = [&](std::size_t order, const Rect& shown) {
+                const bool ancestor = order < control.order && m_ends[order] >= control.order;
+                return !ancestor && order != control.order && intersection(shown, control.shown);
+            };
+            const bool aimable = std::any_of(m_texts.begin(), m_texts.end(), [&](const Text& text) { return marks(text.order, text.shown); })
+                || std::any_of(m_pictures.begin(), m_pictures.end(), [&](const Picture& picture) { return marks(picture.order, picture.shown); })
+                || std::any_of(m_covers.begin(), m_covers.end(), [&](const Cover& cover) { return marks(cover.order, cover.shown); });
+            if (!aimable)
+                m_faults.push_back(control.path + " takes taps but draws nothing to aim at (no title, image or background, nothing at its place)");
+        }
+    }
+
     double m_width;
     Rect m_screen;
     std::size_t m_next = 0;
@@ -379,6 +424,7 @@ private:
     std::vector<Text> m_texts;
     std::vector<Cover> m_covers;
     std::vector<Picture> m_pictures;
+    std::vector<BlankControl> m_blankControls;
     std::vector<std::string> m_faults;
 };
 

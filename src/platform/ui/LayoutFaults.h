@@ -25,7 +25,10 @@ class View;
 // - a row's or item's content running past the cell, and a label of several
 //   lines a line or more taller than its text: rows and labels that should
 //   take their content's height;
-// - a character no installed font has a glyph for.
+// - a character no installed font has a glyph for;
+// - a control that takes taps but draws nothing a finger could aim at: no
+//   title, image, background or border, and no text, picture or background
+//   at its place but its superviews'.
 // Texts are quoted on one line. Drawing order decides what covers what, so
 // for a window what it presents and the pop-ups over it are checked with the
 // screen below. Main thread.

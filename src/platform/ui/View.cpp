@@ -322,7 +322,6 @@ void View::removeFromSuperview()
     endEditing();
     parent->willRemoveSubview(*this);
     parent->m_subviews[m_slot].reset();
-    m_flaggedInSuperview = false;
     if (++parent->m_removedSlots * 2 > parent->m_subviews.size())
         parent->compactSubviews();
     m_superview.reset();
@@ -417,7 +416,7 @@ bool View::canReceiveTouches() const
 
 std::shared_ptr<View> View::hitTest(graphics::Point point)
 {
-    if (m_hidden || m_alpha <= kTouchableAlpha || !m_userInteractionEnabled || !pointInside(point))
+    if (!isDrawn() || m_alpha <= kTouchableAlpha || !m_userInteractionEnabled || !pointInside(point))
         return nullptr;
     for (auto child = m_subviews.rbegin(); child != m_subviews.rend(); ++child) {
         if (!*child)
@@ -491,14 +490,8 @@ void View::flagInSuperview()
             held = std::move(strong);
             parent = held.get();
         }
-        if (!parent)
-            return;
-        if (view->m_flaggedInSuperview && parent->m_subtreeNeedsLayout)
+        if (!parent || parent->m_subtreeNeedsLayout)
             return; // the rest of the way up is flagged already
-        if (!view->m_flaggedInSuperview) {
-            parent->m_flaggedSubviews.push_back(view->weak_from_this());
-            view->m_flaggedInSuperview = true;
-        }
         parent->m_subtreeNeedsLayout = true;
         view = parent;
     }
@@ -513,20 +506,14 @@ void View::layoutIfNeeded()
     if (!m_subtreeNeedsLayout)
         return;
     m_subtreeNeedsLayout = false;
-    // Only the subviews flagged since the last layout that are still here, in
-    // their order on screen, held, as layout may add or remove views: a long
-    // list with one new row lays out that row without looking at the others.
-    // A subview flagged meanwhile flags this view again.
+    // Only the subviews flagged now, held, as layout may add or remove views:
+    // a long list with one new row lays out that row, without copying the
+    // others. A subview flagged meanwhile flags this view again.
     std::vector<std::shared_ptr<View>> flagged;
-    for (const auto& weak : std::exchange(m_flaggedSubviews, {})) {
-        auto subview = weak.lock();
-        if (subview && subview->m_slot < m_subviews.size() && m_subviews[subview->m_slot] == subview) {
-            subview->m_flaggedInSuperview = false;
-            flagged.push_back(std::move(subview));
-        }
+    for (const auto& subview : m_subviews) {
+        if (subview && (subview->m_needsLayout || subview->m_subtreeNeedsLayout))
+            flagged.push_back(subview);
     }
-    std::sort(flagged.begin(), flagged.end(), [](const auto& a, const auto& b) { return a->m_slot < b->m_slot; });
-    flagged.erase(std::unique(flagged.begin(), flagged.end()), flagged.end());
     for (const auto& subview : flagged)
         subview->layoutIfNeeded();
 }
@@ -550,9 +537,14 @@ void View::displayIfNeeded()
     });
 }
 
+bool View::isDrawn() const
+{
+    return !m_hidden && m_alpha > 0 && m_frame.isFinite();
+}
+
 void View::render(graphics::GraphicsContext& context) const
 {
-    if (m_hidden || m_alpha <= 0)
+    if (!isDrawn())
         return;
     context.saveState();
     renderLayer(context);
@@ -570,7 +562,7 @@ void View::renderLayer(graphics::GraphicsContext& context) const
         // The shadow follows what the view draws: its own area and its subviews'.
         graphics::Rect area({}, m_frame.size);
         for (const auto& subview : m_subviews) {
-            if (!subview || subview->m_hidden || subview->m_alpha <= 0)
+            if (!subview || !subview->isDrawn())
                 continue;
             const graphics::Rect frame(subview->m_frame.x() - m_boundsOrigin.x, subview->m_frame.y() - m_boundsOrigin.y,
                 subview->m_frame.width(), subview->m_frame.height());
@@ -599,7 +591,7 @@ void View::renderBody(graphics::GraphicsContext& context) const
         context.clipToRoundedRect(local, m_layer.cornerRadius, m_layer.maskedCorners);
     renderContents(context);
     for (const auto& subview : m_subviews) {
-        if (!subview || subview->m_hidden || subview->m_alpha <= 0)
+        if (!subview || !subview->isDrawn())
             continue;
         context.saveState();
         context.translate(subview->m_frame.x() - m_boundsOrigin.x, subview->m_frame.y() - m_boundsOrigin.y);

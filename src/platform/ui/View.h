@@ -123,7 +123,8 @@ public:
     // The view a finger at `point` (in this view's coordinates) lands on: the
     // deepest visible, interactive view of this subtree there, front to back
     // (the subviews last-added first, then this view). A hidden, (nearly)
-    // transparent or interaction-off view is skipped with all inside it, and
+    // transparent or interaction-off view, or one whose frame is not finite
+    // (it is not drawn), is skipped with all inside it, and
     // a view's subviews are searched only within its bounds, whether or not
     // it clips them. Null when nothing here takes the touch.
     virtual std::shared_ptr<View> hitTest(graphics::Point point);
@@ -159,7 +160,8 @@ public:
     // translucent by alpha. Under all that, the layer's shadow: the shape of
     // what the view drew, blurred, moved and coloured as the layer says (none
     // when the layer masks to its bounds, which would cut it off). Hidden
-    // views and views of alpha 0 draw nothing.
+    // views, views of alpha 0 and views whose frame is not finite (NaN or
+    // infinite) draw nothing, nor do their subviews.
     void render(graphics::GraphicsContext& context) const;
 
     // Animations. The block runs at once, so the views take their end values,
@@ -251,10 +253,12 @@ private:
     void attach(const std::shared_ptr<View>& view, std::size_t index);
     // Drops the slots of removed views and numbers the rest again.
     void compactSubviews();
-    // Tells the superview that this view, or a view below it, needs layout:
-    // the view joins the superview's flagged subviews, and so on up to the
-    // first ancestor flagged already.
+    // Tells the superviews, up to the first that knows already, that a view
+    // below them needs layout.
     void flagInSuperview();
+    // Neither hidden nor transparent, and at a place and of a size that are
+    // numbers: drawn, and found by a finger.
+    bool isDrawn() const;
     // Gives the subviews in [first, last) their positions again.
     void renumberSubviews(std::size_t first, std::size_t last);
 
@@ -288,13 +292,8 @@ private:
     std::vector<std::shared_ptr<GestureRecognizer>> m_gestureRecognizers;
     std::vector<RunningAnimation> m_animations;
     bool m_needsLayout = false;
-    // Some view below needs layout: layoutIfNeeded() skips subtrees without
-    // one, and visits only the subviews flagged since it last ran, so a
-    // screen that lays out its root per cell of a long list stays linear.
+    // Some view below needs layout: layoutIfNeeded() skips subtrees without one.
     bool m_subtreeNeedsLayout = false;
-    std::vector<std::weak_ptr<View>> m_flaggedSubviews;
-    // Among the superview's flagged subviews since it last laid them out.
-    bool m_flaggedInSuperview = false;
     bool m_needsDisplay = false;
     bool m_updateScheduled = false;
 };

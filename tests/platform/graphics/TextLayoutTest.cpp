@@ -68,6 +68,25 @@ long alphaDifference(const Image& a, const Image& b)
     return sum;
 }
 
+// Texts in scripts the interface's fonts lack: their characters fall back to
+// other fonts, whose lines are of other heights.
+struct ScriptText {
+    const char* name;
+    const char* text;
+};
+const ScriptText kScriptTexts[] = {
+    { "Hindi", "\u0906\u091C \u0915\u093E \u0907\u0928\u093E\u092E: 500 \u0938\u093F\u0915\u094D\u0915\u0947 \u091C\u0940\u0924\u0947\u0902" },
+    // A line in the taller Devanagari font over lines in the label's own.
+    { "Hindi, then English", "\u0906\u091C \u0915\u093E \u0907\u0928\u093E\u092E \u091C\u0940\u0924\u0947\u0902 and earn 500 coins for every friend" },
+    { "Tamil", "\u0B87\u0BA9\u0BCD\u0BB1\u0BC8\u0BAF \u0BAA\u0BB0\u0BBF\u0B9A\u0BC1: 500 \u0BA8\u0BBE\u0BA3\u0BAF\u0B99\u0BCD\u0B95\u0BB3\u0BCD" },
+    { "Chinese", "\u606D\u559C\u4F60\u83B7\u5F97500\u91D1\u5E01\u5956\u52B1" },
+    { "Arabic", "\u0645\u0628\u0631\u0648\u0643! \u0644\u0642\u062F \u0631\u0628\u062D\u062A 500 \u0639\u0645\u0644\u0629" },
+    { "Hebrew", "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5 \u05D7\u05D1\u05E8\u05D9\u05DD \u05D5\u05E7\u05D1\u05DC\u05D5 500 \u05DE\u05D8\u05D1\u05E2\u05D5\u05EA \u05E2\u05DC \u05DB\u05DC \u05D4\u05D6\u05DE\u05E0\u05D4" },
+    // A party popper, a thumb with a skin tone, a family of four joined.
+    { "emoji", "Well done \U0001F389 \U0001F44D\U0001F3FD \U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466" },
+    { "emoji in words", "Well done \U0001F389\U0001F389 you won \U0001F3C6 and \U0001F44D\U0001F3FD more \U0001F381\U0001F381\U0001F381" },
+};
+
 // Laid out in a box of the size the measurer gives, as a label sized to fit
 // is: the same size, nothing cut, every line drawn inside the box, and the box
 // no larger than the text (ink comes near its far edge).
@@ -105,10 +124,18 @@ TEST(TextLayout, WrapsWithinTheWidthAndBreaksLines)
     EXPECT_FALSE(wrapped.isTruncated());
 
     EXPECT_EQ(TextLayout("Red\nPlanet", style).lineCount(), 2) << "a line break always breaks";
-    // A word wider than the line breaks between characters, rather than running past the width.
-    const TextLayout longWord("Supercalifragilisticexpialidocious", style, 80);
+    // A word wider than the line breaks between characters, rather than running
+    // past the width, with nothing added: its first line draws as its letters alone.
+    const std::string word = "Supercalifragilisticexpialidocious";
+    const TextLayout longWord(word, style, 80);
     EXPECT_GE(longWord.lineCount(), 3);
     EXPECT_LE(longWord.size().width, 80);
+    std::size_t firstLine = 1;
+    while (firstLine < word.size() && longWord.cursorRect(firstLine).y() == 0)
+        ++firstLine;
+    const auto firstLineInk = inkOf(*drawn(TextLayout(word, style, 80, lineHeight), { 100, 2 * lineHeight }));
+    const auto lettersInk = inkOf(*drawn(TextLayout(word.substr(0, firstLine), style), { 100, 2 * lineHeight }));
+    EXPECT_EQ(firstLineInk.right, lettersInk.right) << "no hyphen after " << word.substr(0, firstLine);
 
     // Character wrapping fills each line where word wrapping moves a whole word on.
     const TextStyle byCharacters { .font = style.font, .lineBreakMode = LineBreakMode::CharWrapping };
@@ -260,19 +287,7 @@ TEST(TextLayout, WhatIsMeasuredToFitIsDrawnWholeInsideTheBox)
 
 TEST(TextLayout, TextInEveryScriptHasAGlyphForEveryCharacterAndIsDrawnWhereMeasured)
 {
-    struct Case {
-        const char* name;
-        const char* text;
-    };
-    const Case cases[] = {
-        { "Hindi", "\u0906\u091C \u0915\u093E \u0907\u0928\u093E\u092E: 500 \u0938\u093F\u0915\u094D\u0915\u0947 \u091C\u0940\u0924\u0947\u0902" },
-        { "Tamil", "\u0B87\u0BA9\u0BCD\u0BB1\u0BC8\u0BAF \u0BAA\u0BB0\u0BBF\u0B9A\u0BC1: 500 \u0BA8\u0BBE\u0BA3\u0BAF\u0B99\u0BCD\u0B95\u0BB3\u0BCD" },
-        { "Chinese", "\u606D\u559C\u4F60\u83B7\u5F97500\u91D1\u5E01\u5956\u52B1" },
-        { "Arabic", "\u0645\u0628\u0631\u0648\u0643! \u0644\u0642\u062F \u0631\u0628\u062D\u062A 500 \u0639\u0645\u0644\u0629" },
-        // A party popper, a thumb with a skin tone, a family of four joined.
-        { "emoji", "Well done \U0001F389 \U0001F44D\U0001F3FD \U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466" },
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kScriptTexts) {
         for (const auto& font : { Font::system(16), Font::named("Avenir Heavy", 16) }) {
             for (const double width : { 0.0, 150.0 }) {
                 SCOPED_TRACE(std::string(c.name) + ", " + font.description() + ", width " + std::to_string(width));
@@ -298,6 +313,41 @@ TEST(TextLayout, TextInEveryScriptHasAGlyphForEveryCharacterAndIsDrawnWhereMeasu
     EXPECT_EQ(TextLayout("\U0001F44D\U0001F3FD", style).size().width, one) << "a skin tone";
     EXPECT_EQ(TextLayout("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", style).size().width, one) << "a family";
     EXPECT_EQ(TextLayout("\u2764\uFE0F", style).size().width, one) << "a heart asked to be an emoji";
+}
+
+// A label sized to its text's height shows every line, whatever fonts its
+// characters fall back to, which set the height of their lines; a box too
+// low keeps the lines that fit, the last ending in "…".
+TEST(TextLayout, AWrappedTextInTheBoxItMeasuresKeepsEveryLine)
+{
+    for (const auto& c : kScriptTexts) {
+        for (const auto& font : { Font::system(15), Font::named("Avenir", 15) }) {
+            for (const double width : { 100.0, 160.0 }) {
+                SCOPED_TRACE(std::string(c.name) + ", " + font.description() + ", width " + std::to_string(width));
+                // A label's look: as many lines as the text needs, the last cut with "…".
+                const TextStyle style { .font = font, .numberOfLines = 0, .lineBreakMode = LineBreakMode::TruncatingTail };
+                const TextLayout whole(c.text, style, width);
+                if (whole.lineCount() < 2)
+                    continue; // one line: a box lower than it still shows it
+                const auto measured = TextMeasurer::current().measure(c.text, style, width);
+                const TextLayout framed(c.text, style, measured.width, measured.height);
+                EXPECT_EQ(framed.lineCount(), whole.lineCount());
+                EXPECT_FALSE(framed.isTruncated());
+                EXPECT_EQ(framed.size(), measured);
+                const Size canvas { 200, measured.height + 20 };
+                EXPECT_TRUE(drawn(framed, canvas)->pixels() == drawn(TextLayout(c.text, style, measured.width), canvas)->pixels()) << "drawn whole";
+
+                // Half a line short: the lines above it, and no more.
+                const double lineHeight = measured.height / whole.lineCount();
+                const double low = measured.height - lineHeight / 2;
+                const TextLayout cut(c.text, style, measured.width, low);
+                EXPECT_EQ(cut.lineCount(), whole.lineCount() - 1);
+                EXPECT_TRUE(cut.isTruncated());
+                EXPECT_LE(cut.size().height, low);
+                EXPECT_LE(inkOf(*drawn(cut, canvas)).bottom, low);
+            }
+        }
+    }
 }
 
 TEST(TextLayout, AShownLineFollowedByHiddenOnesIsAlignedOnceInsideTheBox)

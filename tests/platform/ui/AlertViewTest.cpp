@@ -167,6 +167,13 @@ TEST(AlertView, TextsWrapWholeAndButtonsSitSideBySideOnlyWhenTwoFit)
         { "two short", "Saved.", { "Cancel", "OK" }, true },
         { "two long", "Saved.", { "Keep playing this round", "Leave the tournament now" }, false },
         { "a long message, three actions", longMessage, { "Try again", "Open settings", "Leave the quiz" }, false },
+        // Lines in the fonts the characters fall back to, of their own height.
+        { "a Hebrew message of two lines",
+            "\u05D0\u05D9\u05DF \u05D7\u05D9\u05D1\u05D5\u05E8 \u05DC\u05D0\u05D9\u05E0\u05D8\u05E8\u05E0\u05D8. \u05D1\u05D3\u05E7\u05D5 \u05D0\u05EA \u05D4\u05D7\u05D9\u05D1\u05D5\u05E8 \u05D5\u05E0\u05E1\u05D5 \u05E9\u05D5\u05D1",
+            { "OK" }, false },
+        { "an Arabic message of two lines",
+            "\u0644\u0627 \u064A\u0648\u062C\u062F \u0627\u062A\u0635\u0627\u0644 \u0628\u0627\u0644\u0625\u0646\u062A\u0631\u0646\u062A. \u062A\u062D\u0642\u0642 \u0645\u0646 \u0627\u0644\u0627\u062A\u0635\u0627\u0644 \u062B\u0645 \u062D\u0627\u0648\u0644 \u0645\u0631\u0629 \u0623\u062E\u0631\u0649",
+            { "OK" }, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -180,6 +187,10 @@ TEST(AlertView, TextsWrapWholeAndButtonsSitSideBySideOnlyWhenTwoFit)
         EXPECT_EQ(ui::layoutFaults(*host.window), std::vector<std::string> {});
         const auto message = alertLabel(*alert, "messageLabel");
         EXPECT_EQ(message->frame().height(), message->sizeThatFits({ message->frame().width(), 0 }).height) << "its whole text";
+        const auto shown = message->drawnText();
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->layout.lineCount(), message->textLayout({ message->frame().width(), 0 }).lineCount()) << "every line drawn";
+        EXPECT_FALSE(shown->layout.isTruncated());
         const auto card = alert->view()->frame();
         const auto& buttons = std::static_pointer_cast<ui::AlertView>(alert->view())->buttons();
         ASSERT_EQ(buttons.size(), c.actions.size());

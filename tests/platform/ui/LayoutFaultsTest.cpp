@@ -171,6 +171,24 @@ TEST(LayoutFaults, FindWhatAPersonWouldSeeBroken)
                 label(*popOver, "prizeValue", "₹10", { 2, 2, 56, 24 })->setTextAlignment(graphics::TextAlignment::Center);
             },
             {} },
+        { "a control that draws nothing, on a bar that draws nothing else there",
+            [](ui::View& root) {
+                auto bar = root.add("customView", { 0, 0, 390, 56 });
+                bar->setBackgroundColor(graphics::Color::fromRGB(90, 63, 217));
+                bar->add<ui::Button>("backBtn", { 8, 6, 44, 44 });
+            },
+            { "customView > backBtn takes taps but draws nothing to aim at" } },
+        { "untitled controls with a background or an image, over a picture or a text, or taking no taps",
+            [](ui::View& root) {
+                root.add<ui::Button>("stampBtn", { 16, 20, 60, 60 })->setBackgroundColor(graphics::Color::fromRGB(255, 200, 61));
+                root.add<ui::Button>("closeBtn", { 100, 20, 30, 30 })->setImage(blackSquare(20));
+                root.add<ui::ImageView>("banner", { 16, 100, 358, 150 })->setImage(blackSquare(10));
+                root.add<ui::Button>("bannerBtn", { 16, 100, 358, 150 });
+                label(root, "terms", "Terms apply", { 16, 300, 200, 24 });
+                root.add<ui::Button>("termsBtn", { 10, 296, 212, 32 });
+                root.add<ui::Button>("spacer", { 16, 400, 100, 40 })->setUserInteractionEnabled(false);
+            },
+            {} },
         { "a text with a line break, quoted on one line",
             [](ui::View& root) { label(root, "offer", "Daily\nbonus", { 16, 20, 200, 10 }, 0); },
             { "offer \"Daily\\nbonus\" is cut" } },

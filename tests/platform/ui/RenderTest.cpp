@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace ruvo;
 using graphics::Rgba;
 
@@ -194,6 +196,30 @@ TEST(Render, ImageViewsAndLabels)
     EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 20, 3);
 }
 
+// A frame of NaN or infinity has no place on screen: the view is not drawn,
+// nor are its subviews, as a finger finds none of them.
+TEST(Render, AViewWhoseFrameIsNotFiniteDrawsNothing)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const graphics::Rect frames[] = {
+        { kNaN, 10, 40, 40 },
+        { 10, kNaN, 40, 40 },
+        { -kInfinity, 10, 40, 40 },
+        { 10, 10, kInfinity, 40 },
+        { 10, 10, 40, kNaN },
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(::testing::Message() << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height());
+        auto root = panel({ 0, 0, 100, 100 }, graphics::Color::white());
+        auto badge = root->add("badge", frame);
+        badge->setBackgroundColor(graphics::Color::fromRGB(255, 0, 0));
+        badge->add("dot", { 0, 0, 10, 10 })->setBackgroundColor(graphics::Color::fromRGB(0, 0, 255));
+        const auto image = render(*root);
+        EXPECT_EQ(count(*image, kWhite), 100 * 100);
+    }
+}
+
 TEST(Render, TheDisplayPassDrawsTheViewsContents)
 {
     auto reward = panel({ 0, 0, 100, 40 }, graphics::Color::fromRGB(255, 0, 0));
@@ -342,6 +368,8 @@ TEST(Render, AFocusedFieldShowsTheEndOfItsTextButTheStartOfItsPlaceholder)
     EXPECT_EQ(field->drawnText()->origin.x, 0);
 }
 
+// The natural alignment follows the app's layout direction, left to right,
+// as the phone's does; an explicit one keeps its side.
 TEST(Render, ALabelKeepsItsAlignmentWhateverTheDirectionOfItsText)
 {
     // A leaderboard column 200 points wide: a name, Latin, Arabic or both on two lines.
@@ -356,18 +384,23 @@ TEST(Render, ALabelKeepsItsAlignmentWhateverTheDirectionOfItsText)
         { "Latin, left", "Asha Rao", graphics::TextAlignment::Left, true },
         { "Arabic, left", arabic, graphics::TextAlignment::Left, true },
         { "Arabic, right", arabic, graphics::TextAlignment::Right, false },
-        { "Arabic, natural: its own direction", arabic, graphics::TextAlignment::Natural, false },
+        { "Arabic, natural: the app's direction", arabic, graphics::TextAlignment::Natural, true },
+        { "Arabic then Latin, natural", arabic + "\nAsha", graphics::TextAlignment::Natural, true },
         { "Latin then Arabic, left", "Asha\n" + arabic, graphics::TextAlignment::Left, true },
         { "Arabic then Latin, right", arabic + "\nAsha", graphics::TextAlignment::Right, false },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+    auto column = [](const std::string& text, graphics::TextAlignment alignment) {
         auto label = std::make_shared<ui::Label>();
         label->setFrame({ 0, 0, 200, 44 });
         label->setNumberOfLines(0);
         label->setTextColor(graphics::Color::fromRGB(255, 0, 0));
-        label->setTextAlignment(c.alignment);
-        label->setText(c.text);
+        label->setTextAlignment(alignment);
+        label->setText(text);
+        return label;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto label = column(c.text, c.alignment);
         const auto image = render(*label);
         // Each line on the side asked for.
         const auto drawn = label->drawnText();
@@ -382,6 +415,9 @@ TEST(Render, ALabelKeepsItsAlignmentWhateverTheDirectionOfItsText)
                 EXPECT_GE(ink.right, 196) << "line " << line;
         }
     }
+    // The natural alignment moves the line, not its letters: joined and read right to left as a left one's.
+    EXPECT_TRUE(render(*column(arabic, graphics::TextAlignment::Natural))->pixels()
+        == render(*column(arabic, graphics::TextAlignment::Left))->pixels());
 }
 
 TEST(Render, SwitchPageControlAndSpinnerShowTheirState)

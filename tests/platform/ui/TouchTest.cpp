@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using namespace ruvo;
 using graphics::Point;
@@ -256,6 +257,11 @@ TEST(HitTest, TheDeepestVisibleInteractiveViewAtThePointFrontToBack)
                 t.button->setFrame({ 10, 110, 80, 40 });
             },
             { 50, 30 }, "button" },
+        // Not drawn either: nothing there for a finger to find.
+        { "a view of infinite size is not found",
+            [](Tree& t) { t.cover->setFrame({ 100, 100, std::numeric_limits<double>::infinity(), 150 }); }, { 150, 150 }, "panel" },
+        { "nor one at no number's place, with its subviews",
+            [](Tree& t) { t.panel->setFrame({ std::numeric_limits<double>::quiet_NaN(), 0, 200, 200 }); }, { 50, 30 }, "root" },
         { "a disabled control swallows the touch, its subviews' too",
             [](Tree& t) { t.button->setEnabled(false); }, { 15, 15 }, "button" },
     };

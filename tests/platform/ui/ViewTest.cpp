@@ -34,6 +34,15 @@ protected:
     void draw(graphics::GraphicsContext&, graphics::Rect) override { ++draws; }
 };
 
+// A card whose content takes its width, set when the card is laid out.
+class WidthFillingCard : public ui::View {
+public:
+    std::shared_ptr<ui::View> content = std::make_shared<ui::View>();
+
+protected:
+    void layoutSubviews() override { content->setFrame({ 0, 0, bounds().size.width, 20 }); }
+};
+
 } // namespace
 
 TEST(View, SubviewsInZOrder)
@@ -173,6 +182,29 @@ TEST(View, LayoutAndDisplayRunOnALaterTurn)
     EXPECT_EQ(view->draws, 2);
     test::pump();
     EXPECT_EQ(view->layouts + view->draws, 4) << "nothing left for the later turn";
+}
+
+// A card resized in a list that went before its layout ran, then put in
+// another: the new list's layout lays the card out.
+TEST(View, AViewMovedOnFromASuperviewThatWentIsLaidOutInItsNewOne)
+{
+    for (const bool busy : { false, true }) {
+        SCOPED_TRACE(busy ? "into a list with another subview to lay out" : "into a list at rest");
+        auto card = std::make_shared<WidthFillingCard>();
+        card->addSubview(card->content);
+        {
+            auto oldList = std::make_shared<ui::View>(graphics::Rect(0, 0, 390, 844));
+            oldList->addSubview(card);
+            card->setFrame({ 0, 0, 300, 100 });
+        }
+        auto list = std::make_shared<ui::View>(graphics::Rect(0, 0, 390, 844));
+        list->layoutIfNeeded();
+        if (busy)
+            list->add("header", { 0, 0, 390, 40 })->setNeedsLayout();
+        list->addSubview(card);
+        list->layoutIfNeeded();
+        EXPECT_EQ(card->content->frame().width(), 300);
+    }
 }
 
 TEST(LayoutConstraint, SizeConstraintsSetTheFrame)
