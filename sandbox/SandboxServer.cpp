@@ -38,11 +38,18 @@ std::string errorBody(const std::string& message)
 
 constexpr std::string_view basePlaceholder = "{{base}}";
 
-std::string replacingBase(std::string body, const std::string& base)
+// In one pass: replacing in place moves the rest of the body at each of the
+// thousands of placeholders a long list of offers holds.
+std::string replacingBase(std::string_view body, const std::string& base)
 {
-    for (auto at = body.find(basePlaceholder); at != std::string::npos; at = body.find(basePlaceholder, at + base.size()))
-        body.replace(at, basePlaceholder.size(), base);
-    return body;
+    std::string replaced;
+    replaced.reserve(body.size());
+    std::size_t from = 0;
+    for (auto at = body.find(basePlaceholder); at != std::string_view::npos; at = body.find(basePlaceholder, from)) {
+        replaced.append(body, from, at - from).append(base);
+        from = at + basePlaceholder.size();
+    }
+    return replaced.append(body, from);
 }
 
 } // namespace
@@ -133,7 +140,12 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
     }
 
     if (sample) {
-        response.set_content(replacingBase(*sample, baseURL), "application/json");
+        // Written from the kept reply, not a copy of it: a long list's reply
+        // is megabytes, asked for again on every appearance of its screen.
+        response.set_content_provider(sample->size(), "application/json",
+            [sample](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                return sink.write(sample->data() + offset, length);
+            });
         return;
     }
 
@@ -271,6 +283,8 @@ bool SandboxServer::start(std::string* error)
         return fail("cannot listen on 127.0.0.1:" + std::to_string(options.port));
     }
     impl.baseURL = baseURL();
+    if (impl.sampleData)
+        impl.sampleData->rewriteReplies([&impl](const std::string& reply) { return replacingBase(reply, impl.baseURL); });
     impl.listener = std::thread([&server] { server.listen_after_bind(); });
     // The library's stop() only ends a loop that already runs: a stop() right
     // after start() would otherwise leave the listener running for ever.
