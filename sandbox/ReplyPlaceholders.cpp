@@ -108,31 +108,39 @@ ReplyPlaceholders::ReplyPlaceholders(std::string base, std::chrono::system_clock
 {
 }
 
-std::string ReplyPlaceholders::fill(std::string body) const
+// In one pass: replacing in place would move the rest of the body at each of
+// the thousands of placeholders a long list of offers holds.
+std::string ReplyPlaceholders::fill(std::string_view body) const
 {
-    for (auto at = body.find("{{"); at != std::string::npos;) {
+    std::string filled;
+    filled.reserve(body.size());
+    std::size_t from = 0; // the first character not yet copied
+    auto at = body.find("{{");
+    while (at != std::string_view::npos) {
+        std::string_view replacement;
         std::size_t length = 0;
-        std::string replacement;
-        if (std::string_view(body).substr(at).starts_with(kBasePlaceholder)) {
-            length = kBasePlaceholder.size();
+        std::string date;
+        if (body.substr(at).starts_with(kBasePlaceholder)) {
             replacement = m_base;
-        } else if (std::string_view(body).substr(at).starts_with(kDateOpening)) {
+            length = kBasePlaceholder.size();
+        } else if (body.substr(at).starts_with(kDateOpening)) {
             const auto inside = at + kDateOpening.size();
             const auto end = body.find(kPlaceholderClosing, inside);
-            const auto date = end == std::string::npos ? std::nullopt : readDate(std::string_view(body).substr(inside, end - inside));
-            if (date) {
+            if (const auto moved = end == std::string_view::npos ? std::nullopt : readDate(body.substr(inside, end - inside))) {
+                date = timestamp(m_datesFrom, *moved);
+                replacement = date;
                 length = end + kPlaceholderClosing.size() - at;
-                replacement = timestamp(m_datesFrom, *date);
             }
         }
         if (length == 0) {
             at = body.find("{{", at + 2);
             continue;
         }
-        body.replace(at, length, replacement);
-        at = body.find("{{", at + replacement.size());
+        filled.append(body, from, at - from).append(replacement);
+        from = at + length;
+        at = body.find("{{", from);
     }
-    return body;
+    return filled.append(body, from);
 }
 
 std::optional<std::string> ReplyPlaceholders::fault(std::string_view text)

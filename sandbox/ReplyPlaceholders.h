@@ -21,7 +21,7 @@ public:
     ReplyPlaceholders(std::string base, std::chrono::system_clock::time_point datesFrom);
 
     // A date placeholder that does not read stays as written.
-    std::string fill(std::string body) const;
+    std::string fill(std::string_view body) const;
     // Why the first date placeholder of `text` does not read; nothing when all do.
     static std::optional<std::string> fault(std::string_view text);
 

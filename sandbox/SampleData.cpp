@@ -152,6 +152,18 @@ std::optional<SampleData> SampleData::load(const std::string& folder, std::strin
     return data;
 }
 
+void SampleData::rewriteReplies(const std::function<std::string(const std::string&)>& rewrite)
+{
+    auto rewriteRoute = [&](Route& route) {
+        for (auto& reply : route.replies)
+            reply = rewrite(reply);
+    };
+    for (auto& [key, route] : m_exact)
+        rewriteRoute(route);
+    for (auto& [prefix, route] : m_prefixes)
+        rewriteRoute(route);
+}
+
 const SampleData::Route* SampleData::route(std::string_view method, std::string_view path, const Parameters& parameters) const
 {
     std::string key = std::string(method) + " " + std::string(path);

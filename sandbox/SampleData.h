@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -39,6 +40,9 @@ public:
     // json::kMaxDepth deep whose date placeholders read (ReplyPlaceholders),
     // and each patch must apply; every picture must be a PNG.
     static std::optional<SampleData> load(const std::string& folder, std::string* error);
+
+    // Every reply becomes what `rewrite` makes of it.
+    void rewriteReplies(const std::function<std::string(const std::string&)>& rewrite);
 
     const Route* route(std::string_view method, std::string_view path, const Parameters& parameters) const;
     // The PNG bytes of a path "/images/NAME", if there is such a picture.

@@ -125,7 +125,12 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
     }
 
     if (sample) {
-        response.set_content(placeholders->fill(*sample), "application/json");
+        // Written from the kept reply, not a copy of it: a long list's reply
+        // is megabytes, asked for again on every appearance of its screen.
+        response.set_content_provider(sample->size(), "application/json",
+            [sample](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                return sink.write(sample->data() + offset, length);
+            });
         return;
     }
 
@@ -263,6 +268,9 @@ bool SandboxServer::start(std::string* error)
         return fail("cannot listen on 127.0.0.1:" + std::to_string(options.port));
     }
     impl.placeholders.emplace(baseURL(), options.datesFrom.value_or(std::chrono::system_clock::now()));
+    // Each sample reply is filled once: its dates count from the start, not from each request.
+    if (impl.sampleData)
+        impl.sampleData->rewriteReplies([&impl](const std::string& reply) { return impl.placeholders->fill(reply); });
     impl.listener = std::thread([&server] { server.listen_after_bind(); });
     // The library's stop() only ends a loop that already runs: a stop() right
     // after start() would otherwise leave the listener running for ever.

@@ -1,4 +1,5 @@
 #include "core/widgets/ImageLoading.h"
+#include "platform/graphics/DecodedImages.h"
 #include "platform/graphics/Image.h"
 #include "support/MainLoop.h"
 #include "support/Fetch.h"
@@ -6,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 using namespace ruvo;
 using Mode = ui::ImageView::ContentMode;
@@ -149,4 +152,40 @@ TEST_F(ImageLoading, FetchHandsTheDecodedPictureOrNullToTheMainQueue)
         EXPECT_EQ(doneOn, std::this_thread::get_id());
         EXPECT_EQ(*fetched ? (*fetched)->pixelWidth() : 0, c.width);
     }
+}
+
+TEST_F(ImageLoading, ViewsShowingOnePictureShareItsBitmapUntilNoneShowsIt)
+{
+    auto& decoded = graphics::DecodedImages::shared();
+    const auto entriesBefore = decoded.size();
+    // Two addresses of the same bytes, as a sample's cards name one picture
+    // under one address and a copy of it under another.
+    servePicture("/images/card.png", { 5, 5 });
+    servePicture("/images/card-copy.png", { 5, 5 });
+    std::vector<std::shared_ptr<ui::ImageView>> views;
+    for (const char* path : { "/images/card.png", "/images/card.png", "/images/card-copy.png" }) {
+        views.push_back(std::make_shared<ui::ImageView>());
+        loadImage(views.back(), url(path), Mode::ScaleAspectFit);
+    }
+    std::shared_ptr<const graphics::Image> fetched;
+    fetchImage(url("/images/card.png"), [&](std::shared_ptr<const graphics::Image> image) { fetched = std::move(image); });
+    ASSERT_TRUE(test::pumpUntil([&] {
+        return fetched && std::all_of(views.begin(), views.end(), [](const auto& view) { return view->image() != nullptr; });
+    }));
+    for (const auto& view : views)
+        EXPECT_EQ(view->image(), fetched) << "one bitmap for the picture";
+    EXPECT_EQ(decoded.size(), entriesBefore + 1);
+    EXPECT_EQ(sandbox().requests().size(), 4u) << "every load downloads";
+
+    // Shown again after a reload: the bitmap the views show already.
+    loadImage(views[0], url("/images/card.png"), Mode::ScaleToFill);
+    ASSERT_TRUE(test::pumpUntil([&] { return views[0]->contentMode() == Mode::ScaleToFill; }));
+    EXPECT_EQ(views[0]->image(), fetched);
+
+    // What nothing shows any more is let go, entry and all.
+    std::weak_ptr<const graphics::Image> bitmap = fetched;
+    fetched.reset();
+    views.clear();
+    EXPECT_TRUE(bitmap.expired());
+    EXPECT_EQ(decoded.size(), entriesBefore);
 }

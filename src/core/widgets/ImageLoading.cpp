@@ -1,6 +1,7 @@
 #include "core/widgets/ImageLoading.h"
 
 #include "platform/dispatch/MainQueue.h"
+#include "platform/graphics/DecodedImages.h"
 #include "platform/graphics/Image.h"
 #include "platform/net/URLSession.h"
 
@@ -52,8 +53,9 @@ void applyDownloadedImage(const std::weak_ptr<ui::ImageView>& view, const std::s
     const std::optional<std::string>& data, ui::ImageView::ContentMode mode)
 {
     const bool arrived = data && !data->empty();
-    // Decoded here, off the main thread; an image is immutable and may cross threads.
-    auto image = arrived ? graphics::Image::decode(*data) : nullptr;
+    // Decoded here, off the main thread, unless a view still shows the same
+    // picture: its bitmap is shared, being immutable.
+    auto image = arrived ? graphics::DecodedImages::shared().decode(*data) : nullptr;
     dispatch::MainQueue::async([view, address, arrived, image = std::move(image), mode] {
         auto target = view.lock();
         if (!target || target->imageAddress() != address)
@@ -77,7 +79,7 @@ void fetchImage(const std::string& address, std::function<void(std::shared_ptr<c
     auto task = net::URLSession::shared().dataTask(net::URLRequest(*url),
         [handOver = std::move(handOver)](std::optional<std::string> data, std::optional<net::URLResponse>,
             std::optional<net::URLError>) {
-            handOver(data && !data->empty() ? graphics::Image::decode(*data) : nullptr);
+            handOver(data && !data->empty() ? graphics::DecodedImages::shared().decode(*data) : nullptr);
         });
     task->resume();
 }

@@ -34,8 +34,9 @@ void clearImage(const std::shared_ptr<ui::ImageView>& view);
 // The end of a download of `address`: on the main queue, unless the view has
 // gone or has been asked for another address since, the content mode is set
 // and the image becomes the one decoded from the data, none when the data is
-// no image. No data (a transport error) or empty data leaves the image as it
-// is. Any thread.
+// no image; views showing the same picture share one bitmap
+// (graphics::DecodedImages). No data (a transport error) or empty data leaves
+// the image as it is. Any thread.
 void applyDownloadedImage(const std::weak_ptr<ui::ImageView>& view, const std::string& address,
     const std::optional<std::string>& data, ui::ImageView::ContentMode mode);
 

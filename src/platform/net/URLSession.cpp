@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace ruvo::net {
@@ -37,7 +38,6 @@ struct Transfer {
     // The scheme, host and port it is sent to: each has a few connections,
     // and a transfer waits its turn before its idle clock starts.
     std::string host;
-    bool active = false;
     // Moving no data for this long ends the transfer.
     dispatch::Duration idleLimit {};
     SteadyClock::time_point idleDeadline {};
@@ -288,6 +288,9 @@ struct URLSession::Worker {
     // many run.
     std::unordered_map<std::string, std::deque<Transfer*>> waiting;
     std::unordered_map<std::string, long> running;
+    // The transfers that run, apart from the many that may wait: the worker
+    // looks at these on every turn.
+    std::unordered_set<URLSessionDataTask*> active;
     // Handles of ended transfers, reset and handed to the next ones: setting
     // one up afresh costs a request more than its options do.
     std::vector<CURL*> spareHandles;
@@ -402,7 +405,7 @@ void URLSession::Worker::startWaiting(const std::string& host)
     while (!queue->second.empty() && running[host] < maxConnectionsPerHost) {
         Transfer& transfer = *queue->second.front();
         queue->second.pop_front();
-        transfer.active = true;
+        active.insert(transfer.task.get());
         transfer.restartIdleClock();
         ++running[host];
         curl_multi_add_handle(multi, transfer.easy);
@@ -415,8 +418,8 @@ void URLSession::Worker::endIdleTransfers()
 {
     const auto now = SteadyClock::now();
     std::vector<URLSessionDataTask*> idle;
-    for (const auto& [task, transfer] : transfers) {
-        if (transfer->active && transfer->idleDeadline <= now)
+    for (auto* task : active) {
+        if (transfers.at(task)->idleDeadline <= now)
             idle.push_back(task);
     }
     for (auto* task : idle)
@@ -447,10 +450,8 @@ int URLSession::Worker::pollMilliseconds() const
 {
     auto wait = std::chrono::milliseconds(1000);
     const auto now = SteadyClock::now();
-    for (const auto& [task, transfer] : transfers) {
-        if (transfer->active)
-            wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(transfer->idleDeadline - now));
-    }
+    for (auto* task : active)
+        wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(transfers.at(task)->idleDeadline - now));
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
 }
 
@@ -458,7 +459,7 @@ void URLSession::Worker::finish(URLSessionDataTask* task, TransferResult result)
 {
     auto entry = transfers.extract(task);
     Transfer& transfer = *entry.mapped();
-    if (transfer.active) {
+    if (active.erase(task)) {
         curl_multi_remove_handle(multi, transfer.easy);
         if (--running[transfer.host] == 0)
             running.erase(transfer.host);

@@ -55,19 +55,22 @@ std::vector<IndexPath> CellRecycler::show(const std::vector<IndexPath>& wanted, 
     }
     std::vector<IndexPath> built;
     for (auto path : wanted) {
-        if (m_visible.count(path))
-            continue;
-        auto cell = build(path);
-        if (!cell || indexPath(*cell)) {
-            log::debug("ui: no cell, or a cell already on screen, for a row");
-            continue;
-        }
-        container.addSubview(cell);
-        m_visible[path] = cell;
-        m_rows[cell.get()] = path;
-        built.push_back(path);
+        if (!m_visible.count(path) && add(path, build(path), container))
+            built.push_back(path);
     }
     return built;
+}
+
+bool CellRecycler::add(IndexPath path, const std::shared_ptr<ReusableCell>& cell, View& container)
+{
+    if (!cell || indexPath(*cell)) {
+        log::debug("ui: no cell, or a cell already on screen, for a row");
+        return false;
+    }
+    container.addSubview(cell);
+    m_visible[path] = cell;
+    m_rows[cell.get()] = path;
+    return true;
 }
 
 void CellRecycler::recycleAll()

@@ -32,6 +32,9 @@ public:
     // missing ones, in the order of `wanted`. Returns the index paths built.
     std::vector<IndexPath> show(const std::vector<IndexPath>& wanted, View& container,
         const std::function<std::shared_ptr<ReusableCell>(IndexPath)>& build);
+    // Shows `cell` at `indexPath` too, in `container`. False, logged, for no
+    // cell or a cell already on screen.
+    bool add(IndexPath indexPath, const std::shared_ptr<ReusableCell>& cell, View& container);
     // Every cell on screen goes back to the pool.
     void recycleAll();
 

@@ -175,35 +175,43 @@ void TableView::updatePass()
     auto wanted = rowsMeeting(bounds());
     // Rows of automatic height not built yet come one at a time, each measured
     // before the next: its height moves the rows below it.
-    bool unmeasured = false;
+    std::vector<IndexPath> unmeasured;
     std::erase_if(wanted, [&](IndexPath indexPath) {
         if (!isUnmeasured(indexPath) || cells().cell(indexPath))
             return false;
-        return std::exchange(unmeasured, true);
+        unmeasured.push_back(indexPath);
+        return true;
     });
     auto source = dataSource();
-    auto built = cells().show(wanted, *this, [&](IndexPath indexPath) -> std::shared_ptr<ReusableCell> {
+    auto build = [&](IndexPath indexPath) -> std::shared_ptr<ReusableCell> {
         return source ? source->cellForRow(*this, indexPath) : nullptr;
-    });
+    };
+    auto built = cells().show(wanted, *this, build);
+    // After the others, in order. One that reports no height of its own, or
+    // the height it was placed at, moves nothing: the next comes in this same
+    // pass, not in another pass over every row on screen, which a list of
+    // thousands of such rows could not afford.
+    for (auto indexPath : unmeasured) {
+        if (!cells().add(indexPath, build(indexPath), *this))
+            continue;
+        built.push_back(indexPath);
+        auto cell = cells().cell(indexPath);
+        cell->setFrame(rectForRow(indexPath));
+        const double reported = cell->intrinsicContentSize().height;
+        if (reported < 0)
+            continue;
+        const bool moves = reported != resolvedHeight(indexPath);
+        m_measured[indexPath] = reported;
+        // The rows below move, and others may come into view or leave it.
+        if (moves) {
+            m_placed = false;
+            requestAnotherPass();
+            break;
+        }
+    }
     for (auto indexPath : cells().indexPaths())
         cells().cell(indexPath)->setFrame(rectForRow(indexPath));
     showSelection(built);
-    // A built cell of an automatic row may report its height: the rows below
-    // move, and others may come into view or leave it.
-    for (auto indexPath : built) {
-        if (!isUnmeasured(indexPath))
-            continue;
-        const double reported = cells().cell(indexPath)->intrinsicContentSize().height;
-        if (reported < 0)
-            continue;
-        if (reported != resolvedHeight(indexPath)) {
-            m_placed = false;
-            requestAnotherPass();
-        }
-        m_measured[indexPath] = reported;
-    }
-    if (unmeasured)
-        requestAnotherPass();
     showSupplementaryViews(m_headerViews, true);
     showSupplementaryViews(m_footerViews, false);
     orderSubviews();

@@ -61,6 +61,19 @@ protected:
     }
 };
 
+// A table that counts its passes over the rows on screen.
+class PassCountingTable : public ui::TableView {
+public:
+    int passes = 0;
+
+protected:
+    void updatePass() override
+    {
+        ++passes;
+        TableView::updatePass();
+    }
+};
+
 // The screen: sections of rows, with optional heights, headers and footers.
 struct ListScreen : ui::TableViewDataSource, ui::TableViewDelegate {
     std::vector<int> rowsPerSection { 100 };
@@ -122,7 +135,7 @@ struct ListScreen : ui::TableViewDataSource, ui::TableViewDelegate {
 
 struct TableFixture : ::testing::Test {
     std::shared_ptr<ListScreen> screen = std::make_shared<ListScreen>();
-    std::shared_ptr<ui::TableView> table = std::make_shared<ui::TableView>();
+    std::shared_ptr<PassCountingTable> table = std::make_shared<PassCountingTable>();
 
     void SetUp() override
     {
@@ -281,6 +294,19 @@ TEST_F(TableFixture, AutomaticRowsUseTheStandInUntilTheCellReportsItsHeight)
     table->reloadData();
     EXPECT_EQ(table->contentSize().height, 20 * 80) << "the estimate stands in";
     EXPECT_EQ(visibleRows(), range(0, 7));
+}
+
+TEST_F(TableFixture, RowsOfAutomaticHeightThatReportNoneAreBuiltInOnePass)
+{
+    // A list as tall as its content, as a page scrolled as a whole shows one:
+    // every row is on screen, and none reports a height of its own, so none
+    // moves another.
+    screen->rowsPerSection = { 2000 };
+    table->setRowHeight(ui::TableView::kAutomaticDimension);
+    table->setFrame({ 0, 0, 375, 2000 * 44 });
+    table->reloadData();
+    EXPECT_EQ(builtRows(), range(0, 1999)) << "each once, in order";
+    EXPECT_EQ(table->passes, 1) << "not a pass over every row for each row";
 }
 
 TEST_F(TableFixture, AScrollToARowOfAutomaticHeightLandsOnItOnceTheRowsAboveReportTheirs)
