@@ -348,6 +348,13 @@ int cardOf(ruvo::ui::TableView& table, const std::function<bool(ruvo::ui::TableV
     return -1;
 }
 
+// The offers list the walk opened over the root.
+std::shared_ptr<ruvo::ui::ViewController> offersList(ruvo::ui::NavigationController& navigation)
+{
+    const auto& stack = navigation.viewControllers();
+    return stack.size() > 1 ? stack[1] : stack.front();
+}
+
 // Whether `card` shows its view named `name`. An offers card shows the mark
 // of its offer's type (the games', the referrals'); the check-in and banner
 // cards are cell classes of their own.
@@ -525,9 +532,7 @@ void walkReferrals()
     auto& sdk = ruvo::Ruvo::sharedInstance();
     auto window = ui::Application::shared().keyWindow();
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController());
-    // Back to the offers list, which the earlier walk opened over the root.
-    const auto& stack = navigation->viewControllers();
-    auto list = stack.size() > 1 ? stack[1] : stack.front();
+    auto list = offersList(*navigation);
     // The list loads again each time it appears.
     auto backToList = [&] {
         navigation->popToViewController(list, false);
@@ -961,12 +966,11 @@ void walkTournament()
     auto& loop = ruvo::dispatch::RunLoop::main();
     auto navigation = std::dynamic_pointer_cast<ui::NavigationController>(
         ui::Application::shared().keyWindow()->rootViewController());
-    ruvo::Ruvo::sharedInstance().openRuvoOffersPage(navigation);
-    auto offers = navigation->topViewController();
-    auto leave = [&] {
-        navigation->popToViewController(offers, false);
-        navigation->popViewController(false);
-    };
+    // From the offers list already open, as a user would: a second list of
+    // thousands of cards over it would hold them all twice.
+    auto offers = offersList(*navigation);
+    navigation->popToViewController(offers, false);
+    auto leave = [&] { navigation->popToViewController(offers, false); };
     settle();
     auto offersTable = offers->view()->find<ui::TableView>("offerListView");
     const int gameOffer = offersTable ? cardOf(*offersTable, isGameCard) : -1;
