@@ -62,7 +62,8 @@ void RuvoBonanzaHistoryVC::viewWillAppear(bool)
 void RuvoBonanzaHistoryVC::loadHistory()
 {
     // Every appearance asks again: a reply older than one shown is dropped.
-    ScreenRequest::get<RuvoBonanzaHistoryData>(self(), &RuvoBonanzaHistoryVC::m_historyLoad,
+    ScreenRequest::get<RuvoBonanzaHistoryData>(self(),
+        { &RuvoBonanzaHistoryVC::m_historyLoad, ScreenRequest::succeeded<RuvoBonanzaHistoryData> },
         "bonanza_history/" + std::to_string(bonanzaId.value_or(0)) + "?page=" + std::to_string(page.value_or(1)),
         [](RuvoBonanzaHistoryVC& screen, std::optional<RuvoBonanzaHistoryData> reply) {
             screen.handleHistoryReply(std::move(reply));

@@ -96,7 +96,8 @@ void RuvoBonanzaLeaderBoardVC::setupView()
 void RuvoBonanzaLeaderBoardVC::loadLeaderboard()
 {
     // Every appearance asks again: a reply older than one shown is dropped.
-    ScreenRequest::get<RuvoBonanzaContestLeaderData>(self(), &RuvoBonanzaLeaderBoardVC::m_leaderboardLoad,
+    ScreenRequest::get<RuvoBonanzaContestLeaderData>(self(),
+        { &RuvoBonanzaLeaderBoardVC::m_leaderboardLoad, ScreenRequest::succeeded<RuvoBonanzaContestLeaderData> },
         "bonanza_leaderboard/" + std::to_string(bonanzaId.value_or(0)),
         [](RuvoBonanzaLeaderBoardVC& screen, std::optional<RuvoBonanzaContestLeaderData> reply) {
             screen.handleLeaderboardReply(std::move(reply));

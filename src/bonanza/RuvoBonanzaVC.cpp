@@ -117,7 +117,8 @@ void RuvoBonanzaVC::prepareScreen()
 void RuvoBonanzaVC::loadBonanza()
 {
     // Every appearance asks again: a reply older than one shown is dropped.
-    ScreenRequest::get<RuvoBonanzaContestData>(self(), &RuvoBonanzaVC::m_contestLoad, "get_bonanza",
+    ScreenRequest::get<RuvoBonanzaContestData>(self(),
+        { &RuvoBonanzaVC::m_contestLoad, ScreenRequest::succeeded<RuvoBonanzaContestData> }, "get_bonanza",
         [](RuvoBonanzaVC& screen, std::optional<RuvoBonanzaContestData> reply) {
             screen.handleBonanzaReply(std::move(reply));
         });

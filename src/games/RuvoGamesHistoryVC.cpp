@@ -133,7 +133,8 @@ void RuvoGamesHistoryVC::loadGamesHistory(int page)
     const auto path = RuvoUtility::pathWithQuery("v1/web_games_history",
         { RuvoUtility::partnerItem(), RuvoUtility::contactNumberItem(), { "prize_type", prizeType },
             { "page", std::to_string(page) } });
-    ScreenRequest::get<RuvoTournamentHistory>(self(), &RuvoGamesHistoryVC::m_loads, path,
+    ScreenRequest::get<RuvoTournamentHistory>(self(),
+        { &RuvoGamesHistoryVC::m_loads, ScreenRequest::succeeded<RuvoTournamentHistory> }, path,
         [](RuvoGamesHistoryVC& screen, std::optional<RuvoTournamentHistory> reply) {
             screen.handleReply(std::move(reply));
         });

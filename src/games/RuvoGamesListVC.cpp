@@ -109,7 +109,8 @@ void RuvoGamesListVC::setUpAndLoad()
 
 void RuvoGamesListVC::loadTournaments()
 {
-    ScreenRequest::get<RuvoTournament>(self(), &RuvoGamesListVC::m_loads, "v1/fetch_tournaments",
+    ScreenRequest::get<RuvoTournament>(self(), { &RuvoGamesListVC::m_loads, ScreenRequest::succeeded<RuvoTournament> },
+        "v1/fetch_tournaments",
         [](RuvoGamesListVC& screen, std::optional<RuvoTournament> reply) { screen.handleReply(std::move(reply)); });
 }
 

@@ -324,14 +324,15 @@ void RuvoDailyOffersDetailVC::getDiff(dispatch::Timer&)
     const auto remaining = OfferCountdown::until((live ? offer->ends_at : offer->starts_at).value_or(""), dispatch::now());
     if (!remaining || !cell)
         return;
-    if (remaining->ended) {
-        stopCountdown();
-        hideBottomBar();
-        return;
-    }
+    // The zero is written too: a target passed while the screen was covered
+    // would otherwise leave the time it read when the user left.
     cell->offerDate->setText((live ? "Ends in: " : "Start in: ") + remaining->text);
     // The countdown's width changes with its digits: the row centres it again.
     cell->setNeedsLayout();
+    if (remaining->ended) {
+        stopCountdown();
+        hideBottomBar();
+    }
 }
 
 void RuvoDailyOffersDetailVC::acceptAction()

@@ -166,7 +166,7 @@ void RuvoOffersVC::loadAppInfo()
     // Begun here, on the main queue, for the wallet asked for on the session's.
     const auto wallet = m_walletRequest.begin();
     ScreenRequest::get<RuvoAppInfo>(
-        self(), &RuvoOffersVC::m_appInfoRequest, "v7/ruvo_app_info",
+        self(), { &RuvoOffersVC::m_appInfoRequest, ScreenRequest::succeeded<RuvoAppInfo> }, "v7/ruvo_app_info",
         [](RuvoOffersVC& screen, std::optional<RuvoAppInfo> reply) { screen.handleAppInfoReply(std::move(reply)); },
         // The wallet is asked for as soon as the app info arrived, whether or not it decodes.
         [weak, wallet] { loadWallet(weak, wallet); });

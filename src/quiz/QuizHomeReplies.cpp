@@ -27,8 +27,7 @@ QuizHomeReplies::GameOutcome QuizHomeReplies::readQuizGame(const std::optional<Q
     }
 
     const auto& data = *reply->game;
-    const auto& countdownTo = data.is_live ? data.ends_at : data.starts_at;
-    if (!countdownTo || (data.is_live && !data.has_played)) {
+    if (!holdsGame(*reply)) {
         log::debug(data.is_live ? "quiz game: a live game without \"has_played\" or \"ends_at\""
                                 : "quiz game: a game that is not live without \"starts_at\"");
         return Nothing {};
@@ -58,9 +57,17 @@ QuizHomeReplies::GameOutcome QuizHomeReplies::readQuizGame(const std::optional<Q
     game.notified = data.notified;
     game.isLive = data.is_live;
     game.hasPlayed = data.is_live && *data.has_played;
-    game.quizTime = *countdownTo;
+    game.quizTime = *(data.is_live ? data.ends_at : data.starts_at);
     game.quizPrizeList = data.prizes;
     return game;
+}
+
+bool QuizHomeReplies::holdsGame(const QuizGameReply& reply)
+{
+    if (!reply.success || !reply.game)
+        return false;
+    const auto& data = *reply.game;
+    return (data.is_live ? data.ends_at : data.starts_at) && (!data.is_live || data.has_played);
 }
 
 QuizHomeReplies::LeaderboardOutcome QuizHomeReplies::readLeaderboard(const std::optional<QuizLeaderboardReply>& reply)

@@ -88,9 +88,11 @@ void RuvoQuizHistoryViewController::viewWillAppear(bool)
 
 void RuvoQuizHistoryViewController::loadQuizHistory()
 {
-    // Each appearance asks again: a reply older than one shown is dropped.
+    // Each appearance asks again: a reply older than one shown is dropped;
+    // a refusal leaves it to show.
     auto self = std::static_pointer_cast<RuvoQuizHistoryViewController>(shared_from_this());
-    ScreenRequest::get<QuizHistoryReply>(self, &RuvoQuizHistoryViewController::m_historyRequest, "v1/quiz_history",
+    ScreenRequest::get<QuizHistoryReply>(self,
+        { &RuvoQuizHistoryViewController::m_historyRequest, ScreenRequest::succeeded<QuizHistoryReply> }, "v1/quiz_history",
         [](RuvoQuizHistoryViewController& screen, std::optional<QuizHistoryReply> reply) {
             screen.handleQuizHistoryReply(reply);
         });

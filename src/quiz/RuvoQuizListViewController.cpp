@@ -96,9 +96,12 @@ void RuvoQuizListViewController::setUpAndLoad()
 void RuvoQuizListViewController::loadQuizList()
 {
     // Each appearance and each countdown's zero ask again: a reply older
-    // than one shown is dropped.
+    // than one shown is dropped; one that brings no list leaves it to show.
     auto self = std::static_pointer_cast<RuvoQuizListViewController>(shared_from_this());
-    ScreenRequest::get<QuizListReply>(self, &RuvoQuizListViewController::m_listRequest, "quiz_games",
+    ScreenRequest::get<QuizListReply>(self,
+        { &RuvoQuizListViewController::m_listRequest,
+            [](const QuizListReply& reply) { return reply.success && reply.games.has_value(); } },
+        "quiz_games",
         [](RuvoQuizListViewController& screen, std::optional<QuizListReply> reply) {
             screen.handleQuizListReply(reply);
         });

@@ -95,8 +95,7 @@ void RuvoQuizViewController::viewWillAppear(bool)
     // quiz, as it does when the countdown reaches the start on screen.
     const auto left = RuvoUtility::hoursLeftUntil(quizTime);
     if (quizTitle == "Start in" && left && left->ended) {
-        stopCountdown();
-        setUpScreen();
+        reloadAtStart();
         return;
     }
     startCountdown();
@@ -161,9 +160,10 @@ void RuvoQuizViewController::showOfflineAlert()
 void RuvoQuizViewController::loadQuizGame()
 {
     // The set-up, the Prize tab and the result notification all ask for the
-    // quiz: a reply older than one applied is dropped.
+    // quiz: a reply older than one applied is dropped; one that brings no
+    // quiz leaves a slower one to be applied.
     auto self = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
-    ScreenRequest::get<QuizGameReply>(self, &RuvoQuizViewController::m_gameRequest,
+    ScreenRequest::get<QuizGameReply>(self, { &RuvoQuizViewController::m_gameRequest, &QuizHomeReplies::holdsGame },
         "v1/quiz_game/" + std::to_string(getQuizId),
         [](RuvoQuizViewController& screen, std::optional<QuizGameReply> reply) {
             screen.handleQuizGame(QuizHomeReplies::readQuizGame(reply));
@@ -186,11 +186,11 @@ void RuvoQuizViewController::handleQuizGame(QuizHomeReplies::GameOutcome outcome
 void RuvoQuizViewController::showHeldGame()
 {
     // A repeated set-up hid them for a quiz that did not come: the quiz held
-    // stays on show.
+    // stays on show, its rows filled again so that its countdown runs.
     if (!m_gameShown)
         return;
-    quizView->setHidden(false);
     shareBtn->setHidden(shareMessage.empty());
+    showQuizTable();
 }
 
 void RuvoQuizViewController::applyGame(QuizGame game)
@@ -211,6 +211,7 @@ void RuvoQuizViewController::applyGame(QuizGame game)
     otherImagePriority = game.otherImagePriority;
     notified = game.notified;
     quizTitle = game.isLive ? "Ends in" : "Start in";
+    m_startReached = false;
     quizTime = std::move(game.quizTime);
     quizPrizeList = std::move(game.quizPrizeList);
 
@@ -451,6 +452,13 @@ void RuvoQuizViewController::stopCountdown()
     timer.reset();
 }
 
+void RuvoQuizViewController::reloadAtStart()
+{
+    stopCountdown();
+    m_startReached = true;
+    setUpScreen();
+}
+
 void RuvoQuizViewController::getDiff(dispatch::Timer&)
 {
     const auto left = RuvoUtility::hoursLeftUntil(quizTime);
@@ -474,15 +482,15 @@ void RuvoQuizViewController::getDiff(dispatch::Timer&)
     }
     // A missed target only shows it: an end passed while the screen was not
     // shown, or a start that a reply loaded after it gave as still ahead
-    // (loading again would go on for ever).
-    if (left->overdue) {
+    // (loading again would go on for ever). So does the start of a quiz
+    // shown again after the reload at its start brought none.
+    if (left->overdue || m_startReached) {
         label->setText(text);
         stopCountdown();
         return;
     }
     if (quizTitle == "Start in") {
-        stopCountdown();
-        setUpScreen();
+        reloadAtStart();
         return;
     }
     stopCountdown();

@@ -153,6 +153,8 @@ private:
     void requestCountdown();
     void startCountdown();
     void stopCountdown();
+    // The start is reached: the quiz is asked for again, now live.
+    void reloadAtStart();
 
     Layout layout() const;
     ThemedItem themedItem(int section) const;
@@ -174,6 +176,10 @@ private:
     bool m_countdownWanted = false;
     // A quiz reply has been shown.
     bool m_gameShown = false;
+    // The countdown reached the quiz's start and the quiz was asked for
+    // again: until a quiz comes, the one held, shown again, reads zero at its
+    // start rather than asking once more.
+    bool m_startReached = false;
     LatestRequest m_gameRequest;
     LatestRequest m_leaderboardRequest;
     // Begun anew by each applied quiz reply, so that the pictures of a reply

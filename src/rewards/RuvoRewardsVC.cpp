@@ -354,7 +354,8 @@ void RuvoRewardsVC::viewWillAppear(bool)
 void RuvoRewardsVC::loadUserOffers()
 {
     // Always page 1: a later page alone would leave the cards before it out of reach.
-    ScreenRequest::get<RuvoRewards>(self(), &RuvoRewardsVC::m_firstPageRequest, "v4/user_offers?page=1",
+    ScreenRequest::get<RuvoRewards>(self(), { &RuvoRewardsVC::m_firstPageRequest, ScreenRequest::succeeded<RuvoRewards> },
+        "v4/user_offers?page=1",
         [](RuvoRewardsVC& screen, std::optional<RuvoRewards> reply) { screen.handleUserOffersReply(std::move(reply)); });
 }
 

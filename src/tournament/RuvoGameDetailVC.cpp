@@ -225,8 +225,10 @@ void RuvoGameDetailVC::getTournamentData()
     const auto path = RuvoUtility::pathWithQuery("v1/web_games",
         { RuvoUtility::partnerItem(), { "game_id", std::to_string(gameId) },
             { "user_name", Ruvo::RUVO_USER_NAME.get().value_or("") }, RuvoUtility::contactNumberItem() });
-    // Every reply that decodes becomes the record on screen, a refusal too.
-    ScreenRequest::get<RuvoTournament>(self(), &RuvoGameDetailVC::m_recordRequests, path,
+    // A refusal is ordered as a failure: a slower reply with the tournament,
+    // to an earlier reload or refresh, still shows when it lands.
+    ScreenRequest::get<RuvoTournament>(self(),
+        { &RuvoGameDetailVC::m_recordRequests, ScreenRequest::succeeded<RuvoTournament> }, path,
         [](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) { screen.handleWebReply(std::move(reply)); });
 }
 
@@ -371,15 +373,14 @@ void RuvoGameDetailVC::getDiff(dispatch::Timer&)
         = target ? CountdownText::until(*target, dispatch::now(), CountdownText::Form::Hours) : std::nullopt;
     if (!remaining)
         return;
-    if (!remaining->ended) {
-        gameEndsIn->setText(remaining->text);
+    // The zero is written before the reload, which may bring nothing: the
+    // bar would otherwise keep the time it read when the user left.
+    gameEndsIn->setText(remaining->text);
+    if (!remaining->ended)
         return;
-    }
     stopCountdown();
-    if (!m_zeroesReached.insert((toEnd ? "end " : "start ") + *target).second) {
-        gameEndsIn->setText(remaining->text);
+    if (!m_zeroesReached.insert((toEnd ? "end " : "start ") + *target).second)
         return;
-    }
     // Dismissed before the set-up, which may present the offline alert:
     // that one stays until the user answers it. Only what this screen
     // presents: with nothing presented, dismiss() would close the

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/RuvoUtility.h"
-#include "core/widgets/LatestRequest.h"
 #include "core/widgets/ScreenRequest.h"
 #include "platform/log/Log.h"
 
@@ -32,11 +31,11 @@ public:
     // The same for content asked for again while a reply may be on its way,
     // ordered by `order` as ScreenRequest's. Main thread.
     template <json::Record Model, class Screen>
-    static void get(const std::shared_ptr<Screen>& screen, LatestRequest Screen::*order, const std::string& path,
-        std::type_identity_t<ScreenRequest::Done<Model, Screen>> done)
+    static void get(const std::shared_ptr<Screen>& screen, std::type_identity_t<ScreenRequest::Order<Model, Screen>> order,
+        const std::string& path, std::type_identity_t<ScreenRequest::Done<Model, Screen>> done)
     {
         auto arrived = std::make_shared<std::atomic<bool>>(false);
-        ScreenRequest::get<Model>(screen, order, path, tracing<Model, Screen>(path, arrived, std::move(done)),
+        ScreenRequest::get<Model>(screen, std::move(order), path, tracing<Model, Screen>(path, arrived, std::move(done)),
             [arrived] { *arrived = true; });
     }
 

@@ -168,7 +168,8 @@ void WalletTransactionVC::loadTransactions()
     // reply must not replace the logs of a later one, nor logs of a currency
     // no longer asked for show.
     m_logsRequest.askFor(rewardType);
-    WalletRequest::get<WalletTransactionModel>(self(), &WalletTransactionVC::m_logsRequest,
+    WalletRequest::get<WalletTransactionModel>(self(),
+        { &WalletTransactionVC::m_logsRequest, ScreenRequest::succeeded<WalletTransactionModel> },
         "web_cash_transactions?page=1&prize_type=" + net::URL::encodeComponent(rewardType),
         [currency = rewardType](WalletTransactionVC& screen, std::optional<WalletTransactionModel> reply) {
             screen.handleTransactionsReply(std::move(reply), currency);

@@ -248,20 +248,37 @@ TEST_F(BonanzaHistory, APoppedScreenIsReleasedWhileItsRequestRuns)
     EXPECT_TRUE(weak.expired());
 }
 
-// Every appearance asks for the history again; a slower reply of an earlier
-// appearance used to replace the one a later appearance had shown.
-TEST_F(BonanzaHistory, ASlowerReplyOfAnEarlierAppearanceIsDropped)
+// Every appearance asks for the history again. A slower reply of an earlier
+// appearance used to replace the one a later appearance had shown; a later
+// refusal, which shows no history, used to drop it.
+TEST_F(BonanzaHistory, ASlowerReplyOfAnEarlierAppearanceShowsUnlessALaterOneShowedItsHistory)
 {
-    sandbox().scriptSequence("GET", "/api/bonanza_history/12",
-        { { 200, R"({"success":true,"total_score":10,"reward_type":"Coins","history":[]})", {}, 1 },
-            { 200, R"({"success":true,"total_score":20,"reward_type":"Coins","history":[{"score":5}]})" } });
-    auto screen = open();
-    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/bonanza_history/12", 5));
-    comeBackTo(screen);
-    ASSERT_TRUE(settled(*screen));
-    EXPECT_EQ(row<BonanzaHistoryUserScoreCell>(*screen, 0)->score->text(), "20 Coins");
-    test::pumpUntil([] { return false; }, 1.5);
-    EXPECT_EQ(row<BonanzaHistoryUserScoreCell>(*screen, 0)->score->text(), "20 Coins");
-    EXPECT_EQ(screen->bonanzaListView->numberOfRows(1), 1);
-    EXPECT_EQ(messageLabels(*screen), 0u) << "no empty-history message of the dropped reply";
+    const struct {
+        const char* what;
+        std::string later;
+        const char* score;
+        int rows;
+    } cases[] = {
+        { "a later history", R"({"success":true,"total_score":20,"reward_type":"Coins","history":[{"score":5}]})",
+            "20 Coins", 1 },
+        { "a later refusal", R"({"success":false})", "10 Coins", 2 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearRequests();
+        sandbox().scriptSequence("GET", "/api/bonanza_history/12",
+            { { 200, R"({"success":true,"total_score":10,"reward_type":"Coins","history":[{"score":1},{"score":2}]})", {}, 1 },
+                { 200, c.later } });
+        auto screen = open();
+        ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/bonanza_history/12", 5));
+        comeBackTo(screen);
+        test::settleRequests();
+        EXPECT_FALSE(screen->bonanzaListView->isHidden());
+        auto score = row<BonanzaHistoryUserScoreCell>(*screen, 0);
+        ASSERT_TRUE(score);
+        EXPECT_EQ(score->score->text(), c.score);
+        EXPECT_EQ(screen->bonanzaListView->numberOfRows(1), c.rows);
+        EXPECT_EQ(messageLabels(*screen), 0u) << "no empty-history message of a dropped reply";
+        host.navigation->popToRootViewController(false);
+    }
 }

@@ -679,20 +679,36 @@ TEST_F(BonanzaLeaderboard, FailuresLeaveAUsableScreen)
     EXPECT_EQ(host.navigation->topViewController(), host.root);
 }
 
-// Every appearance asks for the leaderboard again; a slower reply of an
-// earlier appearance used to replace the one a later appearance had shown.
-TEST_F(BonanzaLeaderboard, ASlowerReplyOfAnEarlierAppearanceIsDropped)
+// Every appearance asks for the leaderboard again. A slower reply of an
+// earlier appearance used to replace the one a later appearance had shown; a
+// later refusal, which shows no board, used to drop it.
+TEST_F(BonanzaLeaderboard, ASlowerReplyOfAnEarlierAppearanceShowsUnlessALaterOneShowedItsBoard)
 {
-    sandbox().scriptSequence("GET", "/api/bonanza_leaderboard/12",
-        { { 200, reply(3, R"("players":5)"), {}, 1 }, { 200, reply(4, R"("players":9)") } });
-    auto screen = open();
-    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/bonanza_leaderboard/12", 5));
-    comeBackTo(screen);
-    ASSERT_TRUE(settled(*screen));
-    EXPECT_EQ(row<BonanzaLeaderBoardTimerCell>(*screen, 0)->totalUser->text(), "9");
-    test::pumpUntil([] { return false; }, 1.5);
-    EXPECT_EQ(row<BonanzaLeaderBoardTimerCell>(*screen, 0)->totalUser->text(), "9");
-    EXPECT_EQ(layout(*screen), (std::vector<std::string> { "timer", "podium", "titles", "ranked 4" }));
+    const struct {
+        const char* what;
+        std::string later;
+        const char* players;
+        std::vector<std::string> layout;
+    } cases[] = {
+        { "a later board", reply(4, R"("players":9)"), "9", { "timer", "podium", "titles", "ranked 4" } },
+        { "a later refusal", R"({"success":false})", "5", { "timer", "podium", "titles", "ranked 3" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearRequests();
+        sandbox().scriptSequence("GET", "/api/bonanza_leaderboard/12",
+            { { 200, reply(3, R"("players":5)"), {}, 1 }, { 200, c.later } });
+        auto screen = open();
+        ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/bonanza_leaderboard/12", 5));
+        comeBackTo(screen);
+        test::settleRequests();
+        EXPECT_FALSE(screen->bonanzaListView->isHidden());
+        auto timer = row<BonanzaLeaderBoardTimerCell>(*screen, 0);
+        ASSERT_TRUE(timer);
+        EXPECT_EQ(timer->totalUser->text(), c.players);
+        EXPECT_EQ(layout(*screen), c.layout);
+        host.navigation->popToRootViewController(false);
+    }
 }
 
 // The column titles' row, scrolled away and back, used to take the cell of a

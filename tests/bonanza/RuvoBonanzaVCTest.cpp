@@ -517,22 +517,34 @@ TEST_F(BonanzaContest, TheCardShowsNoEarlierBannerWhileItsOwnIsOnItsWay)
     }, 5));
 }
 
-// Every appearance asks for the contest again; a slower reply of an earlier
-// appearance used to replace the contest a later one had shown.
-TEST_F(BonanzaContest, ASlowerReplyOfAnEarlierAppearanceIsDropped)
+// Every appearance asks for the contest again. A slower reply of an earlier
+// appearance used to replace the contest a later one had shown; a later
+// refusal, which shows no contest, used to drop it, leaving the screen empty.
+TEST_F(BonanzaContest, ASlowerReplyOfAnEarlierAppearanceShowsUnlessALaterOneShowedItsContest)
 {
-    sandbox().scriptSequence("GET", "/api/get_bonanza",
-        { { 200, contest(R"("title":"Old contest")", R"("title":"Old")"), {}, 3 },
-            { 200, contest(R"("title":"New contest")", R"("title":"New")") } });
-    auto screen = open();
-    ASSERT_TRUE(screen);
-    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/get_bonanza", 5));
-    comeBackTo(screen);
-    // The later reply is shown first: the earlier one waits three seconds.
-    ASSERT_TRUE(test::pumpUntil([&] { return screen->backBtn->currentTitle() == " New"; }, 2.5));
-    test::pumpUntil([] { return false; }, 3.5);
-    EXPECT_EQ(screen->backBtn->currentTitle(), " New");
-    auto card = row<RuvoBonanzaContestCell>(*screen, 0);
-    ASSERT_TRUE(card);
-    EXPECT_EQ(card->bonanzaTitle->text(), "New contest");
+    const struct {
+        const char* what;
+        std::string later;
+        const char* title;
+    } cases[] = {
+        { "a later contest", contest(R"("title":"New contest")", R"("title":"New")"), "New" },
+        { "a later refusal", R"({"success":false})", "Old" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearRequests();
+        sandbox().scriptSequence("GET", "/api/get_bonanza",
+            { { 200, contest(R"("title":"Old contest")", R"("title":"Old")"), {}, 1 }, { 200, c.later } });
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/get_bonanza", 5));
+        comeBackTo(screen);
+        test::settleRequests();
+        EXPECT_EQ(screen->backBtn->currentTitle(), std::string(" ") + c.title);
+        EXPECT_FALSE(screen->bonanzaListView->isHidden());
+        auto card = row<RuvoBonanzaContestCell>(*screen, 0);
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->bonanzaTitle->text(), std::string(c.title) + " contest");
+        host.navigation->popToRootViewController(false);
+    }
 }

@@ -146,20 +146,36 @@ TEST_F(GamesHistory, AnEmptyOrAbsentListKeepsTheRowsOfTheLastLoad)
     EXPECT_EQ(rowsPerSection(*screen->historyListView), (std::vector<int> { 1, 2, 1, 1 }));
 }
 
-TEST_F(GamesHistory, AReloadOvertakenByTheNextAppearancesIsDropped)
+// The first reload's reply is the slower one: it is dropped once the next
+// appearance's reply showed its rows, and shows when that one was refused
+// (a refusal used to count as the reply shown, and the rows sent were lost).
+TEST_F(GamesHistory, AReloadOvertakenByTheNextAppearancesIsDroppedUnlessThatOneWasRefused)
 {
-    auto screen = showing(history(R"([{"title":"First"}])", "null"));
-    // The first reload's reply is the slower one.
-    sandbox().scriptSequence("GET", kHistoryPath,
-        { { .status = 200, .body = history(R"([{"title":"Old"}])", "null"), .delaySeconds = 0.5 },
-            { .status = 200, .body = history(R"([{"title":"New"},{"title":"Newer"}])", "null") } });
-    for (int appearance = 0; appearance < 2; ++appearance) {
-        comeBack(screen);
-        ASSERT_TRUE(sandbox().waitForRequest("GET", kHistoryPath, 5));
+    const struct {
+        const char* what;
+        std::string later;
+        std::vector<int> rows;
+        const char* title;
+    } cases[] = {
+        { "later rows", history(R"([{"title":"New"},{"title":"Newer"}])", "null"), { 1, 2, 0, 0 }, "New" },
+        { "a later refusal", R"({"success":false})", { 1, 1, 0, 0 }, "Old" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = showing(history(R"([{"title":"First"},{"title":"Second"},{"title":"Third"}])", "null"));
+        sandbox().clearRequests();
+        sandbox().scriptSequence("GET", kHistoryPath,
+            { { .status = 200, .body = history(R"([{"title":"Old"}])", "null"), .delaySeconds = 0.5 },
+                { .status = 200, .body = c.later } });
+        for (int appearance = 0; appearance < 2; ++appearance) {
+            comeBack(screen);
+            ASSERT_TRUE(sandbox().waitForRequest("GET", kHistoryPath, 5));
+        }
+        test::settleRequests();
+        EXPECT_EQ(rowsPerSection(*screen->historyListView), c.rows);
+        EXPECT_EQ(historyRow<LiveHistoryCell>(*screen, 1, 0)->gameTitle->text(), c.title);
+        host.navigation->popToRootViewController(false);
     }
-    test::settleRequests();
-    EXPECT_EQ(rowsPerSection(*screen->historyListView), (std::vector<int> { 1, 2, 0, 0 }));
-    EXPECT_EQ(historyRow<LiveHistoryCell>(*screen, 1, 0)->gameTitle->text(), "New");
 }
 
 TEST_F(GamesHistory, ARowWithoutAUsableThumbnailShowsNone)

@@ -236,24 +236,39 @@ TEST_F(GamesList, EveryTournamentIsACardCountingHoursToItsStartOrWhileLiveToItsE
     EXPECT_EQ(runningTimers(*list), 0u);
 }
 
-TEST_F(GamesList, AReloadOvertakenByTheNextAppearancesIsDropped)
+// The first reload's reply is the slower one: it is dropped once the next
+// appearance's reply showed its cards, and shows when that one was refused (a
+// refusal used to count as the reply shown, and the cards sent were lost).
+TEST_F(GamesList, AReloadOvertakenByTheNextAppearancesIsDroppedUnlessThatOneWasRefused)
 {
-    scriptList({ tournament(1, true, 3600) });
-    auto list = openList();
-    ASSERT_TRUE(list);
-    // The first reload's reply is the slower one.
-    sandbox().scriptSequence("GET", kListPath,
-        { { .status = 200, .body = listReply({ tournament(1, true, 3600, "Old Cup") }), .delaySeconds = 0.5 },
-            { .status = 200, .body = listReply({ tournament(2, true, 3600), tournament(3, true, 3600) }) } });
-    const auto asked = requestCount(kListPath);
-    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
-    host.navigation->popViewController(false);
-    ASSERT_TRUE(test::pumpUntil([&] { return requestCount(kListPath) > asked; }));
-    reappear(*list);
-    settle();
-    EXPECT_EQ(requestCount(kListPath), asked + 2);
-    ASSERT_EQ(list->gameListView->numberOfSections(), 2);
-    EXPECT_EQ(card(*list, 0)->quizTitle->text(), "CUP 2");
+    const struct {
+        const char* what;
+        std::string later;
+        int cards;
+        const char* first;
+    } cases[] = {
+        { "later cards", listReply({ tournament(2, true, 3600), tournament(3, true, 3600) }), 2, "CUP 2" },
+        { "a later refusal", R"({"success":false})", 1, "OLD CUP" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scriptList({ tournament(1, true, 3600) });
+        auto list = openList();
+        ASSERT_TRUE(list);
+        sandbox().scriptSequence("GET", kListPath,
+            { { .status = 200, .body = listReply({ tournament(1, true, 3600, "Old Cup") }), .delaySeconds = 0.5 },
+                { .status = 200, .body = c.later } });
+        const auto asked = requestCount(kListPath);
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        host.navigation->popViewController(false);
+        ASSERT_TRUE(test::pumpUntil([&] { return requestCount(kListPath) > asked; }));
+        reappear(*list);
+        settle();
+        EXPECT_EQ(requestCount(kListPath), asked + 2);
+        ASSERT_EQ(list->gameListView->numberOfSections(), c.cards);
+        EXPECT_EQ(card(*list, 0)->quizTitle->text(), c.first);
+        host.navigation->popToRootViewController(false);
+    }
 }
 
 TEST_F(GamesList, ACardWithoutAUsablePictureShowsNone)

@@ -374,7 +374,8 @@ TEST_F(OffersList, ClosedScreenIsNotKeptAliveByItsRequests)
 // Coming back while the first appearance's replies are still on their way:
 // the slower reply of the earlier load used to replace the later one's cards
 // or wallet strip. And when the later request failed, the earlier reply used
-// to be dropped all the same, leaving no cards or no wallet strip.
+// to be dropped all the same, leaving no cards or no wallet strip; so did a
+// later refusal.
 TEST_F(OffersList, AnEarlierLoadsReplyIsDroppedOnlyOnceALaterOneIsShown)
 {
     const auto offers = [](const std::string& title) {
@@ -400,6 +401,10 @@ TEST_F(OffersList, AnEarlierLoadsReplyIsDroppedOnlyOnceALaterOneIsShown)
             { { 200, offers("First"), {}, 1 }, undecodable }, { { 200, wallet(2) } }, "First", "2" },
         { "a later wallet that does not decode", "/api/v1/web_wallet", { { 200, offers("First") } },
             { { 200, wallet(1), {}, 1 }, undecodable }, "First", "1" },
+        // A refusal used to count as the reply shown: the offers sent were lost.
+        { "a later app info refused", "/api/v7/ruvo_app_info",
+            { { 200, offers("First"), {}, 1 }, { 200, R"({"success":false,"info":{"popup_data":{}}})" } }, { { 200, wallet(2) } },
+            "First", "2" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

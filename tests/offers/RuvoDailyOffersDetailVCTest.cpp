@@ -358,7 +358,7 @@ TEST_F(DailyOfferCountdown, CountsDownToTheEndThenHidesTheBarAndStops)
     EXPECT_EQ(cell->offerDate->text(), "Ends in: 00d:00h:00m:01s");
     EXPECT_FALSE(screen->bottomView->isHidden());
     clock.advance(0.6);
-    EXPECT_EQ(cell->offerDate->text(), "Ends in: 00d:00h:00m:01s") << "the label keeps its last text";
+    EXPECT_EQ(cell->offerDate->text(), "Ends in: 00d:00h:00m:00s");
     EXPECT_TRUE(screen->bottomView->isHidden());
     EXPECT_TRUE(screen->acceptBtn->isHidden());
     EXPECT_EQ(screen->listViewConstraint->constant(), 10);
@@ -385,7 +385,7 @@ TEST_F(DailyOfferCountdown, TheFirstTickShowsWhatIsLeft)
             R"("is_live":false,"starts_at":"2024-05-31T18:30:00.000+0000","ends_at":"2024-06-30T18:30:00.000+0000")",
             "Start in: 00d:02h:00m:00s", false },
         // Long past: over at once.
-        { -std::chrono::hours(24 * 3), kEnds, "", true },
+        { -std::chrono::hours(24 * 3), kEnds, "Ends in: 00d:00h:00m:00s", true },
         // No target, or one that does not parse: nothing changes.
         { dispatch::seconds(10), R"("is_live":true,"button_text":"Go")", "", false },
         { dispatch::seconds(10), R"("is_live":true,"ends_at":"31 May","button_text":"Go")", "", false },
@@ -444,6 +444,37 @@ TEST_F(DailyOfferCountdown, OneTimerPerScreenPausedWhileTheScreenIsCovered)
     EXPECT_TRUE(screen->timerStart->isValid());
     clock.advance(0.6);
     EXPECT_EQ(row(*screen)->offerDate->text(), "Ends in: 00d:00h:58m:59s");
+}
+
+// A target that passed while another screen covered this one used to stop
+// the countdown at the first tick back without a word: the label read the
+// time it had when the user left, for good.
+TEST_F(DailyOfferCountdown, ATargetPassedWhileCoveredReadsZeroAtTheFirstTickBack)
+{
+    const struct {
+        const char* members;
+        const char* zero;
+    } cases[] = {
+        { kEnds, "Ends in: 00d:00h:00m:00s" },
+        { R"("is_live":false,"starts_at":"2024-05-31T18:30:00.000+0000","button_text":"Go")", "Start in: 00d:00h:00m:00s" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zero);
+        dispatch::VirtualClock clock(end() - std::chrono::hours(1));
+        auto screen = openFromList(daily(5, c.members), 0);
+        ASSERT_TRUE(filledRow(*screen));
+        clock.advance(0.6);
+        ASSERT_NE(row(*screen)->offerDate->text().find("00d:00h:59m:59s"), std::string::npos);
+
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        clock.advance(2 * 3600);
+        host.navigation->popViewController(false);
+        clock.advance(0.6);
+        EXPECT_EQ(row(*screen)->offerDate->text(), c.zero);
+        EXPECT_TRUE(screen->bottomView->isHidden());
+        EXPECT_FALSE(screen->timerStart);
+        host.navigation->popToRootViewController(false);
+    }
 }
 
 TEST_F(DailyOfferDetail, AnIndexWithoutAnOfferLeavesTheRowEmpty)

@@ -103,27 +103,40 @@ TEST_F(QuizHistoryListTest, EveryAppearanceLoadsTheListAgain)
     EXPECT_EQ(rows(*screen), 3);
 }
 
+// The earlier appearance's reply is the slower: it is dropped once the later
+// one showed its rows, and shows when the later one was refused (a refusal
+// used to count as the reply shown, and the rows sent were lost).
 TEST_F(QuizHistoryListTest, AListThatALaterAppearanceAskedForAgainShowsOnlyTheLatestReply)
 {
-    auto screen = opened();
-    ASSERT_TRUE(screen);
-    auto script = [](const Json& quizzes, double delaySeconds) {
-        sandbox().script("GET", kPath,
-            { .status = 200, .body = Json { { "success", true }, { "tournaments", quizzes } }.dump(),
-                .delaySeconds = delaySeconds });
+    const struct {
+        const char* what;
+        Json later;
+        int rows;
+        const char* first;
+    } cases[] = {
+        { "later rows", Json { { "success", true }, { "tournaments", { quiz(4, false), quiz(5, true) } } }, 2, "Quiz 4" },
+        { "a later refusal", Json { { "success", false } }, 1, "Quiz 1" },
     };
-    script(Json::array({ quiz(1, false) }), 1.0);
-    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
-    host.navigation->popViewController(false);
-    ASSERT_TRUE(test::pumpUntil([] { return requestCount(kPath) == 2; }));
-    script(Json::array({ quiz(4, false), quiz(5, true) }), 0);
-    reappear(*screen);
-    ASSERT_EQ(rows(*screen), 2);
-    // Past the slower reply's delay.
-    test::pumpUntil([] { return false; }, 1.5);
-    EXPECT_EQ(rows(*screen), 2);
-    ASSERT_TRUE(row(*screen, 0));
-    EXPECT_EQ(row(*screen, 0)->quizHistoryTitle->text(), "Quiz 4");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto screen = opened();
+        ASSERT_TRUE(screen);
+        sandbox().script("GET", kPath,
+            { .status = 200, .body = Json { { "success", true }, { "tournaments", { quiz(1, false) } } }.dump(),
+                .delaySeconds = 1.0 });
+        const auto asked = requestCount(kPath);
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        host.navigation->popViewController(false);
+        ASSERT_TRUE(test::pumpUntil([&] { return requestCount(kPath) == asked + 1; }));
+        sandbox().script("GET", kPath, { 200, c.later.dump() });
+        reappear(*screen);
+        // Past the slower reply's delay.
+        test::pumpUntil([] { return false; }, 1.5);
+        EXPECT_EQ(rows(*screen), c.rows);
+        ASSERT_TRUE(row(*screen, 0));
+        EXPECT_EQ(row(*screen, 0)->quizHistoryTitle->text(), c.first);
+        host.navigation->popToRootViewController(false);
+    }
 }
 
 TEST_F(QuizHistoryListTest, RowsShowTheirDayInTheDevicesZoneAndLanguage)

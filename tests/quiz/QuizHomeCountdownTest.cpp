@@ -8,6 +8,9 @@
 #include "quiz/RuvoQuizPrizeCell.h"
 #include "support/RowsShown.h"
 
+#include <string>
+#include <vector>
+
 using namespace ruvo;
 
 namespace {
@@ -43,6 +46,21 @@ protected:
     }
 
     void advanceTo(double seconds) { clock.advance(seconds - dispatch::toSeconds(clock.now() - clock.defaultStart())); }
+
+    // Quiz loads that bring no quiz. The refused connection's never reaches
+    // the sandbox.
+    struct NoQuiz {
+        const char* what;
+        std::string body; // empty: the connection is refused
+    };
+    static std::vector<NoQuiz> noQuizLoads()
+    {
+        return {
+            { "refused", R"({"success": false})" },
+            { "refused with a message", R"({"success": false, "message": "Starting soon"})" },
+            { "no reply", "" },
+        };
+    }
 
     dispatch::VirtualClock clock;
 };
@@ -100,16 +118,10 @@ TEST_F(QuizHomeCountdownTest, AQuizAboutToStartLoadsAgain)
 // no quiz used to leave the table and the share button hidden for good.
 TEST_F(QuizHomeCountdownTest, AStartWhoseReloadBringsNoQuizShowsTheHeldOneAgain)
 {
-    const struct {
-        const char* what;
-        std::string body; // empty: the connection is refused
-    } cases[] = {
-        { "refused", R"({"success": false})" },
-        { "refused with a message", R"({"success": false, "message": "Starting soon"})" },
-        { "no reply", "" },
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : noQuizLoads()) {
         SCOPED_TRACE(c.what);
+        sandbox().clearRequests();
+        const std::size_t gets = c.body.empty() ? 1 : 2;
         const double at = dispatch::toSeconds(clock.now() - clock.defaultStart());
         auto held = counting(at + 3.0, false);
         held["share_message"] = "Join me";
@@ -126,8 +138,16 @@ TEST_F(QuizHomeCountdownTest, AStartWhoseReloadBringsNoQuizShowsTheHeldOneAgain)
         if (auto shown = std::dynamic_pointer_cast<ui::AlertController>(host.navigation->presentedViewController()))
             shown->tap("OK");
 
+        // Its countdown runs again from the quiz held: at the start it reads
+        // zero and asks no more.
+        advanceTo(at + 3.6);
+        settle();
+        EXPECT_EQ(shown(*screen), "00:00:00");
+        EXPECT_EQ(requestCount(kGamePath), gets);
         for (const char* when : { "on screen", "coming back" }) {
             SCOPED_TRACE(when);
+            EXPECT_EQ(shown(*screen), "00:00:00");
+            EXPECT_FALSE(screen->timer && screen->timer->isValid());
             EXPECT_FALSE(screen->quizView->isHidden());
             EXPECT_TRUE(cell<RuvoQuizPrizeCell>(*screen, 0)) << "the held quiz's rows";
             EXPECT_FALSE(screen->shareBtn->isHidden());
@@ -137,6 +157,50 @@ TEST_F(QuizHomeCountdownTest, AStartWhoseReloadBringsNoQuizShowsTheHeldOneAgain)
             host.navigation->popViewController(false);
             settle();
         }
+        EXPECT_EQ(requestCount(kGamePath), gets);
+        host.navigation->popToRootViewController(false);
+    }
+}
+
+// The start passed while the home was covered and the reload on return
+// brought no quiz: the held quiz came back with its row at the time it read
+// when the user left, and no countdown ran again, then or at any later return.
+TEST_F(QuizHomeCountdownTest, AStartPassedWhileCoveredWhoseReloadBringsNoQuizReadsZero)
+{
+    for (const auto& c : noQuizLoads()) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearRequests();
+        const std::size_t gets = c.body.empty() ? 1 : 2;
+        const double at = dispatch::toSeconds(clock.now() - clock.defaultStart());
+        auto screen = openOn(counting(at + 100, false));
+        ASSERT_TRUE(screen);
+        advanceTo(at + 0.6);
+        ASSERT_EQ(shown(*screen), "00:01:39");
+
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        advanceTo(at + 200);
+        const auto sandboxAddress = Ruvo::MAIN_URL.get();
+        if (c.body.empty())
+            Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/");
+        else
+            sandbox().script("GET", kGamePath, { 200, c.body });
+        host.navigation->popViewController(false);
+        ASSERT_TRUE(loaded(*screen));
+        settle();
+        Ruvo::MAIN_URL.set(sandboxAddress);
+        if (auto alert = std::dynamic_pointer_cast<ui::AlertController>(host.navigation->presentedViewController()))
+            alert->tap("OK");
+        advanceTo(at + 200.6);
+        EXPECT_EQ(shown(*screen), "00:00:00");
+        EXPECT_FALSE(screen->timer && screen->timer->isValid());
+
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        host.navigation->popViewController(false);
+        advanceTo(at + 210);
+        settle();
+        EXPECT_EQ(shown(*screen), "00:00:00");
+        EXPECT_FALSE(screen->quizView->isHidden());
+        EXPECT_EQ(requestCount(kGamePath), gets) << "one reload, at the first return";
         host.navigation->popToRootViewController(false);
     }
 }

@@ -105,7 +105,7 @@ TEST_F(QuizHomeScreenTest, APictureOfAnOvertakenReplyArrivingLateReplacesNothing
     EXPECT_EQ(screen->ruleUrl, second["rules_image"]);
 }
 
-TEST_F(QuizHomeScreenTest, AReplyThatALaterRequestOvertookIsDropped)
+TEST_F(QuizHomeScreenTest, AReplyThatALaterRequestOvertookIsDroppedUnlessTheLaterBroughtNone)
 {
     auto screen = openOn(game());
     ASSERT_TRUE(screen);
@@ -128,6 +128,20 @@ TEST_F(QuizHomeScreenTest, AReplyThatALaterRequestOvertookIsDropped)
         ASSERT_TRUE(test::pumpUntil([&] { return screen->totalPrize == 2222; }));
         landed();
         EXPECT_EQ(screen->totalPrize, 2222);
+    }
+    {
+        // A refusal used to count as the reply shown: the quiz sent was lost.
+        SCOPED_TRACE("the quiz, whose later request brings none");
+        auto older = game();
+        older["prize"] = 3333;
+        slow(kGamePath, { { "success", true }, { "game", older } });
+        screen->prizeBtn();
+        ASSERT_TRUE(test::pumpUntil([] { return requestCount(kGamePath) == 4; }));
+        scriptReply(kGamePath, { { "success", false } });
+        screen->prizeBtn();
+        ASSERT_TRUE(test::pumpUntil([] { return requestCount(kGamePath) == 5; }));
+        landed();
+        EXPECT_EQ(screen->totalPrize, 3333);
     }
     {
         SCOPED_TRACE("the leaderboard, asked for by its tab twice");

@@ -138,23 +138,40 @@ TEST_F(QuizListTest, EveryAppearanceLoadsTheListOfCards)
     EXPECT_EQ(bands, 1u);
 }
 
+// The earlier appearance's reply is the slower: it is dropped once the later
+// one showed its cards, and shows when the later one brought none (a refusal
+// used to count as the reply shown, and the cards sent were lost).
 TEST_F(QuizListTest, AListThatALaterAppearanceAskedForAgainShowsOnlyTheLatestReply)
 {
-    scriptList({ quiz(1, true, 3600) });
-    auto list = openList();
-    ASSERT_TRUE(list);
-    scriptList({ quiz(1, true, 3600), quiz(2, true, 3600), quiz(3, true, 3600) }, 1.0);
-    host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
-    host.navigation->popViewController(false);
-    ASSERT_TRUE(test::pumpUntil([] { return requestCount(kListPath) == 2; }));
-    scriptList({ quiz(4, true, 3600), quiz(5, true, 3600) });
-    reappear(*list);
-    ASSERT_EQ(list->quizListView->numberOfSections(), 2);
-    // Past the slower reply's delay.
-    test::pumpUntil([] { return false; }, 1.5);
-    EXPECT_EQ(list->quizListView->numberOfSections(), 2);
-    ASSERT_TRUE(card(*list, 0));
-    EXPECT_EQ(card(*list, 0)->quizTitle->text(), "QUIZ 4");
+    const struct {
+        const char* what;
+        Json later;
+        int cards;
+        const char* first;
+    } cases[] = {
+        { "later cards", Json { { "success", true }, { "games", { quiz(4, true, 3600), quiz(5, true, 3600) } } }, 2,
+            "QUIZ 4" },
+        { "a later refusal", Json { { "success", false } }, 3, "QUIZ 1" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        scriptList({ quiz(1, true, 3600) });
+        auto list = openList();
+        ASSERT_TRUE(list);
+        scriptList({ quiz(1, true, 3600), quiz(2, true, 3600), quiz(3, true, 3600) }, 1.0);
+        const auto asked = requestCount(kListPath);
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        host.navigation->popViewController(false);
+        ASSERT_TRUE(test::pumpUntil([&] { return requestCount(kListPath) == asked + 1; }));
+        sandbox().script("GET", kListPath, { 200, c.later.dump() });
+        reappear(*list);
+        // Past the slower reply's delay.
+        test::pumpUntil([] { return false; }, 1.5);
+        EXPECT_EQ(list->quizListView->numberOfSections(), c.cards);
+        ASSERT_TRUE(card(*list, 0));
+        EXPECT_EQ(card(*list, 0)->quizTitle->text(), c.first);
+        host.navigation->popToRootViewController(false);
+    }
 }
 
 TEST_F(QuizListTest, ACardCountsHoursToItsStartOrWhileLiveToItsEnd)

@@ -290,8 +290,9 @@ TEST_F(RewardsScreen, AWalletOvertakenByALaterOneIsDropped)
 
 // Coming back while the first appearance's reply is on its way, and the
 // return's request fails: the earlier reply used to be dropped as soon as the
-// later request began, and the page stayed without cards or wallet strip.
-TEST_F(RewardsScreen, ALaterRequestThatFailsLeavesTheEarlierReplyToShow)
+// later request began, and the page stayed without cards or wallet strip. A
+// refused first page, which shows no cards, used to drop it too.
+TEST_F(RewardsScreen, ALaterRequestThatFailsOrIsRefusedLeavesTheEarlierReplyToShow)
 {
     const std::string cards = rewardsPage(scratchedCards(3));
     const std::string coins = R"({"success":true,"wallet_data":[{"balance":10,"reward_type":"Coins"}]})";
@@ -306,6 +307,8 @@ TEST_F(RewardsScreen, ALaterRequestThatFailsLeavesTheEarlierReplyToShow)
         { "a first page that does not decode", kFirstPage, { { 200, cards, {}, 1 }, { 200, "<html>" } },
             { { 200, coins } }, false },
         { "a first page without a connection", kFirstPage, { { 200, cards, {}, 1 } }, { { 200, coins } }, true },
+        { "a first page refused", kFirstPage, { { 200, cards, {}, 1 }, { 200, R"({"success":false,"show_see_offer":false})" } },
+            { { 200, coins } }, false },
         { "a wallet that does not decode", kWalletPath, { { 200, cards } }, { { 200, coins, {}, 1 }, { 200, "<html>" } },
             false },
     };

@@ -365,6 +365,8 @@ TEST_F(GameDetail, AReplyOlderThanARecordShownIsDroppedWhicheverKindEitherIs)
         { "a reload, then a refresh without the tournament", Ask::Reload, Ask::Refresh, R"({"success":true})",
             "1 Chance(s) Left" },
         { "a reload, then a refused refresh", Ask::Reload, Ask::Refresh, R"({"success":false})", "1 Chance(s) Left" },
+        { "a reload, then a refused reload", Ask::Reload, Ask::Reload, R"({"success":false})", "1 Chance(s) Left" },
+        { "a refresh, then a refused reload", Ask::Refresh, Ask::Reload, R"({"success":false})", "1 Chance(s) Left" },
         { "a refresh, then a reload that does not decode", Ask::Refresh, Ask::Reload, R"({"game":{}})",
             "1 Chance(s) Left" },
     };
@@ -431,6 +433,10 @@ TEST_F(GameDetail, WhicheverReplyShowsTheRecordStartsTheCountdown)
     }
 }
 
+// Coming back, the countdown runs from the record held whatever the reloads
+// bring. An end passed while the screen was covered used to leave the bar over
+// Play at the time it read when the user left: the zero stopped the countdown
+// and reloaded, and nothing wrote the zero.
 TEST_F(GameDetail, ComingBackTheCountdownRunsFromTheRecordHeldWhateverTheReloadBrings)
 {
     const auto mainURL = Ruvo::MAIN_URL.get();
@@ -438,28 +444,36 @@ TEST_F(GameDetail, ComingBackTheCountdownRunsFromTheRecordHeldWhateverTheReloadB
         const char* name;
         std::function<void()> script;
     } failures[] = {
-        { "a reload that does not decode",
-            [] { sandbox().script("GET", kWebPath, { .status = 502, .body = "<html>Bad gateway</html>" }); } },
+        { "refused", [] { scriptWeb(R"({"success":false})"); } },
+        { "refused with a message", [] { scriptWeb(R"({"success":false,"message":"Tournament over"})"); } },
+        { "a reload that does not decode", [] { scriptWeb("<html>Bad gateway</html>", 0, 502); } },
         { "a refused connection",
             [] { Ruvo::MAIN_URL.set("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/api/"); } },
     };
     for (const auto& failure : failures) {
-        SCOPED_TRACE(failure.name);
-        dispatch::VirtualClock clock(at(kEndsAt) - dispatch::seconds(60));
-        auto screen = openLoaded(reply(liveTournament()));
-        clock.advance(0.6);
-        ASSERT_EQ(screen->gameEndsIn->text(), "00h:00m:59s");
+        for (const bool endPassed : { false, true }) {
+            SCOPED_TRACE(std::string(failure.name) + (endPassed ? ", the end passed while away" : ""));
+            dispatch::VirtualClock clock(at(kEndsAt) - dispatch::seconds(60));
+            auto screen = openLoaded(reply(liveTournament()));
+            clock.advance(0.6);
+            ASSERT_EQ(screen->gameEndsIn->text(), "00h:00m:59s");
 
-        failure.script();
-        comeBackTo(screen);
-        quiet();
-        clock.advance(1.2);
-        EXPECT_EQ(screen->gameEndsIn->text(), "00h:00m:58s");
-        ASSERT_TRUE(screen->timerStart);
-        EXPECT_TRUE(screen->timerStart->isValid());
+            host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+            if (endPassed)
+                clock.advance(120);
+            failure.script();
+            host.navigation->popViewController(false);
+            quiet();
+            clock.advance(1.2);
+            quiet();
+            EXPECT_EQ(screen->gameEndsIn->text(), endPassed ? "00h:00m:00s" : "00h:00m:58s");
+            EXPECT_EQ(screen->timerStart && screen->timerStart->isValid(), !endPassed);
 
-        host.navigation->popToRootViewController(false);
-        Ruvo::MAIN_URL.set(mainURL);
+            if (auto shown = alert())
+                shown->tap("OK");
+            host.navigation->popToRootViewController(false);
+            Ruvo::MAIN_URL.set(mainURL);
+        }
     }
 }
 
@@ -562,7 +576,7 @@ TEST_F(GameDetail, TheStartCountdownsZeroReloadsTwiceAndClosesWhatTheScreenPrese
     scriptWeb(reply(liveTournament()));
     clock.advance(0.6);
     EXPECT_FALSE(countdown->isValid());
-    EXPECT_EQ(screen->gameEndsIn->text(), "00h:00m:01s");
+    EXPECT_EQ(screen->gameEndsIn->text(), "00h:00m:00s");
     EXPECT_FALSE(screen->presentedViewController());
     EXPECT_EQ(shown->dismissedAnimated(), true);
     ASSERT_TRUE(received(kWebPath, 2));

@@ -354,32 +354,38 @@ TEST_F(TransactionsScreen, OpenedWithoutACurrencyOnlyTheLatestLogsAreShown)
 // return's request fails: the earlier logs used to be dropped as soon as the
 // later request began, and the list stayed empty. Logs of a currency no
 // longer asked for stay dropped.
-TEST_F(TransactionsScreen, ALaterRequestThatFailsLeavesTheEarlierLogsOfTheSameCurrency)
+// A later request that fails, or is refused, leaves the earlier logs to show
+// when they land. A refusal used to count as the reply shown: the slower
+// logs were dropped and the list stayed empty although the server sent them.
+TEST_F(TransactionsScreen, ALaterRequestThatFailsOrIsRefusedLeavesTheEarlierLogsOfTheSameCurrency)
 {
     const std::string logsOf = "/api/web_cash_transactions?page=1&prize_type=";
     const sandbox::ScriptedReply slow { 200, logs(R"({"value":1},{"value":2},{"value":3})"), {}, 1 };
-    const sandbox::ScriptedReply undecodable { 200, "<html>" };
+    const std::string undecodable = "<html>";
     const auto server = Ruvo::MAIN_URL.get();
     const struct {
         const char* what;
         std::string opened; // the currency the page is opened on
         std::string later; // the one the return asks for
-        bool noConnection;
+        std::string laterBody; // empty: no connection
         int rows;
     } cases[] = {
-        { "logs that do not decode", "Cash", "Cash", false, 3 },
-        { "no connection", "Cash", "Cash", true, 3 },
-        { "another currency's logs that do not decode", "", "Coins", false, 0 },
+        { "logs that do not decode", "Cash", "Cash", undecodable, 3 },
+        { "no connection", "Cash", "Cash", "", 3 },
+        { "a refusal", "Cash", "Cash", R"({"success":false,"is_redeemable":false})", 3 },
+        { "a refusal with a message", "Cash", "Cash", R"({"success":false,"is_redeemable":false,"message":"Not now"})", 3 },
+        { "another currency's logs that do not decode", "", "Coins", undecodable, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sandbox().clearRequests();
         scriptWallet(wallet(std::string(kCoinsWallet) + "," + kCashWallet));
+        const sandbox::ScriptedReply later { 200, c.laterBody };
         if (c.opened == c.later) {
-            sandbox().scriptSequence("GET", logsOf + c.opened, { slow, undecodable });
+            sandbox().scriptSequence("GET", logsOf + c.opened, { slow, later });
         } else {
             sandbox().script("GET", logsOf + c.opened, slow);
-            sandbox().script("GET", logsOf + c.later, undecodable);
+            sandbox().script("GET", logsOf + c.later, later);
         }
         Ruvo::sharedInstance().openTransactionPage(c.opened);
         ASSERT_TRUE(test::pumpUntil([&] { return pushed<WalletTransactionVC>() != nullptr; }));
@@ -387,15 +393,18 @@ TEST_F(TransactionsScreen, ALaterRequestThatFailsLeavesTheEarlierLogsOfTheSameCu
         ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/web_cash_transactions", 10));
         // The wallet decides the currency of the return's request.
         ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonData.has_value(); }));
-        if (c.noConnection)
+        const bool noConnection = c.laterBody.empty();
+        if (noConnection)
             Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/");
         comeBack(screen);
         Ruvo::MAIN_URL.set(server);
         test::settleRequests();
 
-        if (!c.noConnection) {
+        if (!noConnection) {
             EXPECT_EQ(lastPrizeType(), c.later);
         }
+        if (auto shown = alert())
+            shown->tap("OK");
         EXPECT_EQ(screen->transactionsListView->numberOfRows(0), c.rows);
         EXPECT_TRUE(screen->loaderLbl->isHidden());
         EXPECT_FALSE(screen->transactionsListView->isHidden());

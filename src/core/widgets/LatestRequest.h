@@ -35,16 +35,17 @@ public:
     // replies to every request begun so far are dropped.
     void dropEarlier() { m_firstWanted = m_begun + 1; }
 
-    // Whether the reply to `ticket` is to be handed on. A reply that
-    // `arrived` (it came and decoded) is the one shown from then on: replies
-    // to earlier requests are dropped. A failure is handed on by the same
-    // rule and changes nothing, so that a reply to an earlier request still
-    // on its way is shown when it lands.
-    bool admit(Ticket ticket, bool arrived)
+    // Whether the reply to `ticket` is to be handed on. A reply `shown` (it
+    // came, decoded and becomes the content) is the one shown from then on:
+    // replies to earlier requests are dropped. A failure, or a reply kept out
+    // of the content, is handed on by the same rule and changes nothing, so
+    // that a reply to an earlier request still on its way is shown when it
+    // lands.
+    bool admit(Ticket ticket, bool shown)
     {
         if (ticket < m_firstWanted || ticket < m_shown)
             return false;
-        if (arrived)
+        if (shown)
             m_shown = ticket;
         return true;
     }
