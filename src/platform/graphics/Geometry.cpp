@@ -5,9 +5,14 @@
 
 namespace ruvo::graphics {
 
+bool Point::isFinite() const
+{
+    return std::isfinite(x) && std::isfinite(y);
+}
+
 bool Rect::isFinite() const
 {
-    return std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(size.width) && std::isfinite(size.height);
+    return origin.isFinite() && std::isfinite(size.width) && std::isfinite(size.height);
 }
 
 Rect aspectFit(Size natural, Rect box)

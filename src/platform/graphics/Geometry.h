@@ -6,6 +6,8 @@ namespace ruvo::graphics {
 struct Point {
     double x = 0;
     double y = 0;
+    // Neither NaN nor infinite.
+    bool isFinite() const;
     bool operator==(const Point&) const = default;
 };
 

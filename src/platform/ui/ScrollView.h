@@ -14,7 +14,9 @@ public:
     graphics::Size contentSize() const { return m_contentSize; }
     void setContentSize(graphics::Size size) { m_contentSize = size; }
     graphics::Point contentOffset() const { return bounds().origin; }
-    // Moves at once; animated, didEndScrollingAnimation follows didScroll.
+    // Moves at once; animated, didEndScrollingAnimation follows didScroll. An
+    // offset that is not finite is refused (see setBoundsOrigin): the view
+    // stays where it was, and the callbacks run as for any offset set again.
     void setContentOffset(graphics::Point offset, bool animated = false);
     graphics::EdgeInsets contentInset() const { return m_contentInset; }
     void setContentInset(graphics::EdgeInsets insets) { m_contentInset = insets; }

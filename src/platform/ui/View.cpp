@@ -198,6 +198,12 @@ void View::endAnimations(const std::shared_ptr<AnimationGroup>& group)
 
 void View::setBoundsOrigin(graphics::Point origin)
 {
+    // Such an origin puts the subviews nowhere: drawing could not show them
+    // where a finger would find them.
+    if (!origin.isFinite()) {
+        log::debug("ui: refused a bounds origin that is not finite");
+        return;
+    }
     if (origin == m_boundsOrigin)
         return;
     m_boundsOrigin = origin;

@@ -48,6 +48,7 @@ public:
     void setFrame(graphics::Rect frame);
     // The view's own coordinates: the origin is the scroll offset, the size the frame's.
     graphics::Rect bounds() const { return { m_boundsOrigin, m_frame.size }; }
+    // An origin that is not finite (NaN or infinite) is refused: the last one stays.
     void setBoundsOrigin(graphics::Point origin);
     // The frame's centre; setting it moves the frame.
     graphics::Point center() const;

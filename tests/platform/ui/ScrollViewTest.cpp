@@ -1,8 +1,14 @@
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/StackView.h"
+#include "support/GeometryPrinting.h"
 #include "support/MainLoop.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 
 using namespace ruvo;
 using graphics::Point;
@@ -61,6 +67,59 @@ TEST(ScrollView, ProgrammaticOffsetAndRefusedDrags)
     scroll->setUserInteractionEnabled(false);
     EXPECT_FALSE(scroll->drag({ 0, 100 }));
     EXPECT_EQ(scroll->contentOffset(), (Point { 0, -20 }));
+}
+
+// What a finger finds must be what the picture shows there. An offset of NaN
+// or infinity has no place to show the content at: it is refused, and the
+// view stays where it was scrolled to, drawn and touched alike.
+TEST(ScrollView, AnOffsetThatIsNotFiniteIsRefused)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const Point offsets[] = {
+        { kNaN, 60 },
+        { 0, kNaN },
+        { kInfinity, 60 },
+        { 0, kInfinity },
+        { -kInfinity, 60 },
+        { 0, -kInfinity },
+    };
+    for (const auto& offset : offsets) {
+        SCOPED_TRACE(::testing::Message() << offset.x << "," << offset.y);
+        // A 100 × 100 view on 100 × 300 of content: a blue tile at the top,
+        // a red one from 100 to 150, in sight from 40 to 90 once scrolled by 60.
+        auto root = std::make_shared<ui::View>(graphics::Rect(0, 0, 100, 100));
+        root->setName("root");
+        root->setBackgroundColor(graphics::Color::fromRGB(128, 128, 128));
+        auto scroll = root->add<ui::ScrollView>("scroll", { 0, 0, 100, 100 });
+        scroll->setBackgroundColor(graphics::Color::white());
+        scroll->setContentSize({ 100, 300 });
+        scroll->add("top", { 0, 0, 100, 50 })->setBackgroundColor(graphics::Color::fromRGB(0, 0, 255));
+        scroll->add("tile", { 0, 100, 100, 50 })->setBackgroundColor(graphics::Color::fromRGB(255, 0, 0));
+        scroll->setContentOffset({ 0, 60 });
+
+        scroll->setContentOffset(offset);
+        EXPECT_EQ(scroll->contentOffset(), (Point { 0, 60 }));
+        const auto image = graphics::ImageRenderer(root->frame().size).image([&](graphics::GraphicsContext& context) { root->render(context); });
+        ASSERT_TRUE(image);
+        auto drawnAt = [&](Point point) -> std::string {
+            const auto pixel = image->pixelAt(static_cast<int>(point.x), static_cast<int>(point.y));
+            if (pixel == graphics::Rgba { 0, 0, 255, 255 })
+                return "top";
+            if (pixel == graphics::Rgba { 255, 0, 0, 255 })
+                return "tile";
+            if (pixel == graphics::Rgba { 255, 255, 255, 255 })
+                return "scroll";
+            return "root";
+        };
+        for (const Point point : { Point { 50, 20 }, Point { 50, 60 }, Point { 50, 95 } }) {
+            SCOPED_TRACE(::testing::Message() << "at " << point.x << "," << point.y);
+            const auto hit = root->hitTest(point);
+            ASSERT_TRUE(hit);
+            EXPECT_EQ(hit->name(), drawnAt(point));
+        }
+        EXPECT_EQ(drawnAt({ 50, 60 }), "tile");
+    }
 }
 
 TEST(StackView, ArrangesVisibleViewsAlongItsAxis)
