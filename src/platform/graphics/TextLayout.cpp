@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -93,12 +93,25 @@ void insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t start, s
     pango_attr_list_insert(list, attribute);
 }
 
-PangoAttrList* runAttributes(TextEngine& engine, const std::string& text, const AttributedString& attributed, const TextStyle& style)
+// Where the bytes of a text stand in the characters a layout is given: all of
+// them, or the part the last line shown takes, after a direction mark of
+// `shift` bytes. A run that reaches the part's end covers what is put after
+// it too: the "…".
+struct Excerpt {
+    std::size_t start = 0;
+    std::size_t end = 0;
+    std::size_t shift = 0;
+};
+
+PangoAttrList* runAttributes(TextEngine& engine, const std::string& text, const AttributedString& attributed, const TextStyle& style, const Excerpt& excerpt)
 {
     auto* list = pango_attr_list_new();
     for (const auto& run : attributed.runs()) {
-        const auto start = characterStart(text, run.location);
-        const auto end = characterStart(text, run.location + run.length);
+        const auto runEnd = run.location + run.length;
+        if (run.location >= excerpt.end || runEnd <= excerpt.start)
+            continue;
+        const auto start = characterStart(text, excerpt.shift + std::max(run.location, excerpt.start) - excerpt.start);
+        const auto end = runEnd >= excerpt.end ? text.size() : characterStart(text, excerpt.shift + runEnd - excerpt.start);
         if (start >= end)
             continue;
         const auto& attributes = run.attributes;
@@ -226,27 +239,165 @@ void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, std::strin
     pango_layout_set_alignment(layout, right != mirrored ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
 }
 
-// How many of the lines, from the first, end within a height in Pango's
-// units: at least one.
-int linesWithin(PangoLayout* layout, int height)
+// The attributes of a layout of the characters: the runs' (where the excerpt
+// puts them), no hyphens, emoji in colour.
+void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const Excerpt& excerpt)
 {
-    int count = 0;
+    auto* list = attributed && !attributed->runs().empty() ? runAttributes(engine, characters, *attributed, style, excerpt) : pango_attr_list_new();
+    // A word broken between characters is broken with nothing added, as the
+    // phone's text system does: no hyphen.
+    pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));
+    // Emoji in the language of emoji: fontconfig then ranks the colour emoji font first.
+    for (const auto& [start, end] : emojiRanges(characters))
+        insert(list, pango_attr_language_new(pango_language_from_string("und-zsye")), start, end);
+    pango_layout_set_attributes(layout, list);
+    pango_attr_list_unref(list);
+}
+
+// The lines' logical boxes, in Pango's units.
+std::vector<PangoRectangle> lineBoxes(PangoLayout* layout)
+{
+    std::vector<PangoRectangle> boxes;
     auto* lines = pango_layout_get_iter(layout);
     do {
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(lines, nullptr, &logical);
-        if (count > 0 && logical.y + logical.height > height)
-            break;
-        ++count;
+        boxes.push_back(logical);
     } while (pango_layout_iter_next_line(lines));
     pango_layout_iter_free(lines);
+    return boxes;
+}
+
+int bottomOf(const PangoRectangle& box)
+{
+    return box.y + box.height;
+}
+
+// How many of the lines, from the first, end within a height in Pango's
+// units: at least one.
+int linesWithin(const std::vector<PangoRectangle>& boxes, int height)
+{
+    int count = 1;
+    while (count < static_cast<int>(boxes.size()) && bottomOf(boxes[count]) <= height)
+        ++count;
     return count;
+}
+
+// Whether Pango cut the line with "…".
+bool hasEllipsis(const PangoLayoutLine* line)
+{
+    for (const auto* runs = line->runs; runs; runs = runs->next) {
+        if (static_cast<const PangoGlyphItem*>(runs->data)->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS)
+            return true;
+    }
+    return false;
+}
+
+bool onlySpacesFrom(std::string_view text, std::size_t at)
+{
+    for (const char* c = text.data() + at; c < text.data() + text.size(); c = g_utf8_next_char(c)) {
+        if (!g_unichar_isspace(g_utf8_get_char(c)))
+            return false;
+    }
+    return true;
+}
+
+// Where Pango puts a line across a layout without a width, as a share of the
+// room the widest line leaves it: 0 at the left, 1 at the right.
+double alignedShare(PangoLayout* layout, const PangoLayoutLine* line)
+{
+    const auto alignment = pango_layout_get_alignment(layout);
+    if (alignment == PANGO_ALIGN_CENTER)
+        return 0.5;
+    // A paragraph against the context's direction (left to right) is aligned mirrored.
+    const bool mirrored = pango_layout_get_auto_dir(layout) && line->resolved_dir == PANGO_DIRECTION_RTL;
+    return (alignment == PANGO_ALIGN_RIGHT) != mirrored ? 1 : 0;
+}
+
+// The last line shown, laid out on its own, and where it stands among the
+// lines above it (Pango's units).
+struct LastLine {
+    PangoLayout* layout = nullptr;
+    Excerpt part;
+    int x = 0;
+    int y = 0;
+    int height = 0;
+};
+
+// The line at the index as the last shown, when text follows it and Pango
+// did not cut it: the rest of its paragraph from where the line starts, on
+// one line cut as the mode says, or, where its paragraph (or an unbounded
+// line) ends there, the line with "…" added. Pango cuts every paragraph of a
+// layout at the same number of lines, so its cut falls below the box when it
+// lies in a later paragraph or the box is lower; and it adds no "…" to a
+// paragraph that ends at the cut.
+LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, int top, const std::string& characters, const AttributedString* attributed, const TextStyle& style)
+{
+    const auto* lines = g_slist_nth(pango_layout_get_lines_readonly(layout), static_cast<guint>(index));
+    const auto* line = static_cast<const PangoLayoutLine*>(lines->data);
+    const auto start = static_cast<std::size_t>(line->start_index);
+    const auto lineEnd = start + static_cast<std::size_t>(line->length);
+    if (hasEllipsis(line) || onlySpacesFrom(characters, lineEnd))
+        return {};
+    const bool bounded = pango_layout_get_width(layout) > 0;
+    auto end = lineEnd;
+    for (const auto* next = lines->next; bounded && next; next = next->next) {
+        const auto* following = static_cast<const PangoLayoutLine*>(next->data);
+        if (following->is_paragraph_start)
+            break;
+        end = static_cast<std::size_t>(following->start_index + following->length);
+        // Cut at its tail, the line keeps what fits of its start: the next
+        // line is enough to run past it, where shaping the rest of a long
+        // paragraph again would double the cost of a preview.
+        if (style.lineBreakMode == LineBreakMode::TruncatingTail)
+            break;
+    }
+
+    // The part alone may start in the other direction: a mark gives it its paragraph's.
+    std::string shown;
+    if (pango_layout_get_auto_dir(layout))
+        shown = line->resolved_dir == PANGO_DIRECTION_RTL ? "\u200F" : "\u200E";
+    LastLine last;
+    last.part = { start, end, shown.size() };
+    shown.append(characters, start, end - start);
+    if (end == lineEnd)
+        shown += "\u2026";
+
+    last.layout = pango_layout_new(engine.context());
+    pango_layout_set_font_description(last.layout, pango_layout_get_font_description(layout));
+    pango_layout_set_text(last.layout, shown.data(), static_cast<int>(shown.size()));
+    setAttributes(last.layout, engine, shown, attributed, style, last.part);
+    pango_layout_set_alignment(last.layout, pango_layout_get_alignment(layout));
+    pango_layout_set_auto_dir(last.layout, pango_layout_get_auto_dir(layout));
+    pango_layout_set_justify(last.layout, pango_layout_get_justify(layout));
+    if (bounded) {
+        pango_layout_set_width(last.layout, pango_layout_get_width(layout));
+        pango_layout_set_ellipsize(last.layout, ellipsizeMode(style.lineBreakMode));
+        pango_layout_set_height(last.layout, -1);
+    }
+    PangoRectangle box;
+    pango_layout_get_extents(last.layout, nullptr, &box);
+    last.y = top;
+    last.height = box.height;
+    if (!bounded) {
+        // Aligned as the lines above it are, among the widest of them.
+        PangoRectangle widest;
+        pango_layout_get_extents(layout, nullptr, &widest);
+        last.x = static_cast<int>(std::lround(alignedShare(layout, line) * (widest.width - box.width)));
+    }
+    return last;
 }
 
 } // namespace
 
 struct TextLayout::Lines {
     PangoLayout* layout = nullptr;
+    // The last line shown when text follows it, drawn in place of the
+    // layout's line there; the layout's lines from there on are not drawn.
+    PangoLayout* lastLine = nullptr;
+    Excerpt lastLinePart;
+    int lastLineX = 0;
+    int lastLineY = 0;
     Color color;
     TextAlignment alignment = TextAlignment::Natural;
     // Whether Pango aligns the lines within the box's width; else they are
@@ -264,7 +415,30 @@ struct TextLayout::Lines {
     Size size;
     bool truncated = false;
     int missingGlyphs = 0;
+
+    // Adds the first lines of a layout to those shown, moved across and down.
+    void addShown(PangoLayout* from, int count, int x, int y);
 };
+
+void TextLayout::Lines::addShown(PangoLayout* from, int count, int x, int y)
+{
+    auto* lines = pango_layout_get_iter(from);
+    for (int index = 0; index < count; ++index) {
+        PangoRectangle ink;
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(lines, &ink, &logical);
+        // As far across as the line's letters or its ink reach (the mark over
+        // the last letter of a Devanagari word may stand past its advance).
+        const int extent = std::max(logical.width, ink.x + ink.width - logical.x);
+        shownHeight = y + bottomOf(logical);
+        shownWidth = std::max(shownWidth, extent);
+        shownLeft = std::min(shownLeft, x + logical.x);
+        shownRight = std::max(shownRight, x + logical.x + extent);
+        if (!pango_layout_iter_next_line(lines))
+            break;
+    }
+    pango_layout_iter_free(lines);
+}
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, double width, double height)
     : TextLayout(text, nullptr, style, width, height)
@@ -288,15 +462,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     m_lines->layout = layout;
     pango_layout_set_font_description(layout, engine.description(style.font, false, false));
     pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
-    auto* list = attributed && !attributed->runs().empty() ? runAttributes(engine, characters, *attributed, style) : pango_attr_list_new();
-    // A word broken between characters is broken with nothing added, as the
-    // phone's text system does: no hyphen.
-    pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));
-    // Emoji in the language of emoji: fontconfig then ranks the colour emoji font first.
-    for (const auto& [start, end] : emojiRanges(characters))
-        insert(list, pango_attr_language_new(pango_language_from_string("und-zsye")), start, end);
-    pango_layout_set_attributes(layout, list);
-    pango_attr_list_unref(list);
+    setAttributes(layout, engine, characters, attributed, style, { 0, characters.size(), 0 });
     setLayoutAlignment(layout, style.alignment, characters);
 
     const int limit = std::max(style.numberOfLines, 0);
@@ -310,57 +476,51 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     } else {
         m_lines->alignWidth = width;
     }
-    if (bounded && truncates(style.lineBreakMode)) {
-        // The last line shown ends with "…": Pango cuts each paragraph at the
-        // limit, or at fewer lines where fewer fit the height. Which fit is
-        // found from the lines laid out, as they are shown: Pango's own cut
-        // by height guesses a line's height from the font's, which lines in
-        // the fonts characters fall back to (Hebrew, Devanagari, emoji) do
-        // not keep to. A line with "…" may be taller: fewer again.
-        if (limit > 0) {
-            pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
-            pango_layout_set_height(layout, -limit);
-        }
-        int given = limit > 0 ? limit : std::numeric_limits<int>::max();
-        while (height > 0) {
-            const int fitting = linesWithin(layout, boxUnits(height));
-            if (fitting >= std::min(given, pango_layout_get_line_count(layout)))
-                break;
-            given = fitting;
-            pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
-            pango_layout_set_height(layout, -given);
-        }
+
+    const bool truncating = truncates(style.lineBreakMode);
+    if (bounded && truncating && limit > 0) {
+        // Pango cuts each paragraph at the limit: the first paragraph's line
+        // there ends with "…", and the lines past it are not broken (each
+        // break shapes the rest of its run again).
+        pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
+        pango_layout_set_height(layout, -limit);
     }
 
-    // The lines shown: all that Pango kept, up to the limit, and those that fit the height.
-    const int count = pango_layout_get_line_count(layout);
+    // The lines shown: all, up to the limit, and those that fit the height,
+    // found from the lines as laid out: Pango's own cut by height guesses a
+    // line's height from the font's, which lines in the fonts characters fall
+    // back to (Hebrew, Devanagari, emoji) do not keep to. When text follows
+    // the last, it ends with "…" (where the mode truncates): a line cut so
+    // may be taller than as laid out (fewer fit) or lower (one more may).
+    const auto boxes = lineBoxes(layout);
+    const int count = static_cast<int>(boxes.size());
     int shown = limit > 0 ? std::min(count, limit) : count;
     if (height > 0)
-        shown = std::min(shown, linesWithin(layout, boxUnits(height)));
-    auto* lines = pango_layout_get_iter(layout);
-    int index = 0;
-    int widestLogical = 0;
-    do {
-        PangoRectangle ink;
-        PangoRectangle logical;
-        pango_layout_iter_get_line_extents(lines, &ink, &logical);
-        if (index >= shown)
+        shown = std::min(shown, linesWithin(boxes, boxUnits(height)) + (truncating ? 1 : 0));
+    LastLine last;
+    while (true) {
+        const auto& box = boxes[static_cast<std::size_t>(shown - 1)];
+        if (truncating)
+            last = lastLine(engine, layout, shown - 1, box.y, characters, attributed, style);
+        const int bottom = last.layout ? last.y + last.height : bottomOf(box);
+        if (height <= 0 || shown == 1 || bottom <= boxUnits(height))
             break;
-        const int bottom = logical.y + logical.height;
-        // As far across as the line's letters or its ink reach (the mark over
-        // the last letter of a Devanagari word may stand past its advance).
-        const int extent = std::max(logical.width, ink.x + ink.width - logical.x);
-        m_lines->shownHeight = bottom;
-        m_lines->shownWidth = std::max(m_lines->shownWidth, extent);
-        m_lines->shownLeft = std::min(m_lines->shownLeft, logical.x);
-        m_lines->shownRight = std::max(m_lines->shownRight, logical.x + extent);
-        widestLogical = std::max(widestLogical, logical.width);
-        ++index;
-    } while (pango_layout_iter_next_line(lines));
-    pango_layout_iter_free(lines);
+        if (last.layout)
+            g_object_unref(last.layout);
+        last = {};
+        --shown;
+    }
     m_lines->shownLines = shown;
+    m_lines->addShown(layout, last.layout ? shown - 1 : shown, 0, 0);
+    if (last.layout) {
+        m_lines->lastLine = last.layout;
+        m_lines->lastLinePart = last.part;
+        m_lines->lastLineX = last.x;
+        m_lines->lastLineY = last.y;
+        m_lines->addShown(last.layout, 1, last.x, last.y);
+    }
 
-    const bool clippedLine = runsOn && width > 0 && widestLogical > boxUnits(width);
+    const bool clippedLine = runsOn && width > 0 && boxes.front().width > boxUnits(width);
     m_lines->truncated = shown < count || pango_layout_is_ellipsized(layout) || clippedLine;
     auto shownWidth = roundedUp(m_lines->shownWidth);
     if (width > 0)
@@ -376,6 +536,8 @@ TextLayout::~TextLayout()
         return;
     std::lock_guard lock(TextEngine::shared().mutex());
     g_object_unref(m_lines->layout);
+    if (m_lines->lastLine)
+        g_object_unref(m_lines->lastLine);
 }
 
 TextLayout::TextLayout(TextLayout&&) noexcept = default;
@@ -411,12 +573,20 @@ Rect TextLayout::cursorRect(std::size_t offset) const
 {
     if (!m_lines)
         return {};
+    const auto& lines = *m_lines;
     std::lock_guard lock(TextEngine::shared().mutex());
-    const char* text = pango_layout_get_text(m_lines->layout);
-    const auto length = std::strlen(text);
-    PangoRectangle strong;
-    pango_layout_get_cursor_pos(m_lines->layout, static_cast<int>(characterStart(text, std::min(offset, length))), &strong, nullptr);
     auto points = [](int value) { return static_cast<double>(value) / PANGO_SCALE; };
+    PangoRectangle strong;
+    const auto& part = lines.lastLinePart;
+    if (lines.lastLine && offset >= part.start) {
+        // In the last line with "…": where that line puts it.
+        const std::string_view text = pango_layout_get_text(lines.lastLine);
+        const auto index = characterStart(text, part.shift + std::min(offset, part.end) - part.start);
+        pango_layout_get_cursor_pos(lines.lastLine, static_cast<int>(index), &strong, nullptr);
+        return { shiftX() + points(lines.lastLineX + strong.x), points(lines.lastLineY + strong.y), 0, points(strong.height) };
+    }
+    const std::string_view text = pango_layout_get_text(lines.layout);
+    pango_layout_get_cursor_pos(lines.layout, static_cast<int>(characterStart(text, offset)), &strong, nullptr);
     return { shiftX() + points(strong.x), points(strong.y), 0, points(strong.height) };
 }
 
@@ -453,23 +623,35 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
         return;
     const auto& lines = *m_lines;
     const double x = topLeft.x + shiftX();
+    auto points = [](int value) { return static_cast<double>(value) / PANGO_SCALE; };
     std::lock_guard lock(TextEngine::shared().mutex());
-    cairo_save(cr);
-    if (lines.shownLines < pango_layout_get_line_count(lines.layout)) {
-        // The lines past the last shown are cut, not drawn.
+    auto show = [&](PangoLayout* layout, Point at, std::optional<double> bottom) {
+        cairo_save(cr);
+        if (bottom) {
+            cairo_new_path(cr);
+            cairo_rectangle(cr, topLeft.x - 1e5, topLeft.y - 1e5, 2e5, 1e5 + *bottom);
+            cairo_clip(cr);
+        }
+        if (clearing)
+            cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        else
+            cairo_set_source_rgba(cr, lines.color.red, lines.color.green, lines.color.blue, lines.color.alpha);
         cairo_new_path(cr);
-        cairo_rectangle(cr, topLeft.x - 1e5, topLeft.y - 1e5, 2e5, 1e5 + static_cast<double>(lines.shownHeight) / PANGO_SCALE);
-        cairo_clip(cr);
-    }
-    if (clearing)
-        cairo_set_source_rgba(cr, 0, 0, 0, 1);
-    else
-        cairo_set_source_rgba(cr, lines.color.red, lines.color.green, lines.color.blue, lines.color.alpha);
-    cairo_new_path(cr);
-    cairo_move_to(cr, x, topLeft.y);
-    pango_cairo_show_layout(cr, lines.layout);
-    cairo_new_path(cr);
-    cairo_restore(cr);
+        cairo_move_to(cr, at.x, at.y);
+        pango_cairo_show_layout(cr, layout);
+        cairo_new_path(cr);
+        cairo_restore(cr);
+    };
+    // The lines past the last shown are cut, not drawn, as is the line the
+    // last line with "…" stands in for.
+    std::optional<double> bottom;
+    if (lines.lastLine)
+        bottom = points(lines.lastLineY);
+    else if (lines.shownLines < pango_layout_get_line_count(lines.layout))
+        bottom = points(lines.shownHeight);
+    show(lines.layout, { x, topLeft.y }, bottom);
+    if (lines.lastLine)
+        show(lines.lastLine, { x + points(lines.lastLineX), topLeft.y + points(lines.lastLineY) }, std::nullopt);
 }
 
 } // namespace ruvo::graphics

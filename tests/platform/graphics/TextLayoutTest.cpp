@@ -26,12 +26,12 @@ struct Ink {
     bool empty() const { return right < 0; }
 };
 
-Ink inkOf(const Image& image)
+Ink inkOf(const Image& image, Rect within = { 0, 0, 1e9, 1e9 })
 {
     Ink ink;
     for (int y = 0; y < image.pixelHeight(); ++y) {
         for (int x = 0; x < image.pixelWidth(); ++x) {
-            if (image.pixelAt(x, y).alpha == 0)
+            if (image.pixelAt(x, y).alpha == 0 || !within.contains({ double(x), double(y) }))
                 continue;
             ink.left = std::min(ink.left, x);
             ink.top = std::min(ink.top, y);
@@ -66,6 +66,19 @@ long alphaDifference(const Image& a, const Image& b)
         for (int x = 0; x < a.pixelWidth(); ++x)
             sum += std::abs(a.pixelAt(x, y).alpha - b.pixelAt(x, y).alpha);
     return sum;
+}
+
+// Whether the last line of a picture of Latin text drawn at 2x, its top
+// `top` points down, ends with "…": the last of its ink, as wide as a "…",
+// is no taller than a dot (a letter's is).
+bool endsWithEllipsis(const Image& picture, double top, const TextStyle& style)
+{
+    const auto dots = inkOf(*drawn(TextLayout("\u2026", style), { 40, 40 }, {}, 2));
+    const auto line = inkOf(picture, { 0, 2 * top, 1e9, 1e9 });
+    if (line.empty())
+        return false;
+    const auto end = inkOf(picture, { double(line.right - (dots.right - dots.left)), 2 * top, 1e9, 1e9 });
+    return end.bottom - end.top <= dots.bottom - dots.top + 1;
 }
 
 // Texts in scripts the interface's fonts lack: their characters fall back to
@@ -209,11 +222,52 @@ TEST(TextLayout, TruncatesWithAnEllipsisAsTheLineBreakModeSays)
     EXPECT_TRUE(clipped.isTruncated());
     EXPECT_EQ(drawn(clipped, { 300, 24 })->pixels(), full->pixels());
 
-    // The last of the lines a label allows ends with "…".
-    const TextLayout twoLines(text, styled(LineBreakMode::TruncatingTail, 2), 100);
-    EXPECT_EQ(twoLines.lineCount(), 2);
-    EXPECT_TRUE(twoLines.isTruncated());
-    EXPECT_FALSE(TextLayout(text, styled(LineBreakMode::TruncatingTail, 2), 300).isTruncated());
+    // The last line shown ends with "…" whenever text follows it, in whichever
+    // paragraph a label's number of lines or its box's height cuts; framed at
+    // its size, the text keeps the same lines.
+    const std::string bonanza = "Weekly bonanza\nWin coins on every order you place this week and climb the leaderboard";
+    const std::string longTitle = "Weekly bonanza for every grocery order\nWin coins on every order you place this week";
+    const double lineHeight = TextLayout("Weekly", styled(LineBreakMode::TruncatingTail)).size().height;
+    struct Cut {
+        const char* name;
+        std::string text;
+        int lines;
+        double width; // 0: unbounded
+        double height; // of the box, in lines; 0: none
+        int shown; // 0: every line
+        bool ellipsis;
+    };
+    const Cut cuts[] = {
+        { "one paragraph, by lines", text, 2, 100, 0, 2, true },
+        { "one paragraph that fits", text, 2, 300, 0, 1, false },
+        { "by lines, where the first paragraph ends", bonanza, 1, 200, 0, 1, true },
+        { "by lines, in the second paragraph", bonanza, 2, 200, 0, 2, true },
+        { "by lines, in the paragraph after one of two lines", longTitle, 3, 200, 0, 3, true },
+        { "by lines, unbounded", bonanza, 1, 0, 0, 1, true },
+        { "by height, in the first paragraph", longTitle, 0, 200, 1.5, 1, true },
+        { "by height, in the second paragraph", bonanza, 0, 200, 2.5, 2, true },
+        { "by height, in the paragraph after one of two lines", longTitle, 0, 200, 3.5, 3, true },
+        { "within its lines", bonanza, 6, 200, 0, 0, false },
+        { "within its box", bonanza, 0, 200, 6, 0, false },
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.name);
+        const auto style = styled(LineBreakMode::TruncatingTail, c.lines);
+        const double box = c.height * lineHeight;
+        const TextLayout cut(c.text, style, c.width, box);
+        EXPECT_EQ(cut.lineCount(), c.shown > 0 ? c.shown : TextLayout(c.text, styled(LineBreakMode::TruncatingTail, 0), c.width).lineCount());
+        EXPECT_EQ(cut.isTruncated(), c.ellipsis);
+        if (box > 0) {
+            EXPECT_LE(cut.size().height, box);
+        }
+        const Size canvas { 320, 8 * lineHeight };
+        const auto picture = drawn(cut, canvas, {}, 2);
+        EXPECT_LE(inkOf(*picture).bottom, 2 * cut.size().height) << "nothing below the lines shown";
+        EXPECT_EQ(endsWithEllipsis(*picture, cut.size().height - lineHeight, style), c.ellipsis);
+        const TextLayout framed(c.text, style, c.width > 0 ? c.width : cut.size().width, cut.size().height);
+        EXPECT_EQ(framed.size(), cut.size());
+        EXPECT_TRUE(drawn(framed, canvas, {}, 2)->pixels() == picture->pixels()) << "framed at its size, drawn the same";
+    }
 }
 
 TEST(TextLayout, AttributedRunsAreMeasuredAndDrawnRunByRun)
@@ -258,6 +312,27 @@ TEST(TextLayout, AttributedRunsAreMeasuredAndDrawnRunByRun)
     EXPECT_GT(black, 20);
     EXPECT_GT(reds, 50);
     EXPECT_GT(blues, 20) << "a link without a colour of its own is blue";
+
+    // A run that goes on into the last line shown, cut with "…", colours the
+    // same letters there: "Win" of the paragraph after the break, no more.
+    AttributedString bonanza("Weekly ");
+    bonanza.append("bonanza\nWin", { .color = red, .bold = true });
+    bonanza.append(" coins on every order you place this week");
+    const TextLayout cut(bonanza, { .font = Font::system(12), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail }, 150);
+    ASSERT_EQ(cut.lineCount(), 2);
+    const auto cutPicture = drawn(cut, { 160, 2 * cut.size().height }, {}, 2);
+    Ink redInk;
+    for (int y = static_cast<int>(cut.size().height); y < cutPicture->pixelHeight(); ++y) {
+        for (int x = 0; x < cutPicture->pixelWidth(); ++x) {
+            if (cutPicture->pixelAt(x, y) != Rgba { 255, 0, 0, 255 })
+                continue;
+            redInk.left = std::min(redInk.left, x);
+            redInk.right = std::max(redInk.right, x);
+        }
+    }
+    const auto win = inkOf(*drawn(TextLayout("Win", { .font = Font::boldSystem(12) }), { 40, 40 }, {}, 2));
+    EXPECT_NEAR(redInk.left, win.left, 2);
+    EXPECT_NEAR(redInk.right, win.right, 2);
 }
 
 TEST(TextLayout, WhatIsMeasuredToFitIsDrawnWholeInsideTheBox)
@@ -352,38 +427,42 @@ TEST(TextLayout, AWrappedTextInTheBoxItMeasuresKeepsEveryLine)
 
 TEST(TextLayout, AShownLineFollowedByHiddenOnesIsAlignedOnceInsideTheBox)
 {
-    // One line shown, a wider one hidden after it: a "\n" in a one-line label or in a field being edited.
+    // One line shown, a wider one hidden after it: a "\n" in a one-line label
+    // or in a field being edited. Truncated, the line shown ends with "…".
     const std::string text = "Asha\nRedeemed 500 coins for a voucher";
     struct Case {
         const char* name;
         TextAlignment alignment;
         LineBreakMode mode;
         double box; // 0: unbounded, the box is the text's size
-        double expectedLeft; // of the ink, in points, give or take 2
+        const char* shown;
+        double share; // of the room the line leaves in the box, left of it
     };
-    const double shown = TextLayout("Asha", { .font = Font::system(15) }).size().width;
     const Case cases[] = {
-        { "centred, clipped", TextAlignment::Center, LineBreakMode::Clipping, 200, (200 - shown) / 2 },
-        { "right, clipped", TextAlignment::Right, LineBreakMode::Clipping, 200, 200 - shown },
-        { "centred, truncated", TextAlignment::Center, LineBreakMode::TruncatingTail, 200, (200 - shown) / 2 },
-        { "centred, unbounded", TextAlignment::Center, LineBreakMode::TruncatingTail, 0, 0 },
-        { "right, unbounded", TextAlignment::Right, LineBreakMode::Clipping, 0, 0 },
+        { "centred, clipped", TextAlignment::Center, LineBreakMode::Clipping, 200, "Asha", 0.5 },
+        { "right, clipped", TextAlignment::Right, LineBreakMode::Clipping, 200, "Asha", 1 },
+        { "centred, truncated", TextAlignment::Center, LineBreakMode::TruncatingTail, 200, "Asha\u2026", 0.5 },
+        { "centred, unbounded", TextAlignment::Center, LineBreakMode::TruncatingTail, 0, "Asha\u2026", 0 },
+        { "right, unbounded", TextAlignment::Right, LineBreakMode::Clipping, 0, "Asha", 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const TextStyle style { .font = Font::system(15), .alignment = c.alignment, .numberOfLines = 1, .lineBreakMode = c.mode };
         const TextLayout layout(text, style, c.box);
         ASSERT_EQ(layout.lineCount(), 1);
+        const double shown = TextLayout(c.shown, { .font = Font::system(15) }).size().width;
         const double box = c.box > 0 ? c.box : layout.size().width;
         EXPECT_NEAR(box, c.box > 0 ? c.box : shown, 1);
+        const double expectedLeft = c.share * (box - shown);
         constexpr double kMargin = 40;
         const auto ink = inkOf(*drawn(layout, { box + 2 * kMargin, 40 }, { kMargin, 5 }));
         ASSERT_FALSE(ink.empty());
-        EXPECT_NEAR(ink.left - kMargin, c.expectedLeft, 2);
+        EXPECT_NEAR(ink.left - kMargin, expectedLeft, 2);
+        EXPECT_NEAR(ink.right - kMargin, expectedLeft + shown, 2);
         EXPECT_LE(ink.right, kMargin + box);
         const auto frame = layout.frame({ kMargin, 5 });
         EXPECT_NEAR(frame.x(), ink.left, 2) << "the frame is where the ink is";
-        EXPECT_NEAR(layout.cursorRect(0).x(), c.expectedLeft, 2) << "and the cursor before the first letter";
+        EXPECT_NEAR(layout.cursorRect(0).x(), expectedLeft, 2) << "and the cursor before the first letter";
     }
 }
 

@@ -379,6 +379,7 @@ TEST(Render, ALabelKeepsItsAlignmentWhateverTheDirectionOfItsText)
         std::string text;
         graphics::TextAlignment alignment;
         bool atLeft; // else at the right
+        int lines = 0;
     };
     const Case cases[] = {
         { "Latin, left", "Asha Rao", graphics::TextAlignment::Left, true },
@@ -388,11 +389,14 @@ TEST(Render, ALabelKeepsItsAlignmentWhateverTheDirectionOfItsText)
         { "Arabic then Latin, natural", arabic + "\nAsha", graphics::TextAlignment::Natural, true },
         { "Latin then Arabic, left", "Asha\n" + arabic, graphics::TextAlignment::Left, true },
         { "Arabic then Latin, right", arabic + "\nAsha", graphics::TextAlignment::Right, false },
+        // Cut with "…" after its digits, whose paragraph runs right to left though they alone have no direction.
+        { "Arabic cut after digits, left", arabic + "\n42\n" + arabic, graphics::TextAlignment::Left, true, 2 },
+        { "Arabic cut after digits, right", arabic + "\n42\n" + arabic, graphics::TextAlignment::Right, false, 2 },
     };
-    auto column = [](const std::string& text, graphics::TextAlignment alignment) {
+    auto column = [](const std::string& text, graphics::TextAlignment alignment, int lines = 0) {
         auto label = std::make_shared<ui::Label>();
         label->setFrame({ 0, 0, 200, 44 });
-        label->setNumberOfLines(0);
+        label->setNumberOfLines(lines);
         label->setTextColor(graphics::Color::fromRGB(255, 0, 0));
         label->setTextAlignment(alignment);
         label->setText(text);
@@ -400,11 +404,14 @@ TEST(Render, ALabelKeepsItsAlignmentWhateverTheDirectionOfItsText)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto label = column(c.text, c.alignment);
+        const auto label = column(c.text, c.alignment, c.lines);
         const auto image = render(*label);
         // Each line on the side asked for.
         const auto drawn = label->drawnText();
         const int lines = drawn->layout.lineCount();
+        if (c.lines > 0) {
+            EXPECT_EQ(lines, c.lines);
+        }
         const double lineHeight = drawn->layout.size().height / lines;
         for (int line = 0; line < lines; ++line) {
             const auto ink = inkOf(*image, kClear, { 0, drawn->origin.y + line * lineHeight, 200, lineHeight });
@@ -418,6 +425,44 @@ TEST(Render, ALabelKeepsItsAlignmentWhateverTheDirectionOfItsText)
     // The natural alignment moves the line, not its letters: joined and read right to left as a left one's.
     EXPECT_TRUE(render(*column(arabic, graphics::TextAlignment::Natural))->pixels()
         == render(*column(arabic, graphics::TextAlignment::Left))->pixels());
+}
+
+// A label sized to fit its text draws the lines it measured, the last with
+// "…" where text follows it; a one-line label measures its line unbounded and
+// draws it in that width.
+TEST(Render, ALabelSizedToFitDrawsTheLinesItMeasured)
+{
+    const std::string text = "Weekly bonanza\nWin coins on every order you place this week";
+    auto sizedToFit = [](const std::string& text, int lines) {
+        auto label = std::make_shared<ui::Label>();
+        label->setNumberOfLines(lines);
+        label->setText(text);
+        const auto size = label->sizeThatFits({ 200, 1000 });
+        label->setFrame({ 0, 0, size.width, size.height });
+        return label;
+    };
+    struct Case {
+        const char* name;
+        int lines;
+        bool truncated;
+    };
+    const Case cases[] = {
+        { "one line", 1, true },
+        { "two lines", 2, true },
+        { "every line", 0, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto label = sizedToFit(text, c.lines);
+        const auto drawn = label->drawnText();
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(drawn->layout.size(), label->frame().size);
+        EXPECT_EQ(drawn->origin.y, 0);
+        EXPECT_EQ(drawn->layout.lineCount(), c.lines > 0 ? c.lines : label->textLayout({ 200, 0 }).lineCount());
+        EXPECT_EQ(drawn->layout.isTruncated(), c.truncated);
+    }
+    EXPECT_TRUE(render(*sizedToFit(text, 1), 2)->pixels() == render(*sizedToFit("Weekly bonanza\u2026", 1), 2)->pixels())
+        << "one line reads \"Weekly bonanza…\"";
 }
 
 TEST(Render, SwitchPageControlAndSpinnerShowTheirState)
