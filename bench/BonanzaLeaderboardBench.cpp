@@ -15,7 +15,7 @@ using namespace ruvo;
 namespace {
 
 // A leaderboard reply of 1 000 ranked players, the user among them.
-std::string leaderboardBytes()
+std::string bonanzaLeaderboardBytes()
 {
     nlohmann::json players = nlohmann::json::array();
     for (int rank = 1; rank <= 1000; ++rank)
@@ -32,7 +32,7 @@ std::string leaderboardBytes()
 void leaderboardToLaidOutScreen(benchmark::State& state)
 {
     Ruvo::sharedInstance();
-    const auto bytes = leaderboardBytes();
+    const auto bytes = bonanzaLeaderboardBytes();
     auto screen = ui::ScreenRegistry::shared().storyboard(kRuvoStoryboard)->instantiate<RuvoBonanzaLeaderBoardVC>(
         "RuvoBonanzaLeaderBoardVC");
     screen->view();
@@ -47,12 +47,12 @@ void leaderboardToLaidOutScreen(benchmark::State& state)
 }
 BENCHMARK(leaderboardToLaidOutScreen)->Unit(benchmark::kMillisecond);
 
-void leaderboardBareParse(benchmark::State& state)
+void bonanzaLeaderboardBareParse(benchmark::State& state)
 {
-    const auto bytes = leaderboardBytes();
+    const auto bytes = bonanzaLeaderboardBytes();
     for (auto _ : state)
         benchmark::DoNotOptimize(nlohmann::json::parse(bytes));
 }
-BENCHMARK(leaderboardBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(bonanzaLeaderboardBareParse)->Unit(benchmark::kMillisecond);
 
 } // namespace

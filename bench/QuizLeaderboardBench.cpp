@@ -16,7 +16,7 @@ namespace {
 
 // A leaderboard reply of 1,000 entries with string prizes, as both readers
 // of GET leaderboard/{id} take it.
-std::string leaderboardBytes()
+std::string quizLeaderboardBytes()
 {
     nlohmann::json entries = nlohmann::json::array();
     for (int i = 0; i < 1000; ++i)
@@ -30,7 +30,7 @@ std::string leaderboardBytes()
 // The bytes through the quiz home's strict decoding and leaderboard reader.
 void leaderboardToRows(benchmark::State& state)
 {
-    const auto bytes = leaderboardBytes();
+    const auto bytes = quizLeaderboardBytes();
     for (auto _ : state) {
         auto outcome = QuizHomeReplies::readLeaderboard(json::Decoder::decode<QuizLeaderboardReply>(bytes));
         benchmark::DoNotOptimize(std::get<QuizHomeReplies::Rows>(outcome).entries.size());
@@ -45,7 +45,7 @@ void leaderboardToLaidOutDetail(benchmark::State& state)
     Ruvo::sharedInstance();
     // Offline, the screen asks for nothing when its view loads.
     net::NetworkReachability::setOverride(net::NetworkReachability::Flags { true, 0 });
-    const auto bytes = leaderboardBytes();
+    const auto bytes = quizLeaderboardBytes();
     auto screen = ui::ScreenRegistry::shared().makeController<RuvoQuizHistoryDetail>("RuvoQuizHistoryDetail");
     screen->view();
     net::NetworkReachability::setOverride(std::nullopt);
@@ -57,12 +57,12 @@ void leaderboardToLaidOutDetail(benchmark::State& state)
 }
 BENCHMARK(leaderboardToLaidOutDetail)->Unit(benchmark::kMillisecond);
 
-void leaderboardBareParse(benchmark::State& state)
+void quizLeaderboardBareParse(benchmark::State& state)
 {
-    const auto bytes = leaderboardBytes();
+    const auto bytes = quizLeaderboardBytes();
     for (auto _ : state)
         benchmark::DoNotOptimize(nlohmann::json::parse(bytes));
 }
-BENCHMARK(leaderboardBareParse)->Unit(benchmark::kMillisecond);
+BENCHMARK(quizLeaderboardBareParse)->Unit(benchmark::kMillisecond);
 
 } // namespace
