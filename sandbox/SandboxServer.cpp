@@ -12,11 +12,13 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
-#include <condition_variable>
 #include <algorithm>
+#include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace ruvo::sandbox {
@@ -54,6 +56,9 @@ struct SandboxServer::Impl {
     mutable std::condition_variable changed;
     bool stopping = false;
     std::map<std::string, std::deque<ScriptedReply>> scripts;
+    std::set<std::string> released;
+    // Counts clearScripts(): a reply held under an earlier count answers.
+    std::uint64_t scriptRound = 0;
     // Per sample route, how many of its requests were answered since the last rewind.
     std::map<std::string, std::size_t> sampleServed;
     std::vector<RecordedRequest> log;
@@ -65,6 +70,7 @@ struct SandboxServer::Impl {
     // The decrypted header, or nothing when it does not decrypt to a JSON object.
     std::optional<std::string> decryptAppData(const std::string& value) const;
     void wait(double seconds);
+    void hold(const std::string& name);
 };
 
 void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Response& response)
@@ -106,6 +112,7 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
 
     if (const auto& reply = scripted) {
         wait(reply->delaySeconds);
+        hold(reply->heldUntil);
         response.status = reply->status;
         std::string contentType = "application/json";
         for (const auto& [name, value] : reply->headers) {
@@ -187,6 +194,16 @@ void SandboxServer::Impl::wait(double seconds)
         return;
     std::unique_lock lock(mutex);
     changed.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping; });
+}
+
+void SandboxServer::Impl::hold(const std::string& name)
+{
+    if (name.empty())
+        return;
+    std::unique_lock lock(mutex);
+    changed.wait(lock, [this, name, round = scriptRound] {
+        return stopping || round != scriptRound || released.contains(name);
+    });
 }
 
 SandboxServer::SandboxServer(Options options)
@@ -326,8 +343,22 @@ void SandboxServer::scriptSequence(const std::string& method, const std::string&
 
 void SandboxServer::clearScripts()
 {
-    std::lock_guard lock(m_impl->mutex);
-    m_impl->scripts.clear();
+    {
+        std::lock_guard lock(m_impl->mutex);
+        m_impl->scripts.clear();
+        m_impl->released.clear();
+        ++m_impl->scriptRound;
+    }
+    m_impl->changed.notify_all();
+}
+
+void SandboxServer::release(const std::string& name)
+{
+    {
+        std::lock_guard lock(m_impl->mutex);
+        m_impl->released.insert(name);
+    }
+    m_impl->changed.notify_all();
 }
 
 void SandboxServer::rewindSamples()

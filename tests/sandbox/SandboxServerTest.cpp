@@ -11,11 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 using namespace ruvo;
 using sandbox::ScriptedReply;
@@ -93,6 +97,64 @@ TEST_F(SandboxServerTest, ScriptedSequenceThenItsLastReplyStays)
     }
     sandbox().clearScripts();
     EXPECT_EQ(nlohmann::json::parse(*get("/api/v7/ruvo_app_info").data), sampleFile("api/v7/ruvo_app_info.json"));
+}
+
+TEST_F(SandboxServerTest, AHeldReplyAnswersWhenReleasedOrWhenTheScriptsAreCleared)
+{
+    // What the replies brought, in the order they landed; shared with the
+    // completions, which may outlive a failed test.
+    struct Landed {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::vector<std::string> bodies;
+    };
+    auto landed = std::make_shared<Landed>();
+    auto send = [landed] {
+        auto task = net::URLSession::shared().dataTask(requestFor(url("/api/held")),
+            [landed](std::optional<std::string> data, auto, auto) {
+                std::lock_guard lock(landed->mutex);
+                landed->bodies.push_back(data.value_or("no reply"));
+                landed->changed.notify_all();
+            });
+        task->resume();
+        return task;
+    };
+    auto bodies = [landed](std::size_t count) {
+        std::unique_lock lock(landed->mutex);
+        landed->changed.wait_for(lock, std::chrono::seconds(15), [&] { return landed->bodies.size() >= count; });
+        return landed->bodies;
+    };
+
+    // The held reply's request goes first, the other one's lands first.
+    sandbox().scriptSequence("GET", "/api/held",
+        { { .status = 200, .body = "held", .heldUntil = "first" }, { .status = 200, .body = "free" } });
+    const auto first = send();
+    ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/held", 15));
+    const auto second = send();
+    ASSERT_EQ(bodies(1), std::vector<std::string> { "free" });
+    sandbox().release("first");
+    EXPECT_EQ(bodies(2), (std::vector<std::string> { "free", "held" }));
+
+    // Released before its request comes, a reply is not held; a reply still
+    // held when the scripts are cleared answers then.
+    for (const bool releasedFirst : { true, false }) {
+        SCOPED_TRACE(releasedFirst);
+        sandbox().clearScripts();
+        sandbox().clearRequests();
+        {
+            std::lock_guard lock(landed->mutex);
+            landed->bodies.clear();
+        }
+        sandbox().script("GET", "/api/held", { .status = 200, .body = "held", .heldUntil = "later" });
+        if (releasedFirst)
+            sandbox().release("later");
+        const auto task = send();
+        if (!releasedFirst) {
+            ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/held", 15));
+            sandbox().clearScripts();
+        }
+        EXPECT_EQ(bodies(1), std::vector<std::string> { "held" });
+    }
 }
 
 TEST_F(SandboxServerTest, ASampleSequenceAnswersInOrderKeepsItsLastAndRewinds)
@@ -286,16 +348,22 @@ TEST_F(SandboxServerTest, RejectsAnAppDataHeaderThatDoesNotDecryptToAnObject)
 
 TEST(SandboxServer, StopEndsRepliesThatAreStillWaiting)
 {
-    sandbox::SandboxServer server({});
-    ASSERT_TRUE(server.start());
-    server.script("GET", "/slow", { .status = 200, .body = "", .headers = {}, .delaySeconds = 30 });
-    auto task = net::URLSession::shared().dataTask(test::requestFor(server.baseURL() + "/slow"), [](auto, auto, auto) { });
-    task->resume();
-    ASSERT_TRUE(server.waitForRequest("GET", "/slow", 5));
-    auto start = std::chrono::steady_clock::now();
-    server.stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-    task->cancel();
+    // Delayed, and held until a release that never comes.
+    const ScriptedReply waiting[] = { { .status = 200, .body = "", .headers = {}, .delaySeconds = 30 },
+        { .status = 200, .body = "", .headers = {}, .delaySeconds = 0, .heldUntil = "never" } };
+    for (const auto& reply : waiting) {
+        SCOPED_TRACE(reply.heldUntil);
+        sandbox::SandboxServer server({});
+        ASSERT_TRUE(server.start());
+        server.script("GET", "/slow", reply);
+        auto task = net::URLSession::shared().dataTask(test::requestFor(server.baseURL() + "/slow"), [](auto, auto, auto) { });
+        task->resume();
+        ASSERT_TRUE(server.waitForRequest("GET", "/slow", 5));
+        auto start = std::chrono::steady_clock::now();
+        server.stop();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        task->cancel();
+    }
 }
 
 TEST(SandboxServer, StartFailsOnBadDataOrKeys)

@@ -62,7 +62,11 @@ public:
     void script(const std::string& method, const std::string& target, ScriptedReply reply);
     // One reply per request, in order; the last one stays.
     void scriptSequence(const std::string& method, const std::string& target, std::vector<ScriptedReply> replies);
+    // Also answers every reply still held.
     void clearScripts();
+    // The replies held until `name`, those waiting and those still to come,
+    // answer; until clearScripts().
+    void release(const std::string& name);
     // The sample sequences start again from their first reply.
     void rewindSamples();
 

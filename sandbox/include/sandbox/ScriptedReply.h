@@ -14,6 +14,10 @@ struct ScriptedReply {
     net::HeaderFields headers {};
     // How long the server waits before it answers.
     double delaySeconds = 0;
+    // Not empty: the server holds the reply, after its delay, until the test
+    // releases this name (SandboxServer::release). A test whose outcome hangs
+    // on which reply lands first orders them so, whatever the machine's load.
+    std::string heldUntil {};
 };
 
 } // namespace ruvo::sandbox
