@@ -70,7 +70,8 @@ struct SandboxServer::Impl {
     // The decrypted header, or nothing when it does not decrypt to a JSON object.
     std::optional<std::string> decryptAppData(const std::string& value) const;
     void wait(double seconds);
-    void hold(const std::string& name);
+    // Until `name` is released, or the scripts of `round` are cleared.
+    void hold(const std::string& name, std::uint64_t round);
 };
 
 void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Response& response)
@@ -92,10 +93,12 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
     // A request takes its step of a sequence as it enters the log: a test that
     // waits for one request before sending the next knows which reply each gets.
     std::optional<ScriptedReply> scripted;
+    std::uint64_t round = 0;
     const std::string* sample = nullptr;
     {
         std::lock_guard lock(mutex);
         log.push_back(recorded);
+        round = scriptRound;
         if (!appDataRejected) {
             scripted = scriptedReply(request);
             if (!scripted)
@@ -112,7 +115,7 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
 
     if (const auto& reply = scripted) {
         wait(reply->delaySeconds);
-        hold(reply->heldUntil);
+        hold(reply->heldUntil, round);
         response.status = reply->status;
         std::string contentType = "application/json";
         for (const auto& [name, value] : reply->headers) {
@@ -196,14 +199,12 @@ void SandboxServer::Impl::wait(double seconds)
     changed.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping; });
 }
 
-void SandboxServer::Impl::hold(const std::string& name)
+void SandboxServer::Impl::hold(const std::string& name, std::uint64_t round)
 {
     if (name.empty())
         return;
     std::unique_lock lock(mutex);
-    changed.wait(lock, [this, name, round = scriptRound] {
-        return stopping || round != scriptRound || released.contains(name);
-    });
+    changed.wait(lock, [&] { return stopping || round != scriptRound || released.contains(name); });
 }
 
 SandboxServer::SandboxServer(Options options)
