@@ -15,28 +15,30 @@ namespace ruvo {
 // message in an alert over it) and the refusal is not kept. Before, a refusal
 // is kept and its message given to `refuse`; no reply, or a refusal without a
 // message, gives the screen back (loader hidden, touches on, back shown), so
-// that it never stays frozen.
+// that it never stays frozen. Whether the reply was shown: only one that
+// succeeded is the screen's content.
 template<class Screen, class Reply, class Show, class Refuse>
-void applyBonanzaReply(Screen& screen, std::optional<Reply> reply, Show show, Refuse refuse)
+bool applyBonanzaReply(Screen& screen, std::optional<Reply> reply, Show show, Refuse refuse)
 {
     if (screen.jsonData && screen.jsonData->success && !(reply && reply->success)) {
         show();
         if (reply && reply->message)
             ScreenAlert::show(screen, *reply->message);
-        return;
+        return false;
     }
     if (reply) {
         screen.jsonData = std::move(reply);
         if (screen.jsonData->success) {
             show();
-            return;
+            return true;
         }
         if (screen.jsonData->message) {
             refuse(*screen.jsonData->message);
-            return;
+            return false;
         }
     }
     LoaderLabel::recover(*screen.view(), *screen.loaderLbl, *screen.backBtn);
+    return false;
 }
 
 } // namespace ruvo

@@ -62,17 +62,16 @@ void RuvoBonanzaHistoryVC::viewWillAppear(bool)
 void RuvoBonanzaHistoryVC::loadHistory()
 {
     // Every appearance asks again: a reply older than one shown is dropped.
-    ScreenRequest::get<RuvoBonanzaHistoryData>(self(),
-        { &RuvoBonanzaHistoryVC::m_historyLoad, ScreenRequest::succeeded<RuvoBonanzaHistoryData> },
+    ScreenRequest::get<RuvoBonanzaHistoryData>(self(), &RuvoBonanzaHistoryVC::m_historyLoad,
         "bonanza_history/" + std::to_string(bonanzaId.value_or(0)) + "?page=" + std::to_string(page.value_or(1)),
         [](RuvoBonanzaHistoryVC& screen, std::optional<RuvoBonanzaHistoryData> reply) {
-            screen.handleHistoryReply(std::move(reply));
+            return screen.handleHistoryReply(std::move(reply));
         });
 }
 
-void RuvoBonanzaHistoryVC::handleHistoryReply(std::optional<RuvoBonanzaHistoryData> reply)
+bool RuvoBonanzaHistoryVC::handleHistoryReply(std::optional<RuvoBonanzaHistoryData> reply)
 {
-    applyBonanzaReply(*this, std::move(reply), [this] { showHistory(); },
+    return applyBonanzaReply(*this, std::move(reply), [this] { showHistory(); },
         [this](const std::string& message) {
             LoaderLabel::stopLoading(*view(), *loaderLbl);
             ScreenAlert::show(*this, message);

@@ -53,7 +53,8 @@ protected:
 
 private:
     void loadHistory();
-    void handleHistoryReply(std::optional<RuvoBonanzaHistoryData> reply);
+    // Whether the reply was shown (applyBonanzaReply).
+    bool handleHistoryReply(std::optional<RuvoBonanzaHistoryData> reply);
     void showHistory();
     std::shared_ptr<RuvoBonanzaHistoryVC> self();
 

@@ -96,17 +96,16 @@ void RuvoBonanzaLeaderBoardVC::setupView()
 void RuvoBonanzaLeaderBoardVC::loadLeaderboard()
 {
     // Every appearance asks again: a reply older than one shown is dropped.
-    ScreenRequest::get<RuvoBonanzaContestLeaderData>(self(),
-        { &RuvoBonanzaLeaderBoardVC::m_leaderboardLoad, ScreenRequest::succeeded<RuvoBonanzaContestLeaderData> },
+    ScreenRequest::get<RuvoBonanzaContestLeaderData>(self(), &RuvoBonanzaLeaderBoardVC::m_leaderboardLoad,
         "bonanza_leaderboard/" + std::to_string(bonanzaId.value_or(0)),
         [](RuvoBonanzaLeaderBoardVC& screen, std::optional<RuvoBonanzaContestLeaderData> reply) {
-            screen.handleLeaderboardReply(std::move(reply));
+            return screen.handleLeaderboardReply(std::move(reply));
         });
 }
 
-void RuvoBonanzaLeaderBoardVC::handleLeaderboardReply(std::optional<RuvoBonanzaContestLeaderData> reply)
+bool RuvoBonanzaLeaderBoardVC::handleLeaderboardReply(std::optional<RuvoBonanzaContestLeaderData> reply)
 {
-    applyBonanzaReply(*this, std::move(reply), [this] { displayLeaderboard(); },
+    return applyBonanzaReply(*this, std::move(reply), [this] { displayLeaderboard(); },
         [this](const std::string& message) { showAlert(message); });
 }
 

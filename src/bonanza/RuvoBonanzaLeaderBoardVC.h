@@ -72,7 +72,8 @@ private:
 
     void setupView();
     void loadLeaderboard();
-    void handleLeaderboardReply(std::optional<RuvoBonanzaContestLeaderData> reply);
+    // Whether the reply was shown (applyBonanzaReply).
+    bool handleLeaderboardReply(std::optional<RuvoBonanzaContestLeaderData> reply);
     void displayLeaderboard();
     void showAlert(const std::string& message);
     void startCountdown();

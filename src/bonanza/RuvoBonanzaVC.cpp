@@ -117,16 +117,15 @@ void RuvoBonanzaVC::prepareScreen()
 void RuvoBonanzaVC::loadBonanza()
 {
     // Every appearance asks again: a reply older than one shown is dropped.
-    ScreenRequest::get<RuvoBonanzaContestData>(self(),
-        { &RuvoBonanzaVC::m_contestLoad, ScreenRequest::succeeded<RuvoBonanzaContestData> }, "get_bonanza",
+    ScreenRequest::get<RuvoBonanzaContestData>(self(), &RuvoBonanzaVC::m_contestLoad, "get_bonanza",
         [](RuvoBonanzaVC& screen, std::optional<RuvoBonanzaContestData> reply) {
-            screen.handleBonanzaReply(std::move(reply));
+            return screen.handleBonanzaReply(std::move(reply));
         });
 }
 
-void RuvoBonanzaVC::handleBonanzaReply(std::optional<RuvoBonanzaContestData> reply)
+bool RuvoBonanzaVC::handleBonanzaReply(std::optional<RuvoBonanzaContestData> reply)
 {
-    applyBonanzaReply(*this, std::move(reply), [this] { showContest(); },
+    return applyBonanzaReply(*this, std::move(reply), [this] { showContest(); },
         [this](const std::string& message) { showAlert(message); });
 }
 

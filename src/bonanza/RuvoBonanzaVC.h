@@ -70,7 +70,8 @@ protected:
 private:
     void prepareScreen();
     void loadBonanza();
-    void handleBonanzaReply(std::optional<RuvoBonanzaContestData> reply);
+    // Whether the reply was shown (applyBonanzaReply).
+    bool handleBonanzaReply(std::optional<RuvoBonanzaContestData> reply);
     void showContest();
     void showAlert(const std::string& message);
     void fillContestCard(ui::TableViewCell& cell);

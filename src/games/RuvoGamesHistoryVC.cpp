@@ -133,41 +133,47 @@ void RuvoGamesHistoryVC::loadGamesHistory(int page)
     const auto path = RuvoUtility::pathWithQuery("v1/web_games_history",
         { RuvoUtility::partnerItem(), RuvoUtility::contactNumberItem(), { "prize_type", prizeType },
             { "page", std::to_string(page) } });
-    ScreenRequest::get<RuvoTournamentHistory>(self(),
-        { &RuvoGamesHistoryVC::m_loads, ScreenRequest::succeeded<RuvoTournamentHistory> }, path,
+    ScreenRequest::get<RuvoTournamentHistory>(self(), &RuvoGamesHistoryVC::m_loads, path,
         [](RuvoGamesHistoryVC& screen, std::optional<RuvoTournamentHistory> reply) {
-            screen.handleReply(std::move(reply));
+            return screen.handleReply(std::move(reply));
         });
 }
 
-void RuvoGamesHistoryVC::handleReply(std::optional<RuvoTournamentHistory> reply)
+bool RuvoGamesHistoryVC::handleReply(std::optional<RuvoTournamentHistory> reply)
 {
     if (!reply) {
         // Nothing new to show: the screen is given back as it was.
         LoaderLabel::recover(*view(), *loaderLbl, *titleBtn);
-        return;
+        return false;
     }
     LoaderLabel::stopLoading(*view(), *loaderLbl);
     if (!reply->success) {
         // A refusal empties a screen with nothing to show; rows held stay,
         // with the reply whose template the overlay fills for them.
         if (holdsRows(liveHistoryList) || holdsRows(completedHistoryList))
-            return;
+            return false;
         jsonData = std::move(reply);
         historyListView->setHidden(true);
         leaderboardListView->setHidden(true);
-        return;
+        return false;
     }
     jsonData = std::move(reply);
-    // An absent or empty list leaves the rows of the last load.
-    if (holdsRows(jsonData->live))
+    // An absent or empty list leaves the rows of the last load: only a
+    // reply that replaces a list was shown.
+    bool replaced = false;
+    if (holdsRows(jsonData->live)) {
         liveHistoryList = jsonData->live;
-    if (holdsRows(jsonData->completed))
+        replaced = true;
+    }
+    if (holdsRows(jsonData->completed)) {
         completedHistoryList = jsonData->completed;
+        replaced = true;
+    }
     historyListView->setHidden(false);
     leaderboardListView->setHidden(false);
     historyListView->reloadData();
     LeaderboardList::reloadPopUp(*leaderboardView, *leaderboardListView);
+    return replaced;
 }
 
 void RuvoGamesHistoryVC::backAction()

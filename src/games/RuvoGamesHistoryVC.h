@@ -90,7 +90,8 @@ protected:
 
 private:
     std::shared_ptr<RuvoGamesHistoryVC> self();
-    void handleReply(std::optional<RuvoTournamentHistory> reply);
+    // Whether the reply replaced a list.
+    bool handleReply(std::optional<RuvoTournamentHistory> reply);
     // The tournament of a history row, if the lists still hold it.
     const RuvoTournamentData* tournamentAt(ui::IndexPath indexPath) const;
     void fillRow(TournamentHistoryCell& cell, const RuvoTournamentData& tournament);

@@ -109,19 +109,18 @@ void RuvoGamesListVC::setUpAndLoad()
 
 void RuvoGamesListVC::loadTournaments()
 {
-    ScreenRequest::get<RuvoTournament>(self(), { &RuvoGamesListVC::m_loads, ScreenRequest::succeeded<RuvoTournament> },
-        "v1/fetch_tournaments",
-        [](RuvoGamesListVC& screen, std::optional<RuvoTournament> reply) { screen.handleReply(std::move(reply)); });
+    ScreenRequest::get<RuvoTournament>(self(), &RuvoGamesListVC::m_loads, "v1/fetch_tournaments",
+        [](RuvoGamesListVC& screen, std::optional<RuvoTournament> reply) { return screen.handleReply(std::move(reply)); });
 }
 
-void RuvoGamesListVC::handleReply(std::optional<RuvoTournament> reply)
+bool RuvoGamesListVC::handleReply(std::optional<RuvoTournament> reply)
 {
     // No reply, or one that did not decode (its console line said why): the
     // cards stay, and count on after a countdown's zero stopped them.
     if (!reply) {
         LoaderLabel::recover(*view(), *loaderLbl, *gamesPageTitle);
         resumeCountdowns();
-        return;
+        return false;
     }
     jsonData = std::move(reply);
     if (!jsonData->success) {
@@ -133,7 +132,7 @@ void RuvoGamesListVC::handleReply(std::optional<RuvoTournament> reply)
             LoaderLabel::recover(*view(), *loaderLbl, *gamesPageTitle);
         }
         resumeCountdowns();
-        return;
+        return false;
     }
     // The new cards bring their own countdowns.
     QuizCardCountdown::stopAll(timerStart);
@@ -141,6 +140,7 @@ void RuvoGamesListVC::handleReply(std::optional<RuvoTournament> reply)
     LoaderLabel::stopLoading(*view(), *loaderLbl);
     gameListView->setHidden(false);
     gameListView->reloadData();
+    return true;
 }
 
 int RuvoGamesListVC::numberOfSections(ui::TableView&)

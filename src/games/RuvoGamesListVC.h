@@ -66,8 +66,8 @@ public:
     // One tick of the card of `section`.
     void getDiff(dispatch::Timer& timer, std::size_t section);
     // The end of a load, on the main queue: the decoded reply, or nothing
-    // when none came or it did not decode.
-    void handleReply(std::optional<RuvoTournament> reply);
+    // when none came or it did not decode. Whether it replaced the cards.
+    bool handleReply(std::optional<RuvoTournament> reply);
 
     int numberOfSections(ui::TableView& tableView) override;
     int numberOfRows(ui::TableView& tableView, int section) override;

@@ -233,15 +233,18 @@ void RuvoDailyOffersDetailVC::requestChallengeDetails()
     ScreenRequest::get<DailyOfferDetailModel>(self, &RuvoDailyOffersDetailVC::m_latestChallenge,
         "challange_details/" + std::to_string(offerId),
         [](RuvoDailyOffersDetailVC& screen, std::optional<DailyOfferDetailModel> reply) {
-            if (reply)
-                screen.handleChallengeDetails(std::move(*reply));
-            else
+            if (!reply) {
                 screen.loaderLbl->setHidden(true);
+                return false;
+            }
+            screen.handleChallengeDetails(std::move(*reply));
+            return true;
         });
 }
 
 void RuvoDailyOffersDetailVC::handleChallengeDetails(DailyOfferDetailModel reply)
 {
+    // A refusal is taken too: its message is what the details have to show.
     jsonData = std::move(reply);
     loaderLbl->setHidden(true);
     if (jsonData->success)

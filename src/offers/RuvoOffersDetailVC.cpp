@@ -117,13 +117,15 @@ void RuvoOffersDetailVC::refreshAppInfo(std::weak_ptr<RuvoOffersDetailVC> screen
         refresh = live->m_latestRefresh.begin();
     ScreenRequest::get<RuvoAppInfo>("v7/ruvo_app_info", [screen, refresh](std::optional<RuvoAppInfo> reply) {
         auto live = screen.lock();
-        if (!reply || (live && !live->m_latestRefresh.admit(refresh, true)))
+        if (!reply || (live && !live->m_latestRefresh.wants(refresh)))
             return;
         const auto& info = reply->info;
         DisplayFlags::fill(info.offers_show_currency_name, info.offers_show_currency_list,
             info.show_action_button_in_rewards);
-        if (live)
+        if (live) {
+            live->m_latestRefresh.shown(refresh);
             live->applyRefresh(std::move(*reply));
+        }
     });
 }
 

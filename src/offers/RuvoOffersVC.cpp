@@ -165,18 +165,17 @@ void RuvoOffersVC::loadAppInfo()
     std::weak_ptr<RuvoOffersVC> weak = self();
     // Begun here, on the main queue, for the wallet asked for on the session's.
     const auto wallet = m_walletRequest.begin();
-    ScreenRequest::get<RuvoAppInfo>(
-        self(), { &RuvoOffersVC::m_appInfoRequest, ScreenRequest::succeeded<RuvoAppInfo> }, "v7/ruvo_app_info",
-        [](RuvoOffersVC& screen, std::optional<RuvoAppInfo> reply) { screen.handleAppInfoReply(std::move(reply)); },
+    ScreenRequest::get<RuvoAppInfo>(self(), &RuvoOffersVC::m_appInfoRequest, "v7/ruvo_app_info",
+        [](RuvoOffersVC& screen, std::optional<RuvoAppInfo> reply) { return screen.handleAppInfoReply(std::move(reply)); },
         // The wallet is asked for as soon as the app info arrived, whether or not it decodes.
         [weak, wallet] { loadWallet(weak, wallet); });
 }
 
-void RuvoOffersVC::handleAppInfoReply(std::optional<RuvoAppInfo> reply)
+bool RuvoOffersVC::handleAppInfoReply(std::optional<RuvoAppInfo> reply)
 {
     if (!reply) {
         recover();
-        return;
+        return false;
     }
     reply->dropStampCampaigns();
     log::debug("offers: app info, success " + std::string(reply->success ? "true" : "false") + ", "
@@ -185,7 +184,7 @@ void RuvoOffersVC::handleAppInfoReply(std::optional<RuvoAppInfo> reply)
     if (reply->success) {
         jsonData = std::move(reply);
         showOffers();
-        return;
+        return true;
     }
     // A reply that failed fills the header but is not the list: the offers
     // held from an earlier reply stay on show, under its message too.
@@ -197,6 +196,7 @@ void RuvoOffersVC::handleAppInfoReply(std::optional<RuvoAppInfo> reply)
     } else {
         recover();
     }
+    return false;
 }
 
 void RuvoOffersVC::applyAppInfo(const RuvoAppInfo& reply)
@@ -243,20 +243,22 @@ void RuvoOffersVC::loadWallet(const std::weak_ptr<RuvoOffersVC>& screen, LatestR
         return;
     ScreenRequest::get<RuvoWalletModel>(screen, "v1/web_wallet",
         [wallet](RuvoOffersVC& self, std::optional<RuvoWalletModel> reply) {
-            if (self.m_walletRequest.admit(wallet, reply.has_value()))
-                self.handleWalletReply(std::move(reply));
+            if (self.m_walletRequest.wants(wallet) && self.handleWalletReply(std::move(reply)))
+                self.m_walletRequest.shown(wallet);
         });
 }
 
-void RuvoOffersVC::handleWalletReply(std::optional<RuvoWalletModel> reply)
+bool RuvoOffersVC::handleWalletReply(std::optional<RuvoWalletModel> reply)
 {
     if (!reply)
-        return;
+        return false;
+    // A refusal is taken too: its message is what the strip has to show.
     jsonWalletData = std::move(reply);
     if (jsonWalletData->success)
         walletData->reloadData();
     else if (jsonWalletData->message)
         ScreenAlert::show(*this, *jsonWalletData->message);
+    return true;
 }
 
 double RuvoOffersVC::labelHeight(const std::string& text, const graphics::Font& font, double width)

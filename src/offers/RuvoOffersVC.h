@@ -126,14 +126,15 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    void handleAppInfoReply(std::optional<RuvoAppInfo> reply);
+    // Each returns whether it took the reply as the screen's content.
+    bool handleAppInfoReply(std::optional<RuvoAppInfo> reply);
     void applyAppInfo(const RuvoAppInfo& reply);
     void showOffers();
     // After a failed or empty-handed reply: a usable screen with what it holds.
     void recover();
     // Runs on the session's queue; `wallet` was begun on the main queue.
     static void loadWallet(const std::weak_ptr<RuvoOffersVC>& screen, LatestRequest::Ticket wallet);
-    void handleWalletReply(std::optional<RuvoWalletModel> reply);
+    bool handleWalletReply(std::optional<RuvoWalletModel> reply);
 
     // The card of the offer, and the height rules, by type code.
     std::shared_ptr<ui::TableViewCell> quizCard(ui::TableView& tableView, ui::IndexPath indexPath,

@@ -14,6 +14,15 @@ std::optional<std::string> stringMember(const std::optional<nlohmann::json>& val
     return value->get<std::string>();
 }
 
+// The reply brings a game readQuizGame reads as one.
+bool holdsGame(const QuizGameReply& reply)
+{
+    if (!reply.success || !reply.game)
+        return false;
+    const auto& data = *reply.game;
+    return (data.is_live ? data.ends_at : data.starts_at) && (!data.is_live || data.has_played);
+}
+
 } // namespace
 
 QuizHomeReplies::GameOutcome QuizHomeReplies::readQuizGame(const std::optional<QuizGameReply>& reply)
@@ -60,14 +69,6 @@ QuizHomeReplies::GameOutcome QuizHomeReplies::readQuizGame(const std::optional<Q
     game.quizTime = *(data.is_live ? data.ends_at : data.starts_at);
     game.quizPrizeList = data.prizes;
     return game;
-}
-
-bool QuizHomeReplies::holdsGame(const QuizGameReply& reply)
-{
-    if (!reply.success || !reply.game)
-        return false;
-    const auto& data = *reply.game;
-    return (data.is_live ? data.ends_at : data.starts_at) && (!data.is_live || data.has_played);
 }
 
 QuizHomeReplies::LeaderboardOutcome QuizHomeReplies::readLeaderboard(const std::optional<QuizLeaderboardReply>& reply)

@@ -49,8 +49,6 @@ public:
     // A live game without "has_played" or "ends_at", or one that is not live
     // without "starts_at", is malformed: one console line, Nothing.
     static GameOutcome readQuizGame(const std::optional<QuizGameReply>& reply);
-    // The reply brings a game readQuizGame reads as one, the home's content.
-    static bool holdsGame(const QuizGameReply& reply);
     static LeaderboardOutcome readLeaderboard(const std::optional<QuizLeaderboardReply>& reply);
     static NotifyOutcome readNotify(const std::optional<QuizNotifyReply>& reply);
 };

@@ -91,27 +91,28 @@ void RuvoQuizHistoryViewController::loadQuizHistory()
     // Each appearance asks again: a reply older than one shown is dropped;
     // a refusal leaves it to show.
     auto self = std::static_pointer_cast<RuvoQuizHistoryViewController>(shared_from_this());
-    ScreenRequest::get<QuizHistoryReply>(self,
-        { &RuvoQuizHistoryViewController::m_historyRequest, ScreenRequest::succeeded<QuizHistoryReply> }, "v1/quiz_history",
+    ScreenRequest::get<QuizHistoryReply>(self, &RuvoQuizHistoryViewController::m_historyRequest, "v1/quiz_history",
         [](RuvoQuizHistoryViewController& screen, std::optional<QuizHistoryReply> reply) {
-            screen.handleQuizHistoryReply(reply);
+            return screen.handleQuizHistoryReply(reply);
         });
 }
 
-void RuvoQuizHistoryViewController::handleQuizHistoryReply(const std::optional<QuizHistoryReply>& reply)
+bool RuvoQuizHistoryViewController::handleQuizHistoryReply(const std::optional<QuizHistoryReply>& reply)
 {
     LoaderLabel::stopLoading(*view(), *loaderLbl);
     quizHistoryListView->setHidden(false);
     if (!reply)
-        return;
-    if (reply->success) {
-        if (!reply->tournaments && reply->message)
+        return false;
+    if (!reply->success) {
+        if (reply->message)
             presentMessageAlert(shared_from_this(), *reply->message);
-        quizHistoryList = reply->tournaments.value_or(std::vector<RuvoQuizHistoryDataModel> {});
-        quizHistoryListView->reloadData();
-    } else if (reply->message) {
-        presentMessageAlert(shared_from_this(), *reply->message);
+        return false;
     }
+    if (!reply->tournaments && reply->message)
+        presentMessageAlert(shared_from_this(), *reply->message);
+    quizHistoryList = reply->tournaments.value_or(std::vector<RuvoQuizHistoryDataModel> {});
+    quizHistoryListView->reloadData();
+    return true;
 }
 
 int RuvoQuizHistoryViewController::numberOfRows(ui::TableView&, int)

@@ -55,7 +55,8 @@ private:
     // GET v1/quiz_history.
     void loadQuizHistory();
     // On the main queue; nothing when no reply came or it did not decode.
-    void handleQuizHistoryReply(const std::optional<QuizHistoryReply>& reply);
+    // Whether the reply replaced the list.
+    bool handleQuizHistoryReply(const std::optional<QuizHistoryReply>& reply);
 
     LatestRequest m_historyRequest;
 };

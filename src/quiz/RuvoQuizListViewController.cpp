@@ -98,23 +98,20 @@ void RuvoQuizListViewController::loadQuizList()
     // Each appearance and each countdown's zero ask again: a reply older
     // than one shown is dropped; one that brings no list leaves it to show.
     auto self = std::static_pointer_cast<RuvoQuizListViewController>(shared_from_this());
-    ScreenRequest::get<QuizListReply>(self,
-        { &RuvoQuizListViewController::m_listRequest,
-            [](const QuizListReply& reply) { return reply.success && reply.games.has_value(); } },
-        "quiz_games",
+    ScreenRequest::get<QuizListReply>(self, &RuvoQuizListViewController::m_listRequest, "quiz_games",
         [](RuvoQuizListViewController& screen, std::optional<QuizListReply> reply) {
-            screen.handleQuizListReply(reply);
+            return screen.handleQuizListReply(reply);
         });
 }
 
-void RuvoQuizListViewController::handleQuizListReply(const std::optional<QuizListReply>& reply)
+bool RuvoQuizListViewController::handleQuizListReply(const std::optional<QuizListReply>& reply)
 {
     // No reply, or one that did not decode (its console line said why): the
     // cards stay, and count on after a countdown's zero stopped them.
     if (!reply) {
         LoaderLabel::recover(*view(), *loaderLbl, *m_backBtn);
         resumeCountdowns();
-        return;
+        return false;
     }
     if (!reply->success || !reply->games) {
         if (reply->message)
@@ -122,7 +119,7 @@ void RuvoQuizListViewController::handleQuizListReply(const std::optional<QuizLis
         else
             LoaderLabel::stopLoading(*view(), *loaderLbl);
         resumeCountdowns();
-        return;
+        return false;
     }
     // The new cards bring their own countdowns.
     stopTimers();
@@ -130,6 +127,7 @@ void RuvoQuizListViewController::handleQuizListReply(const std::optional<QuizLis
     LoaderLabel::stopLoading(*view(), *loaderLbl);
     quizListView->setHidden(false);
     quizListView->reloadData();
+    return true;
 }
 
 void RuvoQuizListViewController::showQuizListAlert(const std::string& message)

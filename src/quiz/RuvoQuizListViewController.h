@@ -53,8 +53,9 @@ public:
     // One tick of the card of `section`.
     void getDiff(dispatch::Timer& timer, std::size_t section);
     // The end of a load, on the main queue: the decoded reply, or nothing
-    // when none came or it did not decode.
-    void handleQuizListReply(const std::optional<QuizListReply>& reply);
+    // when none came or it did not decode. Whether the reply replaced the
+    // cards.
+    bool handleQuizListReply(const std::optional<QuizListReply>& reply);
 
     int numberOfSections(ui::TableView& tableView) override;
     int numberOfRows(ui::TableView& tableView, int section) override;

@@ -213,11 +213,11 @@ void RuvoQuizQuestionVC::loadQuizQuestions()
     // Each appearance asks again: a reply older than one played is dropped.
     ScreenRequest::get<RuvoQuizQuestionsReply>(self(), &RuvoQuizQuestionVC::m_quizRequest, path,
         [](RuvoQuizQuestionVC& screen, std::optional<RuvoQuizQuestionsReply> reply) {
-            screen.handleQuizReply(std::move(reply));
+            return screen.handleQuizReply(std::move(reply));
         });
 }
 
-void RuvoQuizQuestionVC::handleQuizReply(std::optional<RuvoQuizQuestionsReply> reply)
+bool RuvoQuizQuestionVC::handleQuizReply(std::optional<RuvoQuizQuestionsReply> reply)
 {
     // A reload that brings no quiz leaves the one on screen to play on, in
     // one section: counting a section per question would list the options
@@ -226,7 +226,7 @@ void RuvoQuizQuestionVC::handleQuizReply(std::optional<RuvoQuizQuestionsReply> r
         checkModelData = "yes";
     if (!reply) {
         LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
-        return;
+        return false;
     }
     auto message = reply->message;
     std::optional<RuvoQuestionsDataModel> quiz;
@@ -234,19 +234,20 @@ void RuvoQuizQuestionVC::handleQuizReply(std::optional<RuvoQuizQuestionsReply> r
         quiz = RuvoQuestionsDataModel::make(std::move(*reply));
         if (!quiz) {
             LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
-            return;
+            return false;
         }
     }
     if (quiz && !quiz->questionsList.empty()) {
         startQuiz(std::move(*quiz));
-        return;
+        return true;
     }
     // A refusal, or a quiz without questions: the server's word, if any.
     LoaderLabel::stopLoading(*view(), *loaderLbl);
-    if (message) {
-        questionView->setHidden(false);
-        presentMessageAlert(shared_from_this(), *message);
-    }
+    if (!message)
+        return false;
+    questionView->setHidden(false);
+    presentMessageAlert(shared_from_this(), *message);
+    return true;
 }
 
 void RuvoQuizQuestionVC::startQuiz(RuvoQuestionsDataModel quiz)

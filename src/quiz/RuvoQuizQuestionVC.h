@@ -167,7 +167,8 @@ protected:
 private:
     std::shared_ptr<RuvoQuizQuestionVC> self();
 
-    void handleQuizReply(std::optional<RuvoQuizQuestionsReply> reply);
+    // Whether the reply was taken: a quiz to play, or the server's message.
+    bool handleQuizReply(std::optional<RuvoQuizQuestionsReply> reply);
     void startQuiz(RuvoQuestionsDataModel quiz);
     void showQuestionLabels();
     // The question as high as its text, the panel and the options under it.

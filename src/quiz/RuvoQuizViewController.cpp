@@ -163,24 +163,25 @@ void RuvoQuizViewController::loadQuizGame()
     // quiz: a reply older than one applied is dropped; one that brings no
     // quiz leaves a slower one to be applied.
     auto self = std::static_pointer_cast<RuvoQuizViewController>(shared_from_this());
-    ScreenRequest::get<QuizGameReply>(self, { &RuvoQuizViewController::m_gameRequest, &QuizHomeReplies::holdsGame },
+    ScreenRequest::get<QuizGameReply>(self, &RuvoQuizViewController::m_gameRequest,
         "v1/quiz_game/" + std::to_string(getQuizId),
         [](RuvoQuizViewController& screen, std::optional<QuizGameReply> reply) {
-            screen.handleQuizGame(QuizHomeReplies::readQuizGame(reply));
+            return screen.handleQuizGame(QuizHomeReplies::readQuizGame(reply));
         });
 }
 
-void RuvoQuizViewController::handleQuizGame(QuizHomeReplies::GameOutcome outcome)
+bool RuvoQuizViewController::handleQuizGame(QuizHomeReplies::GameOutcome outcome)
 {
     if (auto* game = std::get_if<QuizGame>(&outcome)) {
         applyGame(std::move(*game));
-    } else if (const auto* message = std::get_if<QuizHomeReplies::Message>(&outcome)) {
-        showQuizAlert(message->text);
-        showHeldGame();
-    } else {
-        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
-        showHeldGame();
+        return true;
     }
+    if (const auto* message = std::get_if<QuizHomeReplies::Message>(&outcome))
+        showQuizAlert(message->text);
+    else
+        LoaderLabel::recover(*view(), *loaderLbl, *backBtn);
+    showHeldGame();
+    return false;
 }
 
 void RuvoQuizViewController::showHeldGame()
@@ -239,7 +240,7 @@ void RuvoQuizViewController::applyGame(QuizGame game)
         auto screen = weak.lock();
         // A picture of a reply applied before must not replace the later
         // one's.
-        if (!screen || !screen->m_gamePictures.admit(ticket, image != nullptr))
+        if (!screen || !screen->m_gamePictures.wants(ticket))
             return;
         if (image || fetch.replaces)
             (*screen).*fetch.picture = std::move(image);
@@ -381,11 +382,11 @@ void RuvoQuizViewController::loadLeaderboard()
     ScreenRequest::get<QuizLeaderboardReply>(self, &RuvoQuizViewController::m_leaderboardRequest,
         "leaderboard/" + std::to_string(getQuizId),
         [](RuvoQuizViewController& screen, std::optional<QuizLeaderboardReply> reply) {
-            screen.handleLeaderboard(QuizHomeReplies::readLeaderboard(reply));
+            return screen.handleLeaderboard(QuizHomeReplies::readLeaderboard(reply));
         });
 }
 
-void RuvoQuizViewController::handleLeaderboard(QuizHomeReplies::LeaderboardOutcome outcome)
+bool RuvoQuizViewController::handleLeaderboard(QuizHomeReplies::LeaderboardOutcome outcome)
 {
     // A successful reply clears an earlier failure, which would otherwise
     // hide the leaderboard for the screen's life.
@@ -393,13 +394,18 @@ void RuvoQuizViewController::handleLeaderboard(QuizHomeReplies::LeaderboardOutco
         leaderboardErrorMsg.clear();
         quizLeaderboardList = std::move(rows->entries);
         showQuizTable();
-    } else if (const auto* notice = std::get_if<QuizHomeReplies::Notice>(&outcome)) {
-        leaderboardErrorMsg.clear();
-        showLeaderboardAlert(notice->text);
-    } else if (auto* failure = std::get_if<QuizHomeReplies::FailureMessage>(&outcome)) {
+        return true;
+    }
+    if (auto* failure = std::get_if<QuizHomeReplies::FailureMessage>(&outcome)) {
         leaderboardErrorMsg = std::move(failure->text);
         showQuizTable();
+        return true;
     }
+    if (const auto* notice = std::get_if<QuizHomeReplies::Notice>(&outcome)) {
+        leaderboardErrorMsg.clear();
+        showLeaderboardAlert(notice->text);
+    }
+    return false;
 }
 
 void RuvoQuizViewController::showLeaderboardAlert(const std::string& message)

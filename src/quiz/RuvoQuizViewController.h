@@ -133,14 +133,16 @@ private:
     void loadQuizGame();
     void loadLeaderboard();
     void notifyUser();
-    void handleQuizGame(QuizHomeReplies::GameOutcome outcome);
+    // Each handler returns whether it took the reply as its content: the
+    // quiz applied; the leaderboard's rows, or a failure shown as its row.
+    bool handleQuizGame(QuizHomeReplies::GameOutcome outcome);
     void applyGame(QuizGame game);
     // The rest of an applied reply, once both pictures have been fetched.
     void showGame(bool isLive, bool hasPlayed);
     // After a load that brought no quiz: the table and share button of the
     // last quiz shown, if any.
     void showHeldGame();
-    void handleLeaderboard(QuizHomeReplies::LeaderboardOutcome outcome);
+    bool handleLeaderboard(QuizHomeReplies::LeaderboardOutcome outcome);
     void handleNotify(QuizHomeReplies::NotifyOutcome outcome);
     void showQuizAlert(const std::string& message);
     void showLeaderboardAlert(const std::string& message);

@@ -354,12 +354,13 @@ void RuvoRewardsVC::viewWillAppear(bool)
 void RuvoRewardsVC::loadUserOffers()
 {
     // Always page 1: a later page alone would leave the cards before it out of reach.
-    ScreenRequest::get<RuvoRewards>(self(), { &RuvoRewardsVC::m_firstPageRequest, ScreenRequest::succeeded<RuvoRewards> },
-        "v4/user_offers?page=1",
-        [](RuvoRewardsVC& screen, std::optional<RuvoRewards> reply) { screen.handleUserOffersReply(std::move(reply)); });
+    ScreenRequest::get<RuvoRewards>(self(), &RuvoRewardsVC::m_firstPageRequest, "v4/user_offers?page=1",
+        [](RuvoRewardsVC& screen, std::optional<RuvoRewards> reply) {
+            return screen.handleUserOffersReply(std::move(reply));
+        });
 }
 
-void RuvoRewardsVC::handleUserOffersReply(std::optional<RuvoRewards> reply)
+bool RuvoRewardsVC::handleUserOffersReply(std::optional<RuvoRewards> reply)
 {
     if (reply) {
         // The wallet follows every first page that decodes, whatever its success.
@@ -367,7 +368,7 @@ void RuvoRewardsVC::handleUserOffersReply(std::optional<RuvoRewards> reply)
         if (reply->success) {
             jsonData = std::move(reply);
             renderRewards();
-            return;
+            return true;
         }
         loaderLbl->setHidden(true);
     }
@@ -377,6 +378,7 @@ void RuvoRewardsVC::handleUserOffersReply(std::optional<RuvoRewards> reply)
         showShareStrip(*jsonData);
         showSeeOffers(*jsonData);
     }
+    return false;
 }
 
 void RuvoRewardsVC::renderRewards()
@@ -447,19 +449,21 @@ void RuvoRewardsVC::loadRewardsWallet()
         return;
     ScreenRequest::get<RuvoWalletModel>(self(), &RuvoRewardsVC::m_walletRequest, "v1/web_wallet",
         [](RuvoRewardsVC& screen, std::optional<RuvoWalletModel> reply) {
-            screen.handleRewardsWalletReply(std::move(reply));
+            return screen.handleRewardsWalletReply(std::move(reply));
         });
 }
 
-void RuvoRewardsVC::handleRewardsWalletReply(std::optional<RuvoWalletModel> reply)
+bool RuvoRewardsVC::handleRewardsWalletReply(std::optional<RuvoWalletModel> reply)
 {
     if (!reply)
-        return;
+        return false;
+    // A refusal is taken too: its message is what the strip has to show.
     jsonWalletData = std::move(reply);
     if (jsonWalletData->success)
         walletData->reloadData();
     else if (jsonWalletData->message)
         showAlert(*jsonWalletData->message);
+    return true;
 }
 
 void RuvoRewardsVC::showAlert(const std::string& message)
@@ -492,23 +496,25 @@ void RuvoRewardsVC::loadMoreUserOffers(std::int64_t nextPage)
     ScreenRequest::get<RuvoRewards>(self(), &RuvoRewardsVC::m_furtherPageRequest,
         "v3/user_offers?page=" + std::to_string(nextPage),
         [nextPage](RuvoRewardsVC& screen, std::optional<RuvoRewards> reply) {
-            screen.handleMoreUserOffersReply(std::move(reply), nextPage);
+            return screen.handleMoreUserOffersReply(std::move(reply), nextPage);
         });
 }
 
-void RuvoRewardsVC::handleMoreUserOffersReply(std::optional<RuvoRewards> reply, std::int64_t nextPage)
+bool RuvoRewardsVC::handleMoreUserOffersReply(std::optional<RuvoRewards> reply, std::int64_t nextPage)
 {
     m_pageLoading = false;
     // A page that did not come leaves `page` as it was: the next trigger asks for it again.
     if (!reply) {
         loaderLbl->setHidden(true);
-        return;
+        return false;
     }
     loadRewardsWallet();
-    if (reply->success)
-        appendRewardsPage(*reply, nextPage);
-    else
+    if (!reply->success) {
         loaderLbl->setHidden(true);
+        return false;
+    }
+    appendRewardsPage(*reply, nextPage);
+    return true;
 }
 
 void RuvoRewardsVC::appendRewardsPage(const RuvoRewards& reply, std::int64_t nextPage)

@@ -174,12 +174,14 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    void handleUserOffersReply(std::optional<RuvoRewards> reply);
+    // The replies' handlers return whether they took the reply as the
+    // content it asked for.
+    bool handleUserOffersReply(std::optional<RuvoRewards> reply);
     void renderRewards();
     void loadRewardsWallet();
-    void handleRewardsWalletReply(std::optional<RuvoWalletModel> reply);
+    bool handleRewardsWalletReply(std::optional<RuvoWalletModel> reply);
     void loadMoreUserOffers(std::int64_t nextPage);
-    void handleMoreUserOffersReply(std::optional<RuvoRewards> reply, std::int64_t nextPage);
+    bool handleMoreUserOffersReply(std::optional<RuvoRewards> reply, std::int64_t nextPage);
     void appendRewardsPage(const RuvoRewards& reply, std::int64_t nextPage);
     // The panel of the card at getIndexPath again, from the list just loaded.
     void refreshOpenPanel();

@@ -227,9 +227,10 @@ void RuvoGameDetailVC::getTournamentData()
             { "user_name", Ruvo::RUVO_USER_NAME.get().value_or("") }, RuvoUtility::contactNumberItem() });
     // A refusal is ordered as a failure: a slower reply with the tournament,
     // to an earlier reload or refresh, still shows when it lands.
-    ScreenRequest::get<RuvoTournament>(self(),
-        { &RuvoGameDetailVC::m_recordRequests, ScreenRequest::succeeded<RuvoTournament> }, path,
-        [](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) { screen.handleWebReply(std::move(reply)); });
+    ScreenRequest::get<RuvoTournament>(self(), &RuvoGameDetailVC::m_recordRequests, path,
+        [](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) {
+            return screen.handleWebReply(std::move(reply));
+        });
 }
 
 void RuvoGameDetailVC::getLiveTournamentData()
@@ -238,11 +239,9 @@ void RuvoGameDetailVC::getLiveTournamentData()
         { RuvoUtility::partnerItem(), { "tr_id", std::to_string(tournamentId) }, RuvoUtility::contactNumberItem() });
     // Only a live reply that takes the record's place is shown: a refusal or
     // a reply without the tournament leaves a slower reload to show.
-    const auto ticket = m_recordRequests.begin();
-    ScreenRequest::get<RuvoTournament>(std::weak_ptr(self()), path,
-        [ticket](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) {
-            if (screen.m_recordRequests.admit(ticket, takesOver(reply)))
-                screen.handleLiveReply(std::move(reply));
+    ScreenRequest::get<RuvoTournament>(self(), &RuvoGameDetailVC::m_recordRequests, path,
+        [](RuvoGameDetailVC& screen, std::optional<RuvoTournament> reply) {
+            return screen.handleLiveReply(std::move(reply));
         });
 }
 
@@ -259,26 +258,27 @@ bool RuvoGameDetailVC::accepted(const std::optional<RuvoTournament>& reply)
     return false;
 }
 
-void RuvoGameDetailVC::handleWebReply(std::optional<RuvoTournament> reply)
+bool RuvoGameDetailVC::handleWebReply(std::optional<RuvoTournament> reply)
 {
     // A refusal is the record only while none with a tournament is held: the
     // one on show keeps its rows, its share text and its countdown's end.
     if (reply && (reply->success || !tournament()))
         jsonData = reply;
     if (!accepted(reply))
-        return;
+        return false;
     rebuildFromRecord();
     showContent();
     showChances();
     startCountdown();
+    return true;
 }
 
-void RuvoGameDetailVC::handleLiveReply(std::optional<RuvoTournament> reply)
+bool RuvoGameDetailVC::handleLiveReply(std::optional<RuvoTournament> reply)
 {
     if (reply)
         jsonDataLiveTournament = reply;
     if (!accepted(reply))
-        return;
+        return false;
     // Taken over first: the rows, the leaderboard and the share text show
     // the record on screen from now on.
     const bool shown = takesOver(jsonDataLiveTournament);
@@ -292,6 +292,7 @@ void RuvoGameDetailVC::handleLiveReply(std::optional<RuvoTournament> reply)
     // would have started it.
     if (shown && !timerStart)
         startCountdown();
+    return shown;
 }
 
 void RuvoGameDetailVC::rebuildFromRecord()

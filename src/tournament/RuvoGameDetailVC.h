@@ -94,8 +94,9 @@ public:
     // decode): stored, then its message shown, or the reply taken over when
     // its game has a tournament, and the share text and the leaderboard
     // rebuilt from the record on screen and both tables reloaded. A reply
-    // taken over starts the countdown when none runs.
-    void handleLiveReply(std::optional<RuvoTournament> reply);
+    // taken over starts the countdown when none runs. Whether it was taken
+    // over.
+    bool handleLiveReply(std::optional<RuvoTournament> reply);
     // Starts the countdown (only while the screen is shown) and sets Play by
     // whether the record says if the tournament is live. Neither text is read.
     void setStartsAndEndTimeText(const std::string& startsAt, const std::string& endsAt);
@@ -146,7 +147,8 @@ private:
     // Whether it went on to load (online).
     bool setUp();
     void startRefresh();
-    void handleWebReply(std::optional<RuvoTournament> reply);
+    // Whether the reply became the record on screen (it succeeded).
+    bool handleWebReply(std::optional<RuvoTournament> reply);
     // Whether an accepted reply goes on to its update step: a refusal shows
     // its message, a reply that brought nothing gives the screen back.
     bool accepted(const std::optional<RuvoTournament>& reply);

@@ -29,25 +29,25 @@ public:
     }
 
     // The same for content asked for again while a reply may be on its way,
-    // ordered by `order` as ScreenRequest's. Main thread.
+    // ordered by `requests` as ScreenRequest's. Main thread.
     template <json::Record Model, class Screen>
-    static void get(const std::shared_ptr<Screen>& screen, std::type_identity_t<ScreenRequest::Order<Model, Screen>> order,
-        const std::string& path, std::type_identity_t<ScreenRequest::Done<Model, Screen>> done)
+    static void get(const std::shared_ptr<Screen>& screen, LatestRequest Screen::*requests, const std::string& path,
+        std::type_identity_t<ScreenRequest::Shows<Model, Screen>> shows)
     {
         auto arrived = std::make_shared<std::atomic<bool>>(false);
-        ScreenRequest::get<Model>(screen, std::move(order), path, tracing<Model, Screen>(path, arrived, std::move(done)),
+        ScreenRequest::get<Model>(screen, requests, path, tracing<Model, Screen>(path, arrived, std::move(shows)),
             [arrived] { *arrived = true; });
     }
 
 private:
-    template <json::Record Model, class Screen>
-    static ScreenRequest::Done<Model, Screen> tracing(const std::string& path,
-        std::shared_ptr<std::atomic<bool>> arrived, ScreenRequest::Done<Model, Screen> done)
+    // `handler` with the console line; it returns what `handler` returns.
+    template <json::Record Model, class Screen, class Handler>
+    static auto tracing(const std::string& path, std::shared_ptr<std::atomic<bool>> arrived, Handler handler)
     {
-        return [path, arrived = std::move(arrived), done = std::move(done)](Screen& self, std::optional<Model> reply) {
+        return [path, arrived = std::move(arrived), handler = std::move(handler)](Screen& self, std::optional<Model> reply) {
             if (!reply && !*arrived)
                 log::debug(RuvoUtility::withoutQuery(path) + ": no reply");
-            done(self, std::move(reply));
+            return handler(self, std::move(reply));
         };
     }
 };

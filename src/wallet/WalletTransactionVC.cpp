@@ -168,20 +168,20 @@ void WalletTransactionVC::loadTransactions()
     // reply must not replace the logs of a later one, nor logs of a currency
     // no longer asked for show.
     m_logsRequest.askFor(rewardType);
-    WalletRequest::get<WalletTransactionModel>(self(),
-        { &WalletTransactionVC::m_logsRequest, ScreenRequest::succeeded<WalletTransactionModel> },
+    WalletRequest::get<WalletTransactionModel>(self(), &WalletTransactionVC::m_logsRequest,
         "web_cash_transactions?page=1&prize_type=" + net::URL::encodeComponent(rewardType),
         [currency = rewardType](WalletTransactionVC& screen, std::optional<WalletTransactionModel> reply) {
-            screen.handleTransactionsReply(std::move(reply), currency);
+            return screen.handleTransactionsReply(std::move(reply), currency);
         });
 }
 
-void WalletTransactionVC::handleTransactionsReply(std::optional<WalletTransactionModel> reply, const std::string& currency)
+bool WalletTransactionVC::handleTransactionsReply(std::optional<WalletTransactionModel> reply, const std::string& currency)
 {
     // Whatever came, the loader goes and the list shows what it holds. Only
     // logs the table is reloaded with replace the held ones: rows built as
     // the list scrolls read them.
-    if (reply && reply->success) {
+    const bool shown = reply && reply->success;
+    if (shown) {
         jsonTransactionData = std::move(reply);
         m_logsCurrency = currency;
         transactionsListView->reloadData();
@@ -191,6 +191,7 @@ void WalletTransactionVC::handleTransactionsReply(std::optional<WalletTransactio
     loaderLbl->setHidden(true);
     transactionsListView->setHidden(false);
     fillHeader();
+    return shown;
 }
 
 void WalletTransactionVC::fillHeader()

@@ -68,8 +68,9 @@ private:
     void fetchWallet();
     void handleWalletReply(std::optional<RuvoWalletModel> reply);
     void loadTransactions();
-    // `currency`: the label the logs were asked for.
-    void handleTransactionsReply(std::optional<WalletTransactionModel> reply, const std::string& currency);
+    // `currency`: the label the logs were asked for. Whether the reply
+    // replaced the logs.
+    bool handleTransactionsReply(std::optional<WalletTransactionModel> reply, const std::string& currency);
     void fillHeader();
     std::shared_ptr<WalletTransactionVC> self();
 

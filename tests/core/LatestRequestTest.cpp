@@ -12,7 +12,8 @@ namespace {
 
 // Plays `steps` on one LatestRequest and returns the replies it handed on.
 // A step is "begin" (the next request, numbered from 1), "+n" (request n's
-// reply came), "-n" (request n failed), "ask X" (askFor) or "drop" (dropEarlier).
+// reply came and was shown), "-n" (request n failed, or its reply was kept
+// out of the content), "ask X" (askFor) or "drop" (dropEarlier).
 std::string handedOn(const std::vector<std::string>& steps)
 {
     LatestRequest order;
@@ -26,10 +27,12 @@ std::string handedOn(const std::vector<std::string>& steps)
         } else if (step.starts_with("ask ")) {
             order.askFor(step.substr(4));
         } else {
-            const bool arrived = step[0] == '+';
-            const auto request = std::stoul(step.substr(1));
-            if (order.admit(tickets.at(request - 1), arrived))
-                handed += (handed.empty() ? "" : " ") + step;
+            const auto ticket = tickets.at(std::stoul(step.substr(1)) - 1);
+            if (!order.wants(ticket))
+                continue;
+            handed += (handed.empty() ? "" : " ") + step;
+            if (step[0] == '+')
+                order.shown(ticket);
         }
     }
     return handed;

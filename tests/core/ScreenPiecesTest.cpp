@@ -32,6 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -120,42 +123,52 @@ TEST_F(ScreenRequestTest, AnEarlierReplyIsDroppedOnceALaterOneWasShown)
 {
     struct Reloading : ui::ViewController {
         LatestRequest codes;
-        std::vector<std::string> shown;
+        std::vector<std::string> handled;
     };
+    // The screen keeps a reply saying "kept out" out of its content.
     const struct {
         const char* what;
         std::string later;
-        std::vector<std::string> shown;
+        std::vector<std::string> handled;
     } cases[] = {
         { "the later reply shown", R"({"success":true,"message":"second"})", { "second" } },
         { "the later request failed", "<html>", { "(none)", "first" } },
+        { "the later reply kept out of the content", R"({"success":true,"message":"kept out"})", { "kept out", "first" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        // The first reload's reply is the slower one, as when a screen appears
-        // again while its first load is on its way.
+        // The first reload's reply is held until the second's was handled, as
+        // when a screen appears again while its first load is on its way.
+        sandbox().clearScripts();
         sandbox().clearRequests();
         sandbox().scriptSequence("GET", "/api/verify_referral_code",
-            { { 200, R"({"success":true,"message":"first"})", {}, 0.5 }, { 200, c.later } });
+            { { .status = 200, .body = R"({"success":true,"message":"first"})", .heldUntil = "first" },
+                { .status = 200, .body = c.later } });
         auto screen = std::make_shared<Reloading>();
-        auto reload = [&] {
+        auto reload = [&](std::function<void()> received = {}) {
             ScreenRequest::get<RuvoReferralCode>(screen, &Reloading::codes, "verify_referral_code",
                 [](Reloading& self, std::optional<RuvoReferralCode> reply) {
-                    self.shown.push_back(reply ? reply->message.value_or("") : "(none)");
-                });
+                    self.handled.push_back(reply ? reply->message.value_or("") : "(none)");
+                    return reply && reply->message != "kept out";
+                },
+                std::move(received));
         };
-        reload();
+        auto firstArrived = std::make_shared<std::atomic<bool>>(false);
+        reload([firstArrived] { *firstArrived = true; });
         ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/verify_referral_code", 5));
         reload();
-        ASSERT_TRUE(test::pumpUntil([&] { return !screen->shown.empty(); }));
-        test::pumpUntil([] { return false; }, 0.8);
-        EXPECT_EQ(screen->shown, c.shown);
+        ASSERT_TRUE(test::pumpUntil([&] { return !screen->handled.empty(); }));
+        sandbox().release("first");
+        ASSERT_TRUE(test::pumpUntil([&] { return firstArrived->load(); }));
 
-        // The next request after them is answered as well.
+        // The next request is answered as well, and after the first: the
+        // session hands its replies over in the order they arrived.
         sandbox().script("GET", "/api/verify_referral_code", { 200, R"({"success":true,"message":"third"})" });
         reload();
-        ASSERT_TRUE(test::pumpUntil([&] { return screen->shown.size() == c.shown.size() + 1; }));
-        EXPECT_EQ(screen->shown.back(), "third");
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->handled.back() == "third"; }));
+        auto handled = c.handled;
+        handled.push_back("third");
+        EXPECT_EQ(screen->handled, handled);
     }
 }
 

@@ -539,3 +539,31 @@ TEST_F(GamesHistory, AClosedScreenIsNotKeptAliveByItsRequest)
     ASSERT_TRUE(sandbox().waitForRequest("GET", kHistoryPath, 5));
     test::pumpUntil([] { return false; }, 0.6);
 }
+
+// A reload that replaces no list (absent or empty ones, whose rows are kept)
+// leaves a slower, earlier reload to show its rows when it lands.
+TEST_F(GamesHistory, AReloadThatReplacesNoListLeavesASlowerOneToShowItsRows)
+{
+    const std::string later[] = { R"({"success":true})", history("[]", "[]"), history("null", "null") };
+    int round = 0;
+    for (const auto& body : later) {
+        SCOPED_TRACE(body);
+        const auto held = "rows " + std::to_string(++round);
+        auto screen = showing(history(R"([{"title":"First"},{"title":"Second"}])", "null"));
+        sandbox().clearRequests();
+        sandbox().scriptSequence("GET", kHistoryPath,
+            { { .status = 200, .body = history(R"([{"title":"Newer"}])", R"([{"title":"Done"}])"), .heldUntil = held },
+                { .status = 200, .body = body } });
+        comeBack(screen);
+        ASSERT_TRUE(test::pumpUntil([] { return sandbox().requests().size() == 1; }));
+        comeBack(screen);
+        test::settleRequests(1);
+        EXPECT_EQ(rowsPerSection(*screen->historyListView), (std::vector<int> { 1, 2, 0, 0 })) << "the rows held stay";
+
+        sandbox().release(held);
+        test::settleRequests();
+        EXPECT_EQ(rowsPerSection(*screen->historyListView), (std::vector<int> { 1, 1, 1, 1 }));
+        EXPECT_EQ(historyRow<LiveHistoryCell>(*screen, 1, 0)->gameTitle->text(), "Newer");
+        host.navigation->popToRootViewController(false);
+    }
+}

@@ -406,6 +406,44 @@ TEST_F(QuizHomeTableTest, LeaderboardRepliesNoticeFailureAndBack)
     EXPECT_TRUE(cell<RuvoQuizPrizeCell>(*screen, 0));
 }
 
+TEST_F(QuizHomeTableTest, ALeaderboardReplyThatChangesNothingLeavesASlowerOneToShowItsRows)
+{
+    // The tab tapped twice on a slow connection: the second reply comes back
+    // first with no rows, and the first one's rows are what the tab shows.
+    const Json later[] = {
+        { { "success", false } },
+        { { "success", true } },
+        { { "success", true }, { "message", "Results at 9 pm" } },
+    };
+    int round = 0;
+    for (const auto& reply : later) {
+        SCOPED_TRACE(reply.dump());
+        const auto held = "rows " + std::to_string(++round);
+        auto screen = openOn(game());
+        ASSERT_TRUE(screen);
+        sandbox().clearRequests();
+        sandbox().scriptSequence("GET", kLeaderboardPath,
+            { { .status = 200, .body = Json { { "success", true }, { "leaderboard", entries(5) } }.dump(), .heldUntil = held },
+                { .status = 200, .body = reply.dump() } });
+        screen->leaderboardBtn();
+        ASSERT_TRUE(test::pumpUntil([] { return requestCount(kLeaderboardPath) == 1; }));
+        screen->leaderboardBtn();
+        test::settleRequests(1);
+        EXPECT_TRUE(screen->quizLeaderboardList.empty());
+
+        sandbox().release(held);
+        settle();
+        EXPECT_EQ(screen->quizLeaderboardList.size(), 5u);
+        EXPECT_EQ(screen->quizView->numberOfSections(), 5);
+        if (reply.contains("message")) {
+            auto notice = alert();
+            ASSERT_TRUE(notice);
+            EXPECT_TRUE(notice->tap("OK"));
+        }
+        host.navigation->popToRootViewController(false);
+    }
+}
+
 TEST_F(QuizHomeTableTest, OfflineATabShowsTheOfflineAlertWhoseOKLeaves)
 {
     auto screen = openOn(game());

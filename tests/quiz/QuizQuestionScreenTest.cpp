@@ -538,3 +538,32 @@ TEST_F(QuizQuestionScreen, AReloadThatBringsNoQuizLeavesTheQuizOnScreenToPlayOn)
         host.navigation->popToRootViewController(false);
     }
 }
+
+TEST_F(QuizQuestionScreen, AReloadWithNothingToPlayLeavesASlowerFirstLoadToBringTheQuiz)
+{
+    // The first load is slow, the screen is covered and shown again, and
+    // the second load answers at once with nothing to play.
+    const std::string later[] = { R"({"success":false})", R"({"success":true})", quiz({}, "[]") };
+    int round = 0;
+    for (const auto& body : later) {
+        SCOPED_TRACE(body);
+        const auto held = "quiz " + std::to_string(++round);
+        sandbox().clearRequests();
+        sandbox().scriptSequence("GET", "/api/play_quiz/5",
+            { { .status = 200, .body = threeQuestions(), .heldUntil = held }, { .status = 200, .body = body } });
+        auto screen = open();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(test::pumpUntil([] { return requests("GET", "/api/play_quiz/5").size() == 1; }));
+        host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        host.navigation->popViewController(false);
+        test::settleRequests(1);
+        EXPECT_TRUE(screen->quizQuestionList.questionsList.empty());
+
+        sandbox().release(held);
+        test::settleRequests();
+        EXPECT_EQ(screen->questionCount->text(), "Question 1/3");
+        EXPECT_EQ(screen->questionTxt->text(), "Question text 101");
+        EXPECT_EQ(screen->questionView->numberOfRows(0), 4);
+        host.navigation->popToRootViewController(false);
+    }
+}

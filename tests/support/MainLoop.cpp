@@ -17,13 +17,13 @@ void pump()
     dispatch::RunLoop::main().runUntilIdle();
 }
 
-void settleRequests()
+void settleRequests(std::size_t held)
 {
     auto& session = net::URLSession::shared();
     for (int round = 0; round < 10; ++round) {
-        EXPECT_TRUE(pumpUntil([&] { return session.isIdle(); }));
+        EXPECT_TRUE(pumpUntil([&] { return session.unsettled() <= held; }));
         pump();
-        if (session.isIdle())
+        if (session.unsettled() <= held)
             return;
     }
 }

@@ -83,8 +83,10 @@ void SandboxTest::SetUp()
 {
     ASSERT_TRUE(current()) << "the sandbox did not start";
     // What the previous test's screens still had on the way (a list's second
-    // page, its pictures) would otherwise land in this test's request log. A
-    // reply held back on purpose may outlast the wait: it was logged on arrival.
+    // page, its pictures) would otherwise land in this test's request log;
+    // a reply it still held is answered first. A reply delayed on purpose
+    // may outlast the wait: it was logged on arrival.
+    current()->clearScripts();
     pumpUntil([] { return net::URLSession::shared().isIdle(); }, 3);
     current()->clearScripts();
     current()->rewindSamples();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -35,20 +36,15 @@ public:
     // replies to every request begun so far are dropped.
     void dropEarlier() { m_firstWanted = m_begun + 1; }
 
-    // Whether the reply to `ticket` is to be handed on. A reply `shown` (it
-    // came, decoded and becomes the content) is the one shown from then on:
-    // replies to earlier requests are dropped. A failure, or a reply kept out
-    // of the content, is handed on by the same rule and changes nothing, so
-    // that a reply to an earlier request still on its way is shown when it
-    // lands.
-    bool admit(Ticket ticket, bool shown)
-    {
-        if (ticket < m_firstWanted || ticket < m_shown)
-            return false;
-        if (shown)
-            m_shown = ticket;
-        return true;
-    }
+    // Whether the reply to `ticket` is to be handed on: no reply to a later
+    // request was shown, and the content did not change since it began.
+    bool wants(Ticket ticket) const { return ticket >= m_firstWanted && ticket >= m_shown; }
+
+    // The reply to `ticket` became the content: replies to earlier requests
+    // are dropped from now on. A reply kept out of the content (a failure, a
+    // refusal) is not marked, so that a reply to an earlier request still on
+    // its way is shown when it lands.
+    void shown(Ticket ticket) { m_shown = std::max(m_shown, ticket); }
 
 private:
     Ticket m_begun = 0;

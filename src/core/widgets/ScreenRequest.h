@@ -51,50 +51,26 @@ public:
         send("POST", path, &body, decoding<Model>(path, forScreen<Model>(std::move(screen), std::move(done)), std::move(received)));
     }
 
-    // A screen's requests for one content, in the order they began, and
-    // which of the replies that came the screen shows as that content: by
-    // default every one that decodes. A reply the screen keeps out of its
-    // content (a refusal) is admitted as a failure would be: it leaves a
-    // reply to an earlier request, still on its way, to be shown.
+    // What a screen does with the reply to a request it orders among others
+    // for one content (a reload at each appearance, a refresh): it returns
+    // whether it took the reply as that content. A reply taken is the one
+    // shown from then on; a reply kept out of the content (nothing came, a
+    // refusal, a reply without what the screen shows) is ordered as a
+    // failure, and leaves a reply to an earlier request, still on its way,
+    // to be shown when it lands.
     template <json::Record Model, class Screen>
-    struct Order {
-        Order(LatestRequest Screen::*requests, std::function<bool(const Model& reply)> shows = {})
-            : requests(requests)
-            , shows(std::move(shows))
-        {
-        }
-
-        LatestRequest Screen::*requests;
-        std::function<bool(const Model& reply)> shows;
-    };
-
-    // For Order's `shows`: only a reply that succeeded is the content.
-    template <json::Record Model>
-    static bool succeeded(const Model& reply)
-    {
-        return reply.success;
-    }
+    using Shows = std::function<bool(Screen& screen, std::optional<Model> reply)>;
 
     // The same for content the screen may ask for again while a reply is on
-    // its way, ordered by `order`: `done` does not run once a reply to a
-    // later request was shown, or once the screen asks for another content;
-    // a later request that fails leaves an earlier reply to be shown.
+    // its way, ordered by `requests`: `shows` does not run once a reply to a
+    // later request was shown, or once the screen asks for another content.
     // Main thread.
     template <json::Record Model, class Screen>
-    static void get(const std::shared_ptr<Screen>& screen, std::type_identity_t<Order<Model, Screen>> order,
-        const std::string& path, std::type_identity_t<Done<Model, Screen>> done, std::function<void()> received = {})
+    static void get(const std::shared_ptr<Screen>& screen, LatestRequest Screen::*requests, const std::string& path,
+        std::type_identity_t<Shows<Model, Screen>> shows, std::function<void()> received = {})
     {
-        get<Model, Screen>(std::weak_ptr(screen), path, latestOnly<Model>(*screen, std::move(order), std::move(done)),
+        get<Model, Screen>(std::weak_ptr(screen), path, latestOnly<Model>(*screen, requests, std::move(shows)),
             std::move(received));
-    }
-
-    template <json::Record Model, class Screen>
-    static void post(const std::shared_ptr<Screen>& screen, std::type_identity_t<Order<Model, Screen>> order,
-        const std::string& path, const nlohmann::json& body, std::type_identity_t<Done<Model, Screen>> done,
-        std::function<void()> received = {})
-    {
-        post<Model, Screen>(std::weak_ptr(screen), path, body,
-            latestOnly<Model>(*screen, std::move(order), std::move(done)), std::move(received));
     }
 
     // The same for a reply whose effects reach beyond the screen that asked
@@ -113,13 +89,12 @@ private:
     using BodyHandler = std::function<void(std::optional<std::string> body)>;
 
     template <json::Record Model, class Screen>
-    static Done<Model, Screen> latestOnly(Screen& screen, Order<Model, Screen> order, Done<Model, Screen> done)
+    static Done<Model, Screen> latestOnly(Screen& screen, LatestRequest Screen::*requests, Shows<Model, Screen> shows)
     {
-        const auto ticket = (screen.*order.requests).begin();
-        return [order = std::move(order), ticket, done = std::move(done)](Screen& self, std::optional<Model> reply) {
-            const bool shown = reply && (!order.shows || order.shows(*reply));
-            if ((self.*order.requests).admit(ticket, shown))
-                done(self, std::move(reply));
+        const auto ticket = (screen.*requests).begin();
+        return [requests, ticket, shows = std::move(shows)](Screen& self, std::optional<Model> reply) {
+            if ((self.*requests).wants(ticket) && shows(self, std::move(reply)))
+                (self.*requests).shown(ticket);
         };
     }
 

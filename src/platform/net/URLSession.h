@@ -5,6 +5,7 @@
 #include "platform/net/URLSessionDataTask.h"
 
 #include <atomic>
+#include <cstddef>
 #include <memory>
 
 namespace ruvo::net {
@@ -36,7 +37,9 @@ public:
 
     // No task resumed whose completion has not yet run: lets a caller wait
     // for the traffic it set off to settle.
-    bool isIdle() const { return m_unsettled.load() == 0; }
+    bool isIdle() const { return unsettled() == 0; }
+    // How many tasks were resumed whose completion has not yet run.
+    std::size_t unsettled() const { return m_unsettled.load(); }
 
     // Closes the connections kept alive for reuse, once no transfer runs
     // (a server that is about to stop need not wait for them to time out);
