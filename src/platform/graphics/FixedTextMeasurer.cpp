@@ -1,8 +1,12 @@
 #include "platform/graphics/FixedTextMeasurer.h"
 
+#include "platform/text/Unicode.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace ruvo::graphics {
@@ -25,6 +29,25 @@ std::vector<std::string_view> split(std::string_view text, char separator)
             return parts;
         start = end + 1;
     }
+}
+
+// The text between its line breaks.
+std::vector<std::string_view> paragraphs(std::string_view text)
+{
+    std::vector<std::string_view> found;
+    std::size_t start = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto length = text::Unicode::lineBreakLength(text, at);
+        if (length == 0) {
+            ++at;
+            continue;
+        }
+        found.push_back(text.substr(start, at - start));
+        at += length;
+        start = at;
+    }
+    found.push_back(text.substr(start));
+    return found;
 }
 
 // Lines one paragraph takes when wrapped at `perLine` characters.
@@ -72,7 +95,7 @@ Size FixedTextMeasurer::measure(std::string_view text, const TextStyle& style, d
     const auto perLine = maxWidth > 0 ? std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(maxWidth / glyph))) : SIZE_MAX;
     int lines = 0;
     std::size_t widest = 0;
-    for (auto paragraph : split(text, '\n')) {
+    for (auto paragraph : paragraphs(text)) {
         if (perLine == SIZE_MAX) {
             ++lines;
             widest = std::max(widest, codePoints(paragraph));

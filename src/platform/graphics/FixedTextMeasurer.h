@@ -7,7 +7,7 @@ namespace ruvo::graphics {
 // A fixed model of text, for tests that compute expected sizes by hand:
 // every character (code point) is 0.5 × the font size wide, a line is
 // ceil(1.2 × size) high, and words wrap greedily at blanks (a word wider
-// than the line breaks by characters; "\n" always breaks), up to the
+// than the line breaks by characters; a line break always breaks), up to the
 // style's number of lines; the line break mode changes nothing. An
 // attributed text is measured in its largest font.
 class FixedTextMeasurer : public TextMeasurer {

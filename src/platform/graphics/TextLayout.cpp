@@ -1,6 +1,7 @@
 #include "platform/graphics/TextLayout.h"
 
 #include "platform/graphics/TextEngine.h"
+#include "platform/text/Unicode.h"
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
@@ -59,8 +60,25 @@ guint16 channel(double value)
     return static_cast<guint16>(std::lround(std::clamp(value, 0.0, 1.0) * 65535));
 }
 
+// Pango's paragraph delimiter as long in bytes as a line break.
+std::string_view paragraphDelimiter(std::size_t length)
+{
+    switch (length) {
+    case 1:
+        return "\n";
+    case 2:
+        return "\r\n";
+    default:
+        return "\u2029";
+    }
+}
+
 // Pango takes valid UTF-8 without NULs; a bad byte becomes one "?" so that
-// the runs' byte offsets stay where they were.
+// the runs' byte offsets stay where they were. Every line break becomes
+// Pango's paragraph delimiter of the same length, so that each ends a
+// paragraph as "\n" does: Pango keeps a U+2028 inside its paragraph, so the
+// last line shown, laid out again with the rest of its paragraph, would run
+// on past it and draw it as a glyph.
 std::string usableText(std::string_view text)
 {
     std::string out(text);
@@ -73,6 +91,12 @@ std::string usableText(std::string_view text)
         const auto index = static_cast<std::size_t>(bad - out.data());
         out[index] = *bad == '\0' ? ' ' : '?';
         at = out.data() + index + 1;
+    }
+    for (std::size_t index = 0; index < out.size();) {
+        const auto length = text::Unicode::lineBreakLength(out, index);
+        if (length > 0)
+            out.replace(index, length, paragraphDelimiter(length));
+        index += std::max<std::size_t>(length, 1);
     }
     return out;
 }
@@ -202,13 +226,16 @@ ParagraphDirections paragraphDirections(std::string_view text)
     bool rightToLeft = false;
     bool decided = false; // the paragraph's own direction, from its first strong character
     for (std::size_t at = 0; at <= text.size();) {
-        const auto [c, next] = at < text.size() ? codePointAt(text, at) : std::pair<UChar32, std::size_t> { 0x2029, at + 1 };
-        at = next;
-        if (c == '\n' || c == '\r' || c == 0x2029) {
+        // The text's end ends its last paragraph.
+        const auto lineBreak = at < text.size() ? text::Unicode::lineBreakLength(text, at) : 1;
+        if (lineBreak > 0) {
             (rightToLeft ? found.rightToLeft : found.leftToRight) = true;
             decided = false;
+            at += lineBreak;
             continue;
         }
+        const auto [c, next] = codePointAt(text, at);
+        at = next;
         const auto direction = u_charDirection(c);
         if (decided || (direction != U_LEFT_TO_RIGHT && direction != U_RIGHT_TO_LEFT && direction != U_RIGHT_TO_LEFT_ARABIC))
             continue;

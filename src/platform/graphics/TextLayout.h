@@ -13,14 +13,14 @@ namespace ruvo::graphics {
 
 // A text laid out in lines by the text engine (Pango, with the fonts of the
 // font table), as a label shows it in a box: wrapped within the box's width
-// (0: unbounded, one line per "\n"), at most the style's number of lines and,
-// when a height is given, the lines that fit in it (at least one); the last
-// line shown, when text follows it in whichever paragraph, ends as the line
-// break mode says. An attributed text is laid out and drawn run by run:
-// fonts and sizes, bold, italic, underline, colours, links (blue unless
-// coloured). The same object measures (size) and draws
-// (GraphicsContext::drawText), so a text drawn in the box it was measured to
-// fit is drawn whole. Any thread.
+// (0: unbounded, one line per line break: "\n", "\r\n", "\r", U+2028 and
+// U+2029 alike), at most the style's number of lines and, when a height is
+// given, the lines that fit in it (at least one); the last line shown, when
+// text follows it in whichever paragraph, ends as the line break mode says.
+// An attributed text is laid out and drawn run by run: fonts and sizes,
+// bold, italic, underline, colours, links (blue unless coloured). The same
+// object measures (size) and draws (GraphicsContext::drawText), so a text
+// drawn in the box it was measured to fit is drawn whole. Any thread.
 class TextLayout {
 public:
     TextLayout(std::string_view text, const TextStyle& style, double width = 0, double height = 0);

@@ -6,6 +6,12 @@
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace ruvo::text {
 
 std::string Unicode::trimmed(std::string_view text)
@@ -71,6 +77,18 @@ bool Unicode::isValidUTF8(std::string_view text)
             return false;
     }
     return true;
+}
+
+std::size_t Unicode::lineBreakLength(std::string_view text, std::size_t offset)
+{
+    const auto rest = text.substr(std::min(offset, text.size()));
+    if (rest.starts_with("\r\n"))
+        return 2;
+    if (rest.starts_with('\n') || rest.starts_with('\r'))
+        return 1;
+    if (rest.starts_with("\u2028") || rest.starts_with("\u2029"))
+        return 3;
+    return 0;
 }
 
 } // namespace ruvo::text

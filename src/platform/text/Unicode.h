@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ public:
     static bool canonicallyEqual(std::string_view a, std::string_view b);
     // True when the bytes are well-formed UTF-8 (no surrogates, no overlong forms).
     static bool isValidUTF8(std::string_view text);
+    // The length in bytes of the line break that starts at a byte offset:
+    // "\r\n", "\n", "\r", U+2028 LINE SEPARATOR (a soft return some editors
+    // write) or U+2029 PARAGRAPH SEPARATOR; 0 where none does.
+    static std::size_t lineBreakLength(std::string_view text, std::size_t offset);
 };
 
 } // namespace ruvo::text

@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 using namespace ruvo::graphics;
 
@@ -119,6 +121,20 @@ void expectDrawnWholeInTheMeasuredBox(const AttributedString& text, const TextSt
     EXPECT_LT(ink.bottom, 2 * (kMargin + measured.height));
     EXPECT_GT(ink.right, 2 * (kMargin + measured.width) - 8);
 }
+
+// What breaks a line: "\n", the separators some editors write for a soft
+// return, and carriage returns.
+struct LineBreak {
+    const char* name;
+    std::string_view characters;
+};
+const LineBreak kLineBreaks[] = {
+    { "newline", "\n" },
+    { "line separator", "\u2028" },
+    { "paragraph separator", "\u2029" },
+    { "CR LF", "\r\n" },
+    { "CR", "\r" },
+};
 
 } // namespace
 
@@ -227,6 +243,7 @@ TEST(TextLayout, TruncatesWithAnEllipsisAsTheLineBreakModeSays)
     // its size, the text keeps the same lines.
     const std::string bonanza = "Weekly bonanza\nWin coins on every order you place this week and climb the leaderboard";
     const std::string longTitle = "Weekly bonanza for every grocery order\nWin coins on every order you place this week";
+    const std::string shortLines = "Weekly\nbonanza\nWin coins on every order you place this week";
     const double lineHeight = TextLayout("Weekly", styled(LineBreakMode::TruncatingTail)).size().height;
     struct Cut {
         const char* name;
@@ -247,6 +264,9 @@ TEST(TextLayout, TruncatesWithAnEllipsisAsTheLineBreakModeSays)
         { "by height, in the first paragraph", longTitle, 0, 200, 1.5, 1, true },
         { "by height, in the second paragraph", bonanza, 0, 200, 2.5, 2, true },
         { "by height, in the paragraph after one of two lines", longTitle, 0, 200, 3.5, 3, true },
+        { "by lines, after two short paragraphs", shortLines, 2, 200, 0, 2, true },
+        { "by height, after two short paragraphs", shortLines, 0, 200, 2.5, 2, true },
+        { "by lines, after two short paragraphs, unbounded", shortLines, 2, 0, 0, 2, true },
         { "within its lines", bonanza, 6, 200, 0, 0, false },
         { "within its box", bonanza, 0, 200, 6, 0, false },
     };
@@ -267,6 +287,27 @@ TEST(TextLayout, TruncatesWithAnEllipsisAsTheLineBreakModeSays)
         const TextLayout framed(c.text, style, c.width > 0 ? c.width : cut.size().width, cut.size().height);
         EXPECT_EQ(framed.size(), cut.size());
         EXPECT_TRUE(drawn(framed, canvas, {}, 2)->pixels() == picture->pixels()) << "framed at its size, drawn the same";
+
+        // Every other line break cuts as "\n" does, in every mode, and is not drawn.
+        if (c.text.find('\n') == std::string::npos)
+            continue;
+        for (const auto mode : { LineBreakMode::WordWrapping, LineBreakMode::CharWrapping, LineBreakMode::Clipping, LineBreakMode::TruncatingHead, LineBreakMode::TruncatingTail, LineBreakMode::TruncatingMiddle }) {
+            const TextLayout byNewline(c.text, styled(mode, c.lines), c.width, box);
+            const auto newlinePicture = drawn(byNewline, canvas);
+            for (const auto& lineBreak : kLineBreaks) {
+                if (lineBreak.characters == "\n")
+                    continue;
+                SCOPED_TRACE(std::string(lineBreak.name) + ", mode " + std::to_string(static_cast<int>(mode)));
+                std::string separated = c.text;
+                for (auto at = separated.find('\n'); at != std::string::npos; at = separated.find('\n', at + lineBreak.characters.size()))
+                    separated.replace(at, 1, lineBreak.characters);
+                const TextLayout bySeparator(separated, styled(mode, c.lines), c.width, box);
+                EXPECT_EQ(bySeparator.size(), byNewline.size());
+                EXPECT_EQ(bySeparator.lineCount(), byNewline.lineCount());
+                EXPECT_EQ(bySeparator.isTruncated(), byNewline.isTruncated());
+                EXPECT_TRUE(drawn(bySeparator, canvas)->pixels() == newlinePicture->pixels()) << "drawn as with \"\\n\"";
+            }
+        }
     }
 }
 
@@ -314,25 +355,36 @@ TEST(TextLayout, AttributedRunsAreMeasuredAndDrawnRunByRun)
     EXPECT_GT(blues, 20) << "a link without a colour of its own is blue";
 
     // A run that goes on into the last line shown, cut with "…", colours the
-    // same letters there: "Win" of the paragraph after the break, no more.
-    AttributedString bonanza("Weekly ");
-    bonanza.append("bonanza\nWin", { .color = red, .bold = true });
-    bonanza.append(" coins on every order you place this week");
-    const TextLayout cut(bonanza, { .font = Font::system(12), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail }, 150);
-    ASSERT_EQ(cut.lineCount(), 2);
-    const auto cutPicture = drawn(cut, { 160, 2 * cut.size().height }, {}, 2);
-    Ink redInk;
-    for (int y = static_cast<int>(cut.size().height); y < cutPicture->pixelHeight(); ++y) {
-        for (int x = 0; x < cutPicture->pixelWidth(); ++x) {
-            if (cutPicture->pixelAt(x, y) != Rgba { 255, 0, 0, 255 })
-                continue;
-            redInk.left = std::min(redInk.left, x);
-            redInk.right = std::max(redInk.right, x);
+    // same letters there: "Win" of the paragraph after the break, no more,
+    // whichever line break it is, wrapped or not.
+    const auto win = inkOf(*drawn(TextLayout("Win", { .font = Font::boldSystem(12) }), { 40, 40 }, {}, 2));
+    for (const double width : { 150.0, 0.0 }) {
+        std::shared_ptr<const Image> afterNewline;
+        for (const auto& lineBreak : kLineBreaks) {
+            SCOPED_TRACE(std::string(lineBreak.name) + ", width " + std::to_string(width));
+            const std::string breaking(lineBreak.characters);
+            AttributedString bonanza("Weekly ");
+            bonanza.append("bonanza" + breaking + "Win", { .color = red, .bold = true });
+            bonanza.append(" coins on every order you place this week" + breaking + "and climb the leaderboard");
+            const TextLayout cut(bonanza, { .font = Font::system(12), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail }, width);
+            ASSERT_EQ(cut.lineCount(), 2);
+            const auto cutPicture = drawn(cut, { cut.size().width + 10, 2 * cut.size().height }, {}, 2);
+            Ink redInk;
+            for (int y = static_cast<int>(cut.size().height); y < cutPicture->pixelHeight(); ++y) {
+                for (int x = 0; x < cutPicture->pixelWidth(); ++x) {
+                    if (cutPicture->pixelAt(x, y) != Rgba { 255, 0, 0, 255 })
+                        continue;
+                    redInk.left = std::min(redInk.left, x);
+                    redInk.right = std::max(redInk.right, x);
+                }
+            }
+            EXPECT_NEAR(redInk.left, win.left, 2);
+            EXPECT_NEAR(redInk.right, win.right, 2);
+            if (!afterNewline)
+                afterNewline = cutPicture;
+            EXPECT_TRUE(cutPicture->pixels() == afterNewline->pixels()) << "drawn as with \"\\n\"";
         }
     }
-    const auto win = inkOf(*drawn(TextLayout("Win", { .font = Font::boldSystem(12) }), { 40, 40 }, {}, 2));
-    EXPECT_NEAR(redInk.left, win.left, 2);
-    EXPECT_NEAR(redInk.right, win.right, 2);
 }
 
 TEST(TextLayout, WhatIsMeasuredToFitIsDrawnWholeInsideTheBox)

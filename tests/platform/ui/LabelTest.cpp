@@ -32,6 +32,7 @@ TEST_F(LabelMeasuredByTheModel, SizeThatFitsUsesTheTextMeasurer)
         { "Daily check-in", 1, 40, { 112, 20 } }, // one line ignores the width
         { "Daily check-in", 0, 64, { 64, 40 } },
         { "one two three four", 2, 40, { 40, 40 } },
+        { "Daily\u2028check-in", 0, 0, { 64, 40 } }, // a line separator breaks as "\n" does
         { "", 0, 100, { 0, 0 } },
     };
     for (const auto& c : cases) {

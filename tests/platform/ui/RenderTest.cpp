@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <utility>
 
 using namespace ruvo;
 using graphics::Rgba;
@@ -429,10 +431,10 @@ TEST(Render, ALabelKeepsItsAlignmentWhateverTheDirectionOfItsText)
 
 // A label sized to fit its text draws the lines it measured, the last with
 // "…" where text follows it; a one-line label measures its line unbounded and
-// draws it in that width.
+// draws it in that width. A line or paragraph separator (a soft return some
+// editors write) breaks the line as "\n" does.
 TEST(Render, ALabelSizedToFitDrawsTheLinesItMeasured)
 {
-    const std::string text = "Weekly bonanza\nWin coins on every order you place this week";
     auto sizedToFit = [](const std::string& text, int lines) {
         auto label = std::make_shared<ui::Label>();
         label->setNumberOfLines(lines);
@@ -451,18 +453,22 @@ TEST(Render, ALabelSizedToFitDrawsTheLinesItMeasured)
         { "two lines", 2, true },
         { "every line", 0, false },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const auto label = sizedToFit(text, c.lines);
-        const auto drawn = label->drawnText();
-        ASSERT_TRUE(drawn);
-        EXPECT_EQ(drawn->layout.size(), label->frame().size);
-        EXPECT_EQ(drawn->origin.y, 0);
-        EXPECT_EQ(drawn->layout.lineCount(), c.lines > 0 ? c.lines : label->textLayout({ 200, 0 }).lineCount());
-        EXPECT_EQ(drawn->layout.isTruncated(), c.truncated);
+    const std::pair<const char*, std::string> lineBreaks[] = { { "newline", "\n" }, { "line separator", "\u2028" }, { "paragraph separator", "\u2029" } };
+    const auto oneLine = render(*sizedToFit("Weekly bonanza\u2026", 1), 2);
+    for (const auto& [lineBreakName, lineBreak] : lineBreaks) {
+        const std::string text = "Weekly bonanza" + lineBreak + "Win coins on every order you place this week";
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", " + lineBreakName);
+            const auto label = sizedToFit(text, c.lines);
+            const auto drawn = label->drawnText();
+            ASSERT_TRUE(drawn);
+            EXPECT_EQ(drawn->layout.size(), label->frame().size);
+            EXPECT_EQ(drawn->origin.y, 0);
+            EXPECT_EQ(drawn->layout.lineCount(), c.lines > 0 ? c.lines : label->textLayout({ 200, 0 }).lineCount());
+            EXPECT_EQ(drawn->layout.isTruncated(), c.truncated);
+        }
+        EXPECT_TRUE(render(*sizedToFit(text, 1), 2)->pixels() == oneLine->pixels()) << "one line reads \"Weekly bonanza…\"";
     }
-    EXPECT_TRUE(render(*sizedToFit(text, 1), 2)->pixels() == render(*sizedToFit("Weekly bonanza\u2026", 1), 2)->pixels())
-        << "one line reads \"Weekly bonanza…\"";
 }
 
 TEST(Render, SwitchPageControlAndSpinnerShowTheirState)
