@@ -36,9 +36,10 @@ protected:
         return test::pumpUntil([&] { return screen.loaderLbl->isHidden(); });
     }
 
-    static void scriptHistory(const std::string& body, int status = 200, double delaySeconds = 0)
+    // Not empty, `heldUntil` holds the reply until the test releases it.
+    static void scriptHistory(const std::string& body, int status = 200, const std::string& heldUntil = "")
     {
-        sandbox().script("GET", "/api/bonanza_history/12", { status, body, {}, delaySeconds });
+        sandbox().script("GET", "/api/bonanza_history/12", { .status = status, .body = body, .heldUntil = heldUntil });
     }
 
     std::shared_ptr<RuvoBonanzaHistoryVC> shown(const std::string& body)
@@ -73,12 +74,14 @@ TEST_F(BonanzaHistory, AsksForPageOneOfItsContest)
              { std::nullopt, "/api/bonanza_history/0?page=1" } }) {
         SCOPED_TRACE(target);
         sandbox().clearRequests();
-        sandbox().script("GET", "/api/bonanza_history/0", { 200, R"({"success":true,"history":[]})", {}, 0.3 });
-        scriptHistory(R"({"success":true,"history":[]})", 200, 0.3);
+        sandbox().script("GET", "/api/bonanza_history/0",
+            { .status = 200, .body = R"({"success":true,"history":[]})", .heldUntil = target });
+        scriptHistory(R"({"success":true,"history":[]})", 200, target);
         auto screen = open(id);
         EXPECT_EQ(screen->bonanzaListView->numberOfSections(), 0) << "no sections before a reply";
         EXPECT_TRUE(screen->bonanzaListView->isHidden());
         EXPECT_FALSE(screen->view()->isUserInteractionEnabled());
+        sandbox().release(target);
         ASSERT_TRUE(settled(*screen));
         EXPECT_EQ(gets("/api/"), std::vector<std::string> { target });
         host.navigation->popToRootViewController(false);
@@ -206,6 +209,7 @@ TEST_F(BonanzaHistory, FailuresLeaveAUsableScreen)
     auto offline = alert();
     ASSERT_TRUE(offline);
     EXPECT_EQ(offline->title(), "No Internet Connection");
+    test::settleRequests();
     EXPECT_TRUE(sandbox().requests().empty());
     ASSERT_TRUE(offline->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
@@ -238,13 +242,14 @@ TEST_F(BonanzaHistory, AReloadThatFailsOrIsRefusedLeavesTheHistoryOnShow)
 
 TEST_F(BonanzaHistory, APoppedScreenIsReleasedWhileItsRequestRuns)
 {
-    scriptHistory(R"({"success":true,"history":[]})", 200, 0.3);
+    scriptHistory(R"({"success":true,"history":[]})", 200, "history");
     std::weak_ptr<RuvoBonanzaHistoryVC> weak = open();
     host.navigation->popViewController(false);
     test::pump();
     EXPECT_TRUE(weak.expired());
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/bonanza_history/12", 5));
-    test::pumpUntil([] { return false; }, 0.6);
+    sandbox().release("history");
+    test::settleRequests();
     EXPECT_TRUE(weak.expired());
 }
 
@@ -266,12 +271,17 @@ TEST_F(BonanzaHistory, ASlowerReplyOfAnEarlierAppearanceShowsUnlessALaterOneShow
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sandbox().clearRequests();
+        const std::string earlier = std::string("earlier reply, ") + c.what;
         sandbox().scriptSequence("GET", "/api/bonanza_history/12",
-            { { 200, R"({"success":true,"total_score":10,"reward_type":"Coins","history":[{"score":1},{"score":2}]})", {}, 1 },
-                { 200, c.later } });
+            { { .status = 200,
+                  .body = R"({"success":true,"total_score":10,"reward_type":"Coins","history":[{"score":1},{"score":2}]})",
+                  .heldUntil = earlier },
+                { .status = 200, .body = c.later } });
         auto screen = open();
         ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/bonanza_history/12", 5));
         comeBackTo(screen);
+        ASSERT_TRUE(settled(*screen));
+        sandbox().release(earlier);
         test::settleRequests();
         EXPECT_FALSE(screen->bonanzaListView->isHidden());
         auto score = row<BonanzaHistoryUserScoreCell>(*screen, 0);

@@ -55,9 +55,10 @@ protected:
         return test::pumpUntil([&] { return screen.loaderLbl->isHidden(); });
     }
 
-    static void scriptLeaderboard(const std::string& body, int status = 200, double delaySeconds = 0)
+    // Not empty, `heldUntil` holds the reply until the test releases it.
+    static void scriptLeaderboard(const std::string& body, int status = 200, const std::string& heldUntil = "")
     {
-        sandbox().script("GET", "/api/bonanza_leaderboard/12", { status, body, {}, delaySeconds });
+        sandbox().script("GET", "/api/bonanza_leaderboard/12", { .status = status, .body = body, .heldUntil = heldUntil });
     }
 
     std::shared_ptr<RuvoBonanzaLeaderBoardVC> shown(const std::string& body)
@@ -521,12 +522,13 @@ TEST_F(BonanzaLeaderboard, TheHistoryControlHandsOnTheContestAndTheCountdownStop
     // Back again: the list hides and is asked for anew, the clock of the
     // reply held running meanwhile.
     sandbox().clearRequests();
-    scriptLeaderboard(reply(5, R"("ends_at":")" + endsIn(clock, hours(2)) + R"(")"), 200, 0.3);
+    scriptLeaderboard(reply(5, R"("ends_at":")" + endsIn(clock, hours(2)) + R"(")"), 200, "reload");
     host.navigation->popViewController(false);
     EXPECT_TRUE(screen->bonanzaListView->isHidden());
     EXPECT_FALSE(screen->loaderLbl->isHidden());
     ASSERT_TRUE(screen->timerStart);
     EXPECT_TRUE(screen->timerStart->isValid());
+    sandbox().release("reload");
     ASSERT_TRUE(settled(*screen));
     EXPECT_EQ(gets("/api/"), std::vector<std::string> { "/api/bonanza_leaderboard/12" });
 
@@ -621,13 +623,14 @@ TEST_F(BonanzaLeaderboard, APoppedScreenIsReleasedWithItsTimer)
     EXPECT_TRUE(timer.expired());
 
     // And while its request runs.
-    scriptLeaderboard(reply(0), 200, 0.3);
+    scriptLeaderboard(reply(0), 200, "leaderboard");
     std::weak_ptr<RuvoBonanzaLeaderBoardVC> loading = open();
     host.navigation->popViewController(false);
     test::pump();
     EXPECT_TRUE(loading.expired());
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/bonanza_leaderboard/12", 5));
-    test::pumpUntil([] { return false; }, 0.6);
+    sandbox().release("leaderboard");
+    test::settleRequests();
     EXPECT_TRUE(loading.expired());
 }
 
@@ -674,6 +677,7 @@ TEST_F(BonanzaLeaderboard, FailuresLeaveAUsableScreen)
     auto offlineAlert = alert();
     ASSERT_TRUE(offlineAlert);
     EXPECT_EQ(offlineAlert->title(), "No Internet Connection");
+    test::settleRequests();
     EXPECT_TRUE(sandbox().requests().empty());
     ASSERT_TRUE(offlineAlert->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
@@ -696,11 +700,14 @@ TEST_F(BonanzaLeaderboard, ASlowerReplyOfAnEarlierAppearanceShowsUnlessALaterOne
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sandbox().clearRequests();
+        const std::string earlier = std::string("earlier reply, ") + c.what;
         sandbox().scriptSequence("GET", "/api/bonanza_leaderboard/12",
-            { { 200, reply(3, R"("players":5)"), {}, 1 }, { 200, c.later } });
+            { { .status = 200, .body = reply(3, R"("players":5)"), .heldUntil = earlier }, { .status = 200, .body = c.later } });
         auto screen = open();
         ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/bonanza_leaderboard/12", 5));
         comeBackTo(screen);
+        ASSERT_TRUE(settled(*screen));
+        sandbox().release(earlier);
         test::settleRequests();
         EXPECT_FALSE(screen->bonanzaListView->isHidden());
         auto timer = row<BonanzaLeaderBoardTimerCell>(*screen, 0);

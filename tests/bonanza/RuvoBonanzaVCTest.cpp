@@ -29,9 +29,10 @@ protected:
             + "}}";
     }
 
-    static void scriptContest(const std::string& body, int status = 200, double delaySeconds = 0)
+    // Not empty, `heldUntil` holds the reply until the test releases it.
+    static void scriptContest(const std::string& body, int status = 200, const std::string& heldUntil = "")
     {
-        sandbox().script("GET", "/api/get_bonanza", { status, body, {}, delaySeconds });
+        sandbox().script("GET", "/api/get_bonanza", { .status = status, .body = body, .heldUntil = heldUntil });
     }
 
     // The screen as the facade opens it.
@@ -80,7 +81,7 @@ protected:
 
 TEST_F(BonanzaContest, OpensLoadingAndShowsTheContestInFiveSections)
 {
-    scriptContest(contest(R"("id":12,"prizes":[{"from_rank":1},{"from_rank":4}],"events":[{},{},{}])"), 200, 0.5);
+    scriptContest(contest(R"("id":12,"prizes":[{"from_rank":1},{"from_rank":4}],"events":[{},{},{}])"), 200, "load");
     auto screen = open();
     ASSERT_TRUE(screen);
     EXPECT_TRUE(screen->bonanzaListView->isHidden());
@@ -88,6 +89,7 @@ TEST_F(BonanzaContest, OpensLoadingAndShowsTheContestInFiveSections)
     EXPECT_FALSE(screen->view()->isUserInteractionEnabled()) << "touches are off while loading";
     EXPECT_EQ(screen->bonanzaListView->numberOfSections(), 0);
 
+    sandbox().release("load");
     ASSERT_TRUE(settled(*screen));
     EXPECT_EQ(gets("/api/"), std::vector<std::string> { "/api/get_bonanza" }) << "no query";
     EXPECT_EQ(rowCounts(*screen), (std::vector<int> { 1, 2, 1, 3, 1 }));
@@ -100,10 +102,11 @@ TEST_F(BonanzaContest, OpensLoadingAndShowsTheContestInFiveSections)
     EXPECT_EQ(screen->bonanzaListView->rowHeight(), ui::TableView::kAutomaticDimension);
 
     // Back from the leaderboard, the contest is asked for again.
-    scriptContest(contest(R"("id":12)", ""), 200, 0.5);
+    scriptContest(contest(R"("id":12)", ""), 200, "reload");
     comeBackTo(screen);
     EXPECT_TRUE(screen->bonanzaListView->isHidden());
     EXPECT_FALSE(screen->loaderLbl->isHidden());
+    sandbox().release("reload");
     ASSERT_TRUE(settled(*screen));
     EXPECT_EQ(gets("/api/"), std::vector<std::string> { "/api/get_bonanza" });
     EXPECT_EQ(screen->backBtn->currentTitle(), " Contest") << "a reply without a title";
@@ -154,7 +157,7 @@ TEST_F(BonanzaContest, TheCardShowsTheContestAndItsBannerAtTheBannersRatio)
 
 TEST_F(BonanzaContest, TheBannerIsNeverDownloadedOnTheMainThreadAndIsKeptForTheScreensLife)
 {
-    const auto slow = servePicture("/images/slow.png", { 300, 150 }, 2);
+    const auto slow = serveHeldPicture("/images/slow.png", { 300, 150 }, "banner");
     auto screen = shown(contest(R"("banner_url":")" + slow + R"(")"));
     ASSERT_TRUE(row<RuvoBonanzaContestCell>(*screen, 0));
     bool ran = false;
@@ -164,6 +167,7 @@ TEST_F(BonanzaContest, TheBannerIsNeverDownloadedOnTheMainThreadAndIsKeptForTheS
     EXPECT_FALSE(card->bonanzaBannerImg->image()) << "the main queue ran before the banner arrived";
     EXPECT_FALSE(card->aspectConstraint()) << "the card keeps its own banner height meanwhile";
 
+    sandbox().release("banner");
     ASSERT_TRUE(test::pumpUntil([&] {
         card = row<RuvoBonanzaContestCell>(*screen, 0);
         return card && card->bonanzaBannerImg->image();
@@ -175,6 +179,7 @@ TEST_F(BonanzaContest, TheBannerIsNeverDownloadedOnTheMainThreadAndIsKeptForTheS
     card = row<RuvoBonanzaContestCell>(*screen, 0);
     ASSERT_TRUE(card && card->bonanzaBannerImg->image()) << "the kept banner is set at once";
     EXPECT_EQ(card->aspectConstraint()->multiplier(), 2);
+    test::settleRequests();
     EXPECT_TRUE(gets("/images/").empty()) << "no second download";
 }
 
@@ -194,7 +199,8 @@ TEST_F(BonanzaContest, BannerAddressesThatBringNoPictureLeaveTheCardAsItIs)
         SCOPED_TRACE(c.what);
         auto screen = shown(contest(R"("title":"T","banner_url":")" + c.address + R"(")"));
         ASSERT_TRUE(screen);
-        test::pumpUntil([] { return false; }, 0.3);
+        row<RuvoBonanzaContestCell>(*screen, 0);
+        test::settleRequests();
         auto card = row<RuvoBonanzaContestCell>(*screen, 0);
         ASSERT_TRUE(card);
         EXPECT_EQ(card->bonanzaTitle->text(), "T");
@@ -205,11 +211,11 @@ TEST_F(BonanzaContest, BannerAddressesThatBringNoPictureLeaveTheCardAsItIs)
     // An address that brought nothing is not fetched again on the screen's next appearance.
     auto screen = shown(contest(R"("banner_url":")" + url("/images/page.html") + R"(")"));
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/page.html", 5));
-    test::pumpUntil([] { return false; }, 0.3);
+    test::settleRequests();
     comeBackTo(screen);
     ASSERT_TRUE(settled(*screen));
     row<RuvoBonanzaContestCell>(*screen, 0);
-    test::pumpUntil([] { return false; }, 0.3);
+    test::settleRequests();
     EXPECT_TRUE(gets("/images/").empty());
 }
 
@@ -426,6 +432,7 @@ TEST_F(BonanzaContest, OfflineItAsksForNothingAndOkLeaves)
     EXPECT_EQ(shownAlert->message(), "Make sure your device is connected to the internet.");
     EXPECT_TRUE(screen->loaderLbl->isHidden());
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+    test::settleRequests();
     EXPECT_TRUE(sandbox().requests().empty());
     ASSERT_TRUE(shownAlert->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
@@ -433,10 +440,10 @@ TEST_F(BonanzaContest, OfflineItAsksForNothingAndOkLeaves)
 
 TEST_F(BonanzaContest, AClosedScreenIsNotKeptAliveByItsRequestOrItsBanner)
 {
-    const auto slow = servePicture("/images/slow.png", { 300, 150 }, 0.5);
+    const auto slow = serveHeldPicture("/images/slow.png", { 300, 150 }, "banner");
     auto screen = shown(contest(R"("banner_url":")" + slow + R"(")"));
     ASSERT_TRUE(row<RuvoBonanzaContestCell>(*screen, 0));
-    scriptContest(contest(""), 200, 0.3);
+    scriptContest(contest(""), 200, "reload");
     comeBackTo(screen);
     std::weak_ptr<RuvoBonanzaVC> weak = screen;
     screen.reset();
@@ -444,7 +451,9 @@ TEST_F(BonanzaContest, AClosedScreenIsNotKeptAliveByItsRequestOrItsBanner)
     test::pump();
     EXPECT_TRUE(weak.expired());
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/get_bonanza", 5));
-    test::pumpUntil([] { return false; }, 0.8);
+    sandbox().release("banner");
+    sandbox().release("reload");
+    test::settleRequests();
     EXPECT_TRUE(weak.expired());
 }
 
@@ -481,7 +490,8 @@ TEST_F(BonanzaContest, AReplyWithoutUsablePictureAddressesShowsNoEarlierPictures
         scriptContest(c.reply);
         comeBackTo(screen);
         ASSERT_TRUE(settled(*screen));
-        test::pumpUntil([] { return false; }, 0.3);
+        row<RuvoBonanzaContestCell>(*screen, 0);
+        test::settleRequests();
         card = row<RuvoBonanzaContestCell>(*screen, 0);
         ASSERT_TRUE(card);
         EXPECT_FALSE(card->currencyImg->image());
@@ -495,7 +505,7 @@ TEST_F(BonanzaContest, AReplyWithoutUsablePictureAddressesShowsNoEarlierPictures
 TEST_F(BonanzaContest, TheCardShowsNoEarlierBannerWhileItsOwnIsOnItsWay)
 {
     const auto wide = servePicture("/images/wide.png", { 300, 100 });
-    const auto slow = servePicture("/images/slow.png", { 100, 100 }, 1.5);
+    const auto slow = serveHeldPicture("/images/slow.png", { 100, 100 }, "banner");
     auto screen = shown(contest(R"("banner_url":")" + wide + R"(")"));
     ASSERT_TRUE(screen);
     std::shared_ptr<RuvoBonanzaContestCell> card;
@@ -511,6 +521,7 @@ TEST_F(BonanzaContest, TheCardShowsNoEarlierBannerWhileItsOwnIsOnItsWay)
     ASSERT_TRUE(card);
     EXPECT_FALSE(card->bonanzaBannerImg->image());
     EXPECT_FALSE(card->aspectConstraint()) << "the card's own banner height meanwhile";
+    sandbox().release("banner");
     ASSERT_TRUE(test::pumpUntil([&] {
         card = row<RuvoBonanzaContestCell>(*screen, 0);
         return card && card->aspectConstraint() && card->aspectConstraint()->multiplier() == 1;
@@ -533,12 +544,16 @@ TEST_F(BonanzaContest, ASlowerReplyOfAnEarlierAppearanceShowsUnlessALaterOneShow
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         sandbox().clearRequests();
+        const std::string earlier = std::string("earlier reply, ") + c.what;
         sandbox().scriptSequence("GET", "/api/get_bonanza",
-            { { 200, contest(R"("title":"Old contest")", R"("title":"Old")"), {}, 1 }, { 200, c.later } });
+            { { .status = 200, .body = contest(R"("title":"Old contest")", R"("title":"Old")"), .heldUntil = earlier },
+                { .status = 200, .body = c.later } });
         auto screen = open();
         ASSERT_TRUE(screen);
         ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/get_bonanza", 5));
         comeBackTo(screen);
+        ASSERT_TRUE(settled(*screen));
+        sandbox().release(earlier);
         test::settleRequests();
         EXPECT_EQ(screen->backBtn->currentTitle(), std::string(" ") + c.title);
         EXPECT_FALSE(screen->bonanzaListView->isHidden());

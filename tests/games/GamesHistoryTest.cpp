@@ -164,13 +164,16 @@ TEST_F(GamesHistory, AReloadOvertakenByTheNextAppearancesIsDroppedUnlessThatOneW
         SCOPED_TRACE(c.what);
         auto screen = showing(history(R"([{"title":"First"},{"title":"Second"},{"title":"Third"}])", "null"));
         sandbox().clearRequests();
+        const std::string first = std::string("first reload, ") + c.what;
         sandbox().scriptSequence("GET", kHistoryPath,
-            { { .status = 200, .body = history(R"([{"title":"Old"}])", "null"), .delaySeconds = 0.5 },
+            { { .status = 200, .body = history(R"([{"title":"Old"}])", "null"), .heldUntil = first },
                 { .status = 200, .body = c.later } });
         for (int appearance = 0; appearance < 2; ++appearance) {
             comeBack(screen);
             ASSERT_TRUE(sandbox().waitForRequest("GET", kHistoryPath, 5));
         }
+        ASSERT_TRUE(settled(*screen));
+        sandbox().release(first);
         test::settleRequests();
         EXPECT_EQ(rowsPerSection(*screen->historyListView), c.rows);
         EXPECT_EQ(historyRow<LiveHistoryCell>(*screen, 1, 0)->gameTitle->text(), c.title);
@@ -449,7 +452,7 @@ TEST_F(GamesHistory, OfflineTheAlertLeavesTheScreen)
     EXPECT_EQ(alert->message(), "Make sure your device is connected to the internet.");
     EXPECT_TRUE(screen->loaderLbl->isHidden());
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
-    test::pumpUntil([] { return false; }, 0.2);
+    test::settleRequests();
     EXPECT_TRUE(sandbox().requests().empty());
     ASSERT_TRUE(alert->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
@@ -531,13 +534,14 @@ TEST_F(GamesHistory, RowSelectionOnlyDeselects)
 
 TEST_F(GamesHistory, AClosedScreenIsNotKeptAliveByItsRequest)
 {
-    sandbox().script("GET", kHistoryPath, { 200, history(kTwoLive, "null"), {}, 0.3 });
+    sandbox().script("GET", kHistoryPath, { .status = 200, .body = history(kTwoLive, "null"), .heldUntil = "history" });
     std::weak_ptr<RuvoGamesHistoryVC> weak = open();
     host.navigation->popViewController(false);
     test::pump();
     EXPECT_TRUE(weak.expired());
     ASSERT_TRUE(sandbox().waitForRequest("GET", kHistoryPath, 5));
-    test::pumpUntil([] { return false; }, 0.6);
+    sandbox().release("history");
+    test::settleRequests();
 }
 
 // A reload that replaces no list (absent or empty ones, whose rows are kept)

@@ -58,12 +58,13 @@ protected:
         return Json { { "success", true }, { "share_text", shareText }, { "tournaments", Json(tournaments) } }.dump();
     }
 
-    // A reply held back `delaySeconds` lets a test look at the screen before it lands.
+    // A reply held until the test releases `heldUntil` lets it look at the
+    // screen before the reply lands.
     static void scriptList(const std::vector<Json>& tournaments, const std::string& shareText = "Beat me",
-        double delaySeconds = 0)
+        const std::string& heldUntil = "")
     {
         sandbox().script("GET", kListPath,
-            { .status = 200, .body = listReply(tournaments, shareText), .delaySeconds = delaySeconds });
+            { .status = 200, .body = listReply(tournaments, shareText), .heldUntil = heldUntil });
     }
 
     static void setOnline(bool online)
@@ -255,14 +256,16 @@ TEST_F(GamesList, AReloadOvertakenByTheNextAppearancesIsDroppedUnlessThatOneWasR
         scriptList({ tournament(1, true, 3600) });
         auto list = openList();
         ASSERT_TRUE(list);
+        const std::string first = std::string("first reload, ") + c.what;
         sandbox().scriptSequence("GET", kListPath,
-            { { .status = 200, .body = listReply({ tournament(1, true, 3600, "Old Cup") }), .delaySeconds = 0.5 },
+            { { .status = 200, .body = listReply({ tournament(1, true, 3600, "Old Cup") }), .heldUntil = first },
                 { .status = 200, .body = c.later } });
         const auto asked = requestCount(kListPath);
         host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
         host.navigation->popViewController(false);
         ASSERT_TRUE(test::pumpUntil([&] { return requestCount(kListPath) > asked; }));
         reappear(*list);
+        sandbox().release(first);
         settle();
         EXPECT_EQ(requestCount(kListPath), asked + 2);
         ASSERT_EQ(list->gameListView->numberOfSections(), c.cards);
@@ -345,11 +348,13 @@ TEST_F(GamesList, ACardInViewAtItsTargetReloadsTheListButOneOutOfViewDoesNot)
         auto list = openList();
         ASSERT_TRUE(list);
         ASSERT_EQ(card(*list, c.section) != nullptr, c.section < 3);
-        scriptList({ tournament(1, true, 3600) }, "Beat me", 0.3);
+        const std::string reload = std::string("reload, ") + c.what;
+        scriptList({ tournament(1, true, 3600) }, "Beat me", reload);
         advanceTo(dispatch::toSeconds(clock.now() - clock.defaultStart()) + 0.6);
         if (c.requests == 2) {
             EXPECT_EQ(runningTimers(*list), 0u) << "the zero stops every countdown";
         }
+        sandbox().release(reload);
         settle();
         EXPECT_EQ(requestCount(kListPath), c.requests);
         host.navigation->popViewController(false);
@@ -541,6 +546,7 @@ TEST_F(GamesList, OfflineTheAlertsOKLeaves)
     EXPECT_TRUE(shown->tap("OK"));
     advanceTo(2);
     EXPECT_TRUE(test::pumpUntil([&] { return top() == host.root; }));
+    settle();
     EXPECT_EQ(requestCount(kListPath), 0u);
 }
 

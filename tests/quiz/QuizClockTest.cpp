@@ -91,13 +91,13 @@ TEST_F(QuizClock, AWholeQuizClockEndsTheQuizOnTheTimerResult)
     EXPECT_EQ(shown->getCorrectBonus, 0);
     EXPECT_EQ(shown->titleTxt->text(), "Time's up!");
     EXPECT_TRUE(host.navigation->operations().back().animated);
-    test::pump();
+    test::settleRequests();
     EXPECT_TRUE(requests("POST", "/api/record_score/5").empty());
 
     // Ended: no tick, and nothing more is sent.
     EXPECT_TRUE(screen->videoTimer.expired());
     screen->nextAction(*screen->submitBtn);
-    test::pump();
+    test::settleRequests();
     EXPECT_TRUE(requests("POST", "/api/record_score/5").empty());
 }
 
@@ -108,7 +108,7 @@ TEST_F(QuizClock, AnUnlockQuizRunningOutGoesBackWithoutAScore)
     auto opener = host.navigation->viewControllers()[1];
     advanceTo(30.0);
     EXPECT_EQ(top(), opener);
-    test::pump();
+    test::settleRequests();
     EXPECT_TRUE(requests("POST", "/api/record_quiz_score/5").empty());
 }
 
@@ -241,7 +241,9 @@ TEST_F(QuizClock, TheLastQuestionRunningOutSendsTheScoreOnce)
     for (bool pressSubmit : { false, true }) {
         SCOPED_TRACE(pressSubmit ? "SUBMIT pressed meanwhile" : "left alone");
         sandbox().clearRequests();
-        scriptScore(R"({"success":true})", "/api/record_score/5", 0.3);
+        // The score's reply lands once the question's two seconds are over.
+        const std::string scored = pressSubmit ? "scored after SUBMIT" : "scored";
+        scriptScore(R"({"success":true})", "/api/record_score/5", scored);
         restartFromNow();
         auto screen = openQuiz(quiz({ { 9 } }, R"([{"key":1,"value":"A"}])", kPerQuestion, 5, serverTime(kDay)));
         ASSERT_TRUE(screen);
@@ -252,9 +254,10 @@ TEST_F(QuizClock, TheLastQuestionRunningOutSendsTheScoreOnce)
             screen->submitBtn->sendActions(ui::ControlEvent::TouchUpInside);
         }
         advanceTo(7.0);
+        sandbox().release(scored);
         ASSERT_TRUE(test::pumpUntil([&] { return result() != nullptr; }));
         advanceTo(10.0);
-        test::pump();
+        test::settleRequests();
         EXPECT_EQ(requests("POST", "/api/record_score/5").size(), 1u);
         EXPECT_EQ(host.navigation->viewControllers().size(), 3u);
         host.navigation->popToRootViewController(false);
@@ -338,7 +341,8 @@ TEST_F(QuizClock, TheFirstEndingWins)
     for (bool unlock : { false, true }) {
         SCOPED_TRACE(unlock ? "unlock" : "normal");
         const std::string path = unlock ? "/api/record_quiz_score/5" : "/api/record_score/5";
-        scriptScore(R"({"success":true})", path, 0.5);
+        const std::string scored = unlock ? "unlock quiz scored" : "quiz scored";
+        scriptScore(R"({"success":true})", path, scored);
         restartFromNow();
         auto screen = unlock ? openUnlockQuiz(quiz({ { 9 } }, "[]", kWholeQuiz, 30, serverTime(kDay)), { "RuvoRewardsVC" })
                              : openQuiz(quiz({ { 9 } }, "[]", kWholeQuiz, 30, serverTime(kDay)));
@@ -349,8 +353,9 @@ TEST_F(QuizClock, TheFirstEndingWins)
         advanceTo(30.0);
         // The reply comes after the run-out.
         ASSERT_TRUE(sandbox().waitForRequest("POST", path, 5));
+        sandbox().release(scored);
         ASSERT_TRUE(loaded(*screen));
-        test::pumpUntil([] { return false; }, 0.3);
+        test::pump();
         if (unlock) {
             EXPECT_EQ(host.navigation->viewControllers().size(), depth - 1) << "one pop: the opener stays";
         } else {
@@ -498,7 +503,7 @@ TEST_F(QuizClock, AQuizThatArrivesBehindACoverStartsItsClockWhenShownAtFullLengt
         ASSERT_TRUE(loaded(*screen));
         ASSERT_TRUE(cell(*screen, 0)) << "the question is built behind the cover";
         advanceTo(120);
-        test::pump();
+        test::settleRequests();
         EXPECT_EQ(top(), cover) << "nothing over the covering screen";
         EXPECT_TRUE(requests("POST", "/api/record_score/5").empty());
         EXPECT_EQ(screen->questionCount->text(), "Question 1/3");

@@ -98,6 +98,7 @@ TEST_F(QuizHistoryDetailTest, TheSampleBoardShowsItsPodiumHeadingAndEntries)
     auto first = headingRow(*screen, { 2, 0 });
     ASSERT_TRUE(first);
     EXPECT_EQ(texts(*first), (std::vector<std::string> { "1", "Asha V", "4800", "500" })) << "the podium's names come again";
+    test::settleRequests();
     EXPECT_EQ(requestCount(kPath), 1u) << "one load";
 }
 
@@ -298,6 +299,7 @@ TEST_F(QuizHistoryDetailTest, OfflineItAsksForNothingAndItsAlertLeaves)
     EXPECT_EQ(shown->message(), "Make sure your device is connected to the internet.");
     EXPECT_TRUE(shown->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
+    test::settleRequests();
     EXPECT_EQ(requestCount(kPath), 0u);
 }
 

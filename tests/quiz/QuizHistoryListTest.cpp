@@ -121,17 +121,18 @@ TEST_F(QuizHistoryListTest, AListThatALaterAppearanceAskedForAgainShowsOnlyTheLa
         SCOPED_TRACE(c.what);
         auto screen = opened();
         ASSERT_TRUE(screen);
+        const std::string earlier = std::string("earlier reply, ") + c.what;
         sandbox().script("GET", kPath,
             { .status = 200, .body = Json { { "success", true }, { "tournaments", { quiz(1, false) } } }.dump(),
-                .delaySeconds = 1.0 });
+                .heldUntil = earlier });
         const auto asked = requestCount(kPath);
         host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
         host.navigation->popViewController(false);
         ASSERT_TRUE(test::pumpUntil([&] { return requestCount(kPath) == asked + 1; }));
         sandbox().script("GET", kPath, { 200, c.later.dump() });
         reappear(*screen);
-        // Past the slower reply's delay.
-        test::pumpUntil([] { return false; }, 1.5);
+        sandbox().release(earlier);
+        test::settleRequests();
         EXPECT_EQ(rows(*screen), c.rows);
         ASSERT_TRUE(row(*screen, 0));
         EXPECT_EQ(row(*screen, 0)->quizHistoryTitle->text(), c.first);
@@ -208,7 +209,7 @@ TEST_F(QuizHistoryListTest, ALiveQuizShowsItsMarksAndMessageAPastOneOpensItsLead
     const auto& push = host.navigation->operations().back();
     EXPECT_EQ(push.kind, ui::NavigationController::Operation::Kind::Push);
     EXPECT_TRUE(push.animated);
-    EXPECT_TRUE(sandbox().waitForRequest("GET", "/api/leaderboard/7", 1));
+    EXPECT_TRUE(sandbox().waitForRequest("GET", "/api/leaderboard/7", 5));
 }
 
 TEST_F(QuizHistoryListTest, RepliesWithoutQuizzesOrWithAMessage)
@@ -313,6 +314,7 @@ TEST_F(QuizHistoryListTest, OfflineItAsksForNothingAndItsAlertLeaves)
     EXPECT_EQ(shown->message(), "Make sure your device is connected to the internet.");
     EXPECT_TRUE(shown->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
+    test::settleRequests();
     EXPECT_EQ(requestCount(kPath), 0u);
 }
 

@@ -99,6 +99,7 @@ TEST_F(QuizHomeCountdownTest, ALiveQuizLeavesAtTheFirstTickUnderASecond)
     EXPECT_EQ(top(), screen) << "not before";
     advanceTo(2.4);
     EXPECT_EQ(top(), host.root);
+    settle();
     EXPECT_EQ(requestCount(kGamePath), 1u);
 }
 
@@ -214,6 +215,7 @@ TEST_F(QuizHomeCountdownTest, APassedTargetShowsZeroAndStops)
     EXPECT_FALSE(screen->timer && screen->timer->isValid());
     advanceTo(5);
     EXPECT_EQ(top(), screen);
+    settle();
     EXPECT_EQ(requestCount(kGamePath), 1u);
 }
 
@@ -238,6 +240,7 @@ TEST_F(QuizHomeCountdownTest, ACoveredHomeNeitherTicksNorLeavesAndCountsAgainWhe
     EXPECT_EQ(shown(*screen), "00:00:00");
     EXPECT_EQ(top(), screen);
     EXPECT_FALSE(screen->timer && screen->timer->isValid());
+    settle();
     EXPECT_EQ(requestCount(kGamePath), 1u);
 }
 

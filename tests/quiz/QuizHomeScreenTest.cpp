@@ -47,6 +47,7 @@ TEST_F(QuizHomeScreenTest, OpenedByTheListItLoadsItsQuizUnderItsTitle)
 {
     auto screen = openOn(game());
     ASSERT_TRUE(screen);
+    settle();
     EXPECT_EQ(requestCount(kGamePath), 1u);
     EXPECT_EQ(screen->backBtn->title(ui::ControlState::Normal), "DAILY QUIZ");
     EXPECT_EQ(screen->backBtn->titleEdgeInsets().left, 5);
@@ -62,7 +63,7 @@ TEST_F(QuizHomeScreenTest, TheRestWaitsForBothPicturesFetchedOffTheMainThread)
 {
     auto reply = game();
     reply["rules_image"] = servePicture("/images/rules-7.png", { 750, 300 });
-    reply["other_image"] = servePicture("/images/other-7.png", { 600, 200 }, 1.0);
+    reply["other_image"] = serveHeldPicture("/images/other-7.png", { 600, 200 }, "other picture");
     reply["share_message"] = "Join me";
     scriptGame(reply);
     auto screen = open();
@@ -73,6 +74,7 @@ TEST_F(QuizHomeScreenTest, TheRestWaitsForBothPicturesFetchedOffTheMainThread)
     EXPECT_FALSE(screen->loaderLbl->isHidden());
     EXPECT_FALSE(screen->view()->isUserInteractionEnabled()) << "back is refused meanwhile";
 
+    sandbox().release("other picture");
     ASSERT_TRUE(loaded(*screen));
     ASSERT_TRUE(screen->otherImage);
     EXPECT_EQ(screen->otherImage->size(), (graphics::Size { 600, 200 }));
@@ -84,7 +86,7 @@ TEST_F(QuizHomeScreenTest, TheRestWaitsForBothPicturesFetchedOffTheMainThread)
 TEST_F(QuizHomeScreenTest, APictureOfAnOvertakenReplyArrivingLateReplacesNothing)
 {
     auto first = game();
-    first["rules_image"] = servePicture("/images/rules-slow-7.png", { 750, 300 }, 1.0);
+    first["rules_image"] = serveHeldPicture("/images/rules-slow-7.png", { 750, 300 }, "first picture");
     scriptGame(first);
     auto screen = open();
     ASSERT_TRUE(screen);
@@ -98,8 +100,9 @@ TEST_F(QuizHomeScreenTest, APictureOfAnOvertakenReplyArrivingLateReplacesNothing
     ASSERT_TRUE(test::pumpUntil([&] { return screen->ruleImage && screen->ruleImage->size() == graphics::Size { 600, 200 }; }));
     EXPECT_TRUE(loaded(*screen));
 
-    // The first reply's picture lands within its second of delay.
-    test::pumpUntil([] { return false; }, 1.5);
+    // The first reply's picture lands after the later one's.
+    sandbox().release("first picture");
+    settle();
     ASSERT_TRUE(screen->ruleImage);
     EXPECT_EQ(screen->ruleImage->size(), (graphics::Size { 600, 200 })) << "the later reply's picture stays";
     EXPECT_EQ(screen->ruleUrl, second["rules_image"]);
@@ -109,16 +112,16 @@ TEST_F(QuizHomeScreenTest, AReplyThatALaterRequestOvertookIsDroppedUnlessTheLate
 {
     auto screen = openOn(game());
     ASSERT_TRUE(screen);
-    auto slow = [](const char* path, const Json& reply) {
-        sandbox().script("GET", path, { .status = 200, .body = reply.dump(), .delaySeconds = 1.0 });
+    // The held reply lands once the later one was handled.
+    auto landed = [](const char* held) {
+        sandbox().release(held);
+        settle();
     };
-    // Past the slower reply's delay.
-    auto landed = [] { test::pumpUntil([] { return false; }, 1.5); };
     {
         SCOPED_TRACE("the quiz, asked for by the Prize tab twice");
         auto older = game();
         older["prize"] = 1111;
-        slow(kGamePath, { { "success", true }, { "game", older } });
+        scriptReply(kGamePath, { { "success", true }, { "game", older } }, "older quiz");
         screen->prizeBtn();
         ASSERT_TRUE(test::pumpUntil([] { return requestCount(kGamePath) == 2; }));
         auto later = game();
@@ -126,7 +129,7 @@ TEST_F(QuizHomeScreenTest, AReplyThatALaterRequestOvertookIsDroppedUnlessTheLate
         scriptGame(later);
         screen->prizeBtn();
         ASSERT_TRUE(test::pumpUntil([&] { return screen->totalPrize == 2222; }));
-        landed();
+        landed("older quiz");
         EXPECT_EQ(screen->totalPrize, 2222);
     }
     {
@@ -134,24 +137,26 @@ TEST_F(QuizHomeScreenTest, AReplyThatALaterRequestOvertookIsDroppedUnlessTheLate
         SCOPED_TRACE("the quiz, whose later request brings none");
         auto older = game();
         older["prize"] = 3333;
-        slow(kGamePath, { { "success", true }, { "game", older } });
+        scriptReply(kGamePath, { { "success", true }, { "game", older } }, "quiz before a refusal");
         screen->prizeBtn();
         ASSERT_TRUE(test::pumpUntil([] { return requestCount(kGamePath) == 4; }));
-        scriptReply(kGamePath, { { "success", false } });
+        // Its alert tells the refusal was handled.
+        scriptReply(kGamePath, { { "success", false }, { "message", "Busy" } });
         screen->prizeBtn();
-        ASSERT_TRUE(test::pumpUntil([] { return requestCount(kGamePath) == 5; }));
-        landed();
+        auto refusal = alert();
+        ASSERT_TRUE(refusal && refusal->tap("OK"));
+        landed("quiz before a refusal");
         EXPECT_EQ(screen->totalPrize, 3333);
     }
     {
         SCOPED_TRACE("the leaderboard, asked for by its tab twice");
-        slow(kLeaderboardPath, { { "success", true }, { "leaderboard", entries(5) } });
+        scriptReply(kLeaderboardPath, { { "success", true }, { "leaderboard", entries(5) } }, "older leaderboard");
         screen->leaderboardBtn();
         ASSERT_TRUE(test::pumpUntil([] { return requestCount(kLeaderboardPath) == 1; }));
         scriptLeaderboard(2);
         screen->leaderboardBtn();
         ASSERT_TRUE(test::pumpUntil([&] { return screen->quizLeaderboardList.size() == 2; }));
-        landed();
+        landed("older leaderboard");
         EXPECT_EQ(screen->quizLeaderboardList.size(), 2u);
     }
 }

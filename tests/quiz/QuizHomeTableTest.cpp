@@ -455,6 +455,7 @@ TEST_F(QuizHomeTableTest, OfflineATabShowsTheOfflineAlertWhoseOKLeaves)
     EXPECT_EQ(shown->title(), "No Internet Connection");
     EXPECT_TRUE(shown->tap("OK"));
     EXPECT_TRUE(test::pumpUntil([&] { return top() == host.root; }));
+    settle();
     EXPECT_EQ(requestCount(kLeaderboardPath), 0u);
 }
 

@@ -41,11 +41,12 @@ protected:
             { "prize", 100 * id }, { "currency_label", "Coins" }, { "currency_icon", url("/images/coin.png") } };
     }
 
-    // A reply held back `delaySeconds` lets a test look at the screen before it lands.
-    static void scriptList(const std::vector<Json>& games, double delaySeconds = 0)
+    // A reply held until the test releases `heldUntil` lets it look at the
+    // screen before the reply lands.
+    static void scriptList(const std::vector<Json>& games, const std::string& heldUntil = "")
     {
         sandbox().script("GET", kListPath,
-            { .status = 200, .body = Json { { "success", true }, { "games", Json(games) } }.dump(), .delaySeconds = delaySeconds });
+            { .status = 200, .body = Json { { "success", true }, { "games", Json(games) } }.dump(), .heldUntil = heldUntil });
     }
 
     // The list as the facade opens it, once its first load has ended.
@@ -158,15 +159,16 @@ TEST_F(QuizListTest, AListThatALaterAppearanceAskedForAgainShowsOnlyTheLatestRep
         scriptList({ quiz(1, true, 3600) });
         auto list = openList();
         ASSERT_TRUE(list);
-        scriptList({ quiz(1, true, 3600), quiz(2, true, 3600), quiz(3, true, 3600) }, 1.0);
+        const std::string earlier = std::string("earlier reply, ") + c.what;
+        scriptList({ quiz(1, true, 3600), quiz(2, true, 3600), quiz(3, true, 3600) }, earlier);
         const auto asked = requestCount(kListPath);
         host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
         host.navigation->popViewController(false);
         ASSERT_TRUE(test::pumpUntil([&] { return requestCount(kListPath) == asked + 1; }));
         sandbox().script("GET", kListPath, { 200, c.later.dump() });
         reappear(*list);
-        // Past the slower reply's delay.
-        test::pumpUntil([] { return false; }, 1.5);
+        sandbox().release(earlier);
+        settle();
         EXPECT_EQ(list->quizListView->numberOfSections(), c.cards);
         ASSERT_TRUE(card(*list, 0));
         EXPECT_EQ(card(*list, 0)->quizTitle->text(), c.first);
@@ -211,9 +213,10 @@ TEST_F(QuizListTest, ACardInViewAtItsTargetReloadsTheListOnce)
     scriptList({ quiz(1, true, 1.0), quiz(2, false, 1.0), quiz(3, true, 3600) });
     auto list = openList();
     ASSERT_TRUE(list);
-    scriptList({ quiz(1, true, 7200), quiz(2, true, 7200), quiz(3, true, 3600) }, 0.3);
+    scriptList({ quiz(1, true, 7200), quiz(2, true, 7200), quiz(3, true, 3600) }, "reload");
     advanceTo(0.6);
     EXPECT_EQ(runningTimers(*list), 0u);
+    sandbox().release("reload");
     ASSERT_TRUE(test::pumpUntil([&] { return list->loaderLbl->isHidden() && requestCount(kListPath) == 2; }));
     settle();
     EXPECT_EQ(requestCount(kListPath), 2u);
@@ -273,6 +276,7 @@ TEST_F(QuizListTest, OfflineAtTheReloadTheAlertsOKLeaves)
     EXPECT_TRUE(shown->tap("OK"));
     advanceTo(4);
     EXPECT_TRUE(test::pumpUntil([&] { return top() == host.root; }));
+    settle();
     EXPECT_EQ(requestCount(kListPath), 1u);
 }
 

@@ -271,30 +271,30 @@ TEST_F(QuizQuestionScreen, AQuizReplyThatTheNextAppearancesOvertookIsDropped)
         host.navigation->popViewController(false);
     };
     sandbox().script("GET", "/api/play_quiz/5",
-        { .status = 200, .body = quiz({ { 101 }, { 102 }, { 103 }, { 104 } }, "[]"), .delaySeconds = 1.0 });
+        { .status = 200, .body = quiz({ { 101 }, { 102 }, { 103 }, { 104 } }, "[]"), .heldUntil = "overtaken quiz" });
     reappear();
     ASSERT_TRUE(test::pumpUntil([] { return requests("GET", "/api/play_quiz/5").size() == 2; }));
     scriptQuiz(quiz({ { 101 }, { 102 } }, "[]"));
     reappear();
     ASSERT_TRUE(loaded(*screen));
     EXPECT_EQ(screen->questionCount->text(), "Question 1/2");
-    // Past the slower reply's delay.
-    test::pumpUntil([] { return false; }, 1.5);
+    sandbox().release("overtaken quiz");
+    test::settleRequests();
     EXPECT_EQ(screen->questionCount->text(), "Question 1/2");
     EXPECT_EQ(screen->quizQuestionList.questionsList.size(), 2u);
 }
 
 TEST_F(QuizQuestionScreen, AMarkThatArrivesAfterNextStaysOffTheNextQuestion)
 {
-    servePicture("/images/Rite.png", { 4, 4 }, 0.5);
+    serveHeldPicture("/images/Rite.png", { 4, 4 }, "mark");
     auto screen = openQuiz(threeQuestions());
     ASSERT_TRUE(screen);
     ASSERT_TRUE(tap(*screen, 1));
     test::pump();
     next(*screen);
     ASSERT_TRUE(test::pumpUntil([&] { return !requests("GET", "/images/Rite.png").empty(); }));
-    // Past the reply's delay.
-    test::pumpUntil([] { return false; }, 1.0);
+    sandbox().release("mark");
+    test::settleRequests();
     auto row = cell(*screen, 1);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->serialnum->text(), "B");
@@ -400,6 +400,7 @@ TEST_F(QuizQuestionScreen, ARefusalOrAQuizWithoutQuestionsShowsTheServersMessage
         EXPECT_EQ(screen->questionView->numberOfSections(), 0);
         // Nothing to move on from.
         next(*screen);
+        test::settleRequests();
         EXPECT_TRUE(requests("POST", "/api/record_score/5").empty());
         host.navigation->popToRootViewController(false);
     }
@@ -426,6 +427,7 @@ TEST_F(QuizQuestionScreen, OfflineItAsksNothingAndItsAlertLeaves)
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
     shown->tap("OK");
     EXPECT_NE(top(), screen);
+    test::settleRequests();
     EXPECT_TRUE(requests("GET", "/api/play_quiz/5").empty());
 }
 

@@ -105,7 +105,7 @@ TEST_F(QuizScore, AnUnlockQuizRecordsWithItsReferenceAndGoesBack)
 
 TEST_F(QuizScore, AnUnlockQuizAcceptedWhileCoveredPopsNothing)
 {
-    scriptScore(R"({"success":true})", "/api/record_quiz_score/5", 0.3);
+    scriptScore(R"({"success":true})", "/api/record_quiz_score/5", "score");
     auto screen = openUnlockQuiz(threeQuestions(), { "RuvoRewardsVC" });
     ASSERT_TRUE(screen);
     playAndSubmit(*screen);
@@ -113,6 +113,7 @@ TEST_F(QuizScore, AnUnlockQuizAcceptedWhileCoveredPopsNothing)
     auto cover = std::make_shared<ui::ViewController>();
     host.navigation->pushViewController(cover, false);
     ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/record_quiz_score/5", 5));
+    sandbox().release("score");
     ASSERT_TRUE(loaded(*screen));
     test::pump();
     EXPECT_EQ(top(), cover) << "a pop never takes a screen above the quiz";
@@ -183,12 +184,15 @@ TEST_F(QuizScore, ALostOrUnreadableReplyEndsTheLoadingQuietly)
 
 TEST_F(QuizScore, OneRequestAtATime)
 {
-    scriptScore(R"({"success":true})", "/api/record_score/5", 0.5);
+    scriptScore(R"({"success":true})", "/api/record_score/5", "score");
     auto screen = openQuiz(quiz({ { 9 } }, R"([{"key":1,"value":"A"}])"));
     ASSERT_TRUE(screen);
     screen->submitBtn->sendActions(ui::ControlEvent::TouchUpInside);
     screen->submitBtn->sendActions(ui::ControlEvent::TouchUpInside);
+    ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/record_score/5", 5));
+    sandbox().release("score");
     ASSERT_TRUE(test::pumpUntil([&] { return top() != screen; }));
+    test::settleRequests();
     EXPECT_EQ(requests("POST", "/api/record_score/5").size(), 1u);
     EXPECT_EQ(host.navigation->viewControllers().size(), 3u) << "one result screen";
 }

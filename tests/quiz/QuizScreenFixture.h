@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/crypto/Base64.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/store/DefaultsStore.h"
 #include "platform/ui/AlertController.h"
@@ -96,10 +99,20 @@ protected:
         sandbox().script("GET", path, { 200, body });
     }
 
+    // Not empty, `heldUntil` holds the reply until the test releases it.
     static void scriptScore(const std::string& body, const std::string& path = "/api/record_score/5",
-        double delaySeconds = 0)
+        const std::string& heldUntil = "")
     {
-        sandbox().script("POST", path, { .status = 200, .body = body, .delaySeconds = delaySeconds });
+        sandbox().script("POST", path, { .status = 200, .body = body, .heldUntil = heldUntil });
+    }
+
+    // Scripts GET `path` to answer with a PNG picture of `size` pixels once
+    // the test releases `heldUntil`.
+    static void serveHeldPicture(const std::string& path, graphics::Size size, const std::string& heldUntil)
+    {
+        const auto picture = graphics::ImageRenderer(size).image([](graphics::GraphicsContext&) { });
+        sandbox().script("GET", path,
+            { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .heldUntil = heldUntil });
     }
 
     // A question screen for quiz 5 (unless `configure` says otherwise) pushed

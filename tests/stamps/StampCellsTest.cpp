@@ -99,7 +99,7 @@ TEST_F(StampCells, AStampWithoutALogoShowsNoEarlierStampsPicture)
     reconfigure(*cell, R"({"id":2,"count":3})");
     auto after = item(*cell->stampsCollection, 0);
     ASSERT_EQ(after, before) << "the item is reused";
-    test::pumpUntil([] { return false; }, 0.3);
+    test::settleRequests();
     EXPECT_EQ(after->stampImg->image(), nullptr);
     EXPECT_EQ(after->stampImg->alpha(), 1.0);
     EXPECT_FALSE(after->showCount->isHidden());

@@ -43,7 +43,7 @@ protected:
         sandbox().script("POST", kGiftPath, { .status = 200, .body = body, .delaySeconds = delaySeconds });
     }
 
-    static void settle() { test::pumpUntil([] { return false; }, 0.4); }
+    static void settle() { test::settleRequests(); }
 };
 
 } // namespace
@@ -300,14 +300,14 @@ TEST_F(StampRequests, NoRequestKeepsAClosedScreenAlive)
         const std::string path = c.path;
         std::shared_ptr<StampsVC> screen;
         if (path == kStampsPath) {
-            scriptStamps(stampsReply(R"("id":42)"), 0.5);
+            sandbox().script(c.method, c.path, { .status = 200, .body = stampsReply(R"("id":42)"), .heldUntil = c.what });
             screen = open();
         } else {
             screen = loaded();
             ASSERT_TRUE(screen);
             sandbox().clearRequests();
             sandbox().script(c.method, c.path,
-                { .status = 200, .body = R"({"success":false,"message":"late"})", .delaySeconds = 0.5 });
+                { .status = 200, .body = R"({"success":false,"message":"late"})", .heldUntil = c.what });
             if (path == kRequestPath) {
                 tapRequest(*screen);
             } else {
@@ -322,7 +322,8 @@ TEST_F(StampRequests, NoRequestKeepsAClosedScreenAlive)
         host.navigation->popToRootViewController(false);
         test::pump();
         EXPECT_TRUE(weak.expired());
-        test::pumpUntil([] { return false; }, 0.8);
+        sandbox().release(c.what);
+        settle();
         EXPECT_TRUE(weak.expired());
         EXPECT_EQ(host.navigation->presentedViewController(), nullptr) << "nothing shown for the closed screen";
     }

@@ -161,7 +161,7 @@ TEST_F(StampsScreen, ASuccessfulReplyFillsTheTableAndNamesTheCampaign)
     EXPECT_EQ(rules->rulesLbl->attributedText()->text(), "Stamps expire after 90 days.");
     EXPECT_EQ(rules->rulesLbl->font(), graphics::Font::named("Avenir", 14));
 
-    test::pumpUntil([] { return false; }, 0.3);
+    test::settleRequests();
     EXPECT_EQ(requests("GET", kStampsPath).size(), 1u) << "one stamps request per screen";
 }
 
@@ -261,7 +261,7 @@ TEST_F(StampsScreen, OfflineItAsksNothingAndOKLeaves)
     EXPECT_EQ(alert->message(), "Make sure your device is connected to the internet.");
     EXPECT_TRUE(alert->tap("OK"));
     EXPECT_NE(host.navigation->topViewController(), screen);
-    test::pumpUntil([] { return false; }, 0.3);
+    test::settleRequests();
     EXPECT_TRUE(requests("GET", kStampsPath).empty());
 }
 
@@ -281,7 +281,7 @@ TEST_F(StampsScreen, BackPopsWithoutTellingTheHost)
 TEST_F(StampsScreen, ACollectPopupShowsNoPictureOfTheChallengeOpenedBefore)
 {
     const auto picture = servePicture("/images/first.png", { 20, 20 });
-    const auto slow = servePicture("/images/slow.png", { 40, 40 }, 1);
+    const auto slow = serveHeldPicture("/images/slow.png", { 40, 40 }, "slow picture");
     auto challenge = [](const std::string& logoMember) {
         return R"({"what_to":"W","how_to":"H","button_text":"Collect")" + logoMember + "}";
     };
@@ -319,7 +319,8 @@ TEST_F(StampsScreen, ACollectPopupShowsNoPictureOfTheChallengeOpenedBefore)
     collect(0);
     ASSERT_TRUE(test::pumpUntil(showsFirst));
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/slow.png", 5));
-    test::pumpUntil([] { return false; }, 1.5);
+    sandbox().release("slow picture");
+    test::settleRequests();
     EXPECT_TRUE(showsFirst());
 }
 
@@ -349,7 +350,7 @@ TEST_F(StampsScreen, AReusedChallengeRowShowsNoEarlierPicture)
     ASSERT_FALSE(pictured.empty());
 
     table.scrollToRow({ 3, 23 }, ui::TableView::ScrollPosition::Bottom, false);
-    test::pumpUntil([] { return false; }, 0.5);
+    test::settleRequests();
     int reused = 0;
     for (int r = 12; r < 24; ++r) {
         auto challenge = std::dynamic_pointer_cast<StampChallangeCell>(table.cellForRow({ 3, r }));
@@ -402,7 +403,7 @@ TEST_F(StampsScreen, AReusedStampItemShowsNoEarlierStampsPicture)
         }
         ASSERT_TRUE(c.collection.drag(c.end));
         c.collection.layoutIfNeeded();
-        test::pumpUntil([] { return false; }, 0.5);
+        test::settleRequests();
         for (int i = 9; i < 12; ++i) {
             SCOPED_TRACE(i);
             auto shown = item(c.collection, i);

@@ -186,13 +186,14 @@ TEST_F(GameDetailLeaderboard, HistoryGetsThePrizeTypeAndTheFilledShareText)
     };
 
     // Before any reply.
-    scriptWeb(R"({"success":false})", 0.3);
+    scriptWeb(R"({"success":false})", "refusal");
     auto screen = open();
     ASSERT_TRUE(ui::tap(screen->gamesHistoryImg));
     ASSERT_TRUE(history());
     EXPECT_EQ(history()->prizeType, "");
     EXPECT_EQ(history()->shareTextMessage, "");
     host.navigation->popToRootViewController(false);
+    sandbox().release("refusal");
     quiet();
 
     screen = openLoaded(reply(liveTournament(), R"("share_text":"Rank {rank} in {prize_type}")"));

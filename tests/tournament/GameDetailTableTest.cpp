@@ -37,7 +37,7 @@ protected:
 
 TEST_F(GameDetailTable, BeforeAnyReplyTheCardAndTheRulesKeepTheirOwnContent)
 {
-    scriptWeb(reply(liveTournament()), 0.5);
+    scriptWeb(reply(liveTournament()), "detail");
     auto screen = open();
     auto& detail = *screen->tournamentDetailViewList;
     detail.reloadData();
@@ -61,6 +61,7 @@ TEST_F(GameDetailTable, BeforeAnyReplyTheCardAndTheRulesKeepTheirOwnContent)
 
     pump();
     EXPECT_EQ(picturesAsked("/images/game.png"), 0u) << "no banner before the reply";
+    sandbox().release("detail");
     EXPECT_TRUE(received(kWebPath, 1));
 }
 
@@ -213,7 +214,6 @@ TEST_F(GameDetailTable, ALiveRecordThatTakesOverShowsInEveryRowAtOnce)
 TEST_F(GameDetailTable, ARecordWithoutAUsableBannerShowsNone)
 {
     const auto wall = servePicture("/pictures/wall.png", { 4, 2 });
-    const auto slowWall = servePicture("/pictures/slow-wall.png", { 4, 2 }, 0.5);
     const std::string tournament = R"("tournament":{"total_prize":5})";
     const struct {
         const char* what;
@@ -235,11 +235,15 @@ TEST_F(GameDetailTable, ARecordWithoutAUsableBannerShowsNone)
         ASSERT_TRUE(pumpUntil([&] { return card->gameBannerImage->image() != nullptr; }));
 
         // The next reply lands while a slower banner is still on its way.
+        const std::string slowBanner = std::string("slow banner, ") + c.what;
+        const auto slowWall = serveHeldPicture("/pictures/slow-wall.png", { 4, 2 }, slowBanner);
         scriptWeb(R"({"success":true,"game":{"wall_url":")" + slowWall + R"(",)" + tournament + "}}");
         comeBackTo(screen);
         ASSERT_TRUE(pumpUntil([] { return !gets("/pictures/slow-wall.png").empty(); }));
         scriptWeb(c.body);
         comeBackTo(screen);
+        ASSERT_TRUE(pumpUntil([&] { return screen->loaderLbl->isHidden(); }));
+        sandbox().release(slowBanner);
         quiet();
         card = detailRow<GameDetailCardCell>(*screen, 0);
         EXPECT_FALSE(card->gameBannerImage->image()) << "neither the old banner nor the late one";

@@ -374,7 +374,7 @@ TEST_F(GameDetail, AReplyOlderThanARecordShownIsDroppedWhicheverKindEitherIs)
         SCOPED_TRACE(c.what);
         auto screen = openLoaded(reply(liveTournament(2)));
         const auto pathOf = [](Ask ask) { return ask == Ask::Reload ? kWebPath : kLivePath; };
-        const sandbox::ScriptedReply slow { .status = 200, .body = reply(liveTournament(1)), .delaySeconds = 0.5 };
+        const sandbox::ScriptedReply slow { .status = 200, .body = reply(liveTournament(1)), .heldUntil = c.what };
         const sandbox::ScriptedReply fast { .status = 200, .body = c.secondBody };
         if (c.first == c.second) {
             sandbox().scriptSequence("GET", pathOf(c.first), { slow, fast });
@@ -390,6 +390,12 @@ TEST_F(GameDetail, AReplyOlderThanARecordShownIsDroppedWhicheverKindEitherIs)
                 clock.advance(10);
             ASSERT_TRUE(pumpUntil([&] { return gets(pathOf(ask)).size() > asked; }));
         }
+        // The second reply handled: it ends the loading a reload began, or,
+        // after two refreshes, shows its chances.
+        const bool twoRefreshes = c.first == Ask::Refresh && c.second == Ask::Refresh;
+        ASSERT_TRUE(pumpUntil(
+            [&] { return twoRefreshes ? screen->chancesLeft->text() == c.shown : screen->loaderLbl->isHidden(); }));
+        sandbox().release(c.what);
         quiet();
         EXPECT_EQ(screen->chancesLeft->text(), c.shown);
         EXPECT_EQ(screen->jsonData->game->tournament->plays_left, c.shown[0] - '0');
@@ -411,14 +417,18 @@ TEST_F(GameDetail, WhicheverReplyShowsTheRecordStartsTheCountdown)
         if (comingBack)
             screen = openLoaded(reply(liveTournament(1)));
         sandbox().clearRequests();
-        scriptWeb(reply(liveTournament(1)), 1.0);
+        const std::string reload = comingBack ? "reload coming back" : "first load";
+        scriptWeb(reply(liveTournament(1)), reload);
         scriptLive(reply(liveTournament(3)));
         if (comingBack)
             comeBackTo(screen);
         else
             screen = open();
         clock.advance(10);
-        ASSERT_TRUE(received(kLivePath, 1));
+        ASSERT_TRUE(pumpUntil([&] { return screen->chancesLeft->text() == "3 Chance(s) Left"; }));
+        sandbox().release(reload);
+        quiet();
+        ASSERT_EQ(gets(kLivePath).size(), 1u);
         ASSERT_EQ(gets(kWebPath).size(), 1u);
         EXPECT_EQ(screen->chancesLeft->text(), "3 Chance(s) Left");
         ASSERT_TRUE(screen->timerStart);
@@ -446,7 +456,7 @@ TEST_F(GameDetail, ComingBackTheCountdownRunsFromTheRecordHeldWhateverTheReloadB
     } failures[] = {
         { "refused", [] { scriptWeb(R"({"success":false})"); } },
         { "refused with a message", [] { scriptWeb(R"({"success":false,"message":"Tournament over"})"); } },
-        { "a reload that does not decode", [] { scriptWeb("<html>Bad gateway</html>", 0, 502); } },
+        { "a reload that does not decode", [] { scriptWeb("<html>Bad gateway</html>", "", 502); } },
         { "a refused connection",
             [] { Ruvo::MAIN_URL.set("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/api/"); } },
     };
@@ -659,9 +669,10 @@ TEST_F(GameDetail, ATargetLongPastReloadsOnceThenShowsZero)
 TEST_F(GameDetail, AReplyForACoveredScreenShowsButStartsNoCountdown)
 {
     dispatch::VirtualClock clock;
-    scriptWeb(reply(liveTournament()), 0.5);
+    scriptWeb(reply(liveTournament()), "web");
     auto screen = open();
     host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+    sandbox().release("web");
     ASSERT_TRUE(received(kWebPath, 1));
     EXPECT_TRUE(screen->jsonData);
     EXPECT_EQ(screen->chancesLeft->text(), "2 Chance(s) Left");
@@ -672,11 +683,12 @@ TEST_F(GameDetail, AReplyForACoveredScreenShowsButStartsNoCountdown)
 TEST_F(GameDetail, AScreenLetGoOfIsNotKeptByItsRequestsOrTimers)
 {
     dispatch::VirtualClock clock;
-    scriptWeb(reply(liveTournament()), 0.5);
+    scriptWeb(reply(liveTournament()), "web");
     std::weak_ptr<RuvoGameDetailVC> weak = open();
     host.navigation->popToRootViewController(false);
     pump();
     EXPECT_FALSE(weak.lock()) << "released before its reply";
+    sandbox().release("web");
     quiet();
     sandbox().clearRequests();
     clock.advance(60);

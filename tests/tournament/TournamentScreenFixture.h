@@ -1,6 +1,9 @@
 #pragma once
 
 #include "platform/device/Device.h"
+#include "platform/graphics/GraphicsContext.h"
+#include "platform/graphics/Image.h"
+#include "platform/graphics/ImageRenderer.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/net/URLSession.h"
 #include "platform/store/DefaultsStore.h"
@@ -75,14 +78,25 @@ protected:
             + (extra.empty() ? "" : ",") + extra;
     }
 
-    static void scriptWeb(const std::string& body, double delaySeconds = 0, int status = 200)
+    // Not empty, `heldUntil` holds the reply until the test releases it.
+    static void scriptWeb(const std::string& body, const std::string& heldUntil = "", int status = 200)
     {
-        sandbox().script("GET", kWebPath, { .status = status, .body = body, .delaySeconds = delaySeconds });
+        sandbox().script("GET", kWebPath, { .status = status, .body = body, .heldUntil = heldUntil });
     }
 
     static void scriptLive(const std::string& body)
     {
         sandbox().script("GET", kLivePath, { .status = 200, .body = body });
+    }
+
+    // Scripts GET `path` to answer with a PNG picture of `size` pixels once
+    // the test releases `heldUntil`; its full address.
+    static std::string serveHeldPicture(const std::string& path, graphics::Size size, const std::string& heldUntil)
+    {
+        const auto picture = graphics::ImageRenderer(size).image([](graphics::GraphicsContext&) { });
+        sandbox().script("GET", path,
+            { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .heldUntil = heldUntil });
+        return url(path);
     }
 
     // A new detail created from its nib as the games list makes it, pushed animated.
