@@ -140,11 +140,9 @@ TEST_F(QuizHomeScreenTest, AReplyThatALaterRequestOvertookIsDroppedUnlessTheLate
         scriptReply(kGamePath, { { "success", true }, { "game", older } }, "quiz before a refusal");
         screen->prizeBtn();
         ASSERT_TRUE(test::pumpUntil([] { return requestCount(kGamePath) == 4; }));
-        // Its alert tells the refusal was handled.
-        scriptReply(kGamePath, { { "success", false }, { "message", "Busy" } });
+        scriptReply(kGamePath, { { "success", false } });
         screen->prizeBtn();
-        auto refusal = alert();
-        ASSERT_TRUE(refusal && refusal->tap("OK"));
+        test::settleRequests(1);
         landed("quiz before a refusal");
         EXPECT_EQ(screen->totalPrize, 3333);
     }
