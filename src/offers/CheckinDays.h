@@ -3,6 +3,7 @@
 #include "platform/graphics/Geometry.h"
 
 #include <optional>
+#include <string>
 
 namespace ruvo {
 
