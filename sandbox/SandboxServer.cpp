@@ -57,7 +57,8 @@ struct SandboxServer::Impl {
     bool stopping = false;
     std::map<std::string, std::deque<ScriptedReply>> scripts;
     std::set<std::string> released;
-    // Counts clearScripts(): a reply held under an earlier count answers.
+    // Counts clearScripts(): a reply taken before the latest clearing is not
+    // held, also one that reaches hold() only after it.
     std::uint64_t scriptRound = 0;
     // Per sample route, how many of its requests were answered since the last rewind.
     std::map<std::string, std::size_t> sampleServed;
@@ -70,7 +71,8 @@ struct SandboxServer::Impl {
     // The decrypted header, or nothing when it does not decrypt to a JSON object.
     std::optional<std::string> decryptAppData(const std::string& value) const;
     void wait(double seconds);
-    void hold(const std::string& name);
+    // Until `name` is released or the scripts are cleared after `round`.
+    void hold(const std::string& name, std::uint64_t round);
 };
 
 void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Response& response)
@@ -92,12 +94,14 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
     // A request takes its step of a sequence as it enters the log: a test that
     // waits for one request before sending the next knows which reply each gets.
     std::optional<ScriptedReply> scripted;
+    std::uint64_t takenInRound = 0;
     const std::string* sample = nullptr;
     {
         std::lock_guard lock(mutex);
         log.push_back(recorded);
         if (!appDataRejected) {
             scripted = scriptedReply(request);
+            takenInRound = scriptRound;
             if (!scripted)
                 sample = sampleReply(request);
         }
@@ -112,7 +116,7 @@ void SandboxServer::Impl::handle(const httplib::Request& request, httplib::Respo
 
     if (const auto& reply = scripted) {
         wait(reply->delaySeconds);
-        hold(reply->heldUntil);
+        hold(reply->heldUntil, takenInRound);
         response.status = reply->status;
         std::string contentType = "application/json";
         for (const auto& [name, value] : reply->headers) {
@@ -196,12 +200,12 @@ void SandboxServer::Impl::wait(double seconds)
     changed.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping; });
 }
 
-void SandboxServer::Impl::hold(const std::string& name)
+void SandboxServer::Impl::hold(const std::string& name, std::uint64_t round)
 {
     if (name.empty())
         return;
     std::unique_lock lock(mutex);
-    changed.wait(lock, [this, name, round = scriptRound] {
+    changed.wait(lock, [this, &name, round] {
         return stopping || round != scriptRound || released.contains(name);
     });
 }
