@@ -36,6 +36,8 @@ protected:
     // Scripts GET `path` to answer, after `delaySeconds`, with a black PNG
     // picture of `size` pixels; its full address.
     static std::string servePicture(const std::string& path, graphics::Size size, double delaySeconds = 0);
+    // The same, held until the test releases `heldUntil` (sandbox().release).
+    static std::string servePicture(const std::string& path, graphics::Size size, const std::string& heldUntil);
 
 private:
     // Whatever a test changes is put back after its fixture's TearDown.
