@@ -57,7 +57,8 @@ struct SandboxServer::Impl {
     bool stopping = false;
     std::map<std::string, std::deque<ScriptedReply>> scripts;
     std::set<std::string> released;
-    // Counts clearScripts(): a reply held under an earlier count answers.
+    // Counts clearScripts(): a reply taken before the latest clearing is not
+    // held, also one that reaches hold() only after it.
     std::uint64_t scriptRound = 0;
     // Per sample route, how many of its requests were answered since the last rewind.
     std::map<std::string, std::size_t> sampleServed;

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/store/DefaultsStore.h"
 #include "platform/ui/AlertController.h"
@@ -101,16 +98,6 @@ protected:
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->message(), reload.message);
         EXPECT_TRUE(shown->tap("OK"));
-    }
-
-    // Scripts GET `path` to answer with a PNG picture of `size` pixels once
-    // the test releases `heldUntil`; its full address.
-    static std::string serveHeldPicture(const std::string& path, graphics::Size size, const std::string& heldUntil)
-    {
-        const auto picture = graphics::ImageRenderer(size).image([](graphics::GraphicsContext&) { });
-        sandbox().script("GET", path,
-            { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .heldUntil = heldUntil });
-        return url(path);
     }
 
     // The request targets (path and query) the sandbox logged for GETs under `prefix`.

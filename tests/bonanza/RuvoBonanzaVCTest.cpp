@@ -157,7 +157,7 @@ TEST_F(BonanzaContest, TheCardShowsTheContestAndItsBannerAtTheBannersRatio)
 
 TEST_F(BonanzaContest, TheBannerIsNeverDownloadedOnTheMainThreadAndIsKeptForTheScreensLife)
 {
-    const auto slow = serveHeldPicture("/images/slow.png", { 300, 150 }, "banner");
+    const auto slow = servePicture("/images/slow.png", { 300, 150 }, "banner");
     auto screen = shown(contest(R"("banner_url":")" + slow + R"(")"));
     ASSERT_TRUE(row<RuvoBonanzaContestCell>(*screen, 0));
     bool ran = false;
@@ -440,7 +440,7 @@ TEST_F(BonanzaContest, OfflineItAsksForNothingAndOkLeaves)
 
 TEST_F(BonanzaContest, AClosedScreenIsNotKeptAliveByItsRequestOrItsBanner)
 {
-    const auto slow = serveHeldPicture("/images/slow.png", { 300, 150 }, "banner");
+    const auto slow = servePicture("/images/slow.png", { 300, 150 }, "banner");
     auto screen = shown(contest(R"("banner_url":")" + slow + R"(")"));
     ASSERT_TRUE(row<RuvoBonanzaContestCell>(*screen, 0));
     scriptContest(contest(""), 200, "reload");
@@ -505,7 +505,7 @@ TEST_F(BonanzaContest, AReplyWithoutUsablePictureAddressesShowsNoEarlierPictures
 TEST_F(BonanzaContest, TheCardShowsNoEarlierBannerWhileItsOwnIsOnItsWay)
 {
     const auto wide = servePicture("/images/wide.png", { 300, 100 });
-    const auto slow = serveHeldPicture("/images/slow.png", { 100, 100 }, "banner");
+    const auto slow = servePicture("/images/slow.png", { 100, 100 }, "banner");
     auto screen = shown(contest(R"("banner_url":")" + wide + R"(")"));
     ASSERT_TRUE(screen);
     std::shared_ptr<RuvoBonanzaContestCell> card;

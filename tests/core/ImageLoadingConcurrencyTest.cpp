@@ -55,7 +55,7 @@ TEST(ImageLoadingConcurrency, LoadsAskedForOnManyThreads)
     ASSERT_TRUE(test::pumpUntil([&] { return view->contentMode() == Mode::Center; }, 30));
     EXPECT_EQ(view->imageAddress(), last);
     // Downloads asked for earlier and finishing now change nothing.
-    test::pumpUntil([] { return false; }, 2);
+    test::settleRequests();
     EXPECT_EQ(view->contentMode(), Mode::Center);
     EXPECT_EQ(view->layer().mask->radius, perThread - 1);
 }

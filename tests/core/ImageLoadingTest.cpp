@@ -1,6 +1,7 @@
 #include "core/widgets/ImageLoading.h"
 #include "platform/graphics/DecodedImages.h"
 #include "platform/graphics/Image.h"
+#include "platform/net/URLSession.h"
 #include "support/MainLoop.h"
 #include "support/Fetch.h"
 #include "support/SandboxTest.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -18,9 +20,6 @@ namespace {
 
 class ImageLoading : public test::SandboxTest {
 protected:
-    // Lets every reply arrive and every main-queue step run.
-    static void settle(double seconds) { test::pumpUntil([] { return false; }, seconds); }
-
     std::shared_ptr<ui::ImageView> view = std::make_shared<ui::ImageView>();
 };
 
@@ -32,7 +31,11 @@ TEST_F(ImageLoading, SetsTheDownloadedImageOnTheMainQueue)
     loadImage(view, url("/images/reward.png"), Mode::ScaleAspectFit);
 
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/reward.png", 10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The download ends and hands the picture to the main queue, not run meanwhile.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!net::URLSession::shared().isIdle() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(net::URLSession::shared().isIdle());
     EXPECT_FALSE(view->image()) << "set before the main queue ran";
     ASSERT_TRUE(test::pumpUntil([this] { return view->image() != nullptr; }));
     EXPECT_EQ(view->image()->pixelWidth(), 4);
@@ -75,12 +78,13 @@ TEST_F(ImageLoading, AnErrorPageClearsTheImageAFailedTransferOfTheSameAddressKee
 TEST_F(ImageLoading, TheLastRequestedAddressWins)
 {
     // The first download finishes last, as a reused cell's earlier row would.
-    servePicture("/images/earlier-row.png", { 2, 2 }, 0.5);
+    servePicture("/images/earlier-row.png", { 2, 2 }, "earlier row");
     servePicture("/images/this-row.png", { 3, 3 });
     loadImage(view, url("/images/earlier-row.png"), Mode::ScaleToFill);
     loadImage(view, url("/images/this-row.png"), Mode::ScaleAspectFit);
-    ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/earlier-row.png", 10));
-    settle(1.5);
+    ASSERT_TRUE(test::pumpUntil([this] { return view->image() != nullptr; }));
+    sandbox().release("earlier row");
+    test::settleRequests();
     ASSERT_TRUE(view->image());
     EXPECT_EQ(view->image()->pixelWidth(), 3);
     EXPECT_EQ(view->contentMode(), Mode::ScaleAspectFit);
@@ -88,10 +92,11 @@ TEST_F(ImageLoading, TheLastRequestedAddressWins)
 
     // A new address takes the old picture away at once: a reused row never
     // shows another row's picture while its own loads.
-    servePicture("/images/next-row.png", { 4, 4 }, 0.3);
+    servePicture("/images/next-row.png", { 4, 4 }, "next row");
     loadImage(view, url("/images/next-row.png"), Mode::ScaleToFill);
     test::pump();
     EXPECT_FALSE(view->image()) << "before its download landed";
+    sandbox().release("next row");
     ASSERT_TRUE(test::pumpUntil([this] { return view->image() != nullptr; }));
 
     // A row without a picture, whichever way it says so: the view is emptied,
@@ -99,14 +104,18 @@ TEST_F(ImageLoading, TheLastRequestedAddressWins)
     const std::optional<std::string> noAddress[] = { std::nullopt, "", "not an address" };
     for (const auto& address : noAddress) {
         SCOPED_TRACE(address.value_or("(absent)"));
-        servePicture("/images/slow.png", { 5, 5 }, 0.3);
+        // Lands once the view was emptied.
+        const auto slow = "slow for " + address.value_or("(absent)");
+        servePicture("/images/slow.png", { 5, 5 }, slow);
         loadImage(view, url("/images/next-row.png"), Mode::ScaleToFill);
         ASSERT_TRUE(test::pumpUntil([this] { return view->image() != nullptr; }));
-        settle(0.5);
+        test::settleRequests();
         sandbox().clearRequests();
         loadImage(view, url("/images/slow.png"), Mode::Center);
         loadImage(view, address, Mode::Center);
-        settle(0.8);
+        test::pump();
+        sandbox().release(slow);
+        test::settleRequests();
         EXPECT_FALSE(view->image());
         ASSERT_EQ(sandbox().requests().size(), 1u);
         EXPECT_EQ(sandbox().requests()[0].path, "/images/slow.png");
@@ -115,13 +124,14 @@ TEST_F(ImageLoading, TheLastRequestedAddressWins)
 
 TEST_F(ImageLoading, ADownloadKeepsNoViewAlive)
 {
-    servePicture("/images/late.png", { 2, 2 }, 0.3);
+    servePicture("/images/late.png", { 2, 2 }, "late");
     std::weak_ptr<ui::ImageView> watch = view;
     loadImage(view, url("/images/late.png"), Mode::ScaleToFill);
     view.reset();
     test::pump();
     EXPECT_TRUE(watch.expired());
-    settle(0.8);
+    sandbox().release("late");
+    test::settleRequests();
 }
 
 TEST_F(ImageLoading, FetchHandsTheDecodedPictureOrNullToTheMainQueue)

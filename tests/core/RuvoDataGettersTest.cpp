@@ -9,9 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <mutex>
-#include <thread>
 
 using Json = nlohmann::json;
 using ruvo::LeaderboardCompletion;
@@ -87,11 +85,12 @@ Json J(const char* text)
 
 class DataGetters : public ruvo::test::RuvoRequestTest {
 protected:
-    // Waits for the first callback, then a moment more for a second one that must not come.
+    // Waits for the first callback, then until every reply on its way was
+    // handled, for a second one that must not come.
     static bool awaitOneCall(const Calls& calls)
     {
         bool called = ruvo::test::pumpUntil([&] { return calls.size() > 0; }, 15);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ruvo::test::settleRequests();
         return called && calls.size() == 1;
     }
 };
@@ -324,7 +323,7 @@ TEST_F(DataGetters, EachGetterCallsBackOnceWithItsFailureResultWhenNoReplyDecode
         }
         ASSERT_TRUE(ruvo::test::pumpUntil(
             [&] { return std::ranges::all_of(calls, [](const auto& c) { return c->size() > 0; }); }, 15));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        ruvo::test::settleRequests();
         for (std::size_t i = 0; i < calls.size(); ++i) {
             EXPECT_EQ(calls[i]->size(), 1u) << "getter " << i;
             EXPECT_EQ(calls[i]->first(), getters[i].failure) << "getter " << i;

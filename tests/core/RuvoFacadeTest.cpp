@@ -2,6 +2,7 @@
 
 #include "platform/net/NetworkReachability.h"
 #include "support/Fetch.h"
+#include "support/MainLoop.h"
 
 #include <ruvo/Ruvo.h>
 
@@ -80,8 +81,6 @@ int RuvoFacadeTest::callsOfText(const std::function<void(TextCompletion)>& call)
 {
     auto calls = std::make_shared<std::atomic<int>>(0);
     call([calls](bool, std::string) { ++*calls; });
-    // Long enough for a request to the sandbox on loopback to be answered.
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
     settleSessionQueue();
     return *calls;
 }
@@ -95,6 +94,8 @@ int RuvoFacadeTest::callsOf(const std::function<void(Completion)>& call)
 
 void RuvoFacadeTest::settleSessionQueue()
 {
+    // Every request set off has its reply handled, however long it takes.
+    settleRequests();
     // A refused connection: answered at once, and not in the sandbox's log.
     fetch(requestFor("http://127.0.0.1:" + std::to_string(closedPort()) + "/"));
 }

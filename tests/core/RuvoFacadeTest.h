@@ -41,7 +41,8 @@ protected:
     static int callsOf(const std::function<void(Completion)>& call);
     static int callsOfText(const std::function<void(TextCompletion)>& call);
 
-    // Runs a task through the session's completion queue and waits for it:
+    // Waits until every request set off has been answered and handled, then
+    // runs a task through the session's completion queue and waits for it:
     // whatever completions were queued before it have run.
     static void settleSessionQueue();
 

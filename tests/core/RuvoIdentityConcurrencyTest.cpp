@@ -1,6 +1,7 @@
 #include "platform/log/Log.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/DefaultsStore.h"
+#include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/Subprocess.h"
 #include "support/TempFolder.h"
@@ -99,8 +100,8 @@ TEST(RuvoIdentityConcurrency, IdentityCallsOnManyThreadsWhileRepliesStoreTheirRe
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     stop = true;
     reader.join();
-    // A second call of any completion would arrive meanwhile.
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // A second call of any completion would have come once every request ended.
+    test::settleRequests();
     std::lock_guard lock(mutex);
     EXPECT_EQ(done, expected);
     EXPECT_EQ(succeeded, expected);

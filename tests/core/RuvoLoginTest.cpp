@@ -142,12 +142,13 @@ TEST_F(Login, OnlyAnObjectWithSuccessTrueLogsIn)
 
 TEST_F(Login, ReplyStoresThePairTheRequestSent)
 {
-    sandbox().script("POST", "/api/login_user", { .status = 200, .body = R"({"success":true})", .delaySeconds = 0.5 });
+    sandbox().script("POST", "/api/login_user", { .status = 200, .body = R"({"success":true})", .heldUntil = "login" });
     auto watcher = std::thread([] {
         // While the request is under way, the host changes the user.
         sandbox().waitForRequest("POST", "/api/login_user", 5);
         Ruvo::RUVO_EXTERNAL_USER_ID.set("switched");
         Ruvo::RUVO_USER_NAME.set(std::nullopt);
+        sandbox().release("login");
     });
     auto outcome = login("u1", "Asha");
     watcher.join();
@@ -248,10 +249,11 @@ TEST_F(PushToken, ATokenIsKeptOnlyOnceTheServerTookIt)
 TEST_F(PushToken, ATokenHandedOverAgainBeforeItsReplyIsNotSentTwice)
 {
     sandbox().script("POST", "/api/set_firebase_token",
-        { .status = 200, .body = R"({"success":false})", .delaySeconds = 0.5 });
+        { .status = 200, .body = R"({"success":false})", .heldUntil = "replies" });
     log::Capture console;
     for (const char* token : { "A", "A", "B", "A" })
         Ruvo::sharedInstance().sendFcmTokenToServer(token);
+    sandbox().release("replies");
     ASSERT_TRUE(test::pumpUntil([&] {
         return std::ranges::count_if(console.lines(), [](const std::string& line) {
             return line.starts_with("push token reply");

@@ -2,6 +2,7 @@
 #include "core/RuvoUtility.h"
 #include "platform/settings/Settings.h"
 #include "platform/store/DefaultsStore.h"
+#include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/Subprocess.h"
 #include "support/TempFolder.h"
@@ -89,7 +90,8 @@ TEST(RuvoNetworkCallsConcurrency, RequestsBuiltOnManyThreadsWhileTheConfiguratio
     }
     stop = true;
     configurer.join();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // A second call of any completion would have come once every request ended.
+    test::settleRequests();
     for (const auto& count : calls)
         EXPECT_EQ(count, 1);
     EXPECT_EQ(succeeded, threads * perThread);

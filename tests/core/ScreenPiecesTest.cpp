@@ -115,7 +115,7 @@ TEST_F(ScreenRequestTest, ClosedScreenIsNotKeptAliveNorCalled)
     screen.reset();
     EXPECT_TRUE(weak.expired()) << "the request holds the screen weakly";
     ASSERT_TRUE(test::pumpUntil([&] { return received.load(); }));
-    test::pump();
+    test::settleRequests();
     EXPECT_FALSE(called);
 }
 

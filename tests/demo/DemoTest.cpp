@@ -10,7 +10,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -18,6 +17,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using ruvo::test::Subprocess;
@@ -25,6 +25,9 @@ using ruvo::test::Subprocess;
 namespace {
 
 constexpr const char* secretToken = "partner-token-7f3a9c";
+// Far more than a walk of every screen takes, under the sanitizers on a busy
+// machine: past it the demo is taken to hang.
+constexpr double kWalkLimitSeconds = 300;
 
 // The demo's output: the sandbox line and the "NAME value" lines of the configuration.
 struct DemoOutput {
@@ -33,24 +36,6 @@ struct DemoOutput {
     int status = -1;
 };
 
-DemoOutput runDemoOnce(const std::vector<std::string>& arguments)
-{
-    std::vector<std::string> argv { RUVO_DEMO_EXECUTABLE };
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    Subprocess demo(argv,
-        { std::string("RUVO_PARTNER_TOKEN=") + secretToken,
-            "RUVO_SETTINGS=" + std::string(RUVO_SOURCE_DIR) + "/settings.example.json" });
-    DemoOutput output;
-    while (auto line = demo.readLine(30)) {
-        output.all += *line + "\n";
-        std::smatch match;
-        if (std::regex_match(*line, match, std::regex(R"(([A-Za-z_ ]*[A-Za-z_]) +(.*))")))
-            output.values[match[1]] = match[2];
-    }
-    output.status = demo.wait();
-    return output;
-}
-
 std::vector<std::string> linesOf(const std::string& output)
 {
     std::vector<std::string> lines;
@@ -58,6 +43,26 @@ std::vector<std::string> linesOf(const std::string& output)
     for (std::string line; std::getline(text, line);)
         lines.push_back(line);
     return lines;
+}
+
+DemoOutput runDemoOnce(const std::vector<std::string>& arguments)
+{
+    std::vector<std::string> argv { RUVO_DEMO_EXECUTABLE };
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    Subprocess demo(argv,
+        { std::string("RUVO_PARTNER_TOKEN=") + secretToken,
+            "RUVO_SETTINGS=" + std::string(RUVO_SOURCE_DIR) + "/settings.example.json" });
+    auto read = demo.readToEnd(kWalkLimitSeconds);
+    DemoOutput output;
+    output.all = std::move(read.text);
+    EXPECT_TRUE(read.complete) << "still walking after " << kWalkLimitSeconds << " s:\n" << output.all;
+    for (const auto& line : linesOf(output.all)) {
+        std::smatch match;
+        if (std::regex_match(line, match, std::regex(R"(([A-Za-z_ ]*[A-Za-z_]) +(.*))")))
+            output.values[match[1]] = match[2];
+    }
+    output.status = demo.wait();
+    return output;
 }
 
 // Whether line `i` is a screen's title: the demo prints the title, then the
@@ -457,9 +462,8 @@ TEST(Demo, ALayoutFaultEndsTheCheckedWalkWithAFailure)
 
     Subprocess demo({ RUVO_DEMO_EXECUTABLE, "--base-url", server.baseURL(), "--check-layout" },
         { std::string("RUVO_PARTNER_TOKEN=") + secretToken, "RUVO_SETTINGS=" + settingsFile });
-    std::string output;
-    while (auto line = demo.readLine(60))
-        output += *line + "\n";
+    const auto [output, complete] = demo.readToEnd(kWalkLimitSeconds);
+    EXPECT_TRUE(complete) << "still walking after " << kWalkLimitSeconds << " s:\n" << output;
     EXPECT_EQ(demo.wait(), 1) << output;
     EXPECT_NE(output.find("Layout fault: "), std::string::npos) << output;
     server.stop();
@@ -558,18 +562,10 @@ TEST_P(DemoAgainstABrokenServer, EndsWithinTwoMinutesSayingWhatItDidNotReach)
     ASSERT_TRUE(server.start(&error)) << error;
     server.script(GetParam().method, GetParam().target, { 200, GetParam().body });
 
-    const auto start = std::chrono::steady_clock::now();
-    const auto deadline = start + std::chrono::minutes(2);
     Subprocess demo({ RUVO_DEMO_EXECUTABLE, "--base-url", server.baseURL() },
         { std::string("RUVO_PARTNER_TOKEN=") + secretToken, "RUVO_SETTINGS=" + settingsFile });
-    std::string output;
-    for (auto now = start; now < deadline; now = std::chrono::steady_clock::now()) {
-        auto line = demo.readLine(std::chrono::duration<double>(deadline - now).count());
-        if (!line)
-            break;
-        output += *line + "\n";
-    }
-    ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "still walking after two minutes:\n" << output;
+    const auto [output, complete] = demo.readToEnd(120);
+    ASSERT_TRUE(complete) << "still walking after two minutes:\n" << output;
     EXPECT_EQ(demo.wait(), 0) << output;
     EXPECT_NE(output.find(std::string(GetParam().notReached) + "\n"), std::string::npos) << output;
     // The walk went on to the screens after the broken one.

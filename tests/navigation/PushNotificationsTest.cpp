@@ -198,6 +198,7 @@ TEST_F(ForegroundPayloads, ChooseTheToastTheScratchViewOrThePopUp)
         }
         switch (c.shown) {
         case Shown::Nothing:
+            test::settleRequests();
             EXPECT_TRUE(sandbox().requests().empty());
             break;
         case Shown::Toast: {
@@ -339,7 +340,7 @@ TEST_F(ForegroundPayloads, AReplyWithoutSuccessIsKeptButShowsNothing)
         { .body = R"({"success":false,"user_offer":{"value":9,"is_scratched":false,"is_available_now":false}})" });
     ruvo().displayNotificationScratchView("T", "B", "R1");
     ASSERT_TRUE(test::pumpUntil([] { return Ruvo::sharedInstance().jsonData.get().has_value(); }));
-    test::pump();
+    test::settleRequests();
     const auto kept = ruvo().jsonData.get();
     EXPECT_FALSE(kept->success);
     ASSERT_TRUE(kept->user_offer);
@@ -350,7 +351,7 @@ TEST_F(ForegroundPayloads, AReplyWithoutSuccessIsKeptButShowsNothing)
     sandbox().script("GET", "/api/v2/user_offers/R1", { .body = R"({"success":true,"user_offer":{"value":"9"}})" });
     ruvo().displayNotificationScratchView("T", "B", "R1");
     ASSERT_TRUE(test::pumpUntil([&] { return !console.lines().empty(); })) << "the decoding error on the console";
-    test::pump();
+    test::settleRequests();
     EXPECT_TRUE(host.window->overlayControllers().empty());
     EXPECT_FALSE(ruvo().jsonData.get()->success) << "the earlier reply stays";
 }

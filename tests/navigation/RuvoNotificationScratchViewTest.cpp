@@ -202,7 +202,7 @@ TEST_F(ScratchView, OnlyALiftedFingerOnItsOwnCardAtAFifthOrMoreClaims)
             ASSERT_TRUE(test::pumpUntil([&] { return view->scratchPercentage == "0"; }));
         }
     }
-    test::pump();
+    test::settleRequests();
     EXPECT_EQ(claims(), 3U);
 
     // Another card's lifted finger, and this card's once the view has closed, claim nothing.
@@ -219,7 +219,7 @@ TEST_F(ScratchView, OnlyALiftedFingerOnItsOwnCardAtAFifthOrMoreClaims)
     EXPECT_FALSE(onWindow(host, view));
     notify::NotificationCenter::defaultCenter().post(ScratchCard::kNotificationName, view->scratchCard.get());
     EXPECT_TRUE(view->view()->isUserInteractionEnabled());
-    test::pump();
+    test::settleRequests();
     EXPECT_EQ(claims(), 0U);
 }
 

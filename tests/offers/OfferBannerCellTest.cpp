@@ -60,7 +60,7 @@ TEST_F(BannerCells, TheBannerKeepsTheImagesAspectRatioAtItsWidth)
                 decoded(appInfo(R"({"id":1,"title":"t","description":"d","image_url":")" + c.address + R"("})")), 0);
             EXPECT_EQ(cell->imgUrl, c.address);
             ASSERT_TRUE(sandbox().waitForRequest("GET", net::URL::parse(c.address)->path(), 5));
-            test::pumpUntil([&] { return cell->mainImage != nullptr; }, c.height == 150 ? 5 : 0.3);
+            test::settleRequests();
             EXPECT_EQ(cell->imgHeight->constant(), c.height);
             EXPECT_EQ(cell->mainImage != nullptr, c.height == 150);
         }
@@ -69,19 +69,21 @@ TEST_F(BannerCells, TheBannerKeepsTheImagesAspectRatioAtItsWidth)
 
 TEST_F(BannerCells, AReusedCellIgnoresTheBannerOfItsEarlierRow)
 {
-    // The earlier row's banner arrives after the later row's.
-    const auto early = servePicture("/images/early.png", { 600, 600 }, 0.5);
-    const auto late = servePicture("/images/late.png", { 600, 300 });
     Ruvo::sharedInstance();
     for (const auto& kind : kinds) {
         SCOPED_TRACE(kind.className);
+        // The earlier row's banner arrives after the later row's.
+        sandbox().clearScripts();
+        const auto early = servePicture("/images/early.png", { 600, 600 }, "early");
+        const auto late = servePicture("/images/late.png", { 600, 300 });
         auto cell = ui::ScreenRegistry::shared().makeView<OfferBannerCell>(kind.className);
         cell->setFrame({ 0, 0, 332, 600 });
         cell->layoutIfNeeded();
         kind.configure(*cell, decoded(appInfo(R"({"id":1,"image_url":")" + early + R"("})")), 0);
         kind.configure(*cell, decoded(appInfo(R"({"id":2,"image_url":")" + late + R"("})")), 0);
         ASSERT_TRUE(test::pumpUntil([&] { return cell->mainImage != nullptr; }));
-        test::pumpUntil([] { return false; }, 0.8);
+        sandbox().release("early");
+        test::settleRequests();
         EXPECT_EQ(cell->imgHeight->constant(), 150);
         EXPECT_EQ(cell->mainImage->size().height, 300);
     }

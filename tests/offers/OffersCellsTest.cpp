@@ -296,7 +296,7 @@ TEST_F(OffersCells, UnknownTypeEmptiesAReusedCard)
         EXPECT_TRUE(mark->image()) << mark->name() << " keeps its picture";
     EXPECT_TRUE(cell->playBtn->isHidden()) << "no caption without a text";
     // A download started for the old row cannot fill the emptied card.
-    test::pumpUntil([] { return false; }, 0.3);
+    test::settleRequests();
     EXPECT_FALSE(cell->currencyImg->image());
 }
 
@@ -313,19 +313,20 @@ TEST_F(OffersCells, TermsOfTheLastDailyCardBuilt)
 // time the table asked.
 TEST_F(OffersCells, BannerHeightFromTheFetchedPictureNeverOnTheMainThread)
 {
-    const auto address = servePicture("/images/banner.png", { 1000, 500 }, 0.3);
+    const auto address = servePicture("/images/banner.png", { 1000, 500 }, "banner");
     auto screen = showing(R"({"offer_type_code":"daily_offer","show_banner":true,"image_url":")" + address + R"("})");
     auto& table = *screen->offerListView;
     EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), ui::TableView::kAutomaticDimension) << "at once, while it loads";
+    sandbox().release("banner");
     ASSERT_TRUE(test::pumpUntil([&] { return screen->getImage != nullptr; }));
     EXPECT_EQ(table.rectForRow({ 0, 0 }).size.height, 500 * table.frame().size.width / 1000) << "row reloaded";
 
-    test::pumpUntil([] { return false; }, 0.5);
+    test::settleRequests();
     const auto requests = sandbox().requests().size();
     table.setFrame({ table.frame().origin, { 375, table.frame().size.height } });
     EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), 187.5);
     EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), 187.5);
-    test::pumpUntil([] { return false; }, 0.3);
+    test::settleRequests();
     EXPECT_EQ(sandbox().requests().size(), requests) << "the size is kept by address";
 }
 
@@ -336,9 +337,9 @@ TEST_F(OffersCells, BannerWhoseFetchFailedIsFetchedAgainWhenItsRowIsAsked)
     auto screen = showing(R"({"offer_type_code":"daily_offer","show_banner":true,"image_url":")" + address + R"("})");
     auto& table = *screen->offerListView;
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/flaky.png", 5));
-    test::pumpUntil([] { return false; }, 0.3);
+    test::settleRequests();
     EXPECT_EQ(screen->heightForRow(table, { 0, 0 }), ui::TableView::kAutomaticDimension);
-    test::pumpUntil([] { return false; }, 0.3);
+    test::settleRequests();
     EXPECT_FALSE(screen->getImage);
 
     // The picture is there now: asking for the row again fetches it.
@@ -354,7 +355,7 @@ TEST_F(OffersCells, BannerWithoutAPictureStaysAutomatic)
     auto screen = showing(R"({"offer_type_code":"bonanza","show_banner":true,"image_url":")" + url("/images/page.html")
         + R"("},{"offer_type_code":"bonanza","show_banner":true,"image_url":"not a url"})");
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/page.html", 5));
-    test::pumpUntil([] { return false; }, 0.3);
+    test::settleRequests();
     EXPECT_EQ(screen->heightForRow(*screen->offerListView, { 0, 0 }), ui::TableView::kAutomaticDimension);
     EXPECT_EQ(screen->heightForRow(*screen->offerListView, { 1, 0 }), ui::TableView::kAutomaticDimension);
     EXPECT_FALSE(screen->getImage);

@@ -54,7 +54,8 @@ TEST(OffersListConcurrency, ScreensComeAndGoWhileTheirRepliesArrive)
     auto last = ui::ScreenRegistry::shared().makeController<RuvoOffersVC>("RuvoOffersVC");
     host.navigation->pushViewController(last, false);
     ASSERT_TRUE(test::pumpUntil([&] { return last->jsonWalletData.has_value() && last->loaderLbl->isHidden(); }, 30));
-    test::pumpUntil([] { return false; }, 1);
+    // The closed screens' replies land too.
+    test::settleRequests();
 
     EXPECT_FALSE(last->offerListView->isHidden());
     EXPECT_EQ(Ruvo::RUVO_COLOR_PRIMARY.get(), "#5A3FD9");

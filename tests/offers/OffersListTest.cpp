@@ -13,6 +13,10 @@
 #include <ruvo/RuvoSDKClosedListener.h>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace ruvo;
 
@@ -68,6 +72,7 @@ TEST_F(OffersList, AppInfoThenWalletWithTheStandardHeaders)
     EXPECT_FALSE(screen->loaderLbl->isHidden());
     ASSERT_TRUE(bothArrived(*screen));
 
+    test::settleRequests();
     const auto requests = sandbox().requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].method + " " + requests[0].path, "GET /api/v7/ruvo_app_info");
@@ -207,6 +212,7 @@ TEST_F(OffersList, OfflineAlertLeavesTheScreen)
     EXPECT_EQ(shown->message(), "Make sure your device is connected to the internet.");
     EXPECT_TRUE(screen->loaderLbl->isHidden());
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
+    test::settleRequests();
     EXPECT_TRUE(sandbox().requests().empty());
     ASSERT_TRUE(shown->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
@@ -367,7 +373,7 @@ TEST_F(OffersList, ClosedScreenIsNotKeptAliveByItsRequests)
     test::pump();
     EXPECT_TRUE(weak.expired());
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/v7/ruvo_app_info", 5));
-    test::pumpUntil([] { return false; }, 0.6);
+    test::settleRequests();
     EXPECT_FALSE(sandbox().waitForRequest("GET", "/api/v1/web_wallet", 0)) << "no wallet for a closed screen";
 }
 
@@ -385,35 +391,49 @@ TEST_F(OffersList, AnEarlierLoadsReplyIsDroppedOnlyOnceALaterOneIsShown)
         return R"({"success":true,"wallet_data":[{"balance":)" + std::to_string(balance) + "}]}";
     };
     const sandbox::ScriptedReply undecodable { 200, "<html>" };
+    const auto earlier = [](std::string body) {
+        return sandbox::ScriptedReply { .status = 200, .body = std::move(body), .heldUntil = "earlier" };
+    };
+    log::Capture console;
+    // What shows that the later reply was handled, before the earlier one lands.
+    const auto appInfoHandled = [](const RuvoOffersVC& screen) { return screen.loaderLbl->isHidden(); };
+    const auto walletShown = [](const RuvoOffersVC& screen) { return screen.jsonWalletData.has_value(); };
+    const auto walletUndecodable
+        = [&](const RuvoOffersVC&) { return console.contains("web_wallet: reply does not decode"); };
     const struct {
         const char* what;
         const char* slowPath; // whose first reply lands last
         std::vector<sandbox::ScriptedReply> appInfos;
         std::vector<sandbox::ScriptedReply> wallets;
+        std::function<bool(const RuvoOffersVC&)> laterHandled;
         const char* title;
         const char* balance;
     } cases[] = {
-        { "a later app info", "/api/v7/ruvo_app_info", { { 200, offers("First"), {}, 1 }, { 200, offers("Second") } },
-            { { 200, wallet(2) } }, "Second", "2" },
+        { "a later app info", "/api/v7/ruvo_app_info", { earlier(offers("First")), { 200, offers("Second") } },
+            { { 200, wallet(2) } }, appInfoHandled, "Second", "2" },
         { "a later wallet", "/api/v1/web_wallet", { { 200, offers("Second") } },
-            { { 200, wallet(1), {}, 1 }, { 200, wallet(2) } }, "Second", "2" },
+            { earlier(wallet(1)), { 200, wallet(2) } }, walletShown, "Second", "2" },
         { "a later app info that does not decode", "/api/v7/ruvo_app_info",
-            { { 200, offers("First"), {}, 1 }, undecodable }, { { 200, wallet(2) } }, "First", "2" },
+            { earlier(offers("First")), undecodable }, { { 200, wallet(2) } }, appInfoHandled, "First", "2" },
         { "a later wallet that does not decode", "/api/v1/web_wallet", { { 200, offers("First") } },
-            { { 200, wallet(1), {}, 1 }, undecodable }, "First", "1" },
+            { earlier(wallet(1)), undecodable }, walletUndecodable, "First", "1" },
         // A refusal used to count as the reply shown: the offers sent were lost.
         { "a later app info refused", "/api/v7/ruvo_app_info",
-            { { 200, offers("First"), {}, 1 }, { 200, R"({"success":false,"info":{"popup_data":{}}})" } }, { { 200, wallet(2) } },
-            "First", "2" },
+            { earlier(offers("First")), { 200, R"({"success":false,"info":{"popup_data":{}}})" } }, { { 200, wallet(2) } },
+            appInfoHandled, "First", "2" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        sandbox().clearScripts();
         sandbox().clearRequests();
         sandbox().scriptSequence("GET", "/api/v7/ruvo_app_info", c.appInfos);
         sandbox().scriptSequence("GET", "/api/v1/web_wallet", c.wallets);
         auto screen = open();
         ASSERT_TRUE(sandbox().waitForRequest("GET", c.slowPath, 5));
+        console.clear();
         comeBack(screen);
+        ASSERT_TRUE(test::pumpUntil([&] { return c.laterHandled(*screen); }));
+        sandbox().release("earlier");
         test::settleRequests();
 
         auto card = std::dynamic_pointer_cast<OffersQuizCell>(row(*screen, 0));

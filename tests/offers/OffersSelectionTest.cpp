@@ -115,8 +115,8 @@ protected:
         notify::NotificationCenter::defaultCenter().post("BackgroundNotification", nullptr, std::move(userInfo));
     }
 
-    // Gives a reply that should change nothing the time to arrive and be handled.
-    static void settle() { test::pumpUntil([] { return false; }, 0.5); }
+    // Lets every reply on its way arrive and be handled, one that should change nothing too.
+    static void settle() { test::settleRequests(); }
 
     static std::size_t requestsTo(const std::string& path)
     {

@@ -109,6 +109,7 @@ TEST_F(DailyOfferDetail, FromTheListTheRowFillsAtOnceAndAcceptingTheTermsReloads
     ASSERT_TRUE(test::pumpUntil([&] { return screen->termConditionView->isHidden(); }));
     EXPECT_TRUE(screen->loaderLbl->isHidden());
     EXPECT_EQ(filledRow(*screen)->offerTitle->text(), "Offer 103") << "the row was filled again";
+    test::settleRequests();
     EXPECT_EQ(requestCount("/api/accept_tnc/103"), 1u);
     EXPECT_EQ(requestCount(challengePath(103)), 0u);
     EXPECT_EQ(requestCount("/api/v7/ruvo_app_info"), 0u);
@@ -168,7 +169,7 @@ TEST_F(DailyOfferDetail, ByIdTheTermsDecideWhetherTheChallengeIsAskedFor)
         ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonInfoData.has_value(); }));
         for (auto id : c.challenges)
             EXPECT_TRUE(requested(challengePath(id)));
-        test::pumpUntil([] { return false; }, 0.3);
+        test::settleRequests();
         std::size_t challenges = 0;
         for (const auto& request : sandbox().requests())
             challenges += request.path.starts_with("/api/challange_details/");
@@ -193,6 +194,7 @@ TEST_F(DailyOfferDetail, TheFacadeOpensTheDailyOfferOfTheIdAsked)
     EXPECT_EQ(filledRow(*screen)->offerTitle->text(), "Offer 5");
     EXPECT_EQ(screen->offerId, 5);
     EXPECT_TRUE(screen->termConditionView->isHidden());
+    test::settleRequests();
     EXPECT_EQ(requestCount(challengePath(6)), 0u);
 }
 
@@ -201,7 +203,7 @@ TEST_F(DailyOfferDetail, ByIdWithoutADailyOfferNothingMoreIsAsked)
     serveAppInfo(R"({"id":1,"offer_type_code":"quiz"})");
     auto screen = openById(7);
     ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonInfoData.has_value(); }));
-    test::pumpUntil([] { return false; }, 0.3);
+    test::settleRequests();
     EXPECT_EQ(sandbox().requests().size(), 1u);
     EXPECT_TRUE(screen->loaderLbl->isHidden());
     EXPECT_FALSE(row(*screen) && !row(*screen)->offerTitle->text().empty());
@@ -237,7 +239,7 @@ TEST_F(DailyOfferDetail, AFailedReplyShowsTheServersMessage)
             EXPECT_EQ(shown->message(), c.message);
             EXPECT_TRUE(shown->tap("OK"));
         } else {
-            test::pumpUntil([] { return false; }, 0.2);
+            test::settleRequests();
             EXPECT_FALSE(host.navigation->presentedViewController());
         }
         EXPECT_EQ(host.navigation->topViewController(), screen) << "the screen stays";
@@ -266,6 +268,7 @@ TEST_F(DailyOfferDetail, OfflineTheAlertsOKClosesTheScreen)
     EXPECT_EQ(shown->title(), "No Internet Connection");
     EXPECT_TRUE(shown->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
+    test::settleRequests();
     EXPECT_TRUE(sandbox().requests().empty());
 }
 
@@ -513,13 +516,17 @@ TEST_F(DailyOfferDetail, OnlyTheChallengeOfTheShownOfferDecidesTheRow)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
+        sandbox().clearScripts();
         sandbox().clearRequests();
-        sandbox().script("GET", challengePath(5), { .status = 200, .body = c.first, .delaySeconds = 1 });
+        sandbox().script("GET", challengePath(5), { .status = 200, .body = c.first, .heldUntil = "offer 5" });
         sandbox().script("GET", challengePath(6), { .status = 200, .body = c.shown });
         serveAppInfo(daily(5, R"("show_tnc":true,"tnc_accepted":true)") + "," + daily(6, R"("show_tnc":true,"tnc_accepted":true)"));
         auto screen = openById(9);
         ASSERT_TRUE(requested(challengePath(5)));
         ASSERT_TRUE(requested(challengePath(6)));
+        // Every reply to the shown offer's request ends the loading.
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->loaderLbl->isHidden(); }));
+        sandbox().release("offer 5");
         test::settleRequests();
 
         EXPECT_EQ(screen->offerId, 6);

@@ -115,7 +115,7 @@ TEST_F(OffersDetail, TheCheckInReplyDecidesBetweenAlertAndRefresh)
             shown->tap("OK");
         }
         // Whatever was still to come has come.
-        test::pumpUntil([] { return false; }, 0.3);
+        test::settleRequests();
         EXPECT_FALSE(host.navigation->presentedViewController() && !c.alert);
         EXPECT_EQ(requestCount("/api/v7/ruvo_app_info"), c.refreshed ? 1u : 0u);
         host.navigation->popToRootViewController(false);
@@ -157,7 +157,7 @@ TEST_F(OffersDetail, TheRefreshFillsTheFlagsFromTheRewardsActionButton)
 TEST_F(OffersDetail, AScreenClosedBeforeItsCheckInReplyStillRefreshesTheDisplayFlags)
 {
     sandbox().script("GET", "/api/checkin",
-        { .status = 200, .body = R"({"success":true,"message":"Checked in"})", .delaySeconds = 0.5 });
+        { .status = 200, .body = R"({"success":true,"message":"Checked in"})", .heldUntil = "checkin" });
     sandbox().script("GET", "/api/v7/ruvo_app_info",
         { .status = 200,
             .body = appInfo(checkin(R"("checked_in":true)"),
@@ -171,6 +171,7 @@ TEST_F(OffersDetail, AScreenClosedBeforeItsCheckInReplyStillRefreshesTheDisplayF
         closed = screen;
     }
     ASSERT_TRUE(test::pumpUntil([&] { return closed.expired(); })) << "the screen is gone before the reply";
+    sandbox().release("checkin");
 
     ASSERT_TRUE(test::pumpUntil([] { return DisplayFlags::rewardsWalletEnabled; }))
         << "the refresh's flags, the wallet one from the rewards' action button";
@@ -246,7 +247,7 @@ TEST_F(OffersDetail, AnOfferWithAnEventFollowsItsLinkInsteadOfCheckingIn)
         if (auto rewards = std::dynamic_pointer_cast<RuvoRewardsVC>(top)) {
             EXPECT_EQ(rewards->levelData, "Gold");
         }
-        test::pumpUntil([] { return false; }, 0.2);
+        test::settleRequests();
         EXPECT_EQ(requestCount("/api/checkin"), 0u);
         host.navigation->popToRootViewController(false);
     }
@@ -278,7 +279,7 @@ TEST_F(OffersDetail, AnIndexWithoutAnOfferShowsAnEmptyRowAndChecksNothingIn)
         ASSERT_TRUE(cell);
         EXPECT_EQ(cell->checkinBtn->currentTitle(), "");
         screen->checkinAction(*cell->checkinBtn);
-        test::pumpUntil([] { return false; }, 0.2);
+        test::settleRequests();
         EXPECT_EQ(requestCount("/api/checkin"), 0u);
         host.navigation->popToRootViewController(false);
     }
@@ -310,13 +311,14 @@ TEST_F(OffersDetail, AnOvertakenRefreshIsDropped)
     sandbox().scriptSequence("GET", "/api/v7/ruvo_app_info",
         { { .status = 200,
               .body = appInfo(checkin(R"("checked_in":false,"button_text":"first")"), R"("offers_show_currency_name":false)"),
-              .delaySeconds = 1 },
+              .heldUntil = "first refresh" },
             { .status = 200, .body = appInfo(checkin(R"("checked_in":true)"), R"("offers_show_currency_name":true)") } });
     auto screen = open(decoded(appInfo(checkin(R"("checked_in":false)"))), 0);
     row(*screen)->checkinBtn->sendActions(ui::ControlEvent::TouchUpInside);
     ASSERT_TRUE(requested("/api/v7/ruvo_app_info"));
     row(*screen)->checkinBtn->sendActions(ui::ControlEvent::TouchUpInside);
     ASSERT_TRUE(test::pumpUntil([&] { return row(*screen)->checkinBtn->currentTitle() == "CHECKED IN"; }));
+    sandbox().release("first refresh");
     test::settleRequests();
     EXPECT_EQ(requestCount("/api/v7/ruvo_app_info"), 2u);
     EXPECT_EQ(row(*screen)->checkinBtn->currentTitle(), "CHECKED IN");
@@ -328,7 +330,7 @@ TEST_F(OffersDetail, AnOvertakenRefreshIsDropped)
 // on its way then sized the row.
 TEST_F(OffersDetail, ARefreshedRowShowsNoPictureOfTheOfferBefore)
 {
-    const auto banner = servePicture("/images/slow-banner.png", { 600, 300 }, 1);
+    const auto banner = servePicture("/images/slow-banner.png", { 600, 300 }, "banner");
     const auto days = std::string(R"("total_streak":3,"streak":0,"milestones":[{"value":"2"}])");
     auto screen = open(decoded(appInfo(checkin(days + R"(,"image_url":")" + banner + R"(","currency_icon_url":")"
                            + url("/images/coin.png") + "\""))),
@@ -349,6 +351,7 @@ TEST_F(OffersDetail, ARefreshedRowShowsNoPictureOfTheOfferBefore)
     auto cell = row(*screen);
     const auto height = cell->imgHeight->constant();
     const auto sized = cell->mainImage;
+    sandbox().release("banner");
     test::settleRequests();
 
     EXPECT_EQ(row(*screen), cell) << "the row, filled again";

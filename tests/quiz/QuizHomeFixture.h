@@ -2,9 +2,6 @@
 
 #include "QuizHistoryFixture.h"
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/net/URLSession.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -61,16 +58,6 @@ protected:
     static void scriptReply(const std::string& path, const Json& reply, const std::string& heldUntil = "")
     {
         sandbox().script("GET", path, { .status = 200, .body = reply.dump(), .heldUntil = heldUntil });
-    }
-
-    // Scripts GET `path` to answer with a PNG picture of `size` pixels once
-    // the test releases `heldUntil`; its full address.
-    static std::string serveHeldPicture(const std::string& path, graphics::Size size, const std::string& heldUntil)
-    {
-        const auto picture = graphics::ImageRenderer(size).image([](graphics::GraphicsContext&) { });
-        sandbox().script("GET", path,
-            { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .heldUntil = heldUntil });
-        return url(path);
     }
 
     static Json entries(int count)

@@ -63,7 +63,7 @@ TEST_F(QuizHomeScreenTest, TheRestWaitsForBothPicturesFetchedOffTheMainThread)
 {
     auto reply = game();
     reply["rules_image"] = servePicture("/images/rules-7.png", { 750, 300 });
-    reply["other_image"] = serveHeldPicture("/images/other-7.png", { 600, 200 }, "other picture");
+    reply["other_image"] = servePicture("/images/other-7.png", { 600, 200 }, "other picture");
     reply["share_message"] = "Join me";
     scriptGame(reply);
     auto screen = open();
@@ -86,7 +86,7 @@ TEST_F(QuizHomeScreenTest, TheRestWaitsForBothPicturesFetchedOffTheMainThread)
 TEST_F(QuizHomeScreenTest, APictureOfAnOvertakenReplyArrivingLateReplacesNothing)
 {
     auto first = game();
-    first["rules_image"] = serveHeldPicture("/images/rules-slow-7.png", { 750, 300 }, "first picture");
+    first["rules_image"] = servePicture("/images/rules-slow-7.png", { 750, 300 }, "first picture");
     scriptGame(first);
     auto screen = open();
     ASSERT_TRUE(screen);

@@ -286,7 +286,7 @@ TEST_F(QuizQuestionScreen, AQuizReplyThatTheNextAppearancesOvertookIsDropped)
 
 TEST_F(QuizQuestionScreen, AMarkThatArrivesAfterNextStaysOffTheNextQuestion)
 {
-    serveHeldPicture("/images/Rite.png", { 4, 4 }, "mark");
+    servePicture("/images/Rite.png", { 4, 4 }, "mark");
     auto screen = openQuiz(threeQuestions());
     ASSERT_TRUE(screen);
     ASSERT_TRUE(tap(*screen, 1));

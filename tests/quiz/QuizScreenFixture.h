@@ -1,9 +1,6 @@
 #pragma once
 
 #include "platform/crypto/Base64.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/store/DefaultsStore.h"
 #include "platform/ui/AlertController.h"
@@ -104,15 +101,6 @@ protected:
         const std::string& heldUntil = "")
     {
         sandbox().script("POST", path, { .status = 200, .body = body, .heldUntil = heldUntil });
-    }
-
-    // Scripts GET `path` to answer with a PNG picture of `size` pixels once
-    // the test releases `heldUntil`.
-    static void serveHeldPicture(const std::string& path, graphics::Size size, const std::string& heldUntil)
-    {
-        const auto picture = graphics::ImageRenderer(size).image([](graphics::GraphicsContext&) { });
-        sandbox().script("GET", path,
-            { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .heldUntil = heldUntil });
     }
 
     // A question screen for quiz 5 (unless `configure` says otherwise) pushed

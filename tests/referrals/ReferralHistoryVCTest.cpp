@@ -25,9 +25,10 @@ class ReferralHistory : public test::ReferralsScreenFixture {
 protected:
     static constexpr const char* kHistory = "/api/v1/referral_history";
 
-    static void scriptHistory(const std::string& body, double delay = 0)
+    // Held until the test releases `heldUntil`, when one is given.
+    static void scriptHistory(const std::string& body, const std::string& heldUntil = "")
     {
-        sandbox().script("GET", "/api/v1/referral_history?page=1", { .status = 200, .body = body, .delaySeconds = delay });
+        sandbox().script("GET", "/api/v1/referral_history?page=1", { .status = 200, .body = body, .heldUntil = heldUntil });
     }
 
     static std::string referrals(const std::string& entries, const std::string& extra = "")
@@ -87,7 +88,7 @@ protected:
 
 TEST_F(ReferralHistory, LoadsTheSampleOnceAndShowsItsRowsAndBalances)
 {
-    scriptHistory(R"({"success":true})", 1);
+    scriptHistory(R"({"success":true})", "first");
     auto waiting = open();
     EXPECT_FALSE(waiting->loaderLbl->isHidden());
     EXPECT_FALSE(waiting->view()->isUserInteractionEnabled()) << "back does nothing until the reply";
@@ -411,7 +412,7 @@ TEST_F(ReferralHistory, SharesTheUsersLinkWithoutAnOffer)
             ASSERT_TRUE(alert);
             EXPECT_EQ(alert->message(), c.alert);
         } else {
-            settle(0.5);
+            settle();
             EXPECT_FALSE(host.navigation->presentedViewController());
         }
         EXPECT_EQ(console.contains("get_share_link"), c.logged);
@@ -434,12 +435,13 @@ TEST_F(ReferralHistory, SharesTheUsersLinkWithoutAnOffer)
 TEST_F(ReferralHistory, AClosedScreenIsReleasedWhileItsRequestsRun)
 {
     scriptHistory(referrals(referral(7, R"({"is_completed":false,"offer_id":3,"event_id":12})")));
-    sandbox().script("POST", "/api/remind_user", { .status = 200, .body = R"({"success":false,"message":"Late"})", .delaySeconds = 1.5 });
+    sandbox().script("POST", "/api/remind_user",
+        { .status = 200, .body = R"({"success":false,"message":"Late"})", .heldUntil = "reminder" });
     for (const char* late : { "reminder", "history" }) {
         SCOPED_TRACE(late);
         const bool lateReminder = std::string(late) == "reminder";
         if (!lateReminder)
-            scriptHistory(referrals(""), 1.5);
+            scriptHistory(referrals(""), "history");
         auto screen = open();
         if (lateReminder) {
             ASSERT_TRUE(loaded(*screen));
@@ -448,7 +450,7 @@ TEST_F(ReferralHistory, AClosedScreenIsReleasedWhileItsRequestsRun)
         } else {
             ASSERT_TRUE(requested("/api/v1/referral_history?page=1"));
         }
-        EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen)));
+        EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen), late));
         sandbox().clearRequests();
     }
 }
@@ -494,7 +496,7 @@ TEST_F(ReferralHistory, ReusedRowsChipsAndBalancesShowNoEarlierIcon)
     }
     table.scrollToRow({ 0, 15 }, ui::TableView::ScrollPosition::Bottom, false);
     table.layoutIfNeeded();
-    settle(0.5);
+    settle();
     int reusedRows = 0;
     for (int r = 8; r < 16; ++r) {
         auto shown = std::dynamic_pointer_cast<ReferralHistoryTableCell>(table.cellForRow({ 0, r }));
@@ -523,7 +525,7 @@ TEST_F(ReferralHistory, ReusedRowsChipsAndBalancesShowNoEarlierIcon)
     }
     ASSERT_TRUE(strip.drag({ 5000, 0 }));
     strip.layoutIfNeeded();
-    settle(0.5);
+    settle();
     int reusedBalances = 0;
     for (int i = 8; i < 16; ++i) {
         auto shown = std::dynamic_pointer_cast<ReferralWalletCell>(strip.cellForItem({ 0, i }));

@@ -112,10 +112,10 @@ protected:
         return texts;
     }
 
-    // Lets whatever was still to come arrive.
-    static void settle(double seconds = 0.3)
+    // Lets whatever was still to come arrive and be handled.
+    static void settle()
     {
-        pumpUntil([] { return false; }, seconds);
+        settleRequests();
     }
 
     // The GETs the sandbox logged for the request target (path and query).
@@ -145,16 +145,17 @@ protected:
         return cell;
     }
 
-    // Pops `screen`, held nowhere else, while a reply it asked for is late:
-    // whether it is released within a second, and whether, once the late
-    // reply had time to come, nothing was presented.
-    bool releasedWhileItsReplyIsLate(std::shared_ptr<ui::ViewController> screen)
+    // Pops `screen`, held nowhere else, while a reply it asked for is held
+    // until `heldUntil`: whether it is released within a second, and whether,
+    // once that reply was let through and handled, nothing was presented.
+    bool releasedWhileItsReplyIsLate(std::shared_ptr<ui::ViewController> screen, const std::string& heldUntil)
     {
         std::weak_ptr<ui::ViewController> weak = screen;
         host.navigation->popViewController(false);
         screen.reset();
         const bool released = pumpUntil([&] { return weak.expired(); }, 1);
-        settle(2);
+        sandbox().release(heldUntil);
+        settle();
         return released && !host.navigation->presentedViewController();
     }
 

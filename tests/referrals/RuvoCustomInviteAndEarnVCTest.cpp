@@ -132,13 +132,13 @@ TEST_F(CustomInviteAndEarn, StylesItsControlsInTheThemeAndTheHeaderColour)
 
 TEST_F(CustomInviteAndEarn, ASuccessFillsTheTextsAtOnceAndTheBannerWhenItArrives)
 {
-    // The banner comes two seconds after the texts.
+    // The banner comes after the texts.
     sandbox().script("GET", kDetails,
         { .status = 200,
             .body = offerDetails(R"("id":42,"image_url":")" + url("/images/slow_banner.png")
                 + R"(","show_referral_button":true,"button_text":"<b>CODE42</b>","title":"<p>Invite &amp; earn</p>",
                     "description":"<i>Up to</i> 200 coins","details":"<ol><li>Share</li></ol>")") });
-    servePicture("/images/slow_banner.png", { 1200, 400 }, 2);
+    servePicture("/images/slow_banner.png", { 1200, 400 }, "banner");
     auto screen = open();
     ASSERT_TRUE(filled(*screen));
     EXPECT_TRUE(screen->loaderLbl->isHidden());
@@ -156,7 +156,8 @@ TEST_F(CustomInviteAndEarn, ASuccessFillsTheTextsAtOnceAndTheBannerWhenItArrives
     const double scenesHeight = screen->imgHeight->constant();
 
     screen->bannerImg->setFrame({ 0, 0, 300, scenesHeight });
-    ASSERT_TRUE(test::pumpUntil([&] { return screen->bannerImg->image() != nullptr; }, 6));
+    sandbox().release("banner");
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->bannerImg->image() != nullptr; }));
     EXPECT_EQ(screen->imgHeight->constant(), 100);
     EXPECT_EQ(screen->mainImage, screen->bannerImg->image());
     EXPECT_EQ(screen->bannerImg->contentMode(), ui::ImageView::ContentMode::ScaleToFill);
@@ -190,7 +191,7 @@ TEST_F(CustomInviteAndEarn, ABannerThatIsNoPictureOrNoBannerLeavesTheHeight)
         if (c.banner) {
             ASSERT_TRUE(requested(c.banner));
         }
-        settle(0.5);
+        settle();
         EXPECT_EQ(screen->imgHeight->constant(), height);
         EXPECT_FALSE(screen->bannerImg->image());
         EXPECT_FALSE(screen->mainImage);
@@ -269,7 +270,7 @@ TEST_F(CustomInviteAndEarn, OfflineItSendsNothingAndItsAlertLeaves)
 
 TEST_F(CustomInviteAndEarn, CopyRulesReferralsAndBack)
 {
-    sandbox().script("GET", kDetails, { .status = 200, .body = R"({"success":true})", .delaySeconds = 2 });
+    sandbox().script("GET", kDetails, { .status = 200, .body = R"({"success":true})", .heldUntil = "details" });
     auto screen = open();
     screen->loadViewIfNeeded();
     // Before the reply: the builder's text, and the alert all the same.
@@ -301,6 +302,8 @@ TEST_F(CustomInviteAndEarn, CopyRulesReferralsAndBack)
     screen->backBtn->sendActions(ui::ControlEvent::TouchUpInside);
     EXPECT_EQ(host.navigation->topViewController(), host.root);
     EXPECT_TRUE(host.navigation->operations().back().animated);
+    sandbox().release("details");
+    settle();
 }
 
 // The page does not scroll: with a tall banner or a long description its
@@ -473,6 +476,8 @@ TEST_F(CustomInviteAndEarn, ShareRepliesThatGiveNoSheet)
         SCOPED_TRACE(c.name);
         auto screen = open();
         ASSERT_TRUE(filled(*screen));
+        // The sheet would come half a second after the generating alert.
+        dispatch::VirtualClock clock;
         if (c.address)
             Ruvo::MAIN_URL.set(c.address);
         else if (c.reply)
@@ -491,7 +496,8 @@ TEST_F(CustomInviteAndEarn, ShareRepliesThatGiveNoSheet)
             presented()->tap("OK");
         } else {
             EXPECT_TRUE(test::pumpUntil([&] { return !host.navigation->presentedViewController(); }));
-            settle(0.7);
+            clock.advance(1);
+            test::pump();
             EXPECT_FALSE(host.navigation->presentedViewController());
         }
         Ruvo::MAIN_URL.set(url("/api/"));
@@ -504,11 +510,14 @@ TEST_F(CustomInviteAndEarn, AClosedScreenIsReleasedAndLateRepliesChangeNothing)
     for (const char* late : { "details", "banner" }) {
         SCOPED_TRACE(late);
         const bool lateBanner = std::string(late) == "banner";
-        servePicture("/images/late.png", { 1200, 400 }, lateBanner ? 2 : 0);
+        if (lateBanner)
+            servePicture("/images/late.png", { 1200, 400 }, late);
+        else
+            servePicture("/images/late.png", { 1200, 400 });
         sandbox().script("GET", kDetails,
             { .status = 200,
                 .body = offerDetails(R"("button_text":"X","image_url":")" + url("/images/late.png") + "\""),
-                .delaySeconds = lateBanner ? 0.0 : 2.0 });
+                .heldUntil = lateBanner ? "" : late });
         std::weak_ptr<RuvoCustomInviteAndEarnVC> weak;
         std::shared_ptr<ui::ImageView> banner;
         {
@@ -524,7 +533,8 @@ TEST_F(CustomInviteAndEarn, AClosedScreenIsReleasedAndLateRepliesChangeNothing)
             weak = screen;
         }
         EXPECT_TRUE(test::pumpUntil([&] { return weak.expired(); }, 1)) << "released before the late reply";
-        settle(2.5);
+        sandbox().release(late);
+        settle();
         EXPECT_FALSE(banner->image());
         sandbox().clearRequests();
     }

@@ -289,12 +289,13 @@ TEST_F(InviteEarnDetail, WithoutAShownOfferRowsComeBackUnfilledAndTheShareAsksFo
 
 TEST_F(InviteEarnDetail, TheFacadeLoadsTheOfferAndNeverFreezes)
 {
-    sandbox().script("GET", "/api/offer_details/57", { .status = 200, .body = R"({"success":true})", .delaySeconds = 1 });
+    sandbox().script("GET", "/api/offer_details/57", { .status = 200, .body = R"({"success":true})", .heldUntil = "offer" });
     auto waiting = openById(57);
     ASSERT_TRUE(requested("/api/offer_details/57"));
     EXPECT_TRUE(waiting->earnView->isHidden());
     EXPECT_FALSE(waiting->view()->isUserInteractionEnabled());
     EXPECT_EQ(waiting->earnView->numberOfRows(1), 0);
+    sandbox().release("offer");
     ASSERT_TRUE(test::pumpUntil([&] { return !waiting->earnView->isHidden(); }));
     EXPECT_TRUE(waiting->view()->isUserInteractionEnabled());
     host.navigation->popToRootViewController(false);
@@ -389,11 +390,11 @@ TEST_F(InviteEarnDetail, SharesTheShownOffer)
 TEST_F(InviteEarnDetail, AClosedScreenIsReleasedWhileItsOfferLoads)
 {
     sandbox().script("GET", "/api/offer_details/57",
-        { .status = 200, .body = R"({"success":false,"message":"Late"})", .delaySeconds = 1.5 });
+        { .status = 200, .body = R"({"success":false,"message":"Late"})", .heldUntil = "offer" });
     // From the nib: the storyboard keeps the scene it made.
     auto screen = push<RuvoInviteEarnDetail>("RuvoInviteEarnDetail", [](RuvoInviteEarnDetail& detail) { detail.offerId = 57; });
     ASSERT_TRUE(requested("/api/offer_details/57"));
-    EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen)));
+    EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen), "offer"));
 }
 
 // Rows filled for another offer used to keep the currency icon, end date and

@@ -382,11 +382,11 @@ TEST_F(InviteDetails, OnlyTheScreenWhoseChannelWasTappedShares)
 TEST_F(InviteDetails, AClosedScreenIsReleasedWhileItsOfferLoads)
 {
     sandbox().script("GET", "/api/offer_details/12",
-        { .status = 200, .body = R"({"success":false,"message":"Late"})", .delaySeconds = 1.5 });
+        { .status = 200, .body = R"({"success":false,"message":"Late"})", .heldUntil = "offer" });
     auto screen = push<RuvoInviteEarnDetailsVC>("RuvoInviteEarnDetailsVC",
         [](RuvoInviteEarnDetailsVC& details) { details.offerId = 12; });
     ASSERT_TRUE(requested("/api/offer_details/12"));
-    EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen)));
+    EXPECT_TRUE(releasedWhileItsReplyIsLate(std::move(screen), "offer"));
 }
 
 // A channel item reused for a channel without a usable icon used to keep the
@@ -416,7 +416,7 @@ TEST_F(InviteDetails, AReusedChannelShowsNoEarlierChannelsIcon)
 
     ASSERT_TRUE(collection.drag({ 0, 5000 }));
     collection.layoutIfNeeded();
-    settle(0.5);
+    settle();
     int reused = 0;
     for (int i = 24; i < 48; ++i) {
         auto shown = std::dynamic_pointer_cast<ShareOptionsCell>(collection.cellForItem({ 0, i }));

@@ -616,7 +616,7 @@ TEST_F(RewardPanels, AReplyThatCannotBeReadChangesNothingButEndsTheWait)
 TEST_F(RewardPanels, OnlyItsOwnCardReportsAndOneReportAtATime)
 {
     sandbox().script("PUT", std::string(kClaimPrefix) + "R1",
-        { .body = R"({"success":true,"user_offer":{"is_scratched":false}})", .delaySeconds = 0.5 });
+        { .body = R"({"success":true,"user_offer":{"is_scratched":false}})", .heldUntil = "report" });
     auto screen = openOn(card(R"("locked":false,"is_scratched":false,"value":50)"));
     ASSERT_TRUE(tapCard(*screen, 0));
     ASSERT_TRUE(scratchTo(*screen, { 125, 100 }));
@@ -633,7 +633,9 @@ TEST_F(RewardPanels, OnlyItsOwnCardReportsAndOneReportAtATime)
     ASSERT_TRUE(scratchTo(*screen, { 125, 110 }) && liftFinger(screen->scratchCard));
     ASSERT_TRUE(ui::tap(closeButton(*screen->unlockedInnerView)));
     const auto pages = requestsTo(kFirstPage);
+    sandbox().release("report");
     ASSERT_TRUE(rewardsReloaded(pages));
+    settle();
     EXPECT_EQ(claims().size(), 1u) << "while the report waits";
 }
 

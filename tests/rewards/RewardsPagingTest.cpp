@@ -26,10 +26,11 @@ protected:
             R"("total_count":)" + std::to_string(total) + (members.empty() ? "" : "," + members));
     }
 
-    static void scriptPage(int number, const std::string& body, double delaySeconds = 0)
+    // Held until the test releases `heldUntil`, when one is given.
+    static void scriptPage(int number, const std::string& body, const std::string& heldUntil = "")
     {
         sandbox().script("GET", std::string(kFurtherPage) + "?page=" + std::to_string(number),
-            { 200, body, {}, delaySeconds });
+            { .status = 200, .body = body, .heldUntil = heldUntil });
     }
 
     // Opens the screen on a first page of 20 cards ("P1-…") out of `total`.
@@ -65,7 +66,7 @@ TEST_F(RewardsPaging, EveryCardShownAsksForNothingMore)
 {
     auto screen = openFirstPage(20);
     dragToEnd(*screen);
-    test::pump();
+    settle();
     EXPECT_TRUE(screen->loaderLbl->isHidden());
     EXPECT_TRUE(targetsOf(kFurtherPage).empty()) << "the wallet's pictures may still arrive";
 }
@@ -73,11 +74,12 @@ TEST_F(RewardsPaging, EveryCardShownAsksForNothingMore)
 TEST_F(RewardsPaging, TheNextPageIsAppendedInReplyOrder)
 {
     auto screen = openFirstPage(23);
-    scriptPage(2, page("P2", 3, 23, R"("user_name":"Asha Verma","refer_code":"ASHA1042")"), 0.3);
+    scriptPage(2, page("P2", 3, 23, R"("user_name":"Asha Verma","refer_code":"ASHA1042")"), "page 2");
     dragToEnd(*screen);
+    ASSERT_TRUE(asked("/api/v3/user_offers?page=2"));
     EXPECT_FALSE(screen->loaderLbl->isHidden());
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled()) << "touches stay on";
-    ASSERT_TRUE(asked("/api/v3/user_offers?page=2"));
+    sandbox().release("page 2");
     ASSERT_TRUE(test::pumpUntil([&] { return screen->userOffers.size() == 23; }));
 
     std::vector<std::string> expected;
@@ -99,10 +101,13 @@ TEST_F(RewardsPaging, TheNextPageIsAppendedInReplyOrder)
 TEST_F(RewardsPaging, OnePageIsAskedForAtATime)
 {
     auto screen = openFirstPage(40);
-    scriptPage(2, page("P2", 20, 40), 0.5);
+    scriptPage(2, page("P2", 20, 40), "page 2");
     dragToEnd(*screen);
+    ASSERT_TRUE(asked("/api/v3/user_offers?page=2"));
     dragToEnd(*screen);
+    sandbox().release("page 2");
     ASSERT_TRUE(test::pumpUntil([&] { return screen->userOffers.size() == 40; }));
+    settle();
     EXPECT_EQ(targetsOf(kFurtherPage), (std::vector<std::string> { "/api/v3/user_offers?page=2" }));
 }
 
@@ -145,8 +150,8 @@ TEST_F(RewardsPaging, AReturnStartsOverFromTheFirstPage)
     scriptPage(2, page("P2", 20, 60));
     dragToEnd(*screen);
     ASSERT_TRUE(test::pumpUntil([&] { return screen->userOffers.size() == 40; }));
-    // Held back long enough for the first page of the return to land first.
-    scriptPage(3, page("P3", 20, 60), 2.5);
+    // Held back until the first page of the return has landed.
+    scriptPage(3, page("P3", 20, 60), "page 3");
     dragToEnd(*screen);
     ASSERT_TRUE(asked("/api/v3/user_offers?page=3"));
 
@@ -158,7 +163,8 @@ TEST_F(RewardsPaging, AReturnStartsOverFromTheFirstPage)
     EXPECT_EQ(targetsOf(kFirstPage), (std::vector<std::string> { "/api/v4/user_offers?page=1" }));
     EXPECT_EQ(screen->page, 1);
     EXPECT_EQ(screen->userOffers.size(), 20u);
-    // The page-3 reply arrives meanwhile and is dropped.
+    // The page-3 reply lands now and is dropped.
+    sandbox().release("page 3");
     test::settleRequests();
     EXPECT_EQ(screen->userOffers.size(), 20u);
     EXPECT_TRUE(screen->loaderLbl->isHidden());
@@ -184,11 +190,12 @@ TEST_F(RewardsPaging, AFirstPageLandingAfterAFurtherPageStartsPagingOver)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        sandbox().clearScripts();
         auto screen = openFirstPage(40);
         sandbox().script("PUT", std::string(kClaimPrefix) + "P1-1",
             { .body = R"({"success":true,"user_offer":{"is_scratched":true,"value":5}})" });
         // Held back until page 2 of the cards shown has been appended.
-        scriptFirstPage(page("N1", 20, 40), 2);
+        scriptFirstPage(page("N1", 20, 40), "first page");
         scriptPage(2, page("P2", 20, 40));
         c.reload(screen);
         ASSERT_TRUE(test::pumpUntil([] { return requestsTo(kFirstPage) == 1; }));
@@ -196,6 +203,7 @@ TEST_F(RewardsPaging, AFirstPageLandingAfterAFurtherPageStartsPagingOver)
         ASSERT_TRUE(test::pumpUntil([&] { return screen->userOffers.size() == 40; }));
         ASSERT_EQ(refs(*screen).front(), "P1-1") << "the first page is still on its way";
 
+        sandbox().release("first page");
         ASSERT_TRUE(test::pumpUntil([&] { return refs(*screen).front() == "N1-1"; }));
         EXPECT_EQ(screen->userOffers.size(), 20u);
         EXPECT_EQ(screen->page, 1);
@@ -217,13 +225,14 @@ TEST_F(RewardsPaging, AnEmptyFirstPageDropsAFurtherPageOfTheCardsBefore)
 {
     auto screen = openFirstPage(60);
     // Held back until the return's first page has landed.
-    scriptPage(2, page("P2", 20, 60), 1.5);
+    scriptPage(2, page("P2", 20, 60), "page 2");
     dragToEnd(*screen);
     ASSERT_TRUE(asked("/api/v3/user_offers?page=2"));
 
     scriptFirstPage(rewardsPage("", R"("total_count":0)"));
     comeBack(screen);
     ASSERT_TRUE(test::pumpUntil([&] { return !screen->noDataView->isHidden(); }));
+    sandbox().release("page 2");
     test::settleRequests();
     EXPECT_FALSE(screen->noDataView->isHidden());
     EXPECT_EQ(screen->userOffers.size(), 20u) << "the old cards stay under it, and nothing is added";
@@ -242,7 +251,7 @@ TEST_F(RewardsPaging, TheEndOfTheListOfflineShowsTheOfflineAlert)
     ASSERT_TRUE(offline);
     EXPECT_EQ(offline->title(), "No Internet Connection");
     EXPECT_EQ(offline->message(), "Make sure your device is connected to the internet.");
-    test::pump();
+    settle();
     EXPECT_TRUE(sandbox().requests().empty());
     ASSERT_TRUE(offline->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), root);

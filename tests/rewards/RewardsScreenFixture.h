@@ -92,14 +92,10 @@ protected:
         return cards;
     }
 
-    static void scriptFirstPage(const std::string& body, double delaySeconds = 0)
+    // Held until the test releases `heldUntil`, when one is given.
+    static void scriptFirstPage(const std::string& body, const std::string& heldUntil = "")
     {
-        sandbox().script("GET", kFirstPage, { 200, body, {}, delaySeconds });
-    }
-
-    static void scriptFurtherPage(const std::string& body, double delaySeconds = 0)
-    {
-        sandbox().script("GET", kFurtherPage, { 200, body, {}, delaySeconds });
+        sandbox().script("GET", kFirstPage, { .status = 200, .body = body, .heldUntil = heldUntil });
     }
 
     static void scriptWallet(const std::string& body)
@@ -125,7 +121,7 @@ protected:
     // counted for the next one: a wallet asked for after a page, a picture.
     static void settle()
     {
-        pumpUntil([] { return false; }, 0.2);
+        settleRequests();
     }
 
     static std::size_t requestsTo(const std::string& path)

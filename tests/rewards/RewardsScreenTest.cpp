@@ -9,6 +9,9 @@
 #include "support/Fetch.h"
 
 #include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace ruvo;
 
@@ -35,6 +38,7 @@ TEST_F(RewardsScreen, OpensWithTheFirstPageThenTheWallet)
     scriptFirstPage(rewardsPage(scratchedCards(2)));
     auto screen = open();
     ASSERT_TRUE(bothArrived(*screen));
+    settle();
     std::vector<sandbox::RecordedRequest> requests;
     for (const auto& request : sandbox().requests()) {
         if (request.path.starts_with("/api/"))
@@ -243,7 +247,7 @@ TEST_F(RewardsScreen, AFirstPageThatFailsLeavesTheScreenAsItWas)
             ASSERT_TRUE(pagesShown()) << "a page that decodes is followed by the wallet";
         } else {
             ASSERT_TRUE(test::pumpUntil([&] { return console.contains("does not decode"); }));
-            test::pump();
+            settle();
             EXPECT_EQ(requestsTo(kWalletPath), 0u);
         }
         EXPECT_EQ(screen->userOffers.size(), 3u);
@@ -261,11 +265,13 @@ TEST_F(RewardsScreen, AFirstPageThatFailsLeavesTheScreenAsItWas)
 TEST_F(RewardsScreen, AFirstPageOvertakenByALaterOneIsDropped)
 {
     sandbox().scriptSequence("GET", kFirstPage,
-        { { 200, rewardsPage(scratchedCards(3)), {}, 1.5 }, { 200, rewardsPage(scratchedCards(2, 10)) } });
+        { { .status = 200, .body = rewardsPage(scratchedCards(3)), .heldUntil = "older" },
+            { 200, rewardsPage(scratchedCards(2, 10)) } });
     auto screen = open();
     ASSERT_TRUE(sandbox().waitForRequest("GET", kFirstPage, 5));
     comeBack(screen);
     ASSERT_TRUE(test::pumpUntil([&] { return screen->userOffers.size() == 2; }));
+    sandbox().release("older");
     test::settleRequests();
     ASSERT_EQ(screen->userOffers.size(), 2u) << "the older page landed last";
     EXPECT_EQ(screen->userOffers.front().value, 10);
@@ -275,7 +281,8 @@ TEST_F(RewardsScreen, AFirstPageOvertakenByALaterOneIsDropped)
 TEST_F(RewardsScreen, AWalletOvertakenByALaterOneIsDropped)
 {
     sandbox().scriptSequence("GET", kWalletPath,
-        { { 200, R"({"success":true,"wallet_data":[{"balance":10,"reward_type":"Coins"}]})", {}, 1.5 },
+        { { .status = 200, .body = R"({"success":true,"wallet_data":[{"balance":10,"reward_type":"Coins"}]})",
+              .heldUntil = "older" },
             { 200, R"({"success":true,"wallet_data":[{"balance":25,"reward_type":"Coins"}]})" } });
     scriptFirstPage(rewardsPage(scratchedCards(1)));
     auto screen = open();
@@ -283,6 +290,7 @@ TEST_F(RewardsScreen, AWalletOvertakenByALaterOneIsDropped)
     comeBack(screen);
     ASSERT_TRUE(pagesShown(2));
     ASSERT_TRUE(test::pumpUntil([&] { return screen->walletData->numberOfItems(0) == 1; }));
+    sandbox().release("older");
     test::settleRequests();
     ASSERT_TRUE(screen->jsonWalletData && screen->jsonWalletData->wallet_data);
     EXPECT_EQ(screen->jsonWalletData->wallet_data->front().balance, 25) << "the older wallet landed last";
@@ -296,32 +304,48 @@ TEST_F(RewardsScreen, ALaterRequestThatFailsOrIsRefusedLeavesTheEarlierReplyToSh
 {
     const std::string cards = rewardsPage(scratchedCards(3));
     const std::string coins = R"({"success":true,"wallet_data":[{"balance":10,"reward_type":"Coins"}]})";
+    const sandbox::ScriptedReply earlierCards { .status = 200, .body = cards, .heldUntil = "earlier" };
+    const sandbox::ScriptedReply earlierCoins { .status = 200, .body = coins, .heldUntil = "earlier" };
     const auto server = Ruvo::MAIN_URL.get();
+    log::Capture console;
+    const auto undecodable = [&] { return console.contains("does not decode"); };
     const struct {
         const char* what;
         const char* slowPath; // whose first reply lands last
         std::vector<sandbox::ScriptedReply> firstPages;
         std::vector<sandbox::ScriptedReply> wallets;
         bool noConnection; // for the return's first page
+        // Holds once the return's reply was handled, when the earlier one is
+        // let land.
+        std::function<bool()> laterHandled;
     } cases[] = {
-        { "a first page that does not decode", kFirstPage, { { 200, cards, {}, 1 }, { 200, "<html>" } },
-            { { 200, coins } }, false },
-        { "a first page without a connection", kFirstPage, { { 200, cards, {}, 1 } }, { { 200, coins } }, true },
-        { "a first page refused", kFirstPage, { { 200, cards, {}, 1 }, { 200, R"({"success":false,"show_see_offer":false})" } },
-            { { 200, coins } }, false },
-        { "a wallet that does not decode", kWalletPath, { { 200, cards } }, { { 200, coins, {}, 1 }, { 200, "<html>" } },
-            false },
+        { "a first page that does not decode", kFirstPage, { earlierCards, { 200, "<html>" } }, { { 200, coins } }, false,
+            undecodable },
+        // A failed connection shows nothing: every request but the held one ended.
+        { "a first page without a connection", kFirstPage, { earlierCards }, { { 200, coins } }, true,
+            [] {
+                test::settleRequests(1);
+                return true;
+            } },
+        { "a first page refused", kFirstPage, { earlierCards, { 200, R"({"success":false,"show_see_offer":false})" } },
+            { { 200, coins } }, false, [] { return requestsTo(kWalletPath) == 1; } },
+        { "a wallet that does not decode", kWalletPath, { { 200, cards } }, { earlierCoins, { 200, "<html>" } }, false,
+            undecodable },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        sandbox().clearScripts();
         sandbox().scriptSequence("GET", kFirstPage, c.firstPages);
         sandbox().scriptSequence("GET", kWalletPath, c.wallets);
         auto screen = open();
         ASSERT_TRUE(test::pumpUntil([&] { return requestsTo(c.slowPath) == 1; }));
+        console.clear();
         if (c.noConnection)
             Ruvo::MAIN_URL.set("http://127.0.0.1:" + std::to_string(test::closedPort()) + "/api/");
         comeBack(screen);
         Ruvo::MAIN_URL.set(server);
+        ASSERT_TRUE(test::pumpUntil(c.laterHandled));
+        sandbox().release("earlier");
         test::settleRequests();
 
         EXPECT_EQ(screen->userOffers.size(), 3u);
@@ -345,7 +369,7 @@ TEST_F(RewardsScreen, OfflineItSendsNothingAndItsAlertLeaves)
     EXPECT_EQ(offline->title(), "No Internet Connection");
     EXPECT_EQ(offline->message(), "Make sure your device is connected to the internet.");
     EXPECT_TRUE(screen->loaderLbl->isHidden());
-    test::pump();
+    settle();
     EXPECT_TRUE(sandbox().requests().empty());
     ASSERT_TRUE(offline->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), root);

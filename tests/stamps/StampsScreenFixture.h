@@ -1,8 +1,5 @@
 #pragma once
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/ui/ActivityViewController.h"
 #include "platform/ui/AlertController.h"
@@ -61,16 +58,6 @@ protected:
     static void scriptStamps(const std::string& body, double delaySeconds = 0)
     {
         sandbox().script("GET", kStampsPath, { .status = 200, .body = body, .delaySeconds = delaySeconds });
-    }
-
-    // Scripts GET `path` to answer with a PNG picture of `size` pixels once
-    // the test releases `heldUntil`; its full address.
-    static std::string serveHeldPicture(const std::string& path, graphics::Size size, const std::string& heldUntil)
-    {
-        const auto picture = graphics::ImageRenderer(size).image([](graphics::GraphicsContext&) { });
-        sandbox().script("GET", path,
-            { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .heldUntil = heldUntil });
-        return url(path);
     }
 
     // The stamps screen as the host opens it, on the host's stack.

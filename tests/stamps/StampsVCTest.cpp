@@ -281,7 +281,7 @@ TEST_F(StampsScreen, BackPopsWithoutTellingTheHost)
 TEST_F(StampsScreen, ACollectPopupShowsNoPictureOfTheChallengeOpenedBefore)
 {
     const auto picture = servePicture("/images/first.png", { 20, 20 });
-    const auto slow = serveHeldPicture("/images/slow.png", { 40, 40 }, "slow picture");
+    const auto slow = servePicture("/images/slow.png", { 40, 40 }, "slow picture");
     auto challenge = [](const std::string& logoMember) {
         return R"({"what_to":"W","how_to":"H","button_text":"Collect")" + logoMember + "}";
     };

@@ -7,11 +7,14 @@
 #include "platform/graphics/ImageRenderer.h"
 #include "platform/net/URLSession.h"
 #include "platform/settings/Settings.h"
+#include "sandbox/ScriptedReply.h"
 
 #include <nlohmann/json.hpp>
 
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
 
 namespace ruvo::test {
 
@@ -51,6 +54,16 @@ std::string randomAlphanumeric(size_t length)
     return text;
 }
 
+// A black PNG picture of `size` pixels.
+sandbox::ScriptedReply pictureReply(graphics::Size size)
+{
+    auto picture = graphics::ImageRenderer(size).image([&](graphics::GraphicsContext& context) {
+        context.setFillColor(graphics::Color::black());
+        context.fillRect({ {}, size });
+    });
+    return { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } } };
+}
+
 } // namespace
 
 std::chrono::system_clock::time_point SandboxTest::sampleDatesFrom()
@@ -83,12 +96,11 @@ void SandboxTest::SetUp()
 {
     ASSERT_TRUE(current()) << "the sandbox did not start";
     // What the previous test's screens still had on the way (a list's second
-    // page, its pictures) would otherwise land in this test's request log;
-    // a reply it still held is answered first. A reply delayed on purpose
-    // may outlast the wait: it was logged on arrival.
+    // page, its pictures) would otherwise land in this test's request log.
+    // Clearing the scripts first answers the replies it left held; a reply
+    // delayed on purpose may outlast the wait: it was logged on arrival.
     current()->clearScripts();
     pumpUntil([] { return net::URLSession::shared().isIdle(); }, 3);
-    current()->clearScripts();
     current()->rewindSamples();
     current()->clearRequests();
 }
@@ -103,14 +115,11 @@ std::string SandboxTest::url(std::string_view path)
     return current()->baseURL() + std::string(path);
 }
 
-std::string SandboxTest::servePicture(const std::string& path, graphics::Size size, double delaySeconds)
+std::string SandboxTest::servePicture(const std::string& path, graphics::Size size, const std::string& heldUntil)
 {
-    auto picture = graphics::ImageRenderer(size).image([&](graphics::GraphicsContext& context) {
-        context.setFillColor(graphics::Color::black());
-        context.fillRect({ {}, size });
-    });
-    current()->script("GET", path,
-        { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .delaySeconds = delaySeconds });
+    auto reply = pictureReply(size);
+    reply.heldUntil = heldUntil;
+    current()->script("GET", path, std::move(reply));
     return url(path);
 }
 

@@ -33,9 +33,10 @@ protected:
     static std::chrono::system_clock::time_point sampleDatesFrom();
     // The sandbox's base URL followed by `path` ("/api/v1/web_wallet").
     static std::string url(std::string_view path);
-    // Scripts GET `path` to answer, after `delaySeconds`, with a black PNG
-    // picture of `size` pixels; its full address.
-    static std::string servePicture(const std::string& path, graphics::Size size, double delaySeconds = 0);
+    // Scripts GET `path` to answer with a black PNG picture of `size` pixels,
+    // held until the test releases `heldUntil` when one is named
+    // (sandbox().release); its full address.
+    static std::string servePicture(const std::string& path, graphics::Size size, const std::string& heldUntil = {});
 
 private:
     // Whatever a test changes is put back after its fixture's TearDown.

@@ -1,8 +1,10 @@
 #include "support/Subprocess.h"
 
+#include <cerrno>
 #include <chrono>
-#include <string_view>
 #include <csignal>
+#include <string_view>
+#include <utility>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -98,6 +100,36 @@ std::optional<std::string> Subprocess::readLine(double limitSeconds)
             return std::nullopt;
         m_buffered.append(chunk, static_cast<size_t>(count));
     }
+}
+
+Subprocess::Output Subprocess::readToEnd(double limitSeconds)
+{
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    Output output;
+    while (!output.complete) {
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()).count();
+        if (left <= 0)
+            break;
+        pollfd entry { m_output, POLLIN, 0 };
+        const int ready = poll(&entry, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        char chunk[4096];
+        const auto count = read(m_output, chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count > 0)
+            m_buffered.append(chunk, static_cast<size_t>(count));
+        else
+            output.complete = true;
+    }
+    output.text = std::move(m_buffered);
+    m_buffered.clear();
+    if (!output.complete)
+        terminate();
+    return output;
 }
 
 void Subprocess::terminate()

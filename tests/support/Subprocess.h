@@ -12,6 +12,13 @@ namespace ruvo::test {
 // runs and reaps it.
 class Subprocess {
 public:
+    // What it wrote, read to the end of its output or to a time limit.
+    struct Output {
+        std::string text;
+        // False: the time limit came first.
+        bool complete = false;
+    };
+
     // `environment` entries ("NAME=value") are added to this process's own.
     explicit Subprocess(const std::vector<std::string>& argv, const std::vector<std::string>& environment = {});
     ~Subprocess();
@@ -22,6 +29,10 @@ public:
     // The next line of its output without the line break; nothing at its end
     // or after `limitSeconds`.
     std::optional<std::string> readLine(double limitSeconds);
+    // Its output from here to the end, within `limitSeconds` of real time
+    // in all. Past the limit it is ended (terminate) rather than left
+    // blocked on a pipe nobody reads; wait() then reaps it.
+    Output readToEnd(double limitSeconds);
     void terminate();
     // Its exit status, or -1 when it did not exit normally.
     int wait();

@@ -236,7 +236,7 @@ TEST_F(GameDetailTable, ARecordWithoutAUsableBannerShowsNone)
 
         // The next reply lands while a slower banner is still on its way.
         const std::string slowBanner = std::string("slow banner, ") + c.what;
-        const auto slowWall = serveHeldPicture("/pictures/slow-wall.png", { 4, 2 }, slowBanner);
+        const auto slowWall = servePicture("/pictures/slow-wall.png", { 4, 2 }, slowBanner);
         scriptWeb(R"({"success":true,"game":{"wall_url":")" + slowWall + R"(",)" + tournament + "}}");
         comeBackTo(screen);
         ASSERT_TRUE(pumpUntil([] { return !gets("/pictures/slow-wall.png").empty(); }));

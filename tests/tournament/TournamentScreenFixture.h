@@ -1,9 +1,6 @@
 #pragma once
 
 #include "platform/device/Device.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
 #include "platform/net/NetworkReachability.h"
 #include "platform/net/URLSession.h"
 #include "platform/store/DefaultsStore.h"
@@ -87,16 +84,6 @@ protected:
     static void scriptLive(const std::string& body)
     {
         sandbox().script("GET", kLivePath, { .status = 200, .body = body });
-    }
-
-    // Scripts GET `path` to answer with a PNG picture of `size` pixels once
-    // the test releases `heldUntil`; its full address.
-    static std::string serveHeldPicture(const std::string& path, graphics::Size size, const std::string& heldUntil)
-    {
-        const auto picture = graphics::ImageRenderer(size).image([](graphics::GraphicsContext&) { });
-        sandbox().script("GET", path,
-            { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .heldUntil = heldUntil });
-        return url(path);
     }
 
     // A new detail created from its nib as the games list makes it, pushed animated.

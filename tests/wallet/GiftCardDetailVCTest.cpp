@@ -129,6 +129,7 @@ TEST_F(GiftCardDetail, ThePopupOpensOnlyWithinTheBalance)
             shown->dismiss(false);
         host.navigation->popViewController(false);
     }
+    test::settleRequests();
     EXPECT_EQ(requestsTo("/api/v1/web_wallet"), 0) << "the detail never asks for the wallet";
 }
 
@@ -157,6 +158,7 @@ TEST_F(GiftCardDetail, ACardWithoutItsCodesIsNotSold)
     EXPECT_EQ(alertMessage(), "This gift card is not available");
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->actionTitles(), (std::vector<std::string> { "OK" }));
+    test::settleRequests();
     const auto lines = console.lines();
     EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                   [](const std::string& line) { return line.find("buy_gift_cards") != std::string::npos; }),
@@ -175,6 +177,7 @@ TEST_F(GiftCardDetail, BuyingOfflineClosesThePopupAndReturnsToTheList)
     EXPECT_EQ(alert()->title(), "No Internet Connection");
     EXPECT_TRUE(alert()->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
+    test::settleRequests();
     EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 0);
 }
 
@@ -190,6 +193,7 @@ TEST_F(GiftCardDetail, EveryReplyWithAMessageShowsItAndChangesNothingElse)
         screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
         screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
         ASSERT_TRUE(test::pumpUntil([&] { return alertMessage() == "M"; }));
+        test::settleRequests();
         EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 1) << "one purchase at a time";
         EXPECT_EQ(screen->popup.nameFld->text(), "Asha");
         EXPECT_EQ(host.navigation->topViewController(), screen);
@@ -205,8 +209,8 @@ TEST_F(GiftCardDetail, EveryReplyWithAMessageShowsItAndChangesNothingElse)
 TEST_F(GiftCardDetail, ABuyFromAPopupOpenedAgainWhileOnePurchaseRunsIsSent)
 {
     sandbox().scriptSequence("POST", "/api/buy_gift_cards",
-        { { 200, R"({"success":true,"message":"Sent to Asha"})", {}, 0.6 },
-            { 200, R"({"success":true,"message":"Sent to Ben"})", {}, 1.2 } });
+        { { .status = 200, .body = R"({"success":true,"message":"Sent to Asha"})", .heldUntil = "Asha" },
+            { .status = 200, .body = R"({"success":true,"message":"Sent to Ben"})", .heldUntil = "Ben" } });
     auto screen = openDetail(kBook);
     const auto buyFor = [&](const std::string& name, const std::string& email) {
         card(*screen)->currency->sendActions(ui::ControlEvent::TouchUpInside);
@@ -223,9 +227,10 @@ TEST_F(GiftCardDetail, ABuyFromAPopupOpenedAgainWhileOnePurchaseRunsIsSent)
     EXPECT_EQ(nlohmann::json::parse(sandbox().requests().back().body),
         (nlohmann::json { { "name", "Ben" }, { "email", "ben@example.com" }, { "sku", "BK-500" }, { "price", "500" } }));
 
-    for (const char* message : { "Sent to Asha", "Sent to Ben" }) {
-        ASSERT_TRUE(test::pumpUntil([&] { return alert() != nullptr; })) << message;
-        EXPECT_EQ(alertMessage(), message);
+    for (const char* name : { "Asha", "Ben" }) {
+        sandbox().release(name);
+        ASSERT_TRUE(test::pumpUntil([&] { return alert() != nullptr; })) << name;
+        EXPECT_EQ(alertMessage(), std::string("Sent to ") + name);
         EXPECT_TRUE(screen->popup.buyGiftCard->isHidden());
         alert()->tap("OK");
     }

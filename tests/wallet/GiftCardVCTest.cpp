@@ -95,6 +95,7 @@ protected:
 TEST_F(GiftCards, RowsShowTheCatalogue)
 {
     auto screen = shown(std::string(kBookCard) + "," + kUnlabelled + "," + kNoPrice);
+    test::settleRequests();
     EXPECT_EQ(requestsTo("/api/gift_cards"), 1);
     EXPECT_EQ(requestsTo("/api/v1/web_wallet"), 0) << "the balance was handed over";
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
@@ -145,7 +146,7 @@ TEST_F(GiftCards, BalanceComesFromTheTextOrTheWallet)
         if (c.asksWallet) {
             ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonWalletData.has_value(); }));
         }
-        test::pump();
+        test::settleRequests();
         EXPECT_EQ(screen->mainBalance, c.mainBalance);
         EXPECT_EQ(screen->balance->text(), c.shown);
         EXPECT_EQ(requestsTo("/api/v1/web_wallet"), c.asksWallet ? 1 : 0);
@@ -170,11 +171,11 @@ TEST_F(GiftCards, AWalletIconReachesTheHeaderAndTheRows)
 TEST_F(GiftCards, ARowReusedForACardWithoutAPictureShowsNone)
 {
     // Card 0's picture shown before its row scrolls away, or still on its way then.
-    for (const double delay : { 0.0, 0.6 }) {
-        SCOPED_TRACE(delay);
-        const auto path = "/images/card-0-" + std::to_string(delay) + ".png";
-        std::string cards = R"({"is_active":true,"name":"Card 0","image_url":")" + servePicture(path, { 2, 2 }, delay)
-            + R"("})";
+    for (const bool onItsWay : { false, true }) {
+        SCOPED_TRACE(onItsWay);
+        const auto path = "/images/card-0-" + std::to_string(onItsWay) + ".png";
+        const auto picture = onItsWay ? servePicture(path, { 2, 2 }, "card 0") : servePicture(path, { 2, 2 });
+        std::string cards = R"({"is_active":true,"name":"Card 0","image_url":")" + picture + R"("})";
         for (int i = 1; i < 12; ++i) {
             cards += R"(,{"is_active":true,"name":"Card )" + std::to_string(i) + R"(")"
                 + (i < 8 ? R"(,"image_url":"{{base}}/images/gift_books.png")" : "") + "}";
@@ -182,14 +183,16 @@ TEST_F(GiftCards, ARowReusedForACardWithoutAPictureShowsNone)
         auto screen = shown(cards);
         const auto first = row(*screen, 0);
         ASSERT_TRUE(first);
-        if (delay == 0) {
+        if (!onItsWay) {
             ASSERT_TRUE(test::pumpUntil([&] { return first->cardImg->image() != nullptr; }));
         }
         screen->giftCardListView->scrollToRow({ 0, 11 }, ui::TableView::ScrollPosition::None, false);
         ASSERT_EQ(row(*screen, 8), first) << "card 8 reuses card 0's row";
         EXPECT_EQ(first->name->text(), "Card 8");
         ASSERT_TRUE(sandbox().waitForRequest("GET", path, 10));
-        test::pumpUntil([] { return false; }, delay + 0.5);
+        if (onItsWay)
+            sandbox().release("card 0");
+        test::settleRequests();
         for (int i = 8; i < 12; ++i) {
             EXPECT_FALSE(row(*screen, i)->cardImg->image()) << "card " << i;
         }
@@ -206,7 +209,7 @@ TEST_F(GiftCards, TheWalletCurrencyThatStaysBringsItsOwnIconOrNone)
     auto screen = openList("");
     ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonWalletData && screen->loaderLbl->isHidden(); }));
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/images/coin.png", 10));
-    test::pumpUntil([] { return false; }, 0.5);
+    test::settleRequests();
     EXPECT_EQ(screen->balance->text(), "7 Stars");
     EXPECT_EQ(screen->rewardIcon, "");
     EXPECT_FALSE(screen->currencyImg->image()) << "not the Coins icon";
@@ -283,6 +286,7 @@ TEST_F(GiftCards, BuyChecksBeforeSending)
         alert()->dismiss(false);
         host.navigation->popViewController(false);
     }
+    test::settleRequests();
     EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 0);
 }
 
@@ -353,6 +357,7 @@ TEST_F(GiftCards, ASecondBuyWhileOneRunsSendsNothing)
     screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
     screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
     ASSERT_TRUE(test::pumpUntil([&] { return alertMessage() == "Try later"; }));
+    test::settleRequests();
     EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 1);
     alert()->dismiss(false);
     scriptPurchase(R"({"success":false})");
@@ -454,6 +459,7 @@ TEST_F(GiftCards, BuyingOfflineShowsTheAlertAndSendsNothing)
     EXPECT_EQ(alert()->title(), "No Internet Connection");
     EXPECT_TRUE(alert()->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
+    test::settleRequests();
     EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 0);
 }
 
@@ -531,7 +537,7 @@ TEST_F(GiftCards, OfflineAtLoadAsksForNothing)
 {
     setOnline(false);
     auto screen = openList("");
-    test::pump();
+    test::settleRequests();
     ASSERT_TRUE(alert());
     EXPECT_EQ(alert()->title(), "No Internet Connection");
     EXPECT_TRUE(screen->loaderLbl->isHidden());
@@ -547,11 +553,18 @@ TEST_F(GiftCards, ARefusedCatalogueListsNoCardWhicheverReplyLandsLast)
         + "," + kUnlabelled + "]}";
     for (const bool walletLast : { true, false }) {
         SCOPED_TRACE(walletLast ? "the wallet lands last" : "the catalogue lands last");
-        sandbox().script("GET", "/api/gift_cards", { 200, refused, {}, walletLast ? 0.0 : 0.4 });
+        sandbox().clearScripts();
+        sandbox().script("GET", "/api/gift_cards", { .status = 200, .body = refused, .heldUntil = "catalogue" });
         sandbox().script("GET", "/api/v1/web_wallet",
-            { 200, wallet(R"({"reward_type":"Coins","balance":1500})"), {}, walletLast ? 0.4 : 0.0 });
+            { .status = 200, .body = wallet(R"({"reward_type":"Coins","balance":1500})"), .heldUntil = "wallet" });
         auto screen = openList("");
-        ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonData && screen->jsonWalletData; }));
+        const auto landed = [&](bool walletReply) {
+            return walletReply ? screen->jsonWalletData.has_value() : screen->jsonData.has_value();
+        };
+        sandbox().release(walletLast ? "catalogue" : "wallet");
+        ASSERT_TRUE(test::pumpUntil([&] { return landed(!walletLast); }));
+        sandbox().release(walletLast ? "wallet" : "catalogue");
+        ASSERT_TRUE(test::pumpUntil([&] { return landed(walletLast); }));
         test::pump();
         EXPECT_EQ(alertMessage(), "Closed today");
         EXPECT_EQ(screen->balance->text(), "1500 Coins");
@@ -622,8 +635,8 @@ TEST_F(GiftCards, APurchaseReplyClosesOnlyThePopupItWasSentFrom)
 TEST_F(GiftCards, ABuyOnAnotherCardWhileOnePurchaseRunsIsSent)
 {
     sandbox().scriptSequence("POST", "/api/buy_gift_cards",
-        { { 200, R"({"success":true,"message":"Book on its way"})", {}, 0.6 },
-            { 200, R"({"success":true,"message":"Music on its way"})", {}, 1.2 } });
+        { { .status = 200, .body = R"({"success":true,"message":"Book on its way"})", .heldUntil = "Book" },
+            { .status = 200, .body = R"({"success":true,"message":"Music on its way"})", .heldUntil = "Music" } });
     auto screen = shown(std::string(kBookCard) + "," + kMusicCard);
     openPopup(*screen, 0);
     fill(*screen, "Asha", "asha@example.com");
@@ -639,15 +652,18 @@ TEST_F(GiftCards, ABuyOnAnotherCardWhileOnePurchaseRunsIsSent)
     EXPECT_EQ(nlohmann::json::parse(second.body),
         (nlohmann::json { { "name", "Ben" }, { "email", "ben@example.com" }, { "sku", "MU-250" }, { "price", "250" } }));
 
+    sandbox().release("Book");
     ASSERT_TRUE(test::pumpUntil([&] { return alert() != nullptr; }));
     EXPECT_EQ(alertMessage(), "Book on its way");
     EXPECT_FALSE(screen->popup.buyGiftCard->isHidden()) << "Music is not bought yet";
     EXPECT_EQ(screen->popup.nameFld->text(), "Ben");
     alert()->tap("OK");
 
+    sandbox().release("Music");
     ASSERT_TRUE(test::pumpUntil([&] { return alert() != nullptr; }));
     EXPECT_EQ(alertMessage(), "Music on its way");
     EXPECT_TRUE(screen->popup.buyGiftCard->isHidden());
     EXPECT_EQ(screen->popup.nameFld->text(), "");
+    test::settleRequests();
     EXPECT_EQ(requestsTo("/api/buy_gift_cards"), 2) << "a double tap on Music's buy sent once";
 }

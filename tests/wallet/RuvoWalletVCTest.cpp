@@ -304,18 +304,21 @@ TEST_F(WalletScreen, AReusedCardShowsNoMessageOfTheEntryItShowedBefore)
 TEST_F(WalletScreen, AReusedCardDropsTheIconOfTheCurrencyItShowedBefore)
 {
     // The cash icon shown before the card scrolls away, or still on its way then.
-    for (const double delay : { 0.0, 0.6 }) {
-        SCOPED_TRACE(delay);
-        const auto path = "/images/cash-" + std::to_string(delay) + ".png";
-        auto screen = longWallet(R"("reward_icon":")" + servePicture(path, { 2, 2 }, delay) + R"(")");
+    for (const bool onItsWay : { false, true }) {
+        SCOPED_TRACE(onItsWay);
+        const auto path = "/images/cash-" + std::to_string(onItsWay) + ".png";
+        const auto icon = onItsWay ? servePicture(path, { 2, 2 }, "cash icon") : servePicture(path, { 2, 2 });
+        auto screen = longWallet(R"("reward_icon":")" + icon + R"(")");
         const auto cashCard = card(*screen, 0);
         ASSERT_TRUE(cashCard);
-        if (delay == 0) {
+        if (!onItsWay) {
             ASSERT_TRUE(test::pumpUntil([&] { return cashCard->rewardImg->image() != nullptr; }));
         }
         ASSERT_GT(scrollToReuse(*screen, cashCard), 0) << "a Coins card reuses the cash card";
         ASSERT_TRUE(sandbox().waitForRequest("GET", path, 10));
-        test::pumpUntil([] { return false; }, delay + 0.5);
+        if (onItsWay)
+            sandbox().release("cash icon");
+        test::settleRequests();
         EXPECT_FALSE(cashCard->rewardImg->image());
         host.navigation->popViewController(false);
     }
@@ -357,7 +360,7 @@ TEST_F(WalletScreen, OfflineShowsTheAlertAndSendsNothing)
 {
     setOnline(false);
     auto screen = openWallet();
-    test::pump();
+    test::settleRequests();
     EXPECT_TRUE(screen->loaderLbl->isHidden());
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
     auto shownAlert = alert();

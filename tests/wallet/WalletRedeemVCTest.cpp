@@ -300,6 +300,7 @@ TEST_F(RedeemScreen, OfflineShowsTheAlertAndSendsNothing)
     EXPECT_EQ(shown->title(), "No Internet Connection");
     EXPECT_TRUE(shown->tap("OK"));
     EXPECT_EQ(host.navigation->topViewController(), host.root);
+    test::settleRequests();
     EXPECT_TRUE(sandbox().requests().empty());
 }
 

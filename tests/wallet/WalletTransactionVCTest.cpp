@@ -15,8 +15,6 @@
 
 #include <ruvo/RuvoSDKClosedListener.h>
 
-#include <chrono>
-
 using namespace ruvo;
 
 namespace {
@@ -143,9 +141,12 @@ TEST_F(TransactionsScreen, RowsShowAmountsAsTheHeaderDoes)
     const std::string colours[] = { "#407b07", "#db2609" };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        sandbox().clearScripts();
         sandbox().clearRequests();
-        // The facade's screen refreshes its wallet only after the logs are shown.
-        sandbox().script("GET", "/api/v1/web_wallet", { 200, wallet(kCoinsWallet), {}, 1 });
+        // The wallet's refresh lands once the logs are shown: the facade's
+        // screen has no header until then.
+        sandbox().script("GET", "/api/v1/web_wallet",
+            { .status = 200, .body = wallet(kCoinsWallet), .heldUntil = "wallet" });
         scriptLogs(logs(R"({"is_earned":"true","value":250,"credit_reference":"CR1"},)"
                         R"({"is_earned":"false","value":12500,"debit_reference":"DB1"})"));
         auto screen = c.openScreen();
@@ -162,6 +163,7 @@ TEST_F(TransactionsScreen, RowsShowAmountsAsTheHeaderDoes)
             EXPECT_EQ(cell->credit->text(), references[i]);
         }
         EXPECT_EQ(test::windowFaults(*host.window), "") << "the amounts read whole";
+        sandbox().release("wallet");
         host.navigation->popToViewController(host.root, false);
         test::settleRequests();
     }
@@ -216,7 +218,9 @@ TEST_F(TransactionsScreen, FromAWalletCardTheHeaderShowsAtOnceAndEachAppearanceA
     EXPECT_TRUE(screen->view()->isUserInteractionEnabled());
     ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == 1; }));
     EXPECT_EQ(lastPrizeType(), "Cash") << "the entry's currency";
-    EXPECT_EQ(requestsTo("/api/v1/web_wallet"), 1) << "the screen refreshes its wallet";
+    // Sent beside the logs' request, it may reach the sandbox after their reply.
+    EXPECT_TRUE(test::pumpUntil([] { return requestsTo("/api/v1/web_wallet") == 1; }))
+        << "the screen refreshes its wallet";
 
     comeBack(screen);
     EXPECT_TRUE(test::pumpUntil([] { return requestsTo("/api/web_cash_transactions") == 2; }));
@@ -294,6 +298,7 @@ TEST_F(TransactionsScreen, WithoutAWalletRedeemIsOff)
         EXPECT_EQ(host.navigation->topViewController(), screen);
         host.navigation->popToViewController(host.root, false);
     }
+    test::settleRequests();
     EXPECT_TRUE(sandbox().requests().empty()) << "offline, nothing is sent";
 }
 
@@ -301,10 +306,12 @@ TEST_F(TransactionsScreen, LogsBeforeTheWalletTheHeaderAndRedeemFollowTheWalletW
 {
     for (const bool redeemable : { false, true }) {
         SCOPED_TRACE(redeemable);
+        sandbox().clearScripts();
         sandbox().clearRequests();
         const std::string cash = R"({"reward_type":"Cash","balance":500,"is_redeemable":)"
             + std::string(redeemable ? "true" : "false") + "}";
-        sandbox().script("GET", "/api/v1/web_wallet", { 200, wallet(std::string(kCoinsWallet) + "," + cash), {}, 1.0 });
+        sandbox().script("GET", "/api/v1/web_wallet",
+            { .status = 200, .body = wallet(std::string(kCoinsWallet) + "," + cash), .heldUntil = "wallet" });
         scriptLogs(logs(R"({"is_earned":"true","value":1})"));
         Ruvo::sharedInstance().openTransactionPage("Cash");
         ASSERT_TRUE(test::pumpUntil([&] { return pushed<WalletTransactionVC>() != nullptr; }));
@@ -314,6 +321,7 @@ TEST_F(TransactionsScreen, LogsBeforeTheWalletTheHeaderAndRedeemFollowTheWalletW
         EXPECT_EQ(screen->balance->text(), "");
         EXPECT_FALSE(ui::tap(screen->redeem)) << "redeem is off meanwhile";
 
+        sandbox().release("wallet");
         ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonData.has_value(); }));
         EXPECT_EQ(screen->getindex, 1);
         EXPECT_EQ(screen->balance->text(), "\u20B9" "500") << "the header fills as the wallet arrives";
@@ -327,24 +335,23 @@ TEST_F(TransactionsScreen, LogsBeforeTheWalletTheHeaderAndRedeemFollowTheWalletW
 
 TEST_F(TransactionsScreen, OpenedWithoutACurrencyOnlyTheLatestLogsAreShown)
 {
-    // The first request, for no currency, answers last: after the request of
-    // the next appearance, for the first entry's currency.
-    constexpr double slow = 1.5;
+    // The first request, for no currency, answers last: after the reply to
+    // the next appearance's, for the first entry's currency.
     scriptWallet(wallet(std::string(kCoinsWallet) + "," + kCashWallet));
     sandbox().script("GET", "/api/web_cash_transactions?page=1&prize_type=",
-        { 200, logs(R"({"value":1},{"value":2},{"value":3})"), {}, slow });
+        { .status = 200, .body = logs(R"({"value":1},{"value":2},{"value":3})"), .heldUntil = "first" });
     sandbox().script("GET", "/api/web_cash_transactions?page=1&prize_type=Coins",
         { 200, logs(R"({"is_earned":"true","value":9})") });
     Ruvo::sharedInstance().openTransactionPage("");
     ASSERT_TRUE(test::pumpUntil([&] { return pushed<WalletTransactionVC>() != nullptr; }));
     auto screen = pushed<WalletTransactionVC>();
     ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/web_cash_transactions", 10));
-    const auto firstLands = std::chrono::steady_clock::now() + std::chrono::duration<double>(slow + 0.5);
     ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonData.has_value(); }));
     comeBack(screen);
     ASSERT_TRUE(test::pumpUntil([&] { return screen->transactionsListView->numberOfRows(0) == 1; }));
     EXPECT_EQ(lastPrizeType(), "Coins");
-    test::pumpUntil([&] { return std::chrono::steady_clock::now() > firstLands; }, slow + 1);
+    sandbox().release("first");
+    test::settleRequests();
     ASSERT_EQ(screen->transactionsListView->numberOfRows(0), 1) << "the Coins logs stay";
     EXPECT_EQ(row(*screen, 0)->points->text(), "+ 9 Coins");
     EXPECT_EQ(screen->balance->text(), "1500 Coins");
@@ -360,7 +367,8 @@ TEST_F(TransactionsScreen, OpenedWithoutACurrencyOnlyTheLatestLogsAreShown)
 TEST_F(TransactionsScreen, ALaterRequestThatFailsOrIsRefusedLeavesTheEarlierLogsOfTheSameCurrency)
 {
     const std::string logsOf = "/api/web_cash_transactions?page=1&prize_type=";
-    const sandbox::ScriptedReply slow { 200, logs(R"({"value":1},{"value":2},{"value":3})"), {}, 1 };
+    const sandbox::ScriptedReply earlier { .status = 200, .body = logs(R"({"value":1},{"value":2},{"value":3})"),
+        .heldUntil = "earlier" };
     const std::string undecodable = "<html>";
     const auto server = Ruvo::MAIN_URL.get();
     const struct {
@@ -378,13 +386,14 @@ TEST_F(TransactionsScreen, ALaterRequestThatFailsOrIsRefusedLeavesTheEarlierLogs
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        sandbox().clearScripts();
         sandbox().clearRequests();
         scriptWallet(wallet(std::string(kCoinsWallet) + "," + kCashWallet));
         const sandbox::ScriptedReply later { 200, c.laterBody };
         if (c.opened == c.later) {
-            sandbox().scriptSequence("GET", logsOf + c.opened, { slow, later });
+            sandbox().scriptSequence("GET", logsOf + c.opened, { earlier, later });
         } else {
-            sandbox().script("GET", logsOf + c.opened, slow);
+            sandbox().script("GET", logsOf + c.opened, earlier);
             sandbox().script("GET", logsOf + c.later, later);
         }
         Ruvo::sharedInstance().openTransactionPage(c.opened);
@@ -398,6 +407,11 @@ TEST_F(TransactionsScreen, ALaterRequestThatFailsOrIsRefusedLeavesTheEarlierLogs
             Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/");
         comeBack(screen);
         Ruvo::MAIN_URL.set(server);
+        // Every logs reply hides the loader: shown again, it tells when the
+        // later one was handled, before the earlier logs land.
+        screen->loaderLbl->setHidden(false);
+        ASSERT_TRUE(test::pumpUntil([&] { return screen->loaderLbl->isHidden(); }));
+        sandbox().release("earlier");
         test::settleRequests();
 
         if (!noConnection) {
@@ -468,14 +482,16 @@ TEST_F(TransactionsScreen, ARefreshedWalletWithoutAnIconTakesTheOldOneAway)
 {
     scriptLogs(logs(""));
     sandbox().script("GET", "/api/v1/web_wallet",
-        { 200, wallet(R"({"reward_type":"Cash","balance":700,"is_redeemable":true})"), {}, 0.5 });
+        { .status = 200, .body = wallet(R"({"reward_type":"Cash","balance":700,"is_redeemable":true})"),
+            .heldUntil = "refresh" });
     auto screen = openFromCard(
         wallet(R"({"reward_type":"Cash","balance":500,"reward_icon":")" + url("/images/cash.png") + R"("})"), 0);
     ASSERT_TRUE(test::pumpUntil([&] { return screen->rewardImg->image() != nullptr; })) << "the icon the card handed over";
+    sandbox().release("refresh");
     ASSERT_TRUE(test::pumpUntil([&] { return !screen->jsonData->wallet_data->front().reward_icon; }));
     comeBack(screen);
     ASSERT_TRUE(test::pumpUntil([] { return requestsTo("/api/web_cash_transactions") == 2; }));
-    test::pumpUntil([] { return false; }, 0.5);
+    test::settleRequests();
     EXPECT_EQ(screen->balance->text(), "\u20B9" "700");
     EXPECT_FALSE(screen->rewardImg->image());
 }
@@ -498,9 +514,10 @@ TEST_F(TransactionsScreen, BackPopsWithoutTellingTheHost)
 
 TEST_F(TransactionsScreen, OpenedByCurrencyTheHeaderAndRedeemFollowTheListedCurrency)
 {
-    // The wallet arrives first, the logs a moment later.
+    // The wallet arrives first, the logs after it.
     scriptWallet(wallet(std::string(kCoinsWallet) + "," + kCashWallet));
-    sandbox().script("GET", "/api/web_cash_transactions", { 200, logs(R"({"is_earned":"true","value":1})"), {}, 0.3 });
+    sandbox().script("GET", "/api/web_cash_transactions",
+        { .status = 200, .body = logs(R"({"is_earned":"true","value":1})"), .heldUntil = "logs" });
     Ruvo::sharedInstance().openTransactionPage("Cash");
     ASSERT_TRUE(test::pumpUntil([&] { return pushed<WalletTransactionVC>() != nullptr; }));
     bool animated = true;
@@ -508,6 +525,8 @@ TEST_F(TransactionsScreen, OpenedByCurrencyTheHeaderAndRedeemFollowTheListedCurr
     EXPECT_FALSE(animated);
     EXPECT_FALSE(screen->loaderLbl->isHidden());
     EXPECT_TRUE(screen->transactionsListView->isHidden());
+    ASSERT_TRUE(test::pumpUntil([&] { return screen->jsonData.has_value(); }));
+    sandbox().release("logs");
     ASSERT_TRUE(test::pumpUntil([&] { return screen->loaderLbl->isHidden(); }));
     EXPECT_EQ(lastPrizeType(), "Cash");
     EXPECT_FALSE(screen->transactionsListView->isHidden());
@@ -590,7 +609,7 @@ TEST_F(TransactionsScreen, OfflineItSendsNothingAndSaysNothing)
 {
     setOnline(false);
     auto screen = open<WalletTransactionVC>("WalletTransactionVC");
-    test::pump();
+    test::settleRequests();
     EXPECT_FALSE(screen->loaderLbl->isHidden());
     EXPECT_FALSE(alert());
     EXPECT_TRUE(sandbox().requests().empty());
