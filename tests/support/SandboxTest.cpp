@@ -7,14 +7,12 @@
 #include "platform/graphics/ImageRenderer.h"
 #include "platform/net/URLSession.h"
 #include "platform/settings/Settings.h"
-#include "sandbox/ScriptedReply.h"
 
 #include <nlohmann/json.hpp>
 
 #include <memory>
 #include <random>
 #include <string>
-#include <utility>
 
 namespace ruvo::test {
 
@@ -52,16 +50,6 @@ std::string randomAlphanumeric(size_t length)
     for (size_t i = 0; i < length; ++i)
         text += alphabet[pick(device)];
     return text;
-}
-
-// A black PNG picture of `size` pixels.
-sandbox::ScriptedReply pictureReply(graphics::Size size)
-{
-    auto picture = graphics::ImageRenderer(size).image([&](graphics::GraphicsContext& context) {
-        context.setFillColor(graphics::Color::black());
-        context.fillRect({ {}, size });
-    });
-    return { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } } };
 }
 
 } // namespace
@@ -117,9 +105,12 @@ std::string SandboxTest::url(std::string_view path)
 
 std::string SandboxTest::servePicture(const std::string& path, graphics::Size size, const std::string& heldUntil)
 {
-    auto reply = pictureReply(size);
-    reply.heldUntil = heldUntil;
-    current()->script("GET", path, std::move(reply));
+    auto picture = graphics::ImageRenderer(size).image([&](graphics::GraphicsContext& context) {
+        context.setFillColor(graphics::Color::black());
+        context.fillRect({ {}, size });
+    });
+    current()->script("GET", path,
+        { .status = 200, .body = picture->pngData(), .headers = { { "Content-Type", "image/png" } }, .heldUntil = heldUntil });
     return url(path);
 }
 

@@ -407,10 +407,8 @@ TEST_F(TransactionsScreen, ALaterRequestThatFailsOrIsRefusedLeavesTheEarlierLogs
             Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/");
         comeBack(screen);
         Ruvo::MAIN_URL.set(server);
-        // Every logs reply hides the loader: shown again, it tells when the
-        // later one was handled, before the earlier logs land.
-        screen->loaderLbl->setHidden(false);
-        ASSERT_TRUE(test::pumpUntil([&] { return screen->loaderLbl->isHidden(); }));
+        // The later reply handled, the earlier logs land.
+        test::settleRequests(1);
         sandbox().release("earlier");
         test::settleRequests();
 
