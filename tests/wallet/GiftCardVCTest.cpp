@@ -345,6 +345,9 @@ TEST_F(GiftCards, PurchaseRepliesCloseThePopupOnlyOnSuccess)
         if (auto shownAlert = alert())
             shownAlert->dismiss(false);
         host.navigation->popViewController(false);
+        // The second buy of a form left open reaches the sandbox before the
+        // next case counts its requests.
+        test::settleRequests();
     }
 }
 
