@@ -1,11 +1,11 @@
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
 #include "core/RuvoStoryboard.h"
-#include "platform/json/Decoder.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/TableView.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
+#include <ruvo/platform/ui/TableView.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

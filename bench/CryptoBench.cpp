@@ -1,5 +1,5 @@
-#include "platform/crypto/Aes256Cbc.h"
-#include "platform/crypto/Base64.h"
+#include <ruvo/platform/crypto/Aes256Cbc.h>
+#include <ruvo/platform/crypto/Base64.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "platform/json/Decoder.h"
+#include <ruvo/platform/json/Decoder.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
-#include "platform/dispatch/Timer.h"
-#include "platform/json/Decoder.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/TableView.h"
 #include "quiz/RuvoQuizListViewController.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/TableView.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

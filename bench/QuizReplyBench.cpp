@@ -1,7 +1,8 @@
-#include "platform/crypto/Base64.h"
-#include "platform/json/Decoder.h"
 #include "quiz/RuvoQuestionsDataModel.h"
 #include "quiz/RuvoQuizQuestionsReply.h"
+
+#include <ruvo/platform/crypto/Base64.h>
+#include <ruvo/platform/json/Decoder.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -1,12 +1,12 @@
 #include "core/RuvoUtility.h"
 #include "core/widgets/ScratchCoverTemplate.h"
-#include "platform/json/Decoder.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "rewards/RuvoRewardsVC.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

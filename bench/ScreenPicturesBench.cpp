@@ -5,19 +5,19 @@
 // of each appearance), and drawing the whole window at twice its size, as a
 // picture of the screen is made.
 
-#include "platform/dispatch/RunLoop.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/net/URLSession.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "sandbox/SandboxServer.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/RunLoop.h>
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/net/URLSession.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <benchmark/benchmark.h>
 

@@ -1,14 +1,14 @@
 #include "core/models/RuvoTournament.h"
-#include "platform/json/Decoder.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TapGestureRecognizer.h"
-#include "platform/ui/Window.h"
 #include "tournament/RuvoGameDetailVC.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TapGestureRecognizer.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

@@ -3,8 +3,9 @@
 // loop on one reused connection. The ratio of the two rates is the session's
 // overhead per request.
 
-#include "platform/net/URLSession.h"
 #include "sandbox/SandboxServer.h"
+
+#include <ruvo/platform/net/URLSession.h>
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>

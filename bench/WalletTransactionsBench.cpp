@@ -1,11 +1,11 @@
 #include "core/ServerTime.h"
-#include "platform/json/Decoder.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/TableView.h"
 #include "wallet/WalletTransactionVC.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/TableView.h>
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>

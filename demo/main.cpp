@@ -8,31 +8,31 @@
 // The settings file named by RUVO_SETTINGS supplies the app-data key and IV;
 // the partner token comes from the environment variable RUVO_PARTNER_TOKEN.
 
-#include "platform/dispatch/RunLoop.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/net/URLRequest.h"
-#include "platform/net/URLSession.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewCell.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Describe.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutFaults.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/View.h"
-#include "platform/ui/Window.h"
 #include "sandbox/SandboxServer.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/RunLoop.h>
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/net/URLRequest.h>
+#include <ruvo/platform/net/URLSession.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/CollectionViewCell.h>
+#include <ruvo/platform/ui/Describe.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutFaults.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TableViewCell.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/View.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <nlohmann/json.hpp>
 

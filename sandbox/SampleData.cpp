@@ -1,7 +1,8 @@
 #include "SampleData.h"
 
 #include "ReplyPlaceholders.h"
-#include "platform/json/Parse.h"
+
+#include <ruvo/platform/json/Parse.h>
 
 #include <nlohmann/json.hpp>
 

@@ -3,11 +3,11 @@
 #include "ReplyPlaceholders.h"
 #include "SampleData.h"
 
-#include "platform/crypto/Aes256Cbc.h"
-#include "platform/crypto/Base64.h"
-#include "platform/crypto/CryptoError.h"
-#include "platform/net/Ascii.h"
-#include "platform/settings/Settings.h"
+#include <ruvo/platform/crypto/Aes256Cbc.h>
+#include <ruvo/platform/crypto/Base64.h>
+#include <ruvo/platform/crypto/CryptoError.h>
+#include <ruvo/platform/net/Ascii.h>
+#include <ruvo/platform/settings/Settings.h>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>

@@ -1,7 +1,7 @@
 #include "bonanza/BonanzaClockCaption.h"
 
-#include "platform/ui/Describe.h"
-#include "platform/ui/Label.h"
+#include <ruvo/platform/ui/Describe.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

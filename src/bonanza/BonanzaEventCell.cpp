@@ -2,7 +2,8 @@
 
 #include "bonanza/BonanzaShadow.h"
 #include "core/widgets/RowFit.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

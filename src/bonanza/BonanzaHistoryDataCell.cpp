@@ -1,6 +1,6 @@
 #include "bonanza/BonanzaHistoryDataCell.h"
 
-#include "platform/ui/Label.h"
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

@@ -5,8 +5,9 @@
 #include "bonanza/BonanzaShadow.h"
 #include "core/widgets/IconPicture.h"
 #include "core/widgets/TintedPicture.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

@@ -5,13 +5,13 @@
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/ViewController.h"
 
 #include <ruvo/Reachability.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 namespace ruvo {
 

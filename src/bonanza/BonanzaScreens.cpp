@@ -12,8 +12,9 @@
 #include "bonanza/RuvoBonanzaPrizeCell.h"
 #include "bonanza/RuvoBonanzaVC.h"
 #include "core/RuvoStoryboard.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
+
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
 
 namespace ruvo {
 

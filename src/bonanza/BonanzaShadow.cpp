@@ -1,6 +1,6 @@
 #include "bonanza/BonanzaShadow.h"
 
-#include "platform/ui/View.h"
+#include <ruvo/platform/ui/View.h>
 
 namespace ruvo {
 

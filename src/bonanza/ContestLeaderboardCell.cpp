@@ -3,8 +3,9 @@
 #include "bonanza/BonanzaShadow.h"
 #include "core/widgets/HeaderPanel.h"
 #include "core/widgets/RowFit.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "bonanza/EmptyListMessage.h"
 
-#include "platform/ui/Label.h"
+#include <ruvo/platform/ui/Label.h>
 
 namespace ruvo {
 

@@ -1,7 +1,8 @@
 #include "bonanza/LeaderBoardRankCell.h"
 
 #include "core/widgets/RowFit.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <array>

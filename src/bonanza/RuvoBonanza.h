@@ -3,7 +3,8 @@
 #include "bonanza/RuvoBonanzaEvent.h"
 #include "bonanza/RuvoBonanzaPrize.h"
 #include "bonanza/RuvoBonanzaUserData.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "bonanza/RuvoBonanzaScoreHistory.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <cstdint>
 #include <optional>

@@ -14,13 +14,14 @@
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/StoryboardSegue.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
+
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/StoryboardSegue.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

@@ -1,6 +1,6 @@
 #include "bonanza/RuvoBonanzaPrizeCell.h"
 
-#include "platform/ui/Label.h"
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <limits>

@@ -15,16 +15,16 @@
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/TintedPicture.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/StoryboardSegue.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/StoryboardSegue.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 #include <limits>

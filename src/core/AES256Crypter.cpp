@@ -1,6 +1,6 @@
 #include "core/AES256Crypter.h"
 
-#include "platform/crypto/CryptoError.h"
+#include <ruvo/platform/crypto/CryptoError.h>
 
 namespace ruvo {
 

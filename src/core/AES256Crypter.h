@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/crypto/Aes256Cbc.h"
+#include <ruvo/platform/crypto/Aes256Cbc.h>
 
 #include <cstdint>
 #include <stdexcept>

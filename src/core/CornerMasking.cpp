@@ -1,7 +1,7 @@
 #include "core/CornerMasking.h"
 
-#include "platform/dispatch/MainQueue.h"
-#include "platform/ui/View.h"
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/ui/View.h>
 
 namespace ruvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/CornerMask.h"
+#include <ruvo/platform/graphics/CornerMask.h>
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "core/Countdown.h"
 
-#include "platform/text/Calendar.h"
+#include <ruvo/platform/text/Calendar.h>
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/dispatch/Clock.h"
-#include "platform/text/Date.h"
+#include <ruvo/platform/dispatch/Clock.h>
+#include <ruvo/platform/text/Date.h>
 
 #include <cstdint>
 #include <string>

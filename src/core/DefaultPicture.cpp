@@ -1,6 +1,6 @@
 #include "core/DefaultPicture.h"
 
-#include "platform/settings/Settings.h"
+#include <ruvo/platform/settings/Settings.h>
 
 namespace ruvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/Color.h"
+#include <ruvo/platform/graphics/Color.h>
 
 namespace ruvo {
 

@@ -1,7 +1,7 @@
 #include "core/MessageAlert.h"
 
-#include "platform/dispatch/MainQueue.h"
-#include "platform/ui/AlertController.h"
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/ui/AlertController.h>
 
 namespace ruvo {
 

@@ -1,6 +1,5 @@
 #include <ruvo/Reachability.h>
-
-#include "platform/net/NetworkReachability.h"
+#include <ruvo/platform/net/NetworkReachability.h>
 
 namespace ruvo {
 

@@ -1,10 +1,10 @@
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URLOpenPolicy.h>
+#include <ruvo/platform/settings/Settings.h>
 
 #include "core/RuvoFacadeRequest.h"
 #include "core/RuvoMessageTable.h"
-#include "platform/log/Log.h"
-#include "platform/net/URLOpenPolicy.h"
-#include "platform/settings/Settings.h"
 
 namespace ruvo {
 

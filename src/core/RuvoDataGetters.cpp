@@ -1,12 +1,12 @@
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/json/Writer.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URLSession.h>
 
 #include "core/models/RuvoFetchData.h"
 #include "core/models/RuvoReferralCode.h"
 #include "core/models/RuvoReferralFigure.h"
 #include "core/RuvoUtility.h"
-#include "platform/json/Writer.h"
-#include "platform/log/Log.h"
-#include "platform/net/URLSession.h"
 
 #include <tuple>
 

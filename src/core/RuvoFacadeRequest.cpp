@@ -1,15 +1,14 @@
 #include "core/RuvoFacadeRequest.h"
 
-#include "platform/json/Parse.h"
-#include "platform/json/Writer.h"
-#include "platform/log/Log.h"
-#include "platform/net/HeaderFields.h"
-#include "platform/text/Unicode.h"
-
 #include <nlohmann/json.hpp>
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/json/Parse.h>
+#include <ruvo/platform/json/Writer.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/HeaderFields.h>
+#include <ruvo/platform/text/Unicode.h>
 
 namespace ruvo {
 

@@ -1,13 +1,13 @@
 #include "core/RuvoFacadeRequest.h"
-#include "platform/crypto/Sha256.h"
-#include "platform/device/Device.h"
-#include "platform/log/Log.h"
-#include "platform/net/URLSession.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/text/Unicode.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/crypto/Sha256.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URLSession.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/text/Unicode.h>
 
 #include <charconv>
 

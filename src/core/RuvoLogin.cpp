@@ -1,8 +1,8 @@
 #include "core/RuvoFacadeRequest.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/text/Unicode.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/text/Unicode.h>
 
 namespace ruvo {
 

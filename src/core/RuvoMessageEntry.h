@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/RuvoMessageTable.h"
-#include "platform/log/Log.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
 
 #include <array>
 #include <memory>

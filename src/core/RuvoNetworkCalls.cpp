@@ -1,9 +1,10 @@
 #include "core/RuvoNetworkCalls.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/json/Writer.h"
-#include "platform/log/Log.h"
-#include "platform/net/URLSession.h"
+
+#include <ruvo/platform/json/Writer.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URLSession.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "core/RuvoFacadeRequest.h"
-#include "platform/store/DefaultsStore.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 namespace ruvo {
 

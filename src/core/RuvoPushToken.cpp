@@ -1,11 +1,11 @@
 #include "core/models/RuvoEvent.h"
 #include "core/RuvoUtility.h"
-#include "platform/json/Writer.h"
-#include "platform/log/Log.h"
-#include "platform/net/URLSession.h"
-#include "platform/store/DefaultsStore.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/json/Writer.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URLSession.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <set>
 

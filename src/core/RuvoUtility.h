@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/graphics/AttributedString.h"
-#include "platform/graphics/Color.h"
-#include "platform/net/URLRequest.h"
+#include <ruvo/platform/graphics/AttributedString.h>
+#include <ruvo/platform/graphics/Color.h>
+#include <ruvo/platform/net/URLRequest.h>
 
 #include <cstdint>
 #include <memory>

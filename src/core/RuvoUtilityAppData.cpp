@@ -1,17 +1,17 @@
 #include "core/RuvoUtility.h"
 
 #include "core/AES256Crypter.h"
-#include "platform/crypto/Base64.h"
-#include "platform/device/Device.h"
-#include "platform/dispatch/Clock.h"
-#include "platform/json/Writer.h"
-#include "platform/log/Log.h"
-#include "platform/net/HeaderFields.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/text/DateFormatter.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/crypto/Base64.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/Clock.h>
+#include <ruvo/platform/json/Writer.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/HeaderFields.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/text/DateFormatter.h>
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,7 @@
 #include "core/RuvoUtility.h"
 
-#include "platform/text/Unicode.h"
-
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/text/Unicode.h>
 
 #include <cstdint>
 

@@ -1,10 +1,9 @@
 #include "core/RuvoUtility.h"
 
-#include "platform/device/Device.h"
-#include "platform/log/Log.h"
-#include "platform/net/URL.h"
-
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URL.h>
 
 namespace ruvo {
 

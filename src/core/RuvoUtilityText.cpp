@@ -1,8 +1,9 @@
 #include "core/RuvoUtility.h"
 
 #include "core/TournamentShareFigures.h"
-#include "platform/net/URL.h"
-#include "platform/text/HtmlText.h"
+
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/text/HtmlText.h>
 
 namespace ruvo {
 

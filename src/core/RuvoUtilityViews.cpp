@@ -1,10 +1,9 @@
 #include "core/RuvoUtility.h"
 
-#include "platform/dispatch/MainQueue.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/View.h"
-
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/View.h>
 
 namespace ruvo {
 

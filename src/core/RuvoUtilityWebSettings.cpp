@@ -1,10 +1,9 @@
 #include "core/RuvoUtility.h"
 
-#include "platform/device/Device.h"
-#include "platform/json/Writer.h"
-#include "platform/log/Log.h"
-
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/json/Writer.h>
+#include <ruvo/platform/log/Log.h>
 
 namespace ruvo {
 

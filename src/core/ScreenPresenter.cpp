@@ -1,14 +1,15 @@
 #include "core/ScreenPresenter.h"
 
 #include "core/RuvoStoryboard.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/NavigationBar.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/Window.h"
+
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/NavigationBar.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

@@ -1,6 +1,6 @@
 #include "core/ServerTime.h"
 
-#include "platform/text/DateFormatter.h"
+#include <ruvo/platform/text/DateFormatter.h>
 
 namespace ruvo {
 

@@ -1,6 +1,5 @@
 #include <ruvo/Settings.h>
-
-#include "platform/settings/Settings.h"
+#include <ruvo/platform/settings/Settings.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/Date.h"
+#include <ruvo/platform/text/Date.h>
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #include "core/TopViewController.h"
 
-#include "platform/ui/Application.h"
-#include "platform/ui/ViewController.h"
-#include "platform/ui/Window.h"
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/ViewController.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

@@ -8,8 +8,9 @@
 #include "games/RuvoGameWebViewVC.h"
 #include "games/RuvoGamesHistoryVC.h"
 #include "games/RuvoGamesListVC.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
+
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
 
 namespace ruvo {
 

@@ -1,6 +1,6 @@
 #include "games/HistoryHeadingCell.h"
 
-#include "platform/ui/Label.h"
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

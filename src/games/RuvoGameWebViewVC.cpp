@@ -5,20 +5,20 @@
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenAlert.h"
-#include "platform/device/Device.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/graphics/Color.h"
-#include "platform/log/Log.h"
-#include "platform/net/URLRequest.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Window.h"
-#include "platform/web/LegacyWebView.h"
-#include "platform/web/WebView.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/graphics/Color.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URLRequest.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/Window.h>
+#include <ruvo/platform/web/LegacyWebView.h>
+#include <ruvo/platform/web/WebView.h>
 
 #include <algorithm>
 #include <limits>

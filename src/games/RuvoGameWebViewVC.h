@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/widgets/WebPageBridge.h"
-#include "platform/ui/ViewController.h"
-#include "platform/web/LegacyWebViewDelegate.h"
-#include "platform/web/NavigationDelegate.h"
-#include "platform/web/ScriptMessageHandler.h"
+
+#include <ruvo/platform/ui/ViewController.h>
+#include <ruvo/platform/web/LegacyWebViewDelegate.h>
+#include <ruvo/platform/web/NavigationDelegate.h>
+#include <ruvo/platform/web/ScriptMessageHandler.h>
 
 #include <cstdint>
 #include <memory>

@@ -14,16 +14,16 @@
 #include "core/widgets/TapAction.h"
 #include "games/CompletedHistoryCell.h"
 #include "games/LiveHistoryCell.h"
-#include "platform/device/Device.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TapGestureRecognizer.h"
-#include "platform/ui/Window.h"
 
 #include <ruvo/Reachability.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TapGestureRecognizer.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

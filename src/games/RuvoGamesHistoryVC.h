@@ -5,9 +5,10 @@
 #include "core/widgets/LatestRequest.h"
 #include "core/widgets/RankSharer.h"
 #include "games/RuvoTournamentHistory.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
+
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <memory>
 #include <optional>

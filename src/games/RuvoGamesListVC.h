@@ -4,9 +4,10 @@
 #include "core/models/RuvoTournamentData.h"
 #include "core/widgets/LatestRequest.h"
 #include "core/widgets/QuizCardCountdown.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
+
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <cstddef>
 #include <cstdint>

@@ -7,8 +7,9 @@
 #include "navigation/RuvoSpinTheWheelVC.h"
 #include "navigation/RuvoVoucherLink.h"
 #include "navigation/WebViewController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
+
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
 
 namespace ruvo {
 

@@ -1,12 +1,12 @@
 #include "navigation/RuvoNotificationAlertView.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 #include <limits>

@@ -11,18 +11,18 @@
 #include "core/widgets/ScratchCard.h"
 #include "core/widgets/ScratchCoverTemplate.h"
 #include "core/widgets/ScreenAlert.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/json/Members.h"
-#include "platform/net/URL.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
 #include "rewards/RuvoRewardVoucherVC.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/json/Members.h>
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

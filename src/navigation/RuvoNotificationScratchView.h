@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/widgets/ScratchDelegate.h"
-#include "platform/notify/Observation.h"
-#include "platform/ui/ViewController.h"
+
+#include <ruvo/platform/notify/Observation.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,4 +1,13 @@
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/json/Members.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/net/URLSession.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/Application.h>
 
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
@@ -6,15 +15,6 @@
 #include "navigation/RuvoNotificationScratchView.h"
 #include "navigation/RuvoRewardPopupData.h"
 #include "navigation/RuvoScratchPopupVC.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/json/Decoder.h"
-#include "platform/json/Members.h"
-#include "platform/log/Log.h"
-#include "platform/net/URL.h"
-#include "platform/net/URLSession.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/Application.h"
 
 namespace ruvo {
 

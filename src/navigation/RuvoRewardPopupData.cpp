@@ -1,6 +1,6 @@
 #include "navigation/RuvoRewardPopupData.h"
 
-#include "platform/json/Decoder.h"
+#include <ruvo/platform/json/Decoder.h>
 
 namespace ruvo {
 

@@ -4,12 +4,12 @@
 #include "core/ScreenPresenter.h"
 #include "core/widgets/PopupPanel.h"
 #include "core/widgets/ScratchCoverTemplate.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

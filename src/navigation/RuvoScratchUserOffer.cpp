@@ -1,6 +1,5 @@
 #include <ruvo/RuvoScratchUserOffer.h>
-
-#include "platform/json/Decoder.h"
+#include <ruvo/platform/json/Decoder.h>
 
 namespace ruvo {
 

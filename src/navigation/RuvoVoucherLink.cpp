@@ -2,12 +2,12 @@
 
 #include "core/RuvoUtility.h"
 #include "core/widgets/HeaderBar.h"
-#include "platform/device/Device.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/web/LegacyWebView.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/web/LegacyWebView.h>
 
 namespace ruvo {
 

@@ -1,9 +1,9 @@
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/settings/Settings.h>
 
 #include "core/RuvoFacadeRequest.h"
 #include "core/ScreenPresenter.h"
-#include "platform/log/Log.h"
-#include "platform/settings/Settings.h"
 
 namespace ruvo {
 

@@ -3,13 +3,13 @@
 #include "core/RuvoUtility.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/OfflineAlert.h"
-#include "platform/log/Log.h"
-#include "platform/net/URLRequest.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
-#include "platform/web/WebView.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URLRequest.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/Window.h>
+#include <ruvo/platform/web/WebView.h>
 
 namespace ruvo {
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/widgets/WebPageBridge.h"
-#include "platform/ui/ViewController.h"
-#include "platform/web/NavigationDelegate.h"
-#include "platform/web/ScriptMessageHandler.h"
+
+#include <ruvo/platform/ui/ViewController.h>
+#include <ruvo/platform/web/NavigationDelegate.h>
+#include <ruvo/platform/web/ScriptMessageHandler.h>
 
 namespace ruvo::ui {
 class Label;

@@ -1,7 +1,7 @@
 #include "offers/BackgroundLinkObserver.h"
 
-#include "platform/dispatch/MainQueue.h"
-#include "platform/notify/NotificationCenter.h"
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
 
 #include <mutex>
 #include <set>

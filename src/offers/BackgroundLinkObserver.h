@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/notify/Notification.h"
-#include "platform/notify/Observation.h"
+#include <ruvo/platform/notify/Notification.h>
+#include <ruvo/platform/notify/Observation.h>
 
 #include <cstdint>
 #include <functional>

@@ -5,12 +5,12 @@
 #include "core/models/RuvoOffers.h"
 #include "core/widgets/ImageLoading.h"
 #include "offers/CheckinDays.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TapGestureRecognizer.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TapGestureRecognizer.h>
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CollectionViewCell.h"
+#include <ruvo/platform/ui/CollectionViewCell.h>
 
 namespace ruvo::ui {
 class Button;

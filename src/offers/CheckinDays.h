@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/Geometry.h"
+#include <ruvo/platform/graphics/Geometry.h>
 
 #include <optional>
 #include <string>

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "core/models/RuvoAppInfo.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/TableViewCell.h"
+
+#include <ruvo/platform/ui/CollectionViewDataSource.h>
+#include <ruvo/platform/ui/CollectionViewDelegate.h>
+#include <ruvo/platform/ui/TableViewCell.h>
 
 #include <optional>
 

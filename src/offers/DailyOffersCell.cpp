@@ -1,11 +1,11 @@
 #include "offers/DailyOffersCell.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 namespace ruvo {
 

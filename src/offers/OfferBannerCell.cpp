@@ -1,10 +1,11 @@
 #include "offers/OfferBannerCell.h"
 
 #include "core/widgets/ImageLoading.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
+
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
 
 #include <algorithm>
 #include <limits>

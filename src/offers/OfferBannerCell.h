@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/models/RuvoAppInfo.h"
-#include "platform/ui/TableViewCell.h"
+
+#include <ruvo/platform/ui/TableViewCell.h>
 
 #include <memory>
 #include <optional>

@@ -3,11 +3,11 @@
 #include "core/RuvoUtility.h"
 #include "core/models/RuvoOffers.h"
 #include "core/widgets/ImageLoading.h"
-#include "platform/text/Unicode.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/text/Unicode.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dispatch/Clock.h"
+#include <ruvo/platform/dispatch/Clock.h>
 
 #include <optional>
 #include <string>

@@ -3,8 +3,9 @@
 #include "core/ScreenPresenter.h"
 #include "core/widgets/LegacyWebScreen.h"
 #include "offers/OfferDeeplinkRouter.h"
-#include "platform/net/URL.h"
-#include "platform/ui/Application.h"
+
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/ui/Application.h>
 
 namespace ruvo {
 

@@ -1,8 +1,9 @@
 #include "offers/OfferDeeplinkRouter.h"
 
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "rewards/RuvoRewardsVC.h"
+
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
 namespace ruvo {
 

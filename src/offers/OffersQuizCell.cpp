@@ -2,8 +2,9 @@
 
 #include "core/widgets/TintedPicture.h"
 #include "offers/OfferCardStyle.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <limits>

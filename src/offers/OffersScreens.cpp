@@ -10,8 +10,9 @@
 #include "offers/RuvoOffersDetailCell.h"
 #include "offers/RuvoOffersDetailVC.h"
 #include "offers/RuvoOffersVC.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
+
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
 
 namespace ruvo {
 

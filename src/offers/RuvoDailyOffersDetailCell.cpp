@@ -1,10 +1,11 @@
 #include "offers/RuvoDailyOffersDetailCell.h"
 
 #include "core/widgets/TintedPicture.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/StackView.h"
+
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/StackView.h>
 
 #include <algorithm>
 #include <limits>

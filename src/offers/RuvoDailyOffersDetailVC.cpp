@@ -13,21 +13,21 @@
 #include "offers/OfferDeeplinkRouter.h"
 #include "offers/OfferDetailCard.h"
 #include "offers/RuvoDailyOffersDetailCell.h"
-#include "platform/device/Device.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/text/Unicode.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "quiz/RuvoQuizWebVC.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/text/Unicode.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/ScrollView.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 #include <limits>
@@ -40,7 +40,6 @@ constexpr const char* kDailyOffersDetailCell = "RuvoDailyOffersDetailCell";
 constexpr double kBarShown = 100;
 constexpr double kBarHidden = 10;
 constexpr double kTermsMargin = 16;
-
 
 } // namespace
 

@@ -4,9 +4,10 @@
 #include "core/models/RuvoAppInfo.h"
 #include "core/widgets/LatestRequest.h"
 #include "offers/DailyOfferDetailModel.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
+
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <cstdint>
 #include <optional>

@@ -4,14 +4,14 @@
 #include "core/widgets/TintedPicture.h"
 #include "offers/CheckinCollectionViewCell.h"
 #include "offers/CheckinDays.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/FlowLayout.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/FlowLayout.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
 
 #include <algorithm>
 #include <limits>

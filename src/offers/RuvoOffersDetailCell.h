@@ -1,8 +1,9 @@
 #pragma once
 
 #include "offers/OfferBannerCell.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
+
+#include <ruvo/platform/ui/CollectionViewDataSource.h>
+#include <ruvo/platform/ui/CollectionViewDelegate.h>
 
 #include <cstdint>
 

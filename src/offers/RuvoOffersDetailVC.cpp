@@ -8,12 +8,13 @@
 #include "offers/OfferDeeplink.h"
 #include "offers/OfferDetailCard.h"
 #include "offers/RuvoOffersDetailCell.h"
-#include "platform/text/Unicode.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
+
+#include <ruvo/platform/text/Unicode.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

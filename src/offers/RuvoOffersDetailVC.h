@@ -2,9 +2,10 @@
 
 #include "core/models/RuvoAppInfo.h"
 #include "core/widgets/LatestRequest.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
+
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <cstdint>
 #include <memory>

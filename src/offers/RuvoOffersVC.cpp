@@ -17,27 +17,27 @@
 #include "offers/CheckinOfferCell.h"
 #include "offers/OfferCardStyle.h"
 #include "offers/OffersQuizCell.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/graphics/Image.h"
-#include "platform/log/Log.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/FlowLayout.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/TapGestureRecognizer.h"
-#include "platform/ui/Window.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/FlowLayout.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScrollView.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TableViewCell.h>
+#include <ruvo/platform/ui/TapGestureRecognizer.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <limits>
 

@@ -4,13 +4,14 @@
 #include "core/models/RuvoWalletModel.h"
 #include "core/widgets/LatestRequest.h"
 #include "offers/BackgroundLinkObserver.h"
-#include "platform/graphics/Geometry.h"
-#include "platform/notify/Observation.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
+
+#include <ruvo/platform/graphics/Geometry.h>
+#include <ruvo/platform/notify/Observation.h>
+#include <ruvo/platform/ui/CollectionViewDataSource.h>
+#include <ruvo/platform/ui/CollectionViewDelegate.h>
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <cstdint>
 #include <functional>

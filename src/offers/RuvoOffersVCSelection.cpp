@@ -14,18 +14,18 @@
 #include "offers/OfferDeeplink.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "offers/RuvoOffersDetailVC.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
 #include "referrals/RuvoInviteEarnDetail.h"
 #include "referrals/RuvoInviteGamificationDetail.h"
 #include "rewards/RuvoRewardsVC.h"
 #include "wallet/WalletTransactionVC.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TableView.h>
 
 namespace ruvo {
 

@@ -1,9 +1,9 @@
 #include "quiz/QuizAnswerKey.h"
 
-#include "platform/crypto/Base64.h"
-#include "platform/json/Decoder.h"
-#include "platform/log/Log.h"
-#include "platform/text/Unicode.h"
+#include <ruvo/platform/crypto/Base64.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/text/Unicode.h>
 
 #include <cstdint>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/json/Decoder.h"
 #include "quiz/RuvoQuizLeaderboardDataModel.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <nlohmann/json.hpp>
 

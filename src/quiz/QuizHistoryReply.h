@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/json/Decoder.h"
 #include "quiz/RuvoQuizHistoryDataModel.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <optional>
 #include <string>

@@ -1,6 +1,6 @@
 #include "quiz/QuizHomeReplies.h"
 
-#include "platform/log/Log.h"
+#include <ruvo/platform/log/Log.h>
 
 namespace ruvo {
 

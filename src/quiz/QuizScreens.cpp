@@ -1,6 +1,5 @@
 #include "quiz/QuizScreens.h"
 
-#include "platform/ui/ScreenRegistry.h"
 #include "quiz/RuvoQuizAnswerCell.h"
 #include "quiz/RuvoQuizBannerCell.h"
 #include "quiz/RuvoQuizCongratualtionsViewController.h"
@@ -19,6 +18,8 @@
 #include "quiz/RuvoQuizWebVC.h"
 #include "quiz/RuvoQuizWinnerCell.h"
 #include "quiz/RuvoQuizWinnerHeadingCell.h"
+
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
 namespace ruvo {
 

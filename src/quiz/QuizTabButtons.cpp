@@ -1,10 +1,10 @@
 #include "quiz/QuizTabButtons.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

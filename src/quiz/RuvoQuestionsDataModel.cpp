@@ -1,8 +1,9 @@
 #include "quiz/RuvoQuestionsDataModel.h"
 
-#include "platform/log/Log.h"
 #include "quiz/QuizAnswerKey.h"
 #include "quiz/RuvoQuizQuestionsReply.h"
+
+#include <ruvo/platform/log/Log.h>
 
 namespace ruvo {
 

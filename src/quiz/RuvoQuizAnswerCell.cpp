@@ -1,8 +1,9 @@
 #include "quiz/RuvoQuizAnswerCell.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <limits>

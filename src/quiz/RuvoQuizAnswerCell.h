@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/TableViewCell.h"
+#include <ruvo/platform/ui/TableViewCell.h>
 
 namespace ruvo::ui {
 class ImageView;

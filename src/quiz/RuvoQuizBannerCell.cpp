@@ -1,7 +1,8 @@
 #include "quiz/RuvoQuizBannerCell.h"
 
-#include "platform/ui/Label.h"
 #include "quiz/QuizBannerCountdown.h"
+
+#include <ruvo/platform/ui/Label.h>
 
 namespace ruvo {
 

@@ -7,17 +7,17 @@
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "quiz/RuvoQuizWinnerCell.h"
 #include "quiz/RuvoQuizWinnerHeadingCell.h"
 
 #include <ruvo/Reachability.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

@@ -1,9 +1,9 @@
 #include "quiz/RuvoQuizHistoryListTableViewCell.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/ui/Label.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/widgets/LatestRequest.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 #include "quiz/QuizHistoryReply.h"
 #include "quiz/RuvoQuizHistoryDataModel.h"
+
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <optional>
 #include <string>

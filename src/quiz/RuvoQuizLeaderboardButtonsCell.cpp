@@ -1,7 +1,8 @@
 #include "quiz/RuvoQuizLeaderboardButtonsCell.h"
 
-#include "platform/ui/Button.h"
 #include "quiz/QuizTabButtons.h"
+
+#include <ruvo/platform/ui/Button.h>
 
 namespace ruvo {
 

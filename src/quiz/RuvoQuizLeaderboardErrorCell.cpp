@@ -1,9 +1,10 @@
 #include "quiz/RuvoQuizLeaderboardErrorCell.h"
 
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "quiz/QuizTabButtons.h"
+
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <limits>

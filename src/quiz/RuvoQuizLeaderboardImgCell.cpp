@@ -1,7 +1,7 @@
 #include "quiz/RuvoQuizLeaderboardImgCell.h"
 
-#include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutConstraint.h"
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
 
 namespace ruvo {
 

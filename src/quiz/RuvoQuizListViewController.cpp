@@ -11,17 +11,17 @@
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/text/Unicode.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "quiz/RuvoQuizViewController.h"
 
 #include <ruvo/Reachability.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/text/Unicode.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

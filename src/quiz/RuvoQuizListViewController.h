@@ -2,11 +2,12 @@
 
 #include "core/widgets/LatestRequest.h"
 #include "core/widgets/QuizCardCountdown.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 #include "quiz/QuizListReply.h"
 #include "quiz/RuvoQuizListDataModel.h"
+
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <cstddef>
 #include <map>

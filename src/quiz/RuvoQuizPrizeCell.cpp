@@ -1,8 +1,9 @@
 #include "quiz/RuvoQuizPrizeCell.h"
 
-#include "platform/ui/Button.h"
 #include "quiz/QuizBannerCountdown.h"
 #include "quiz/QuizTabButtons.h"
+
+#include <ruvo/platform/ui/Button.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "quiz/RuvoQuizPrizeDetailCell.h"
 
-#include "platform/ui/TextView.h"
+#include <ruvo/platform/ui/TextView.h>
 
 #include <algorithm>
 

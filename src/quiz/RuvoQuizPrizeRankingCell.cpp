@@ -1,6 +1,6 @@
 #include "quiz/RuvoQuizPrizeRankingCell.h"
 
-#include "platform/ui/Label.h"
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

@@ -10,21 +10,21 @@
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "quiz/RuvoQuizAnswerCell.h"
 #include "quiz/RuvoQuizListViewController.h"
 #include "quiz/RuvoQuizQuestionsReply.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <limits>
 
@@ -39,7 +39,6 @@ constexpr double kTimeUpSide = 50;
 // Between the ring and the question, and below the question.
 constexpr double kQuestionGap = 16;
 constexpr double kQuestionPanelBottom = 24;
-
 
 // milliseconds = seconds × 1000, kept within the 64-bit range.
 std::int64_t clockLength(std::int64_t seconds)

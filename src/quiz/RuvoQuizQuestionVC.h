@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/widgets/LatestRequest.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 #include "quiz/RuvoQuestionsDataModel.h"
+
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <nlohmann/json.hpp>
 

@@ -4,11 +4,12 @@
 #include "quiz/RuvoQuizQuestionVC.h"
 
 #include "core/ServerTime.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/text/Unicode.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/text/Unicode.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <cstdio>
 

@@ -7,9 +7,10 @@
 #include "core/widgets/ScreenRequest.h"
 #include "core/ScreenPresenter.h"
 #include "core/models/OfferActionReply.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
 #include "quiz/RuvoQuizCongratualtionsViewController.h"
+
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
 
 namespace ruvo {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/json/Decoder.h"
 #include "quiz/RuvoQuestionsListDataModel.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <cstdint>
 #include <optional>

@@ -11,16 +11,6 @@
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "quiz/RuvoQuizBannerCell.h"
 #include "quiz/RuvoQuizCongratualtionsViewController.h"
 #include "quiz/RuvoQuizPrizeCell.h"
@@ -28,6 +18,16 @@
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 
@@ -36,7 +36,6 @@ namespace {
 constexpr const char* kPlayTitle = "PLAY QUIZ NOW";
 constexpr const char* kNotifyTitle = "Notify me";
 constexpr double kCountdownInterval = 0.6;
-
 
 // The nine cells, each under its class name.
 constexpr const char* kCells[] = { "RuvoQuizPrizeCell", "RuvoQuizBannerCell", "RuvoQuizPrizeRankingCell",

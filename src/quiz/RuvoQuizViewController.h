@@ -1,14 +1,15 @@
 #pragma once
 
 #include "core/widgets/LatestRequest.h"
-#include "platform/notify/Observation.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 #include "quiz/QuizGame.h"
 #include "quiz/QuizHomeReplies.h"
 #include "quiz/RuvoQuizLeaderboardDataModel.h"
 #include "quiz/RuvoQuizPrizeDataModel.h"
+
+#include <ruvo/platform/notify/Observation.h>
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <cstdint>
 #include <memory>

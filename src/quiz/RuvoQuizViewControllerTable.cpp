@@ -5,13 +5,6 @@
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
 #include "core/widgets/ImageLoading.h"
-#include "platform/graphics/Image.h"
-#include "platform/net/URL.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TextView.h"
 #include "quiz/RuvoQuizBannerCell.h"
 #include "quiz/RuvoQuizLeaderboardButtonsCell.h"
 #include "quiz/RuvoQuizLeaderboardErrorCell.h"
@@ -22,6 +15,14 @@
 #include "quiz/RuvoQuizWebVC.h"
 #include "quiz/RuvoQuizWinnerCell.h"
 #include "quiz/RuvoQuizWinnerHeadingCell.h"
+
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TextView.h>
 
 #include <algorithm>
 

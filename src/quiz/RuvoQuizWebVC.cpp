@@ -4,17 +4,17 @@
 #include "core/widgets/HeaderBar.h"
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
-#include "platform/log/Log.h"
-#include "platform/net/URL.h"
-#include "platform/net/URLRequest.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Window.h"
-#include "platform/web/WebView.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/net/URLRequest.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/Window.h>
+#include <ruvo/platform/web/WebView.h>
 
 namespace ruvo {
 

@@ -1,8 +1,9 @@
 #include "quiz/RuvoQuizWinnerCell.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/ui/Label.h"
 #include "quiz/RuvoQuizLeaderboardDataModel.h"
+
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #include "quiz/RuvoQuizWinnerHeadingCell.h"
 
 #include "core/widgets/RowFit.h"
-#include "platform/ui/Label.h"
 #include "quiz/RuvoQuizLeaderboardDataModel.h"
+
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <array>

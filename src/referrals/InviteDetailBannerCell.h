@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/graphics/Geometry.h"
-#include "platform/ui/TableViewCell.h"
+#include <ruvo/platform/graphics/Geometry.h>
+#include <ruvo/platform/ui/TableViewCell.h>
 
 namespace ruvo::ui {
 class ImageView;

@@ -2,12 +2,13 @@
 
 #include "core/RuvoUtility.h"
 #include "core/widgets/ImageLoading.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/TapGestureRecognizer.h"
 #include "referrals/ShareOptionsCell.h"
+
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/TapGestureRecognizer.h>
 
 namespace ruvo {
 

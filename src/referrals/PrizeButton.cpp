@@ -1,10 +1,10 @@
 #include "referrals/PrizeButton.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
 
 namespace ruvo {
 

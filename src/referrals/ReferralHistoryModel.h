@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/json/Decoder.h"
 #include "referrals/ReferralHistoryReferralsData.h"
 #include "referrals/ReferralHistoryWalletData.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <cstdint>
 #include <optional>

@@ -3,15 +3,15 @@
 #include "core/RuvoUtility.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/RowFit.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/FlowLayout.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "referrals/ReferralHistoryCollectionCell.h"
 #include "referrals/ReferralsOfferEventsData.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/FlowLayout.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <string>

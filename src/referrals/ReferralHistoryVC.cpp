@@ -12,22 +12,22 @@
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/ShareLink.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/json/Decoder.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/FlowLayout.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "referrals/ReferralHistoryTableCell.h"
 #include "referrals/ReferralHistoryWalletData.h"
 
 #include <nlohmann/json.hpp>
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/FlowLayout.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <cstddef>
 #include <string>
@@ -40,7 +40,6 @@ constexpr const char* kRowCell = "ReferralHistoryTableCell";
 constexpr const char* kBalanceCell = "ReferralWalletCell";
 constexpr double kHistoryMargin = 16;
 constexpr double kGreetingHeight = 88;
-
 
 // A balance as the strip shows it.
 std::string historyBalanceText(const ReferralHistoryWalletData& balance)

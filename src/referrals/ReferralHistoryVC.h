@@ -1,12 +1,13 @@
 #pragma once
 
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 #include "referrals/ReferralHistoryModel.h"
 #include "referrals/ReferralRemindModel.h"
+
+#include <ruvo/platform/ui/CollectionViewDataSource.h>
+#include <ruvo/platform/ui/CollectionViewDelegate.h>
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <memory>
 #include <optional>

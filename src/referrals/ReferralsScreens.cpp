@@ -1,8 +1,6 @@
 #include "referrals/ReferralsScreens.h"
 
 #include "core/RuvoStoryboard.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
 #include "referrals/InviteDetailBannerCell.h"
 #include "referrals/InviteDetailsSharingOptCell.h"
 #include "referrals/ReferralHistoryCollectionCell.h"
@@ -18,6 +16,9 @@
 #include "referrals/RuvoInviteEarnDetailsVC.h"
 #include "referrals/RuvoInviteGamificationDetail.h"
 #include "referrals/ShareOptionsCell.h"
+
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
 
 namespace ruvo {
 

@@ -9,20 +9,20 @@
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ShareLink.h"
 #include "core/widgets/TintedPicture.h"
-#include "platform/device/Device.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Pasteboard.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Window.h"
 #include "referrals/OfferDetailsLoad.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/Pasteboard.h>
+#include <ruvo/platform/ui/ScrollView.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/widgets/SpinnerAlert.h"
-#include "platform/ui/ViewController.h"
 #include "referrals/RuvoOfferDetailData.h"
+
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <cstdint>
 #include <memory>

@@ -2,10 +2,11 @@
 
 #include "core/widgets/RowFit.h"
 #include "core/widgets/TintedPicture.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "referrals/PrizeButton.h"
+
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

@@ -1,8 +1,9 @@
 #include "referrals/RuvoGamificationCell.h"
 
 #include "core/widgets/TintedPicture.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <limits>

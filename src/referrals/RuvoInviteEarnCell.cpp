@@ -1,11 +1,12 @@
 #include "referrals/RuvoInviteEarnCell.h"
 
 #include "core/widgets/TintedPicture.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/Window.h"
 #include "referrals/PrizeButton.h"
+
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 

@@ -2,7 +2,8 @@
 
 #include "core/RuvoUtility.h"
 #include "core/models/RuvoOffers.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <limits>

@@ -8,20 +8,20 @@
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ShareLink.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "referrals/OfferDetailsLoad.h"
 #include "referrals/RuvoInviteEarnCell.h"
 #include "referrals/RuvoInviteEarnDateCell.h"
 #include "referrals/RuvoInviteEarnEventListCell.h"
 
 #include <ruvo/Reachability.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

@@ -10,20 +10,20 @@
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ShareLink.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TapGestureRecognizer.h"
-#include "platform/ui/Window.h"
 #include "referrals/InviteDetailBannerCell.h"
 #include "referrals/InviteDetailsSharingOptCell.h"
 #include "referrals/OfferDetailsLoad.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TapGestureRecognizer.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 
@@ -31,7 +31,6 @@ namespace {
 
 constexpr const char* kBannerCell = "InviteDetailBannerCell";
 constexpr const char* kChannelsCell = "InviteDetailsSharingOptCell";
-
 
 std::string plain(const std::optional<std::string>& html)
 {

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "core/widgets/SpinnerAlert.h"
-#include "platform/notify/Observation.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 #include "referrals/RuvoOfferDetailData.h"
+
+#include <ruvo/platform/notify/Observation.h>
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <cstdint>
 #include <memory>

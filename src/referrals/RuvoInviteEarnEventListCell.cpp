@@ -1,11 +1,12 @@
 #include "referrals/RuvoInviteEarnEventListCell.h"
 
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
 #include "referrals/PrizeButton.h"
 #include "referrals/RuvoInviteEarnCell.h"
+
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
 
 #include <algorithm>
 

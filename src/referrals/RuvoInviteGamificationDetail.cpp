@@ -6,15 +6,16 @@
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/ShareLink.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "referrals/RuvoGamificationBadgeCell.h"
 #include "referrals/RuvoGamificationCell.h"
 #include "referrals/RuvoInviteEarnDateCell.h"
+
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/models/RuvoOffers.h"
-#include "platform/json/Decoder.h"
 #include "referrals/RuvoShareOptionData.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <optional>
 #include <string>

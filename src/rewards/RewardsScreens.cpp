@@ -1,12 +1,13 @@
 #include "rewards/RewardsScreens.h"
 
 #include "core/RuvoStoryboard.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
 #include "rewards/RuvoRewardCell.h"
 #include "rewards/RuvoRewardUnlockedCell.h"
 #include "rewards/RuvoRewardVoucherVC.h"
 #include "rewards/RuvoRewardsVC.h"
+
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
 
 namespace ruvo {
 

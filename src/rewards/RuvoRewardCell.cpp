@@ -1,9 +1,10 @@
 #include "rewards/RuvoRewardCell.h"
 
 #include "core/widgets/ScreenStyle.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

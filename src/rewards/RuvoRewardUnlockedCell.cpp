@@ -2,10 +2,11 @@
 
 #include "core/widgets/ScratchCoverTemplate.h"
 #include "core/widgets/TintedPicture.h"
-#include "platform/device/Device.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/ui/ImageView.h"
+
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/ui/ImageView.h>
 
 #include <algorithm>
 #include <map>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/graphics/Color.h"
-#include "platform/ui/CollectionViewCell.h"
+#include <ruvo/platform/graphics/Color.h>
+#include <ruvo/platform/ui/CollectionViewCell.h>
 
 #include <optional>
 

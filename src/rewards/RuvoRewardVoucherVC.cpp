@@ -8,18 +8,18 @@
 #include "core/widgets/PopupPanel.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenStyle.h"
-#include "platform/json/Members.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Pasteboard.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TapGestureRecognizer.h"
-#include "platform/ui/Window.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/json/Members.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/Pasteboard.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/ScrollView.h>
+#include <ruvo/platform/ui/TapGestureRecognizer.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 

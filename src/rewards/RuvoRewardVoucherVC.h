@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/ui/ViewController.h"
 #include "rewards/RuvoUserOffer.h"
+
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <nlohmann/json.hpp>
 

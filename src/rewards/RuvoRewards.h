@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/models/RuvoBalances.h"
-#include "platform/json/Decoder.h"
 #include "rewards/RuvoUserOffer.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <cstdint>
 #include <optional>

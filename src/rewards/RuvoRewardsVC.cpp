@@ -16,20 +16,20 @@
 #include "core/widgets/ScreenStyle.h"
 #include "core/widgets/StatusBarBand.h"
 #include "core/widgets/WalletStrip.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/FlowLayout.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Window.h"
 #include "rewards/RuvoRewardCell.h"
 #include "rewards/RuvoRewardUnlockedCell.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/FlowLayout.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/ScrollView.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 
@@ -57,7 +57,6 @@ void styleOnRewardsHeader(ui::Button& button, const char* title, const graphics:
     button.setTitleColor(graphics::Color::white());
     button.titleLabel()->setFont(font);
 }
-
 
 std::optional<graphics::Color> tint(const std::optional<std::string>& hex)
 {

@@ -5,12 +5,13 @@
 #include "core/widgets/LatestRequest.h"
 #include "core/widgets/ScratchDelegate.h"
 #include "core/widgets/SpinnerAlert.h"
-#include "platform/graphics/Geometry.h"
-#include "platform/notify/Observation.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/ViewController.h"
 #include "rewards/RuvoRewards.h"
+
+#include <ruvo/platform/graphics/Geometry.h>
+#include <ruvo/platform/notify/Observation.h>
+#include <ruvo/platform/ui/CollectionViewDataSource.h>
+#include <ruvo/platform/ui/CollectionViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <cstdint>
 #include <memory>

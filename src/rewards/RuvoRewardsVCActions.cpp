@@ -6,14 +6,14 @@
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
 #include "core/widgets/ShareLink.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
 #include "quiz/RuvoQuizQuestionVC.h"
 
 #include <ruvo/Ruvo.h>
 #include <ruvo/RuvoSDKClosedListener.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
 
 #include <charconv>
 

@@ -13,18 +13,18 @@
 #include "core/widgets/ScratchCard.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/WalletStrip.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/json/Members.h"
-#include "platform/log/Log.h"
-#include "platform/net/URL.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "rewards/RuvoRewardVoucherVC.h"
 #include "wallet/WalletTransactionVC.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/json/Members.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <nlohmann/json.hpp>
 

@@ -2,11 +2,11 @@
 
 #include "core/RuvoUtility.h"
 #include "core/widgets/RowFit.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

@@ -1,16 +1,16 @@
 #include "stamps/StampsCollectionCell.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/FlowLayout.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
 #include "stamps/StampsCollectionViewCell.h"
 #include "stamps/StampsVC.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/FlowLayout.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/TableViewCell.h"
 #include "stamps/UserStampsResponse.h"
+
+#include <ruvo/platform/ui/CollectionViewDataSource.h>
+#include <ruvo/platform/ui/CollectionViewDelegate.h>
+#include <ruvo/platform/ui/TableViewCell.h>
 
 #include <optional>
 

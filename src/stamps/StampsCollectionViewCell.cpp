@@ -2,11 +2,11 @@
 
 #include "core/RuvoUtility.h"
 #include "core/widgets/ImageLoading.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "stamps/StampsObject.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 namespace ruvo {
 

@@ -1,6 +1,5 @@
 #include "stamps/StampsScreens.h"
 
-#include "platform/ui/ScreenRegistry.h"
 #include "stamps/StampChallangeCell.h"
 #include "stamps/StampDescriptionCell.h"
 #include "stamps/StampHeadingCell.h"
@@ -8,6 +7,8 @@
 #include "stamps/StampsCollectionCell.h"
 #include "stamps/StampsCollectionViewCell.h"
 #include "stamps/StampsVC.h"
+
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
 namespace ruvo {
 

@@ -11,22 +11,6 @@
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/ShareSheet.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/graphics/Font.h"
-#include "platform/json/Parse.h"
-#include "platform/log/Log.h"
-#include "platform/net/URL.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/text/LinkDetector.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/FlowLayout.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "stamps/StampChallangeCell.h"
 #include "stamps/StampDescriptionCell.h"
 #include "stamps/StampHeadingCell.h"
@@ -36,6 +20,22 @@
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/graphics/Font.h>
+#include <ruvo/platform/json/Parse.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/text/LinkDetector.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/FlowLayout.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <nlohmann/json.hpp>
 

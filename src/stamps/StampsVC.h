@@ -1,14 +1,15 @@
 #pragma once
 
-#include "platform/notify/Notification.h"
-#include "platform/notify/Observation.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 #include "stamps/ShareLinkResponseObj.h"
 #include "stamps/UserStampsResponse.h"
+
+#include <ruvo/platform/notify/Notification.h>
+#include <ruvo/platform/notify/Observation.h>
+#include <ruvo/platform/ui/CollectionViewDataSource.h>
+#include <ruvo/platform/ui/CollectionViewDelegate.h>
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "platform/json/Decoder.h"
 #include "stamps/SentToObject.h"
 #include "stamps/SharedGiftsObject.h"
 #include "stamps/SingleStampRuleObject.h"
 #include "stamps/StampRulesObject.h"
 #include "stamps/StampsObject.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,9 @@
 #include "tournament/GameDetailCardCell.h"
 
 #include "core/widgets/RowFit.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

@@ -23,21 +23,21 @@
 #include "core/widgets/TapAction.h"
 #include "games/RuvoGameWebViewVC.h"
 #include "games/RuvoGamesHistoryVC.h"
-#include "platform/device/Device.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/log/Log.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "tournament/GameDetailCardCell.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 
@@ -51,7 +51,6 @@ constexpr double kGameOpeningDelay = 1.0;
 enum DetailSection { CardSection, WinTextsSection, PrizeHeaderSection, PrizeBandsSection, RulesSection, DetailSectionCount };
 constexpr const char* kDetailCells[] = { "GameDetailCardCell", "TrailingTextCell", "GameTournamentPrizesCell",
     "GameTournamentRules", "GameTournamentRankCell" };
-
 
 const RuvoTournamentData* tournamentOf(const std::optional<RuvoTournament>& record)
 {

@@ -1,10 +1,11 @@
 #include "tournament/TournamentScreens.h"
 
 #include "core/RuvoStoryboard.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
 #include "tournament/GameDetailCardCell.h"
 #include "tournament/RuvoGameDetailVC.h"
+
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
 
 namespace ruvo {
 

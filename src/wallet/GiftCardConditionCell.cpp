@@ -1,6 +1,6 @@
 #include "wallet/GiftCardConditionCell.h"
 
-#include "platform/ui/Label.h"
+#include <ruvo/platform/ui/Label.h>
 
 namespace ruvo {
 

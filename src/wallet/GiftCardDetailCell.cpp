@@ -2,11 +2,12 @@
 
 #include "core/RuvoUtility.h"
 #include "core/widgets/ScreenStyle.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "wallet/WalletScreenStyle.h"
+
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

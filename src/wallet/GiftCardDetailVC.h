@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 #include "wallet/GiftCardModel.h"
 #include "wallet/GiftCardPopup.h"
+
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <cstdint>
 #include <memory>

@@ -4,11 +4,12 @@
 #include "core/widgets/PopupPanel.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenStyle.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
 #include "wallet/GiftCardData.h"
 #include "wallet/GiftCardTexts.h"
 #include "wallet/WalletScreenStyle.h"
+
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TextField.h>
 
 namespace ruvo {
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/ui/Button.h"
-#include "platform/ui/TapGestureRecognizer.h"
 #include "wallet/GiftCardPurchase.h"
+
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/TapGestureRecognizer.h>
 
 #include <cstdint>
 #include <functional>

@@ -1,13 +1,13 @@
 #include "wallet/GiftCardPurchase.h"
 
 #include "core/RuvoNetworkCalls.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/json/Members.h"
-#include "platform/json/Parse.h"
-#include "platform/log/Log.h"
 #include "wallet/GiftCardData.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/json/Members.h>
+#include <ruvo/platform/json/Parse.h>
+#include <ruvo/platform/log/Log.h>
 
 #include <nlohmann/json.hpp>
 

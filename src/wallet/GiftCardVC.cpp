@@ -9,14 +9,6 @@
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
 #include "wallet/GiftCardCell.h"
 #include "wallet/GiftCardDetailVC.h"
 #include "wallet/GiftCardPopup.h"
@@ -26,6 +18,14 @@
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TextField.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

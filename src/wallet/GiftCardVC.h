@@ -1,12 +1,13 @@
 #pragma once
 
 #include "core/models/RuvoWalletModel.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/ViewController.h"
 #include "wallet/GiftCardModel.h"
 #include "wallet/GiftCardPopup.h"
 #include "wallet/GiftCardPurchase.h"
+
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <cstdint>
 #include <memory>

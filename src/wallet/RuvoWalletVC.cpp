@@ -9,11 +9,6 @@
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenStyle.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "wallet/RuvoWalletBalanceCell.h"
 #include "wallet/WalletEntryStyle.h"
 #include "wallet/WalletReferralCell.h"
@@ -24,6 +19,11 @@
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
 #include <ruvo/RuvoSDKClosedListener.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

@@ -1,7 +1,8 @@
 #include "wallet/WalletEntryStyle.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/ui/Button.h"
+
+#include <ruvo/platform/ui/Button.h>
 
 namespace ruvo {
 

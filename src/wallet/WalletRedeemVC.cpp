@@ -7,18 +7,18 @@
 #include "core/widgets/ScreenStyle.h"
 #include "core/widgets/SpinnerAlert.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Window.h"
 #include "wallet/WalletEntryStyle.h"
 #include "wallet/WalletScreenStyle.h"
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TextField.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <nlohmann/json.hpp>
 

@@ -2,8 +2,9 @@
 
 #include "core/models/RuvoWalletModel.h"
 #include "core/widgets/SpinnerAlert.h"
-#include "platform/ui/ViewController.h"
 #include "wallet/WalletRedeemModel.h"
+
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <nlohmann/json_fwd.hpp>
 

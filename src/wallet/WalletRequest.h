@@ -2,7 +2,8 @@
 
 #include "core/RuvoUtility.h"
 #include "core/widgets/ScreenRequest.h"
-#include "platform/log/Log.h"
+
+#include <ruvo/platform/log/Log.h>
 
 #include <atomic>
 #include <memory>

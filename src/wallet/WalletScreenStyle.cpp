@@ -1,10 +1,11 @@
 #include "wallet/WalletScreenStyle.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
+
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TextField.h>
 
 namespace ruvo {
 

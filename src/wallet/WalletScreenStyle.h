@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Geometry.h"
+#include <ruvo/platform/graphics/Color.h>
+#include <ruvo/platform/graphics/Geometry.h>
 
 #include <memory>
 

@@ -1,8 +1,6 @@
 #include "wallet/WalletScreens.h"
 
 #include "core/RuvoStoryboard.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
 #include "wallet/GiftCardCell.h"
 #include "wallet/GiftCardConditionCell.h"
 #include "wallet/GiftCardDetailCell.h"
@@ -14,6 +12,9 @@
 #include "wallet/WalletReferralCell.h"
 #include "wallet/WalletTransactionCell.h"
 #include "wallet/WalletTransactionVC.h"
+
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
 
 namespace ruvo {
 

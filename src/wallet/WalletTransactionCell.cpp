@@ -1,7 +1,8 @@
 #include "wallet/WalletTransactionCell.h"
 
 #include "core/widgets/ScreenStyle.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

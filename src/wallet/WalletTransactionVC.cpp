@@ -7,13 +7,6 @@
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/net/URL.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Window.h"
 #include "wallet/WalletEntryStyle.h"
 #include "wallet/WalletRequest.h"
 #include "wallet/WalletRoutes.h"
@@ -22,6 +15,13 @@
 
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo {
 

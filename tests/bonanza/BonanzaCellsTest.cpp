@@ -2,14 +2,14 @@
 #include "bonanza/ContestLeaderboardCell.h"
 #include "bonanza/RuvoBonanzaContestCell.h"
 #include "core/RuvoUtility.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "support/ProcessState.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
 #include <gtest/gtest.h>
 

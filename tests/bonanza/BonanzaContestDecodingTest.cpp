@@ -1,6 +1,7 @@
 #include "bonanza/RuvoBonanzaContestData.h"
-#include "platform/net/URLSession.h"
 #include "support/SandboxTest.h"
+
+#include <ruvo/platform/net/URLSession.h>
 
 #include <gtest/gtest.h>
 

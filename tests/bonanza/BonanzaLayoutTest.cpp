@@ -6,12 +6,13 @@
 #include "bonanza/RuvoBonanzaHistoryVC.h"
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
 #include "bonanza/RuvoBonanzaVC.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
 #include "support/WindowFaults.h"
+
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 

@@ -1,18 +1,6 @@
 #include "bonanza/RuvoBonanzaHistoryVC.h"
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
 #include "core/RuvoStoryboard.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/Touch.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/Subprocess.h"
@@ -20,6 +8,18 @@
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TableViewCell.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,9 @@
 #include "bonanza/RuvoBonanzaContestLeaderData.h"
 #include "bonanza/RuvoBonanzaHistoryData.h"
 #include "core/ServerTime.h"
-#include "platform/net/URLSession.h"
 #include "support/SandboxTest.h"
+
+#include <ruvo/platform/net/URLSession.h>
 
 #include <gtest/gtest.h>
 

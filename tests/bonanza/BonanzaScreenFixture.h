@@ -1,10 +1,5 @@
 #pragma once
 
-#include "platform/net/NetworkReachability.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ViewController.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/SandboxTest.h"
@@ -13,6 +8,11 @@
 
 #include <ruvo/Ruvo.h>
 #include <ruvo/RuvoSDKClosedListener.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <gtest/gtest.h>
 

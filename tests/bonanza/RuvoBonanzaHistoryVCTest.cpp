@@ -5,14 +5,15 @@
 #include "bonanza/RuvoBonanzaHistoryVC.h"
 #include "core/RuvoStoryboard.h"
 #include "core/RuvoUtility.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/text/DateFormatter.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Touch.h"
+
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/text/DateFormatter.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Touch.h>
 
 using namespace ruvo;
 

@@ -7,20 +7,21 @@
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
 #include "core/RuvoStoryboard.h"
 #include "core/RuvoUtility.h"
-#include "platform/device/Device.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/graphics/Image.h"
-#include "platform/text/DateFormatter.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Touch.h"
 #include "support/RowsShown.h"
 #include "support/WindowFaults.h"
+
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/text/DateFormatter.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <algorithm>
 #include <functional>

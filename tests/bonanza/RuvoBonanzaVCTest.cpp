@@ -6,15 +6,16 @@
 #include "bonanza/RuvoBonanzaLeaderBoardVC.h"
 #include "bonanza/RuvoBonanzaPrizeCell.h"
 #include "bonanza/RuvoBonanzaVC.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Touch.h"
+
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Touch.h>
 
 using namespace ruvo;
 

@@ -2,15 +2,16 @@
 #include "core/widgets/DynamicHeightCollectionView.h"
 #include "core/widgets/ReferralWalletCell.h"
 #include "navigation/ScreenRegistration.h"
-#include "platform/ui/CollectionViewCell.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/StackView.h"
 #include "support/GeometryPrinting.h"
 #include "support/MainLoop.h"
+
+#include <ruvo/platform/ui/CollectionViewCell.h>
+#include <ruvo/platform/ui/CollectionViewDataSource.h>
+#include <ruvo/platform/ui/CollectionViewDelegate.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/StackView.h>
 
 #include <gtest/gtest.h>
 

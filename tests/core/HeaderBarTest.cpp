@@ -1,9 +1,10 @@
 #include "core/widgets/HeaderBar.h"
-#include "platform/device/Device.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutFaults.h"
-#include "platform/ui/Window.h"
+
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutFaults.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

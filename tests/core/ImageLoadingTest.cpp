@@ -1,10 +1,11 @@
 #include "core/widgets/ImageLoading.h"
-#include "platform/graphics/DecodedImages.h"
-#include "platform/graphics/Image.h"
-#include "platform/net/URLSession.h"
 #include "support/MainLoop.h"
 #include "support/Fetch.h"
 #include "support/SandboxTest.h"
+
+#include <ruvo/platform/graphics/DecodedImages.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/net/URLSession.h>
 
 #include <gtest/gtest.h>
 

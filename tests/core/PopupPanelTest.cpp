@@ -1,5 +1,6 @@
 #include "core/widgets/PopupPanel.h"
-#include "platform/ui/View.h"
+
+#include <ruvo/platform/ui/View.h>
 
 #include <gtest/gtest.h>
 

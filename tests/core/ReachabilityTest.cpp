@@ -1,6 +1,6 @@
-#include "platform/net/NetworkReachability.h"
 
 #include <ruvo/Reachability.h>
+#include <ruvo/platform/net/NetworkReachability.h>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "RuvoRequestTest.h"
 
-#include "platform/log/Log.h"
-#include "platform/net/URLSession.h"
 #include "support/Fetch.h"
 #include "support/MainLoop.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URLSession.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "RuvoFacadeTest.h"
 
-#include "platform/net/NetworkReachability.h"
 #include "support/Fetch.h"
 #include "support/MainLoop.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/net/NetworkReachability.h>
 
 #include <algorithm>
 #include <condition_variable>

@@ -1,12 +1,12 @@
-#include "platform/log/Log.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/DefaultsStore.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/Subprocess.h"
 #include "support/TempFolder.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "RuvoFacadeTest.h"
 
 #include "core/RuvoMessageTable.h"
-#include "platform/store/DefaultsStore.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 using namespace ruvo;
 using ruvo::test::RuvoFacadeTest;

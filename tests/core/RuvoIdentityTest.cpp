@@ -1,9 +1,8 @@
 #include "RuvoFacadeTest.h"
 
-#include "platform/log/Log.h"
-#include "platform/store/DefaultsStore.h"
-
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <algorithm>
 

@@ -1,12 +1,11 @@
 #include "RuvoFacadeTest.h"
 
-#include "platform/crypto/Sha256.h"
-#include "platform/device/Device.h"
-#include "platform/log/Log.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/DefaultsStore.h"
-
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/crypto/Sha256.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <chrono>
 

@@ -1,12 +1,12 @@
 #include "RuvoFacadeTest.h"
 
-#include "platform/log/Log.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/store/DefaultsStore.h"
 #include "support/Fetch.h"
 #include "support/MainLoop.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <algorithm>
 #include <thread>

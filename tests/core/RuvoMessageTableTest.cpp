@@ -1,9 +1,9 @@
 #include "core/RuvoMessageTable.h"
-#include "platform/log/Log.h"
-#include "platform/settings/Settings.h"
 #include "support/ProcessState.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/settings/Settings.h>
 
 #include <gtest/gtest.h>
 

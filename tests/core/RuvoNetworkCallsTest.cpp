@@ -1,11 +1,11 @@
 #include "RuvoRequestTest.h"
 
 #include "core/RuvoNetworkCalls.h"
-#include "platform/net/HeaderBlockCapture.h"
-#include "platform/store/DefaultsStore.h"
 #include "support/Fetch.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/net/HeaderBlockCapture.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <algorithm>
 

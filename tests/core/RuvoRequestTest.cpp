@@ -1,13 +1,12 @@
 #include "RuvoRequestTest.h"
 
-#include "platform/crypto/Aes256Cbc.h"
-#include "platform/crypto/Base64.h"
-#include "platform/device/Device.h"
-#include "platform/net/URLSession.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/DefaultsStore.h"
-
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/crypto/Aes256Cbc.h>
+#include <ruvo/platform/crypto/Base64.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/net/URLSession.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <chrono>
 #include <future>

@@ -1,8 +1,8 @@
-#include "platform/log/Log.h"
-#include "platform/settings/Settings.h"
 #include "support/ProcessState.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/settings/Settings.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "RuvoRequestTest.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/device/Device.h"
-#include "platform/dispatch/VirtualClock.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
 
 using namespace ruvo;
 using device::DeviceFacts;

@@ -2,8 +2,9 @@
 #include "core/RuvoUtility.h"
 #include "core/ServerTime.h"
 #include "core/TimeAgoText.h"
-#include "platform/device/Device.h"
-#include "platform/dispatch/VirtualClock.h"
+
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #include "RuvoRequestTest.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/device/Device.h"
-#include "platform/log/Log.h"
-#include "platform/net/HeaderBlockCapture.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/DefaultsStore.h"
 #include "support/Fetch.h"
 #include "support/Subprocess.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/HeaderBlockCapture.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <fstream>
 #include <regex>

@@ -1,9 +1,9 @@
 #include "RuvoRequestTest.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/store/DefaultsStore.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 using namespace ruvo;
 using ruvo::test::RuvoRequestTest;

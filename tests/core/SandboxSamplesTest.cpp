@@ -5,10 +5,10 @@
 #include "core/models/RuvoUserDataModel.h"
 #include "core/models/RuvoWalletModel.h"
 #include "core/models/ShareLinkReply.h"
-#include "platform/net/URLSession.h"
 #include "support/SandboxTest.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/net/URLSession.h>
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #include "core/widgets/ScratchCard.h"
 #include "core/widgets/ScratchDelegate.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/Touch.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/TempFolder.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "core/widgets/ScratchCoverTemplate.h"
-#include "platform/device/Device.h"
-#include "platform/graphics/Image.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/ImageView.h"
 #include "support/TempFolder.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/ImageView.h>
 
 #include <gtest/gtest.h>
 

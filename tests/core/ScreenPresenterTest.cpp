@@ -1,12 +1,13 @@
 #include "core/ScreenPresenter.h"
 #include "core/RuvoStoryboard.h"
-#include "platform/ui/NavigationBar.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/Window.h"
 #include "support/MainLoop.h"
 #include "support/WindowHost.h"
+
+#include <ruvo/platform/ui/NavigationBar.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include "core/RuvoNetworkCalls.h"
 #include "core/RuvoUtility.h"
-#include "platform/log/Log.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/DefaultsStore.h"
 #include "support/Fetch.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 using namespace ruvo;
 using ruvo::test::RuvoRequestTest;

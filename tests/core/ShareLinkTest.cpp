@@ -2,22 +2,22 @@
 
 #include "core/widgets/ShareLink.h"
 #include "core/widgets/SpinnerAlert.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/log/Log.h"
-#include "platform/ui/ActivityIndicator.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutFaults.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Window.h"
 #include "support/Fetch.h"
 #include "support/MainLoop.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/ActivityIndicator.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutFaults.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
 #include "core/widgets/ShareSheet.h"
-#include "platform/ui/ActivityViewController.h"
+
+#include <ruvo/platform/ui/ActivityViewController.h>
 
 #include <gtest/gtest.h>
 

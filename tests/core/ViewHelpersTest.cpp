@@ -2,17 +2,17 @@
 #include "core/MessageAlert.h"
 #include "core/RuvoUtility.h"
 #include "core/TopViewController.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TabBarController.h"
-#include "platform/ui/Window.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TabBarController.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

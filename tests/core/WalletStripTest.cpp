@@ -2,12 +2,13 @@
 #include "core/widgets/ReferralWalletCell.h"
 #include "core/widgets/WalletStrip.h"
 #include "navigation/ScreenRegistration.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutFaults.h"
 #include "support/FixedTextModel.h"
 #include "support/GeometryPrinting.h"
+
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutFaults.h>
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,15 @@
 #include "core/widgets/WebPageBridge.h"
 #include "navigation/ScreenRegistration.h"
-#include "platform/net/URL.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/web/ScriptMessage.h"
-#include "platform/web/ScriptMessageHandler.h"
-#include "platform/web/UserContentController.h"
-#include "platform/web/WebView.h"
 #include "support/MainLoop.h"
 #include "support/WindowHost.h"
+
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/web/ScriptMessage.h>
+#include <ruvo/platform/web/ScriptMessageHandler.h>
+#include <ruvo/platform/web/UserContentController.h>
+#include <ruvo/platform/web/WebView.h>
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 #include "support/Subprocess.h"
 #include "support/TempFolder.h"
 
-#include "platform/graphics/Image.h"
-
 #include "sandbox/SandboxServer.h"
+
+#include <ruvo/platform/graphics/Image.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,9 +1,10 @@
 // Server HTML (offer texts, terms, gift-card descriptions) as a label shows
 // it: read, styled and measured.
 #include "core/widgets/HtmlLabel.h"
-#include "platform/graphics/Font.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/graphics/Font.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
 // Pictures as the server (or a stored scratch card) hands them over, PNG or
 // JPEG: decoding never fails hard, and what decodes encodes and reads back.
-#include "platform/graphics/Image.h"
+#include <ruvo/platform/graphics/Image.h>
 
 #include <cstdint>
 #include <cstdlib>

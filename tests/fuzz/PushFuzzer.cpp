@@ -2,22 +2,22 @@
 // the entry point and the offers-screen markers, the rest is the payload (JSON
 // user info) or the action text. Each input runs in a fresh key window whose
 // screens go with it; requests go to a port where nothing listens.
-#include "platform/dispatch/RunLoop.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/json/Parse.h"
-#include "platform/log/Log.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/net/URLSession.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ViewController.h"
-#include "platform/ui/Window.h"
 
 #include "core/RuvoUtility.h"
 #include "fuzz/ScratchFolder.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/RunLoop.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/json/Parse.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/net/URLSession.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ViewController.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <chrono>
 #include <cstdint>

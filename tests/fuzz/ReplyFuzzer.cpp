@@ -16,8 +16,6 @@
 #include "games/RuvoTournamentHistory.h"
 #include "navigation/RuvoRewardPopupData.h"
 #include "offers/DailyOfferDetailModel.h"
-#include "platform/json/Decoder.h"
-#include "platform/log/Log.h"
 #include "quiz/QuizAnswerKey.h"
 #include "quiz/QuizHistoryLeaderboardReply.h"
 #include "quiz/QuizHistoryReply.h"
@@ -34,6 +32,8 @@
 #include "wallet/WalletTransactionModel.h"
 
 #include <ruvo/RuvoNotificationScratch.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/log/Log.h>
 
 #include <cstdint>
 #include <string>

@@ -1,11 +1,12 @@
 // The defaults store's file as it may be found on disk: cut short by a crash,
 // edited by hand or left by another version. Reading it never fails hard,
 // and a change written over it keeps what could be read.
-#include "platform/crypto/Bytes.h"
-#include "platform/log/Log.h"
-#include "platform/store/DefaultsStore.h"
 
 #include "fuzz/ScratchFolder.h"
+
+#include <ruvo/platform/crypto/Bytes.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <cstdint>
 #include <cstdlib>

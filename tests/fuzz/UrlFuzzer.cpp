@@ -1,6 +1,6 @@
 // Addresses from replies, push payloads and deep links: parsing never fails
 // hard, and what it accepts reads back the same.
-#include "platform/net/URL.h"
+#include <ruvo/platform/net/URL.h>
 
 #include <cstdint>
 #include <cstdlib>

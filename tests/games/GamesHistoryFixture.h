@@ -1,21 +1,21 @@
 #pragma once
 
 #include "games/RuvoGamesHistoryVC.h"
-#include "platform/device/Device.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/ViewController.h"
 #include "support/MainLoop.h"
 #include "support/SandboxTest.h"
 #include "support/TempFolder.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TableViewCell.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <gtest/gtest.h>
 

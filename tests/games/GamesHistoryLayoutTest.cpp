@@ -1,10 +1,11 @@
 #include "GamesHistoryFixture.h"
 
 #include "games/LiveHistoryCell.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
 #include "support/WindowFaults.h"
+
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/Window.h>
 
 using namespace ruvo;
 

@@ -5,13 +5,14 @@
 #include "core/widgets/LeaderboardShareCell.h"
 #include "games/CompletedHistoryCell.h"
 #include "games/LiveHistoryCell.h"
-#include "platform/log/Log.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/GestureRecognizer.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Touch.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/GestureRecognizer.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Touch.h>
 
 using namespace ruvo;
 

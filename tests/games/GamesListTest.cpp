@@ -8,16 +8,17 @@
 #include "core/ScreenPresenter.h"
 #include "core/widgets/RuvoQuizListTableViewCell.h"
 #include "games/RuvoGamesListVC.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/log/Log.h"
-#include "platform/text/DateFormatter.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
 #include "tournament/RuvoGameDetailVC.h"
+
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/text/DateFormatter.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <nlohmann/json.hpp>
 

@@ -3,10 +3,11 @@
 #include "core/widgets/RuvoQuizListTableViewCell.h"
 #include "games/LiveHistoryCell.h"
 #include "games/RuvoGamesListVC.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ImageView.h"
-#include "platform/net/URLSession.h"
+
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/net/URLSession.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <nlohmann/json.hpp>
 

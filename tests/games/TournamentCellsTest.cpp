@@ -7,12 +7,12 @@
 #include "core/widgets/LeaderboardShareCell.h"
 #include "core/widgets/TrailingTextCell.h"
 #include "games/LiveHistoryCell.h"
-#include "platform/ui/Label.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "support/ProcessState.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 #include "WebPageFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/web/WebView.h"
 #include "support/MainLoop.h"
 #include "wallet/WalletTransactionVC.h"
+
+#include <ruvo/platform/web/WebView.h>
 
 using namespace ruvo;
 

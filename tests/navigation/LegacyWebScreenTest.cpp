@@ -2,21 +2,21 @@
 #include "core/widgets/HeaderBar.h"
 #include "navigation/RuvoSpinTheWheelVC.h"
 #include "navigation/RuvoVoucherLink.h"
-#include "platform/device/Device.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Touch.h"
-#include "platform/web/LegacyWebView.h"
-#include "platform/web/ScriptMessageHandler.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/WindowFaults.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/web/LegacyWebView.h>
+#include <ruvo/platform/web/ScriptMessageHandler.h>
 
 #include <gtest/gtest.h>
 

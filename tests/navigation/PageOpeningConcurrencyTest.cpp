@@ -1,9 +1,9 @@
-#include "platform/ui/NavigationController.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/NavigationController.h>
 
 #include <gtest/gtest.h>
 

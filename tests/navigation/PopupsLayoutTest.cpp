@@ -7,10 +7,11 @@
 #include "navigation/RuvoNotificationAlertView.h"
 #include "navigation/RuvoNotificationScratchView.h"
 #include "navigation/RuvoScratchPopupVC.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
+
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "platform/net/NetworkReachability.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ViewController.h"
-#include "platform/ui/Window.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/SandboxTest.h"
@@ -12,6 +7,11 @@
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ViewController.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <memory>
 #include <optional>

@@ -1,12 +1,12 @@
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Window.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/Subprocess.h"
 #include "support/TempFolder.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

@@ -4,12 +4,13 @@
 #include "navigation/RuvoNotificationScratchView.h"
 #include "navigation/RuvoScratchPopupVC.h"
 #include "navigation/RuvoVoucherLink.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/json/Parse.h"
-#include "platform/log/Log.h"
-#include "platform/net/URLOpenPolicy.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/NavigationController.h"
+
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/json/Parse.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URLOpenPolicy.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/NavigationController.h>
 
 #include <gtest/gtest.h>
 

@@ -3,18 +3,19 @@
 #include "core/ScreenPresenter.h"
 #include "core/widgets/ScratchCard.h"
 #include "navigation/RuvoNotificationScratchView.h"
-#include "platform/graphics/Image.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/settings/Settings.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Touch.h"
 #include "rewards/RuvoRewardVoucherVC.h"
 #include "support/Fetch.h"
+
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,6 @@
 #include "navigation/RuvoVoucherLink.h"
 #include "offers/OffersScreens.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/NavigationBar.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/Window.h"
 #include "referrals/RuvoCustomInviteAndEarnVC.h"
 #include "referrals/RuvoInviteEarnDetail.h"
 #include "referrals/RuvoInviteEarnDetailsVC.h"
@@ -20,6 +13,13 @@
 #include "wallet/WalletTransactionVC.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/NavigationBar.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

@@ -3,13 +3,14 @@
 #include "core/ScreenPresenter.h"
 #include "core/widgets/ScratchCoverTemplate.h"
 #include "navigation/RuvoScratchPopupVC.h"
-#include "platform/device/Device.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Touch.h"
+
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/json/Decoder.h"
 
 #include <ruvo/RuvoNotificationScratch.h>
+#include <ruvo/platform/json/Decoder.h>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "core/RuvoStoryboard.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/ViewController.h"
 #include "quiz/RuvoQuizLeaderboardImgCell.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "navigation/WebViewController.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/web/WebView.h"
 #include "support/ProcessState.h"
 #include "support/TempFolder.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/web/WebView.h>
 
 #include <gtest/gtest.h>
 

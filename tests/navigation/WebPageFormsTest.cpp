@@ -1,10 +1,11 @@
 #include "WebPageFixture.h"
 
-#include "platform/log/Log.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationBar.h"
-#include "platform/web/WebView.h"
 #include "support/MainLoop.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationBar.h>
+#include <ruvo/platform/web/WebView.h>
 
 using namespace ruvo;
 using Kind = ui::NavigationController::Operation::Kind;

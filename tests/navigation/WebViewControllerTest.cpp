@@ -1,13 +1,14 @@
 #include "WebPageFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/log/Log.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/web/ScriptMessage.h"
-#include "platform/web/WebView.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/web/ScriptMessage.h>
+#include <ruvo/platform/web/WebView.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,7 +1,8 @@
 #include "offers/BackgroundLinkObserver.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/notify/NotificationCenter.h"
 #include "support/MainLoop.h"
+
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #include "offers/BackgroundLinkObserver.h"
-#include "platform/notify/NotificationCenter.h"
 #include "support/MainLoop.h"
+
+#include <ruvo/platform/notify/NotificationCenter.h>
 
 #include <gtest/gtest.h>
 

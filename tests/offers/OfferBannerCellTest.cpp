@@ -2,9 +2,10 @@
 
 #include "offers/RuvoDailyOffersDetailCell.h"
 #include "offers/RuvoOffersDetailCell.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/ScreenRegistry.h"
+
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
 #include <functional>
 

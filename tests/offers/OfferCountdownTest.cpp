@@ -1,6 +1,7 @@
 #include "offers/OfferCountdown.h"
-#include "platform/device/Device.h"
-#include "platform/text/DateFormatter.h"
+
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/text/DateFormatter.h>
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,13 @@
 
 #include "core/models/RuvoAppInfo.h"
 #include "offers/OffersScreenFixture.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/json/Decoder.h"
-#include "platform/net/URLSession.h"
-#include "platform/ui/AlertController.h"
+
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/net/URLSession.h>
+#include <ruvo/platform/ui/AlertController.h>
 
 #include <optional>
 

@@ -4,16 +4,17 @@
 #include "offers/CheckinCollectionViewCell.h"
 #include "offers/CheckinOfferCell.h"
 #include "offers/OffersQuizCell.h"
-#include "platform/graphics/FixedTextMeasurer.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/TextMeasurer.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/Window.h"
 #include "support/FixedTextModel.h"
 #include "support/RowsShown.h"
+
+#include <ruvo/platform/graphics/FixedTextMeasurer.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/TextMeasurer.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 #include <map>

@@ -9,13 +9,14 @@
 #include "offers/RuvoDailyOffersDetailCell.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "offers/RuvoOffersDetailVC.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
+
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <functional>
 

@@ -1,12 +1,5 @@
 #include "core/widgets/DisplayFlags.h"
 #include "offers/RuvoOffersVC.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/TableView.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/Subprocess.h"
@@ -14,6 +7,13 @@
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/TableView.h>
 
 #include <gtest/gtest.h>
 

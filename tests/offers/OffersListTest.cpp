@@ -3,14 +3,14 @@
 #include "core/widgets/ReferralWalletCell.h"
 #include "core/RuvoUtility.h"
 #include "offers/OffersQuizCell.h"
-#include "platform/log/Log.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/Touch.h"
 
 #include <ruvo/RuvoSDKClosedListener.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <algorithm>
 #include <functional>

@@ -1,10 +1,10 @@
 #include "offers/DailyOfferDetailModel.h"
 #include "core/models/RuvoAppInfo.h"
 #include "core/models/RuvoOfferTypeCode.h"
-#include "platform/net/URLSession.h"
 #include "support/SandboxTest.h"
 
 #include <ruvo/RuvoNotificationScratch.h>
+#include <ruvo/platform/net/URLSession.h>
 
 #include <gtest/gtest.h>
 

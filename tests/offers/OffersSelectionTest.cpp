@@ -6,20 +6,21 @@
 #include "offers/CheckinOfferCell.h"
 #include "offers/RuvoDailyOffersDetailVC.h"
 #include "offers/RuvoOffersDetailVC.h"
-#include "platform/graphics/Image.h"
-#include "platform/json/Decoder.h"
-#include "platform/net/URLOpenPolicy.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/Touch.h"
 #include "referrals/RuvoInviteEarnDetail.h"
 #include "referrals/RuvoInviteGamificationDetail.h"
 #include "rewards/RuvoRewardsVC.h"
 #include "wallet/WalletTransactionVC.h"
+
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/net/URLOpenPolicy.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Storyboard.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <functional>
 

@@ -4,16 +4,17 @@
 #include "offers/CheckinCollectionViewCell.h"
 #include "offers/RuvoOffersDetailCell.h"
 #include "offers/RuvoOffersDetailVC.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/TableView.h"
 #include "rewards/RuvoRewardsVC.h"
 #include "support/RowsShown.h"
 #include "wallet/RuvoWalletVC.h"
+
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/TableView.h>
 
 using namespace ruvo;
 

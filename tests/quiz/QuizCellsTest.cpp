@@ -1,14 +1,14 @@
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "quiz/RuvoQuizLeaderboardButtonsCell.h"
 #include "quiz/RuvoQuizLeaderboardErrorCell.h"
 #include "quiz/RuvoQuizLeaderboardImgCell.h"
 #include "quiz/RuvoQuizPrizeCell.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
 #include <gtest/gtest.h>
 

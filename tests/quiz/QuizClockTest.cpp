@@ -1,11 +1,12 @@
 #include "quiz/QuizScreenFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/text/DateFormatter.h"
-#include "platform/ui/ImageView.h"
 #include "quiz/RuvoQuizCongratualtionsViewController.h"
+
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/text/DateFormatter.h>
+#include <ruvo/platform/ui/ImageView.h>
 
 using namespace ruvo;
 

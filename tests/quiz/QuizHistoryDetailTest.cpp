@@ -1,11 +1,12 @@
 #include "QuizHistoryFixture.h"
 
-#include "platform/log/Log.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
 #include "quiz/RuvoQuizWinnerCell.h"
 #include "quiz/RuvoQuizWinnerHeadingCell.h"
 #include "support/WindowFaults.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TableView.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,5 @@
 #pragma once
 
-#include "platform/net/NetworkReachability.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
 #include "quiz/RuvoQuizHistoryDetail.h"
 #include "support/MainLoop.h"
 #include "support/SandboxTest.h"
@@ -12,6 +7,11 @@
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
 #include <gtest/gtest.h>
 

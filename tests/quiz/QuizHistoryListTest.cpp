@@ -1,12 +1,13 @@
 #include "QuizHistoryFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/device/Device.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
 #include "quiz/RuvoQuizHistoryListTableViewCell.h"
 #include "quiz/RuvoQuizHistoryViewController.h"
+
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TableView.h>
 
 #include <nlohmann/json.hpp>
 

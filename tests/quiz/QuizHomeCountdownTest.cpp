@@ -1,12 +1,13 @@
 #include "QuizHomeFixture.h"
 
-#include "platform/dispatch/Timer.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/text/DateFormatter.h"
-#include "platform/ui/AlertController.h"
 #include "quiz/RuvoQuizBannerCell.h"
 #include "quiz/RuvoQuizPrizeCell.h"
 #include "support/RowsShown.h"
+
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/text/DateFormatter.h>
+#include <ruvo/platform/ui/AlertController.h>
 
 #include <string>
 #include <vector>

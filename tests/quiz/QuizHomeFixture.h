@@ -2,16 +2,16 @@
 
 #include "QuizHistoryFixture.h"
 
-#include "platform/net/URLSession.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
 #include "quiz/RuvoQuizViewController.h"
 #include "support/MainLoop.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/net/URLSession.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TableViewCell.h>
 
 #include <nlohmann/json.hpp>
 

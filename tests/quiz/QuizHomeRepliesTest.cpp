@@ -1,10 +1,10 @@
 #include "core/widgets/ScreenRequest.h"
-#include "platform/log/Log.h"
 #include "quiz/QuizHomeReplies.h"
 #include "support/MainLoop.h"
 #include "support/SandboxTest.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/log/Log.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,16 +1,17 @@
 #include "QuizHomeFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/graphics/Image.h"
-#include "platform/log/Log.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/LayoutConstraint.h"
 #include "quiz/RuvoQuizCongratualtionsViewController.h"
 #include "quiz/RuvoQuizHistoryViewController.h"
 #include "quiz/RuvoQuizLeaderboardButtonsCell.h"
 #include "quiz/RuvoQuizPrizeCell.h"
 #include "quiz/RuvoQuizQuestionVC.h"
+
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
 
 using namespace ruvo;
 

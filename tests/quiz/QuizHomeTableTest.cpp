@@ -1,10 +1,6 @@
 #include "QuizHomeFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/net/URLOpenPolicy.h"
-#include "platform/graphics/AttributedString.h"
-#include "platform/ui/TextView.h"
 #include "quiz/RuvoQuizBannerCell.h"
 #include "quiz/RuvoQuizLeaderboardButtonsCell.h"
 #include "quiz/RuvoQuizLeaderboardErrorCell.h"
@@ -16,6 +12,11 @@
 #include "quiz/RuvoQuizWinnerCell.h"
 #include "quiz/RuvoQuizWinnerHeadingCell.h"
 #include "wallet/RuvoWalletVC.h"
+
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/graphics/AttributedString.h>
+#include <ruvo/platform/net/URLOpenPolicy.h>
+#include <ruvo/platform/ui/TextView.h>
 
 using namespace ruvo;
 

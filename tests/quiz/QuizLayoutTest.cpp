@@ -2,15 +2,16 @@
 
 #include "support/WindowFaults.h"
 
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
 #include "quiz/RuvoQuizAnswerCell.h"
 #include "quiz/RuvoQuizCongratualtionsViewController.h"
 #include "quiz/RuvoQuizHistoryViewController.h"
 #include "quiz/RuvoQuizListViewController.h"
 #include "quiz/RuvoQuizPrizeCell.h"
 #include "quiz/RuvoQuizQuestionVC.h"
+
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/Window.h>
 
 using namespace ruvo;
 using test::pumpUntil;

@@ -2,16 +2,17 @@
 
 #include "core/RuvoUtility.h"
 #include "core/widgets/RuvoQuizListTableViewCell.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/graphics/CornerMask.h"
-#include "platform/log/Log.h"
-#include "platform/text/DateFormatter.h"
-#include "platform/ui/ImageView.h"
 #include "quiz/RuvoQuizHistoryViewController.h"
 #include "quiz/RuvoQuizListViewController.h"
 #include "support/CountdownCardList.h"
 #include "support/RowsShown.h"
+
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/graphics/CornerMask.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/text/DateFormatter.h>
+#include <ruvo/platform/ui/ImageView.h>
 
 using namespace ruvo;
 

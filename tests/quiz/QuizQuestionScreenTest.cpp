@@ -1,8 +1,9 @@
 #include "quiz/QuizScreenFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/log/Log.h"
-#include "platform/ui/ImageView.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/ImageView.h>
 
 #include <algorithm>
 

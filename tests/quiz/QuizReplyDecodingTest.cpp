@@ -1,7 +1,8 @@
-#include "platform/log/Log.h"
 #include "quiz/QuizAnswerKey.h"
 #include "quiz/RuvoQuestionsDataModel.h"
 #include "quiz/RuvoQuizQuestionsReply.h"
+
+#include <ruvo/platform/log/Log.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,11 @@
 #include "quiz/QuizScreenFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/LayoutConstraint.h"
 #include "quiz/RuvoQuizCongratualtionsViewController.h"
 #include "quiz/RuvoQuizViewController.h"
+
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
 
 using namespace ruvo;
 

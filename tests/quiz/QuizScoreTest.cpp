@@ -1,8 +1,9 @@
 #include "quiz/QuizScreenFixture.h"
 
-#include "platform/log/Log.h"
-#include "platform/net/HeaderBlockCapture.h"
 #include "quiz/RuvoQuizCongratualtionsViewController.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/HeaderBlockCapture.h>
 
 using namespace ruvo;
 

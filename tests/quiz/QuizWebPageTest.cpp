@@ -1,13 +1,14 @@
 #include "QuizHomeFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/net/URL.h"
-#include "platform/net/URLRequest.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/web/WebView.h"
 #include "quiz/RuvoQuizListViewController.h"
 #include "quiz/RuvoQuizWebVC.h"
 #include "support/WindowFaults.h"
+
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/net/URLRequest.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/web/WebView.h>
 
 using namespace ruvo;
 

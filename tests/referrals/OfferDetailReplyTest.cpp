@@ -1,5 +1,6 @@
-#include "platform/json/Decoder.h"
 #include "referrals/RuvoOfferDetailData.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <gtest/gtest.h>
 

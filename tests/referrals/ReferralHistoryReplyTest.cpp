@@ -1,6 +1,7 @@
-#include "platform/json/Decoder.h"
 #include "referrals/ReferralHistoryModel.h"
 #include "referrals/ReferralRemindModel.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,17 @@
 #include "referrals/ReferralsScreenFixture.h"
 
 #include "core/widgets/ReferralWalletCell.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Touch.h"
 #include "referrals/ReferralHistoryCollectionCell.h"
 #include "referrals/ReferralHistoryTableCell.h"
 #include "referrals/ReferralHistoryVC.h"
 #include "support/WindowFaults.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,11 @@
 #include "referrals/ReferralsScreenFixture.h"
 
-#include "platform/graphics/Image.h"
-#include "platform/json/Decoder.h"
-#include "platform/net/URLSession.h"
 #include "referrals/ReferralHistoryModel.h"
 #include "referrals/RuvoOfferDetailData.h"
+
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/net/URLSession.h>
 
 #include <regex>
 

@@ -1,17 +1,6 @@
 #pragma once
 
 #include "core/models/RuvoAppInfo.h"
-#include "platform/graphics/Image.h"
-#include "platform/json/Decoder.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
 #include "support/Fetch.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
@@ -20,6 +9,17 @@
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TableViewCell.h>
 
 #include <gtest/gtest.h>
 

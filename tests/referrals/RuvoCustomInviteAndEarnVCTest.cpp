@@ -1,20 +1,21 @@
 #include "referrals/ReferralsScreenFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/graphics/Image.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/Pasteboard.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
 #include "referrals/ReferralHistoryVC.h"
 #include "referrals/RuvoCustomInviteAndEarnVC.h"
 #include "support/WindowFaults.h"
+
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/Pasteboard.h>
+#include <ruvo/platform/ui/ScrollView.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 #include <initializer_list>

@@ -3,18 +3,19 @@
 #include "core/RuvoUtility.h"
 #include "core/models/RuvoAppInfo.h"
 #include "offers/RuvoOffersVC.h"
-#include "platform/json/Decoder.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/Touch.h"
 #include "referrals/RuvoInviteEarnCell.h"
 #include "referrals/RuvoInviteEarnDateCell.h"
 #include "referrals/RuvoInviteEarnDetail.h"
 #include "referrals/RuvoInviteEarnEventListCell.h"
 #include "support/RowsShown.h"
+
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <algorithm>
 

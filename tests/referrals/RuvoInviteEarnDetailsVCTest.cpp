@@ -1,21 +1,22 @@
 #include "referrals/ReferralsScreenFixture.h"
 
-#include "platform/json/Decoder.h"
-#include "platform/log/Log.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/FlowLayout.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
 #include "referrals/InviteDetailBannerCell.h"
 #include "referrals/InviteDetailsSharingOptCell.h"
 #include "referrals/ReferralHistoryVC.h"
 #include "referrals/RuvoInviteEarnDetailsVC.h"
 #include "referrals/ShareOptionsCell.h"
 #include "support/RowsShown.h"
+
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/FlowLayout.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 

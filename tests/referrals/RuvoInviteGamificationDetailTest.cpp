@@ -2,18 +2,19 @@
 
 #include "core/models/RuvoAppInfo.h"
 #include "offers/RuvoOffersVC.h"
-#include "platform/graphics/Image.h"
-#include "platform/json/Decoder.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Touch.h"
 #include "referrals/RuvoGamificationBadgeCell.h"
 #include "referrals/RuvoGamificationCell.h"
 #include "referrals/RuvoInviteEarnDateCell.h"
 #include "referrals/RuvoInviteGamificationDetail.h"
 #include "support/RowsShown.h"
 #include "support/WindowFaults.h"
+
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/Touch.h>
 
 using namespace ruvo;
 

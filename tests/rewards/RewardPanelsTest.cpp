@@ -1,15 +1,16 @@
 #include "RewardsScreenFixture.h"
 
 #include "core/DefaultPicture.h"
-#include "platform/graphics/Image.h"
-#include "platform/log/Log.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
 #include "rewards/RuvoRewardVoucherVC.h"
 #include "support/Fetch.h"
 #include "wallet/WalletTransactionVC.h"
+
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <nlohmann/json.hpp>
 

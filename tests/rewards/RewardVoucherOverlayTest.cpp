@@ -1,23 +1,23 @@
 #include "core/RuvoUtility.h"
 #include "core/TopViewController.h"
 #include "navigation/RuvoVoucherLink.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Pasteboard.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
 #include "rewards/RuvoRewardVoucherVC.h"
 #include "support/MainLoop.h"
 #include "support/SandboxTest.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/Pasteboard.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/ScrollView.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "RewardsScreenFixture.h"
 
 #include "offers/RuvoOffersVC.h"
-#include "platform/log/Log.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Window.h"
 #include "quiz/RuvoQuizQuestionVC.h"
 #include "wallet/RuvoWalletVC.h"
 
 #include <ruvo/RuvoSDKClosedListener.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Window.h>
 
 using namespace ruvo;
 using test::pump;

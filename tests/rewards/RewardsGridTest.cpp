@@ -3,13 +3,14 @@
 #include "core/DefaultPicture.h"
 #include "core/RuvoUtility.h"
 #include "core/widgets/ReferralWalletCell.h"
-#include "platform/graphics/Font.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutConstraint.h"
 #include "rewards/RuvoRewardCell.h"
 #include "rewards/RuvoRewardUnlockedCell.h"
 #include "support/RowsShown.h"
+
+#include <ruvo/platform/graphics/Font.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
 
 #include <cmath>
 

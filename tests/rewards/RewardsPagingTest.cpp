@@ -1,7 +1,8 @@
 #include "RewardsScreenFixture.h"
 
-#include "platform/ui/LayoutConstraint.h"
 #include "support/Fetch.h"
+
+#include <ruvo/platform/ui/LayoutConstraint.h>
 
 using namespace ruvo;
 

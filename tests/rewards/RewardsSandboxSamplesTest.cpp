@@ -1,9 +1,10 @@
 #include "core/models/ScratchClaimReply.h"
-#include "platform/json/Members.h"
-#include "platform/net/URLSession.h"
 #include "rewards/RuvoRewards.h"
 #include "support/Fetch.h"
 #include "support/SandboxTest.h"
+
+#include <ruvo/platform/json/Members.h>
+#include <ruvo/platform/net/URLSession.h>
 
 #include <algorithm>
 

@@ -2,17 +2,6 @@
 
 #include "core/widgets/DisplayFlags.h"
 #include "core/widgets/ScratchCard.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewCell.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Touch.h"
 #include "rewards/RuvoRewardsVC.h"
 #include "support/MainLoop.h"
 #include "support/SandboxTest.h"
@@ -20,6 +9,17 @@
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/CollectionViewCell.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/ScrollView.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 #include "RewardsScreenFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/graphics/Image.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/LayoutConstraint.h"
 #include "support/Fetch.h"
+
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
 
 #include <cmath>
 #include <functional>

@@ -1,12 +1,13 @@
 #include "support/Fetch.h"
 
-#include "platform/crypto/Aes256Cbc.h"
-#include "platform/crypto/Base64.h"
-#include "platform/graphics/Image.h"
-#include "platform/settings/Settings.h"
-#include "platform/text/DateFormatter.h"
 #include "support/SandboxTest.h"
 #include "support/TempFolder.h"
+
+#include <ruvo/platform/crypto/Aes256Cbc.h>
+#include <ruvo/platform/crypto/Base64.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/text/DateFormatter.h>
 
 #include <nlohmann/json.hpp>
 

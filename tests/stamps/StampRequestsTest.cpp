@@ -1,9 +1,9 @@
 #include "stamps/StampsScreenFixture.h"
 
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ImageView.h"
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <nlohmann/json.hpp>
 

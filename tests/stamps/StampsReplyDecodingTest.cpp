@@ -1,6 +1,7 @@
-#include "platform/json/Decoder.h"
 #include "stamps/ShareLinkResponseObj.h"
 #include "stamps/UserStampsResponse.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <gtest/gtest.h>
 

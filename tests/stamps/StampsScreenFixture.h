@@ -1,13 +1,5 @@
 #pragma once
 
-#include "platform/net/NetworkReachability.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
 #include "stamps/StampsCollectionCell.h"
 #include "stamps/StampsCollectionViewCell.h"
 #include "stamps/StampsVC.h"
@@ -17,6 +9,14 @@
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TableViewCell.h>
 
 #include <gtest/gtest.h>
 

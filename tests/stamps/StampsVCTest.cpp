@@ -1,11 +1,5 @@
 #include "stamps/StampsScreenFixture.h"
 
-#include "platform/graphics/Image.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Touch.h"
 #include "stamps/StampChallangeCell.h"
 #include "stamps/StampDescriptionCell.h"
 #include "stamps/StampHeadingCell.h"
@@ -13,6 +7,12 @@
 #include "support/Fetch.h"
 
 #include <ruvo/RuvoSDKClosedListener.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <algorithm>
 

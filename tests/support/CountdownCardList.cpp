@@ -1,16 +1,16 @@
 #include "support/CountdownCardList.h"
 
 #include "core/widgets/RuvoQuizListTableViewCell.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TableView.h"
 #include "sandbox/SandboxServer.h"
 #include "support/MainLoop.h"
 #include "support/WindowHost.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TableView.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/dispatch/MainQueue.h"
-#include "platform/net/URLSession.h"
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/net/URLSession.h>
 
 #include <gtest/gtest.h>
 

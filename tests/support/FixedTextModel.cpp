@@ -1,6 +1,6 @@
 #include "support/FixedTextModel.h"
 
-#include "platform/graphics/FixedTextMeasurer.h"
+#include <ruvo/platform/graphics/FixedTextMeasurer.h>
 
 #include <memory>
 

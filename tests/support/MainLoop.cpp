@@ -1,7 +1,7 @@
 #include "support/MainLoop.h"
 
-#include "platform/dispatch/RunLoop.h"
-#include "platform/net/URLSession.h"
+#include <ruvo/platform/dispatch/RunLoop.h>
+#include <ruvo/platform/net/URLSession.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "support/ProcessState.h"
 
 #include "core/widgets/DisplayFlags.h"
-#include "platform/device/Device.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/DefaultsStore.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,14 +1,15 @@
 #include "support/RowsShown.h"
 
-#include "platform/graphics/Image.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewCell.h"
-#include "platform/ui/Describe.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/Window.h"
 #include "support/MainLoop.h"
+
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/CollectionViewCell.h>
+#include <ruvo/platform/ui/Describe.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TableViewCell.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

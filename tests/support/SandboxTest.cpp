@@ -2,11 +2,11 @@
 
 #include "support/MainLoop.h"
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/net/URLSession.h"
-#include "platform/settings/Settings.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/net/URLSession.h>
+#include <ruvo/platform/settings/Settings.h>
 
 #include <nlohmann/json.hpp>
 

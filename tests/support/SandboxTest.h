@@ -1,8 +1,9 @@
 #pragma once
 
-#include "platform/graphics/Geometry.h"
 #include "sandbox/SandboxServer.h"
 #include "support/ProcessState.h"
+
+#include <ruvo/platform/graphics/Geometry.h>
 
 #include <gtest/gtest.h>
 

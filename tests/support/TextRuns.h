@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/AttributedString.h"
+#include <ruvo/platform/graphics/AttributedString.h>
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "support/WindowFaults.h"
 
-#include "platform/ui/LayoutFaults.h"
-#include "platform/ui/Window.h"
+#include <ruvo/platform/ui/LayoutFaults.h>
+#include <ruvo/platform/ui/Window.h>
 
 namespace ruvo::test {
 

@@ -1,10 +1,11 @@
 #include "support/WindowHost.h"
 
-#include "platform/graphics/Color.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Window.h"
 #include "support/MainLoop.h"
+
+#include <ruvo/platform/graphics/Color.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "TournamentScreenFixture.h"
 
-#include "platform/dispatch/Timer.h"
-#include "platform/dispatch/VirtualClock.h"
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
 
 #include <atomic>
 #include <thread>

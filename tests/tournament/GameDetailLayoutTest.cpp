@@ -1,12 +1,13 @@
 #include "TournamentScreenFixture.h"
 
-#include "platform/ui/ImageView.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
 #include "support/WindowFaults.h"
 #include "tournament/GameDetailCardCell.h"
 #include "tournament/RuvoGameDetailVC.h"
+
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <string>
 

@@ -4,14 +4,15 @@
 #include "core/widgets/LeaderboardDataCell.h"
 #include "core/widgets/LeaderboardShareCell.h"
 #include "games/RuvoGamesHistoryVC.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/TapGestureRecognizer.h"
-#include "platform/ui/Touch.h"
+
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/TableViewCell.h>
+#include <ruvo/platform/ui/TapGestureRecognizer.h>
+#include <ruvo/platform/ui/Touch.h>
 
 using namespace ruvo;
 using test::pump;

@@ -1,12 +1,13 @@
 #include "TournamentScreenFixture.h"
 
 #include "games/RuvoGameWebViewVC.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/log/Log.h"
-#include "platform/ui/ActivityIndicator.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Touch.h"
 #include "support/Fetch.h"
+
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/ActivityIndicator.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Touch.h>
 
 using namespace ruvo;
 using test::pump;

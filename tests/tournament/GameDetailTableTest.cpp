@@ -4,11 +4,12 @@
 #include "core/widgets/GameTournamentRankCell.h"
 #include "core/widgets/GameTournamentRules.h"
 #include "core/widgets/LeaderboardTitleCell.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/graphics/AttributedString.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Touch.h"
 #include "tournament/GameDetailCardCell.h"
+
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/graphics/AttributedString.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Touch.h>
 
 using namespace ruvo;
 using test::pump;

@@ -3,14 +3,14 @@
 #include "core/RuvoUtility.h"
 #include "core/ServerTime.h"
 #include "core/models/RuvoGame.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Layer.h"
 #include "support/Fetch.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Layer.h>
 
 using namespace ruvo;
 using test::pump;

@@ -1,7 +1,7 @@
 #include "TournamentScreenFixture.h"
 
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/ui/Button.h"
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/ui/Button.h>
 
 using namespace ruvo;
 

@@ -1,15 +1,5 @@
 #pragma once
 
-#include "platform/device/Device.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/net/URLSession.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/SandboxTest.h"
@@ -18,6 +8,16 @@
 #include "tournament/RuvoGameDetailVC.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/net/URLSession.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TableViewCell.h>
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,16 @@
 #include "WalletScreenFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Touch.h"
 #include "wallet/GiftCardConditionCell.h"
 #include "wallet/GiftCardDetailCell.h"
 #include "wallet/GiftCardDetailVC.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TextField.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,12 +1,6 @@
 #include "WalletScreenFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/json/Decoder.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Touch.h"
 #include "referrals/ReferralHistoryVC.h"
 #include "support/RowsShown.h"
 #include "wallet/GiftCardVC.h"
@@ -17,7 +11,12 @@
 #include "wallet/WalletTransactionVC.h"
 
 #include <ruvo/RuvoSDKClosedListener.h>
-
+#include <ruvo/platform/json/Decoder.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Touch.h>
 
 using namespace ruvo;
 

@@ -1,13 +1,14 @@
 #include "WalletScreenFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/ui/ActivityIndicator.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Touch.h"
 #include "wallet/WalletRedeemVC.h"
+
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/ui/ActivityIndicator.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TextField.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <nlohmann/json.hpp>
 

@@ -1,10 +1,11 @@
 #include "core/models/RuvoWalletModel.h"
-#include "platform/net/URLSession.h"
 #include "support/Fetch.h"
 #include "support/SandboxTest.h"
 #include "wallet/GiftCardModel.h"
 #include "wallet/WalletRedeemModel.h"
 #include "wallet/WalletTransactionModel.h"
+
+#include <ruvo/platform/net/URLSession.h>
 
 #include <gtest/gtest.h>
 

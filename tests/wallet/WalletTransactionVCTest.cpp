@@ -1,11 +1,6 @@
 #include "WalletScreenFixture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/Touch.h"
 #include "support/WindowFaults.h"
 #include "wallet/GiftCardVC.h"
 #include "wallet/WalletEntryStyle.h"
@@ -14,6 +9,11 @@
 #include "wallet/WalletTransactionVC.h"
 
 #include <ruvo/RuvoSDKClosedListener.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/Touch.h>
 
 using namespace ruvo;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/net/HeaderFields.h"
+#include <ruvo/platform/net/HeaderFields.h>
 
 #include <chrono>
 #include <optional>

@@ -2,7 +2,8 @@
 
 #include "core/models/RuvoAppInfoData.h"
 #include "core/models/RuvoOfferTypeCode.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <vector>
 #include <cstdint>

@@ -3,7 +3,8 @@
 #include "core/models/RuvoBalances.h"
 #include "core/models/RuvoNotificationData.h"
 #include "core/models/RuvoOffers.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <optional>
 #include <string>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/models/RuvoRewardWon.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <optional>
 #include <string>

@@ -5,7 +5,8 @@
 #include "core/models/RuvoOffersCount.h"
 #include "core/models/RuvoScrachCardCount.h"
 #include "core/models/RuvoSpecificWalletData.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/json/Decoder.h"
+#include <ruvo/platform/json/Decoder.h>
 
 #include <cstdint>
 #include <optional>

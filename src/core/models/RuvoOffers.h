@@ -4,7 +4,8 @@
 #include "core/models/RuvoOfferEvent.h"
 #include "core/models/RuvoOfferMilestones.h"
 #include "core/models/RuvoOfferPrizes.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <cstdint>
 #include <optional>

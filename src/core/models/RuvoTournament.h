@@ -2,7 +2,8 @@
 
 #include "core/models/RuvoGame.h"
 #include "core/models/RuvoTournamentData.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,8 @@
 #include "core/TournamentShareFigures.h"
 #include "core/models/RuvoLeaderboard.h"
 #include "core/models/RuvoTournamentPrize.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "core/models/RuvoMyGiftCardData.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <cstdint>
 #include <optional>

@@ -3,7 +3,8 @@
 #include "core/models/RuvoAccountDetails.h"
 #include "core/models/RuvoTransaction.h"
 #include "core/models/RuvoTransferRequest.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <cstdint>
 #include <optional>

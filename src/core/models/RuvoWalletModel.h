@@ -3,7 +3,8 @@
 #include "core/models/RuvoCurrency.h"
 #include "core/models/RuvoReferralData.h"
 #include "core/models/RuvoWalletData.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/json/Decoder.h>
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #include "core/models/ScratchClaimReply.h"
 
-#include "platform/json/Members.h"
-#include "platform/json/Parse.h"
+#include <ruvo/platform/json/Members.h>
+#include <ruvo/platform/json/Parse.h>
 
 namespace ruvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/FlowLayout.h"
+#include <ruvo/platform/ui/FlowLayout.h>
 
 namespace ruvo {
 

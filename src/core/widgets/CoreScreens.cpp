@@ -10,7 +10,8 @@
 #include "core/widgets/ReferralWalletCell.h"
 #include "core/widgets/RuvoQuizListTableViewCell.h"
 #include "core/widgets/TrailingTextCell.h"
-#include "platform/ui/ScreenRegistry.h"
+
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
 namespace ruvo {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/CollectionView.h"
+#include <ruvo/platform/ui/CollectionView.h>
 
 #include <optional>
 

@@ -3,8 +3,9 @@
 #include "core/RuvoUtility.h"
 #include "core/models/RuvoTournamentData.h"
 #include "core/widgets/IconPicture.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

@@ -3,7 +3,8 @@
 #include "core/RuvoUtility.h"
 #include "core/models/RuvoTournamentPrize.h"
 #include "core/widgets/RowFit.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

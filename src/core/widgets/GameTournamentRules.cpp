@@ -1,7 +1,8 @@
 #include "core/widgets/GameTournamentRules.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <limits>

@@ -1,9 +1,10 @@
 #include "core/widgets/HeaderBar.h"
 
 #include "core/widgets/IconPicture.h"
-#include "platform/device/Device.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

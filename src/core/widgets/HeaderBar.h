@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/graphics/AttributedString.h"
-#include "platform/graphics/Color.h"
-#include "platform/graphics/Font.h"
-#include "platform/graphics/Geometry.h"
+#include <ruvo/platform/graphics/AttributedString.h>
+#include <ruvo/platform/graphics/Color.h>
+#include <ruvo/platform/graphics/Font.h>
+#include <ruvo/platform/graphics/Geometry.h>
 
 #include <initializer_list>
 #include <limits>

@@ -1,9 +1,9 @@
 #include "core/widgets/HeaderPanel.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/ui/View.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/View.h>
 
 namespace ruvo {
 

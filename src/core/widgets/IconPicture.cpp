@@ -1,7 +1,7 @@
 #include "core/widgets/IconPicture.h"
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/ImageRenderer.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
 
 namespace ruvo {
 

@@ -1,9 +1,9 @@
 #include "core/widgets/ImageLoading.h"
 
-#include "platform/dispatch/MainQueue.h"
-#include "platform/graphics/DecodedImages.h"
-#include "platform/graphics/Image.h"
-#include "platform/net/URLSession.h"
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/graphics/DecodedImages.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/net/URLSession.h>
 
 namespace ruvo {
 

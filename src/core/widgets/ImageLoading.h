@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/ImageView.h"
+#include <ruvo/platform/ui/ImageView.h>
 
 #include <functional>
 #include <memory>

@@ -3,9 +3,9 @@
 #include "core/RuvoUtility.h"
 #include "core/models/RuvoLeaderboard.h"
 #include "core/widgets/RowFit.h"
-#include "platform/ui/Label.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <limits>

@@ -3,8 +3,9 @@
 #include "core/models/RuvoLeaderboard.h"
 #include "core/widgets/LeaderboardDataCell.h"
 #include "core/widgets/LeaderboardShareCell.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/View.h"
+
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/View.h>
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/IndexPath.h"
+#include <ruvo/platform/ui/IndexPath.h>
 
 #include <memory>
 #include <optional>

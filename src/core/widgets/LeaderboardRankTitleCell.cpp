@@ -1,7 +1,8 @@
 #include "core/widgets/LeaderboardRankTitleCell.h"
 
 #include "core/widgets/LeaderboardDataCell.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/Label.h>
 
 namespace ruvo {
 

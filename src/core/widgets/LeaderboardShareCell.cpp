@@ -3,10 +3,10 @@
 #include "core/RuvoUtility.h"
 #include "core/widgets/RankSharer.h"
 #include "core/widgets/TapAction.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
 
 namespace ruvo {
 

@@ -1,6 +1,6 @@
 #include "core/widgets/LeaderboardTitleCell.h"
 
-#include "platform/ui/Label.h"
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

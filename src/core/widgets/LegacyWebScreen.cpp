@@ -2,11 +2,12 @@
 
 #include "core/widgets/LoaderLabel.h"
 #include "core/widgets/StatusBarBand.h"
-#include "platform/device/Device.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Window.h"
-#include "platform/web/LegacyWebView.h"
+
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/Window.h>
+#include <ruvo/platform/web/LegacyWebView.h>
 
 namespace ruvo {
 

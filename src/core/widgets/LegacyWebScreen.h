@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/ViewController.h"
-#include "platform/web/LegacyWebViewDelegate.h"
+#include <ruvo/platform/ui/ViewController.h>
+#include <ruvo/platform/web/LegacyWebViewDelegate.h>
 
 #include <string>
 

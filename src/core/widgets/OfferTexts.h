@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/graphics/Font.h"
+#include <ruvo/platform/graphics/Font.h>
 
 namespace ruvo::ui {
 class Label;

@@ -1,7 +1,7 @@
 #include "core/widgets/OfflineAlert.h"
 
-#include "platform/ui/AlertController.h"
-#include "platform/ui/NavigationController.h"
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/NavigationController.h>
 
 #include <algorithm>
 #include <vector>

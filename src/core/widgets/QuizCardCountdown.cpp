@@ -3,7 +3,8 @@
 #include "core/Countdown.h"
 #include "core/RuvoUtility.h"
 #include "core/widgets/RuvoQuizListTableViewCell.h"
-#include "platform/ui/TableView.h"
+
+#include <ruvo/platform/ui/TableView.h>
 
 namespace ruvo {
 

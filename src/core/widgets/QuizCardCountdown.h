@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/dispatch/Timer.h"
+#include <ruvo/platform/dispatch/Timer.h>
 
 #include <cstddef>
 #include <cstdint>

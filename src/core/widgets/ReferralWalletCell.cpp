@@ -1,7 +1,7 @@
 #include "core/widgets/ReferralWalletCell.h"
 
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <limits>

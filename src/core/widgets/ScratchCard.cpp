@@ -1,12 +1,12 @@
 #include "core/widgets/ScratchCard.h"
 
 #include "core/widgets/ScratchDelegate.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/store/DefaultsStore.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <algorithm>
 #include <charconv>

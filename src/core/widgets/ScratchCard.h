@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/View.h"
+#include <ruvo/platform/ui/View.h>
 
 #include <cstdint>
 #include <limits>

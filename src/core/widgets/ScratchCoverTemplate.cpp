@@ -3,14 +3,14 @@
 #include "core/LighterColor.h"
 #include "core/RuvoUtility.h"
 #include "core/widgets/TintedPicture.h"
-#include "platform/device/Device.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/store/DefaultsStore.h"
-#include "platform/ui/ImageView.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/store/DefaultsStore.h>
+#include <ruvo/platform/ui/ImageView.h>
 
 #include <map>
 #include <tuple>

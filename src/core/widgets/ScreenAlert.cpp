@@ -1,6 +1,6 @@
 #include "core/widgets/ScreenAlert.h"
 
-#include "platform/ui/AlertController.h"
+#include <ruvo/platform/ui/AlertController.h>
 
 namespace ruvo {
 

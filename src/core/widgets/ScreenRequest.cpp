@@ -1,11 +1,11 @@
 #include "core/widgets/ScreenRequest.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/json/Writer.h"
-#include "platform/log/Log.h"
-#include "platform/net/URLSession.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/json/Writer.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URLSession.h>
 
 namespace ruvo {
 

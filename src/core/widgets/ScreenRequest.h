@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/widgets/LatestRequest.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/json/Decoder.h"
+
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/json/Decoder.h>
 
 #include <nlohmann/json_fwd.hpp>
 

@@ -1,8 +1,8 @@
 #include "core/widgets/ScreenStyle.h"
 
-#include "platform/graphics/Font.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include <ruvo/platform/graphics/Font.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
 
 namespace ruvo {
 

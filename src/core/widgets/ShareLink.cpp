@@ -4,10 +4,11 @@
 #include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/SpinnerAlert.h"
-#include "platform/dispatch/MainQueue.h"
-#include "platform/log/Log.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/AlertController.h"
+
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/AlertController.h>
 
 #include <atomic>
 

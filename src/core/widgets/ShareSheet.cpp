@@ -1,7 +1,7 @@
 #include "core/widgets/ShareSheet.h"
 
-#include "platform/net/URL.h"
-#include "platform/ui/ActivityViewController.h"
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
 
 namespace ruvo {
 

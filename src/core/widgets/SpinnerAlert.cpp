@@ -1,7 +1,7 @@
 #include "core/widgets/SpinnerAlert.h"
 
-#include "platform/ui/ActivityIndicator.h"
-#include "platform/ui/AlertController.h"
+#include <ruvo/platform/ui/ActivityIndicator.h>
+#include <ruvo/platform/ui/AlertController.h>
 
 #include <utility>
 

@@ -1,10 +1,10 @@
 #include "core/widgets/StatusBarBand.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/device/Device.h"
-#include "platform/ui/View.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/ui/View.h>
 
 #include <algorithm>
 

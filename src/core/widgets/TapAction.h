@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/ui/TapGestureRecognizer.h"
-#include "platform/ui/View.h"
+#include <ruvo/platform/ui/TapGestureRecognizer.h>
+#include <ruvo/platform/ui/View.h>
 
 #include <memory>
 

@@ -1,11 +1,11 @@
 #include "core/widgets/TintedPicture.h"
 
 #include "core/RuvoUtility.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/ui/ImageView.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/ui/ImageView.h>
 
 #include <deque>
 

@@ -2,7 +2,8 @@
 
 #include "core/RuvoUtility.h"
 #include "core/models/RuvoWinText.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/Label.h>
 
 namespace ruvo {
 

@@ -3,8 +3,9 @@
 #include "core/widgets/DisplayFlags.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/ReferralWalletCell.h"
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/Label.h"
+
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <string>
 

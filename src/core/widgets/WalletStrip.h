@@ -1,8 +1,9 @@
 #pragma once
 
 #include "core/models/RuvoWalletModel.h"
-#include "platform/graphics/Geometry.h"
-#include "platform/ui/IndexPath.h"
+
+#include <ruvo/platform/graphics/Geometry.h>
+#include <ruvo/platform/ui/IndexPath.h>
 
 #include <memory>
 #include <optional>

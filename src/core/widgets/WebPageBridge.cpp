@@ -1,14 +1,14 @@
 #include "core/widgets/WebPageBridge.h"
 
 #include "core/widgets/ShareSheet.h"
-#include "platform/json/Members.h"
-#include "platform/net/Ascii.h"
-#include "platform/net/URL.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/web/ScriptMessage.h"
-#include "platform/web/WebView.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/json/Members.h>
+#include <ruvo/platform/net/Ascii.h>
+#include <ruvo/platform/net/URL.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/web/ScriptMessage.h>
+#include <ruvo/platform/web/WebView.h>
 
 namespace ruvo {
 

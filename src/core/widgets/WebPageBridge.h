@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/web/FrameInfo.h"
+#include <ruvo/platform/web/FrameInfo.h>
 
 #include <memory>
 #include <optional>

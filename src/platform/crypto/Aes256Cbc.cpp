@@ -1,6 +1,6 @@
-#include "platform/crypto/Aes256Cbc.h"
+#include <ruvo/platform/crypto/Aes256Cbc.h>
 
-#include "platform/crypto/CryptoError.h"
+#include <ruvo/platform/crypto/CryptoError.h>
 
 #include <openssl/evp.h>
 

@@ -1,4 +1,4 @@
-#include "platform/crypto/Base64.h"
+#include <ruvo/platform/crypto/Base64.h>
 
 #include <openssl/evp.h>
 

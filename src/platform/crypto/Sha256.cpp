@@ -1,4 +1,4 @@
-#include "platform/crypto/Sha256.h"
+#include <ruvo/platform/crypto/Sha256.h>
 
 #include <openssl/evp.h>
 

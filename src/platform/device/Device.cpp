@@ -1,6 +1,6 @@
-#include "platform/device/Device.h"
+#include <ruvo/platform/device/Device.h>
 
-#include "platform/store/DefaultsStore.h"
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>

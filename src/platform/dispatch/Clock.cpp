@@ -1,6 +1,6 @@
-#include "platform/dispatch/Clock.h"
+#include <ruvo/platform/dispatch/Clock.h>
 
-#include "platform/dispatch/RunLoop.h"
+#include <ruvo/platform/dispatch/RunLoop.h>
 
 #include <algorithm>
 #include <cmath>

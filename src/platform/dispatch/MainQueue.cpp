@@ -1,6 +1,6 @@
-#include "platform/dispatch/MainQueue.h"
+#include <ruvo/platform/dispatch/MainQueue.h>
 
-#include "platform/dispatch/RunLoop.h"
+#include <ruvo/platform/dispatch/RunLoop.h>
 
 namespace ruvo::dispatch {
 

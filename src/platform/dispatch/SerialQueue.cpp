@@ -1,4 +1,4 @@
-#include "platform/dispatch/SerialQueue.h"
+#include <ruvo/platform/dispatch/SerialQueue.h>
 
 namespace ruvo::dispatch {
 

@@ -1,6 +1,6 @@
-#include "platform/dispatch/VirtualClock.h"
+#include <ruvo/platform/dispatch/VirtualClock.h>
 
-#include "platform/dispatch/RunLoop.h"
+#include <ruvo/platform/dispatch/RunLoop.h>
 
 namespace ruvo::dispatch {
 

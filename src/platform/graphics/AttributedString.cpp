@@ -1,4 +1,4 @@
-#include "platform/graphics/AttributedString.h"
+#include <ruvo/platform/graphics/AttributedString.h>
 
 #include <algorithm>
 

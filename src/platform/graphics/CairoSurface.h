@@ -2,7 +2,7 @@
 
 // Internal to the graphics sources: includes Cairo, so no public header may include it.
 
-#include "platform/graphics/Image.h"
+#include <ruvo/platform/graphics/Image.h>
 
 #include <cairo.h>
 

@@ -1,7 +1,7 @@
-#include "platform/graphics/DecodedImages.h"
+#include <ruvo/platform/graphics/DecodedImages.h>
 
-#include "platform/crypto/Sha256.h"
-#include "platform/graphics/Image.h"
+#include <ruvo/platform/crypto/Sha256.h>
+#include <ruvo/platform/graphics/Image.h>
 
 #include <map>
 #include <mutex>

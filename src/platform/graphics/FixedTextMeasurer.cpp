@@ -1,6 +1,6 @@
-#include "platform/graphics/FixedTextMeasurer.h"
+#include <ruvo/platform/graphics/FixedTextMeasurer.h>
 
-#include "platform/text/Unicode.h"
+#include <ruvo/platform/text/Unicode.h>
 
 #include <algorithm>
 #include <cmath>

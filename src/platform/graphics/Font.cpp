@@ -1,4 +1,4 @@
-#include "platform/graphics/Font.h"
+#include <ruvo/platform/graphics/Font.h>
 
 #include <cmath>
 #include <sstream>

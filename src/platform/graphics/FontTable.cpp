@@ -1,4 +1,4 @@
-#include "platform/graphics/FontTable.h"
+#include <ruvo/platform/graphics/FontTable.h>
 
 #include "platform/graphics/TextEngine.h"
 

@@ -1,4 +1,4 @@
-#include "platform/graphics/Geometry.h"
+#include <ruvo/platform/graphics/Geometry.h>
 
 #include <algorithm>
 #include <cmath>

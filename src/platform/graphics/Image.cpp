@@ -1,4 +1,4 @@
-#include "platform/graphics/Image.h"
+#include <ruvo/platform/graphics/Image.h>
 
 #include "platform/graphics/CairoSurface.h"
 

@@ -1,8 +1,9 @@
-#include "platform/graphics/ImageRenderer.h"
+#include <ruvo/platform/graphics/ImageRenderer.h>
 
 #include "platform/graphics/CairoSurface.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
+
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
 
 #include <cmath>
 

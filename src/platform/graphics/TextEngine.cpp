@@ -1,6 +1,6 @@
 #include "platform/graphics/TextEngine.h"
 
-#include "platform/log/Log.h"
+#include <ruvo/platform/log/Log.h>
 
 #include <pango/pangofc-fontmap.h>
 

@@ -2,7 +2,7 @@
 
 // Internal to the graphics sources: includes Pango, so no public header may include it.
 
-#include "platform/graphics/FontTable.h"
+#include <ruvo/platform/graphics/FontTable.h>
 
 #include <pango/pangocairo.h>
 

@@ -1,7 +1,8 @@
-#include "platform/graphics/TextLayout.h"
+#include <ruvo/platform/graphics/TextLayout.h>
 
 #include "platform/graphics/TextEngine.h"
-#include "platform/text/Unicode.h"
+
+#include <ruvo/platform/text/Unicode.h>
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

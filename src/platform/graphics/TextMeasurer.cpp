@@ -1,7 +1,7 @@
-#include "platform/graphics/TextMeasurer.h"
+#include <ruvo/platform/graphics/TextMeasurer.h>
 
-#include "platform/graphics/TextLayout.h"
-#include "platform/text/RecentByText.h"
+#include <ruvo/platform/graphics/TextLayout.h>
+#include <ruvo/platform/text/RecentByText.h>
 
 #include <mutex>
 #include <string>

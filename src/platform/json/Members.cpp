@@ -1,6 +1,6 @@
-#include "platform/json/Members.h"
+#include <ruvo/platform/json/Members.h>
 
-#include "platform/json/Decoder.h"
+#include <ruvo/platform/json/Decoder.h>
 
 #include <nlohmann/json.hpp>
 

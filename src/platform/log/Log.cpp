@@ -1,4 +1,4 @@
-#include "platform/log/Log.h"
+#include <ruvo/platform/log/Log.h>
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/net/Ascii.h"
+#include <ruvo/platform/net/Ascii.h>
 
 #include <algorithm>
 #include <cctype>

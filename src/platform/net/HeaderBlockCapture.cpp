@@ -1,4 +1,4 @@
-#include "platform/net/HeaderBlockCapture.h"
+#include <ruvo/platform/net/HeaderBlockCapture.h>
 
 #include <algorithm>
 #include <mutex>

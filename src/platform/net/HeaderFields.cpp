@@ -1,6 +1,6 @@
-#include "platform/net/HeaderFields.h"
+#include <ruvo/platform/net/HeaderFields.h>
 
-#include "platform/net/Ascii.h"
+#include <ruvo/platform/net/Ascii.h>
 
 namespace ruvo::net {
 

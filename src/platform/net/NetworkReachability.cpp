@@ -1,4 +1,4 @@
-#include "platform/net/NetworkReachability.h"
+#include <ruvo/platform/net/NetworkReachability.h>
 
 #include <fstream>
 #include <mutex>

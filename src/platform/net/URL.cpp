@@ -1,6 +1,6 @@
-#include "platform/net/URL.h"
+#include <ruvo/platform/net/URL.h>
 
-#include "platform/net/Ascii.h"
+#include <ruvo/platform/net/Ascii.h>
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
-#include "platform/net/URLOpenPolicy.h"
+#include <ruvo/platform/net/URLOpenPolicy.h>
 
-#include "platform/net/Ascii.h"
-#include "platform/net/URL.h"
+#include <ruvo/platform/net/Ascii.h>
+#include <ruvo/platform/net/URL.h>
 
 namespace ruvo::net {
 

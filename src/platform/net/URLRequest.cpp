@@ -1,4 +1,4 @@
-#include "platform/net/URLRequest.h"
+#include <ruvo/platform/net/URLRequest.h>
 
 namespace ruvo::net {
 

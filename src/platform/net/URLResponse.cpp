@@ -1,4 +1,4 @@
-#include "platform/net/URLResponse.h"
+#include <ruvo/platform/net/URLResponse.h>
 
 namespace ruvo::net {
 

@@ -1,10 +1,10 @@
-#include "platform/net/URLSession.h"
+#include <ruvo/platform/net/URLSession.h>
 
-#include "platform/dispatch/Clock.h"
-#include "platform/net/Ascii.h"
-#include "platform/net/HeaderBlockCapture.h"
-#include "platform/net/NetworkReachability.h"
-#include "platform/settings/Settings.h"
+#include <ruvo/platform/dispatch/Clock.h>
+#include <ruvo/platform/net/Ascii.h>
+#include <ruvo/platform/net/HeaderBlockCapture.h>
+#include <ruvo/platform/net/NetworkReachability.h>
+#include <ruvo/platform/settings/Settings.h>
 
 #include <curl/curl.h>
 

@@ -1,6 +1,6 @@
-#include "platform/net/URLSessionDataTask.h"
+#include <ruvo/platform/net/URLSessionDataTask.h>
 
-#include "platform/net/URLSession.h"
+#include <ruvo/platform/net/URLSession.h>
 
 namespace ruvo::net {
 

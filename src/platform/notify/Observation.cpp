@@ -1,6 +1,6 @@
-#include "platform/notify/Observation.h"
+#include <ruvo/platform/notify/Observation.h>
 
-#include "platform/notify/NotificationCenter.h"
+#include <ruvo/platform/notify/NotificationCenter.h>
 
 #include <utility>
 

@@ -1,7 +1,7 @@
-#include "platform/settings/Settings.h"
+#include <ruvo/platform/settings/Settings.h>
 
-#include "platform/json/Parse.h"
-#include "platform/log/Log.h"
+#include <ruvo/platform/json/Parse.h>
+#include <ruvo/platform/log/Log.h>
 
 #include <nlohmann/json.hpp>
 

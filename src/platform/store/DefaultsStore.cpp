@@ -1,9 +1,9 @@
-#include "platform/store/DefaultsStore.h"
+#include <ruvo/platform/store/DefaultsStore.h>
 
-#include "platform/crypto/Base64.h"
-#include "platform/json/Parse.h"
-#include "platform/log/Log.h"
-#include "platform/settings/Settings.h"
+#include <ruvo/platform/crypto/Base64.h>
+#include <ruvo/platform/json/Parse.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/settings/Settings.h>
 
 #include <nlohmann/json.hpp>
 

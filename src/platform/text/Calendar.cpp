@@ -1,7 +1,8 @@
-#include "platform/text/Calendar.h"
+#include <ruvo/platform/text/Calendar.h>
 
-#include "platform/device/Device.h"
 #include "platform/text/IcuSupport.h"
+
+#include <ruvo/platform/device/Device.h>
 
 #include <unicode/calendar.h>
 

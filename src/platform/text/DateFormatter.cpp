@@ -1,7 +1,8 @@
-#include "platform/text/DateFormatter.h"
+#include <ruvo/platform/text/DateFormatter.h>
 
-#include "platform/device/Device.h"
 #include "platform/text/IcuSupport.h"
+
+#include <ruvo/platform/device/Device.h>
 
 #include <unicode/smpdtfmt.h>
 

@@ -1,6 +1,6 @@
-#include "platform/text/HtmlText.h"
+#include <ruvo/platform/text/HtmlText.h>
 
-#include "platform/text/RecentByText.h"
+#include <ruvo/platform/text/RecentByText.h>
 
 #include <algorithm>
 #include <cctype>

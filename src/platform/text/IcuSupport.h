@@ -2,7 +2,7 @@
 
 // ICU glue shared by the text services' sources; not for other headers.
 
-#include "platform/text/Date.h"
+#include <ruvo/platform/text/Date.h>
 
 #include <unicode/locid.h>
 #include <unicode/timezone.h>

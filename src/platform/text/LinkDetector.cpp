@@ -1,4 +1,4 @@
-#include "platform/text/LinkDetector.h"
+#include <ruvo/platform/text/LinkDetector.h>
 
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>

@@ -1,6 +1,6 @@
-#include "platform/ui/ActivityIndicator.h"
+#include <ruvo/platform/ui/ActivityIndicator.h>
 
-#include "platform/graphics/GraphicsContext.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
 
 #include <cmath>
 #include <numbers>

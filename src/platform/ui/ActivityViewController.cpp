@@ -1,8 +1,8 @@
-#include "platform/ui/ActivityViewController.h"
+#include <ruvo/platform/ui/ActivityViewController.h>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/DimmingView.h"
-#include "platform/ui/ShareSheetView.h"
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/DimmingView.h>
+#include <ruvo/platform/ui/ShareSheetView.h>
 
 namespace ruvo::ui {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/AlertAction.h"
+#include <ruvo/platform/ui/AlertAction.h>
 
 namespace ruvo::ui {
 

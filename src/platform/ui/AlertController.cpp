@@ -1,8 +1,8 @@
-#include "platform/ui/AlertController.h"
+#include <ruvo/platform/ui/AlertController.h>
 
-#include "platform/ui/AlertView.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/DimmingView.h"
+#include <ruvo/platform/ui/AlertView.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/DimmingView.h>
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "platform/ui/AlertView.h"
+#include <ruvo/platform/ui/AlertView.h>
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <cmath>

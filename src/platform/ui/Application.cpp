@@ -1,10 +1,10 @@
-#include "platform/ui/Application.h"
+#include <ruvo/platform/ui/Application.h>
 
-#include "platform/dispatch/MainQueue.h"
-#include "platform/log/Log.h"
-#include "platform/net/URLOpenPolicy.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/Window.h"
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/URLOpenPolicy.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "platform/ui/Button.h"
+#include <ruvo/platform/ui/Button.h>
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/Describe.h"
-#include "platform/ui/Label.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/ui/Describe.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 

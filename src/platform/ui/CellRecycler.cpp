@@ -1,8 +1,8 @@
-#include "platform/ui/CellRecycler.h"
+#include <ruvo/platform/ui/CellRecycler.h>
 
-#include "platform/log/Log.h"
-#include "platform/ui/ReusableCell.h"
-#include "platform/ui/ScreenRegistry.h"
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/ReusableCell.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
 #include <set>
 #include <utility>

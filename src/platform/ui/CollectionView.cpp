@@ -1,10 +1,10 @@
-#include "platform/ui/CollectionView.h"
+#include <ruvo/platform/ui/CollectionView.h>
 
-#include "platform/log/Log.h"
-#include "platform/ui/CollectionViewCell.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/FlowLayout.h"
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/CollectionViewCell.h>
+#include <ruvo/platform/ui/CollectionViewDataSource.h>
+#include <ruvo/platform/ui/CollectionViewDelegate.h>
+#include <ruvo/platform/ui/FlowLayout.h>
 
 #include <algorithm>
 

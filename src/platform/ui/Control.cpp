@@ -1,4 +1,4 @@
-#include "platform/ui/Control.h"
+#include <ruvo/platform/ui/Control.h>
 
 namespace ruvo::ui {
 

@@ -1,7 +1,7 @@
-#include "platform/ui/Describe.h"
+#include <ruvo/platform/ui/Describe.h>
 
-#include "platform/ui/View.h"
-#include "platform/ui/ViewController.h"
+#include <ruvo/platform/ui/View.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/ui/DimmingView.h"
+#include <ruvo/platform/ui/DimmingView.h>
 
 #include <algorithm>
 

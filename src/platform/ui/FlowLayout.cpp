@@ -1,7 +1,7 @@
-#include "platform/ui/FlowLayout.h"
+#include <ruvo/platform/ui/FlowLayout.h>
 
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewDelegate.h"
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/CollectionViewDelegate.h>
 
 #include <algorithm>
 #include <limits>

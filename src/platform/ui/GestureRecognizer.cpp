@@ -1,6 +1,6 @@
-#include "platform/ui/GestureRecognizer.h"
+#include <ruvo/platform/ui/GestureRecognizer.h>
 
-#include "platform/ui/View.h"
+#include <ruvo/platform/ui/View.h>
 
 namespace ruvo::ui {
 

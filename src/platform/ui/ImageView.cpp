@@ -1,7 +1,7 @@
-#include "platform/ui/ImageView.h"
+#include <ruvo/platform/ui/ImageView.h>
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
 
 #include <algorithm>
 

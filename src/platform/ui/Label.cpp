@@ -1,8 +1,8 @@
-#include "platform/ui/Label.h"
+#include <ruvo/platform/ui/Label.h>
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/TextMeasurer.h"
-#include "platform/ui/Describe.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/TextMeasurer.h>
+#include <ruvo/platform/ui/Describe.h>
 
 namespace ruvo::ui {
 

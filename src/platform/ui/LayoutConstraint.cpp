@@ -1,6 +1,6 @@
-#include "platform/ui/LayoutConstraint.h"
+#include <ruvo/platform/ui/LayoutConstraint.h>
 
-#include "platform/ui/View.h"
+#include <ruvo/platform/ui/View.h>
 
 namespace ruvo::ui {
 

@@ -1,14 +1,14 @@
-#include "platform/ui/LayoutFaults.h"
+#include <ruvo/platform/ui/LayoutFaults.h>
 
-#include "platform/graphics/Image.h"
-#include "platform/graphics/TextLayout.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ReusableCell.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/View.h"
-#include "platform/ui/ViewController.h"
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/TextLayout.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/ReusableCell.h>
+#include <ruvo/platform/ui/ScrollView.h>
+#include <ruvo/platform/ui/View.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
-#include "platform/ui/ListView.h"
+#include <ruvo/platform/ui/ListView.h>
 
-#include "platform/ui/ReusableCell.h"
-#include "platform/ui/Touch.h"
+#include <ruvo/platform/ui/ReusableCell.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <utility>
 

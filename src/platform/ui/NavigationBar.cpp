@@ -1,6 +1,6 @@
-#include "platform/ui/NavigationBar.h"
+#include <ruvo/platform/ui/NavigationBar.h>
 
-#include "platform/graphics/GraphicsContext.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
 
 namespace ruvo::ui {
 

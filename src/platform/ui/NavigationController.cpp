@@ -1,9 +1,9 @@
-#include "platform/ui/NavigationController.h"
+#include <ruvo/platform/ui/NavigationController.h>
 
-#include "platform/log/Log.h"
-#include "platform/ui/NavigationBar.h"
-#include "platform/ui/View.h"
-#include "platform/ui/Window.h"
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/NavigationBar.h>
+#include <ruvo/platform/ui/View.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 #include <set>

@@ -1,6 +1,6 @@
-#include "platform/ui/PageControl.h"
+#include <ruvo/platform/ui/PageControl.h>
 
-#include "platform/graphics/GraphicsContext.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
 
 #include <algorithm>
 

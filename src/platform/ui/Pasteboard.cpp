@@ -1,4 +1,4 @@
-#include "platform/ui/Pasteboard.h"
+#include <ruvo/platform/ui/Pasteboard.h>
 
 namespace ruvo::ui {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ReusableCell.h"
+#include <ruvo/platform/ui/ReusableCell.h>
 
 namespace ruvo::ui {
 

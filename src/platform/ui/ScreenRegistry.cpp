@@ -1,9 +1,9 @@
-#include "platform/ui/ScreenRegistry.h"
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
-#include "platform/log/Log.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/View.h"
-#include "platform/ui/ViewController.h"
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Storyboard.h>
+#include <ruvo/platform/ui/View.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 namespace ruvo::ui {
 

@@ -1,6 +1,6 @@
-#include "platform/ui/ScrollView.h"
+#include <ruvo/platform/ui/ScrollView.h>
 
-#include "platform/ui/Describe.h"
+#include <ruvo/platform/ui/Describe.h>
 
 #include <algorithm>
 #include <cmath>

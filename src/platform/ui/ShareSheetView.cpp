@@ -1,7 +1,7 @@
-#include "platform/ui/ShareSheetView.h"
+#include <ruvo/platform/ui/ShareSheetView.h>
 
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <algorithm>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "platform/ui/StackView.h"
+#include <ruvo/platform/ui/StackView.h>
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "platform/ui/Storyboard.h"
+#include <ruvo/platform/ui/Storyboard.h>
 
-#include "platform/log/Log.h"
-#include "platform/ui/ViewController.h"
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 namespace ruvo::ui {
 

@@ -1,6 +1,6 @@
-#include "platform/ui/Switch.h"
+#include <ruvo/platform/ui/Switch.h>
 
-#include "platform/graphics/GraphicsContext.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
 
 #include <algorithm>
 

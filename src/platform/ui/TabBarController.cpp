@@ -1,8 +1,8 @@
-#include "platform/ui/TabBarController.h"
+#include <ruvo/platform/ui/TabBarController.h>
 
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/View.h"
-#include "platform/ui/Window.h"
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/View.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 

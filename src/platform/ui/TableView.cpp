@@ -1,10 +1,10 @@
-#include "platform/ui/TableView.h"
+#include <ruvo/platform/ui/TableView.h>
 
-#include "platform/log/Log.h"
-#include "platform/ui/Describe.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Describe.h>
+#include <ruvo/platform/ui/TableViewCell.h>
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
 
 #include <algorithm>
 #include <set>

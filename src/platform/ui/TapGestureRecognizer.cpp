@@ -1,4 +1,4 @@
-#include "platform/ui/TapGestureRecognizer.h"
+#include <ruvo/platform/ui/TapGestureRecognizer.h>
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "platform/ui/TextField.h"
+#include <ruvo/platform/ui/TextField.h>
 
-#include "platform/graphics/GraphicsContext.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
 
 namespace ruvo::ui {
 

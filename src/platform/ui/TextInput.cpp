@@ -1,7 +1,7 @@
-#include "platform/ui/TextInput.h"
+#include <ruvo/platform/ui/TextInput.h>
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/ui/Describe.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/ui/Describe.h>
 
 namespace ruvo::ui {
 

@@ -1,6 +1,6 @@
-#include "platform/ui/TextView.h"
+#include <ruvo/platform/ui/TextView.h>
 
-#include "platform/graphics/GraphicsContext.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "platform/ui/Touch.h"
+#include <ruvo/platform/ui/Touch.h>
 
-#include "platform/ui/Control.h"
-#include "platform/ui/GestureRecognizer.h"
-#include "platform/ui/ScrollView.h"
+#include <ruvo/platform/ui/Control.h>
+#include <ruvo/platform/ui/GestureRecognizer.h>
+#include <ruvo/platform/ui/ScrollView.h>
 
 #include <optional>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "platform/ui/TypeName.h"
+#include <ruvo/platform/ui/TypeName.h>
 
 #include <cstdlib>
 #include <cxxabi.h>

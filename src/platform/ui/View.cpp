@@ -1,16 +1,16 @@
-#include "platform/ui/View.h"
+#include <ruvo/platform/ui/View.h>
 
-#include "platform/dispatch/MainQueue.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/log/Log.h"
-#include "platform/ui/Describe.h"
-#include "platform/ui/GestureRecognizer.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/TypeName.h"
-#include "platform/ui/ViewController.h"
-#include "platform/ui/Window.h"
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Describe.h>
+#include <ruvo/platform/ui/GestureRecognizer.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/TypeName.h>
+#include <ruvo/platform/ui/ViewController.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 #include <limits>

@@ -1,15 +1,15 @@
-#include "platform/ui/ViewController.h"
+#include <ruvo/platform/ui/ViewController.h>
 
-#include "platform/log/Log.h"
-#include "platform/ui/Describe.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/Storyboard.h"
-#include "platform/ui/StoryboardSegue.h"
-#include "platform/ui/TabBarController.h"
-#include "platform/ui/TypeName.h"
-#include "platform/ui/View.h"
-#include "platform/ui/Window.h"
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Describe.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/Storyboard.h>
+#include <ruvo/platform/ui/StoryboardSegue.h>
+#include <ruvo/platform/ui/TabBarController.h>
+#include <ruvo/platform/ui/TypeName.h>
+#include <ruvo/platform/ui/View.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <algorithm>
 

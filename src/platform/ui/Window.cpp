@@ -1,8 +1,8 @@
-#include "platform/ui/Window.h"
+#include <ruvo/platform/ui/Window.h>
 
-#include "platform/dispatch/MainQueue.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/ViewController.h"
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <algorithm>
 

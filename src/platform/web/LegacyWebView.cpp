@@ -1,6 +1,6 @@
-#include "platform/web/LegacyWebView.h"
+#include <ruvo/platform/web/LegacyWebView.h>
 
-#include "platform/web/LegacyWebViewDelegate.h"
+#include <ruvo/platform/web/LegacyWebViewDelegate.h>
 
 namespace ruvo::web {
 

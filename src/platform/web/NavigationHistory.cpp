@@ -1,8 +1,8 @@
-#include "platform/web/NavigationHistory.h"
+#include <ruvo/platform/web/NavigationHistory.h>
 
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/TextLayout.h"
-#include "platform/ui/Describe.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/TextLayout.h>
+#include <ruvo/platform/ui/Describe.h>
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,8 @@
-#include "platform/web/UserContentController.h"
+#include <ruvo/platform/web/UserContentController.h>
 
-#include "platform/log/Log.h"
-#include "platform/web/ScriptMessage.h"
-#include "platform/web/ScriptMessageHandler.h"
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/web/ScriptMessage.h>
+#include <ruvo/platform/web/ScriptMessageHandler.h>
 
 namespace ruvo::web {
 

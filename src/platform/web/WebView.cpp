@@ -1,8 +1,8 @@
-#include "platform/web/WebView.h"
+#include <ruvo/platform/web/WebView.h>
 
-#include "platform/web/Navigation.h"
-#include "platform/web/NavigationDelegate.h"
-#include "platform/web/ScriptMessage.h"
+#include <ruvo/platform/web/Navigation.h>
+#include <ruvo/platform/web/NavigationDelegate.h>
+#include <ruvo/platform/web/ScriptMessage.h>
 
 namespace ruvo::web {
 

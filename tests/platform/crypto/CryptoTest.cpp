@@ -1,7 +1,7 @@
-#include "platform/crypto/Aes256Cbc.h"
-#include "platform/crypto/Base64.h"
-#include "platform/crypto/CryptoError.h"
-#include "platform/crypto/Sha256.h"
+#include <ruvo/platform/crypto/Aes256Cbc.h>
+#include <ruvo/platform/crypto/Base64.h>
+#include <ruvo/platform/crypto/CryptoError.h>
+#include <ruvo/platform/crypto/Sha256.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
-#include "platform/device/Device.h"
-#include "platform/store/DefaultsStore.h"
 #include "support/TempFolder.h"
+
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <gtest/gtest.h>
 

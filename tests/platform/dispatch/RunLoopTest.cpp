@@ -1,8 +1,8 @@
-#include "platform/dispatch/MainQueue.h"
-#include "platform/dispatch/RunLoop.h"
-#include "platform/dispatch/SerialQueue.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/dispatch/VirtualClock.h"
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/dispatch/RunLoop.h>
+#include <ruvo/platform/dispatch/SerialQueue.h>
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/dispatch/RunLoop.h"
-#include "platform/dispatch/Timer.h"
-#include "platform/dispatch/VirtualClock.h"
+#include <ruvo/platform/dispatch/RunLoop.h>
+#include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/graphics/Color.h"
-#include "platform/graphics/DecodedImages.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
+#include <ruvo/platform/graphics/Color.h>
+#include <ruvo/platform/graphics/DecodedImages.h>
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
 
 #include <gtest/gtest.h>
 

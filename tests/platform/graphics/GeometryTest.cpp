@@ -1,5 +1,5 @@
-#include "platform/graphics/Geometry.h"
-#include "platform/graphics/Image.h"
+#include <ruvo/platform/graphics/Geometry.h>
+#include <ruvo/platform/graphics/Image.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/graphics/TextLayout.h"
-#include "platform/graphics/TextMeasurer.h"
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/graphics/TextLayout.h>
+#include <ruvo/platform/graphics/TextMeasurer.h>
 
 #include <gtest/gtest.h>
 

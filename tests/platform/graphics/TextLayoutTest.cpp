@@ -1,9 +1,9 @@
-#include "platform/graphics/FontTable.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/graphics/TextLayout.h"
-#include "platform/graphics/TextMeasurer.h"
+#include <ruvo/platform/graphics/FontTable.h>
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/graphics/TextLayout.h>
+#include <ruvo/platform/graphics/TextMeasurer.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,5 @@
-#include "platform/graphics/FixedTextMeasurer.h"
-
-#include "platform/graphics/TextLayout.h"
+#include <ruvo/platform/graphics/FixedTextMeasurer.h>
+#include <ruvo/platform/graphics/TextLayout.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/json/Parse.h"
+#include <ruvo/platform/json/Parse.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/json/Writer.h"
+#include <ruvo/platform/json/Writer.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/net/URLOpenPolicy.h"
+#include <ruvo/platform/net/URLOpenPolicy.h>
 
 #include <gtest/gtest.h>
 

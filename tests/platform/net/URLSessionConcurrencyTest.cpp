@@ -1,5 +1,6 @@
-#include "platform/net/URLSession.h"
 #include "support/Subprocess.h"
+
+#include <ruvo/platform/net/URLSession.h>
 
 #include <gtest/gtest.h>
 

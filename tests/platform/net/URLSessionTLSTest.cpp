@@ -1,9 +1,10 @@
 #include "support/Fetch.h"
 #include "support/ProcessState.h"
 
-#include "platform/settings/Settings.h"
 #include "sandbox/SandboxServer.h"
 #include "support/Subprocess.h"
+
+#include <ruvo/platform/settings/Settings.h>
 
 #include <nlohmann/json.hpp>
 

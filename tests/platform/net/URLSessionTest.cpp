@@ -1,10 +1,11 @@
 #include "support/Fetch.h"
 
-#include "platform/log/Log.h"
-#include "platform/net/HeaderBlockCapture.h"
-#include "platform/net/NetworkReachability.h"
 #include "support/MainLoop.h"
 #include "support/SandboxTest.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/net/HeaderBlockCapture.h>
+#include <ruvo/platform/net/NetworkReachability.h>
 
 #include <atomic>
 #include <thread>

@@ -1,4 +1,4 @@
-#include "platform/net/URL.h"
+#include <ruvo/platform/net/URL.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/notify/NotificationCenter.h"
+#include <ruvo/platform/notify/NotificationCenter.h>
 
 #include <gtest/gtest.h>
 

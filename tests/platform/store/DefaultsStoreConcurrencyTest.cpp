@@ -1,6 +1,7 @@
-#include "platform/log/Log.h"
-#include "platform/store/DefaultsStore.h"
 #include "support/TempFolder.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

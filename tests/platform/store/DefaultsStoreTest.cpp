@@ -1,8 +1,9 @@
-#include "platform/log/Log.h"
-#include "platform/settings/Settings.h"
-#include "platform/store/DefaultsStore.h"
 #include "support/ProcessState.h"
 #include "support/TempFolder.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/settings/Settings.h>
+#include <ruvo/platform/store/DefaultsStore.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/text/Calendar.h"
-#include "platform/text/DateFormatter.h"
+#include <ruvo/platform/text/Calendar.h>
+#include <ruvo/platform/text/DateFormatter.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/device/Device.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/text/DateFormatter.h"
+#include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/text/DateFormatter.h>
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,6 @@
-#include "platform/text/HtmlText.h"
 #include "support/TextRuns.h"
+
+#include <ruvo/platform/text/HtmlText.h>
 
 #include <gtest/gtest.h>
 

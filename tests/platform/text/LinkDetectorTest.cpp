@@ -1,4 +1,4 @@
-#include "platform/text/LinkDetector.h"
+#include <ruvo/platform/text/LinkDetector.h>
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/text/Unicode.h"
+#include <ruvo/platform/text/Unicode.h>
 
 #include <gtest/gtest.h>
 

@@ -1,19 +1,20 @@
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/AlertView.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutFaults.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
 
 #include "support/GeometryPrinting.h"
 #include "support/MainLoop.h"
 #include "support/WindowHost.h"
+
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/AlertView.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutFaults.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

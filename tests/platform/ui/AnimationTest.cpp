@@ -1,5 +1,5 @@
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/ui/View.h"
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/ui/View.h>
 
 #include <gtest/gtest.h>
 

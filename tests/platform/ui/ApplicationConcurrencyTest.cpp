@@ -1,8 +1,8 @@
-#include "platform/net/URLOpenPolicy.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Pasteboard.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/ViewController.h"
+#include <ruvo/platform/net/URLOpenPolicy.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/Pasteboard.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "platform/net/URLOpenPolicy.h"
-#include "platform/notify/NotificationCenter.h"
-#include "platform/ui/Application.h"
 #include "support/MainLoop.h"
+
+#include <ruvo/platform/net/URLOpenPolicy.h>
+#include <ruvo/platform/notify/NotificationCenter.h>
+#include <ruvo/platform/ui/Application.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
-#include "platform/ui/CollectionView.h"
-#include "platform/ui/CollectionViewCell.h"
-#include "platform/ui/CollectionViewDataSource.h"
-#include "platform/ui/CollectionViewDelegate.h"
-#include "platform/ui/FlowLayout.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScreenRegistry.h"
 
 #include "support/GeometryPrinting.h"
+
+#include <ruvo/platform/ui/CollectionView.h>
+#include <ruvo/platform/ui/CollectionViewCell.h>
+#include <ruvo/platform/ui/CollectionViewDataSource.h>
+#include <ruvo/platform/ui/CollectionViewDelegate.h>
+#include <ruvo/platform/ui/FlowLayout.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/PageControl.h"
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/PageControl.h>
 
 #include <gtest/gtest.h>
 

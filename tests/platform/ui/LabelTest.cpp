@@ -1,6 +1,7 @@
-#include "platform/graphics/FixedTextMeasurer.h"
-#include "platform/ui/Label.h"
 #include "support/FixedTextModel.h"
+
+#include <ruvo/platform/graphics/FixedTextMeasurer.h>
+#include <ruvo/platform/ui/Label.h>
 
 #include <gtest/gtest.h>
 

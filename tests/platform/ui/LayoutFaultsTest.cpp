@@ -1,15 +1,14 @@
-#include "platform/ui/LayoutFaults.h"
-
-#include "platform/graphics/Font.h"
-#include "platform/graphics/Image.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/View.h"
-#include "platform/ui/ViewController.h"
-#include "platform/ui/Window.h"
+#include <ruvo/platform/graphics/Font.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutFaults.h>
+#include <ruvo/platform/ui/ScrollView.h>
+#include <ruvo/platform/ui/TableViewCell.h>
+#include <ruvo/platform/ui/View.h>
+#include <ruvo/platform/ui/ViewController.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

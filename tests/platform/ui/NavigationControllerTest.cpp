@@ -1,13 +1,14 @@
-#include "platform/log/Log.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Describe.h"
-#include "platform/ui/NavigationBar.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/TabBarController.h"
-#include "platform/ui/View.h"
-#include "platform/ui/Window.h"
 #include "platform/ui/RecordingScreen.h"
 #include "support/WindowHost.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Application.h>
+#include <ruvo/platform/ui/Describe.h>
+#include <ruvo/platform/ui/NavigationBar.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/TabBarController.h>
+#include <ruvo/platform/ui/View.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
-#include "platform/log/Log.h"
-#include "platform/ui/ActivityIndicator.h"
-#include "platform/ui/ActivityViewController.h"
-#include "platform/ui/AlertController.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/View.h"
-#include "platform/ui/Window.h"
 #include "platform/ui/RecordingScreen.h"
 #include "support/WindowHost.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/ActivityIndicator.h>
+#include <ruvo/platform/ui/ActivityViewController.h>
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/View.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ui/ViewController.h"
+#include <ruvo/platform/ui/ViewController.h>
 
 #include <string>
 #include <vector>

@@ -1,19 +1,20 @@
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/net/URLRequest.h"
-#include "platform/ui/ActivityIndicator.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationBar.h"
-#include "platform/ui/PageControl.h"
-#include "platform/ui/Switch.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/TextView.h"
-#include "platform/web/WebView.h"
 #include "support/MainLoop.h"
+
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/net/URLRequest.h>
+#include <ruvo/platform/ui/ActivityIndicator.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationBar.h>
+#include <ruvo/platform/ui/PageControl.h>
+#include <ruvo/platform/ui/Switch.h>
+#include <ruvo/platform/ui/TableViewCell.h>
+#include <ruvo/platform/ui/TextField.h>
+#include <ruvo/platform/ui/TextView.h>
+#include <ruvo/platform/web/WebView.h>
 
 #include <gtest/gtest.h>
 
@@ -601,4 +602,3 @@ TEST(Render, DisclosureIndicatorAndNavigationBarTint)
     bar->setBarTintColor(graphics::Color::fromRGB(255, 0, 0));
     EXPECT_EQ(render(*bar)->pixelAt(50, 20), kRed);
 }
-

@@ -1,10 +1,11 @@
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/StackView.h"
 #include "support/GeometryPrinting.h"
 #include "support/MainLoop.h"
+
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/ui/ScrollView.h>
+#include <ruvo/platform/ui/StackView.h>
 
 #include <gtest/gtest.h>
 

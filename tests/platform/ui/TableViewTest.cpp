@@ -1,14 +1,15 @@
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/ScreenRegistry.h"
-#include "platform/ui/TableView.h"
-#include "platform/ui/TableViewCell.h"
-#include "platform/ui/TableViewDataSource.h"
-#include "platform/ui/TableViewDelegate.h"
-#include "platform/ui/Touch.h"
 
 #include "support/GeometryPrinting.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/ScreenRegistry.h>
+#include <ruvo/platform/ui/TableView.h>
+#include <ruvo/platform/ui/TableViewCell.h>
+#include <ruvo/platform/ui/TableViewDataSource.h>
+#include <ruvo/platform/ui/TableViewDelegate.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <gtest/gtest.h>
 

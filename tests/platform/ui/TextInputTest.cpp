@@ -1,5 +1,5 @@
-#include "platform/ui/TextField.h"
-#include "platform/ui/TextView.h"
+#include <ruvo/platform/ui/TextField.h>
+#include <ruvo/platform/ui/TextView.h>
 
 #include <gtest/gtest.h>
 

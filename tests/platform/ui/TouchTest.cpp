@@ -1,16 +1,17 @@
-#include "platform/ui/AlertController.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/ScrollView.h"
-#include "platform/ui/Switch.h"
-#include "platform/ui/TapGestureRecognizer.h"
-#include "platform/ui/TextField.h"
-#include "platform/ui/Touch.h"
-#include "platform/ui/Window.h"
 
 #include "support/GeometryPrinting.h"
 #include "support/WindowHost.h"
+
+#include <ruvo/platform/ui/AlertController.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/ScrollView.h>
+#include <ruvo/platform/ui/Switch.h>
+#include <ruvo/platform/ui/TapGestureRecognizer.h>
+#include <ruvo/platform/ui/TextField.h>
+#include <ruvo/platform/ui/Touch.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "platform/graphics/Color.h"
-#include "platform/graphics/GraphicsContext.h"
-#include "platform/graphics/Image.h"
-#include "platform/graphics/ImageRenderer.h"
-#include "platform/ui/Describe.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/View.h"
+#include <ruvo/platform/graphics/Color.h>
+#include <ruvo/platform/graphics/GraphicsContext.h>
+#include <ruvo/platform/graphics/Image.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/ui/Describe.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/View.h>
 
 #include <gtest/gtest.h>
 

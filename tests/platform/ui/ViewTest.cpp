@@ -1,10 +1,11 @@
-#include "platform/log/Log.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/ImageView.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/LayoutConstraint.h"
-#include "platform/ui/Window.h"
 #include "support/MainLoop.h"
+
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/ImageView.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

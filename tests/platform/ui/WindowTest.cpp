@@ -1,12 +1,13 @@
-#include "platform/dispatch/MainQueue.h"
-#include "platform/dispatch/VirtualClock.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/NavigationController.h"
-#include "platform/ui/Window.h"
 #include "platform/ui/RecordingScreen.h"
 #include "support/MainLoop.h"
 #include "support/WindowHost.h"
+
+#include <ruvo/platform/dispatch/MainQueue.h>
+#include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/ui/Button.h>
+#include <ruvo/platform/ui/Label.h>
+#include <ruvo/platform/ui/NavigationController.h>
+#include <ruvo/platform/ui/Window.h>
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "platform/log/Log.h"
-#include "platform/ui/Describe.h"
-#include "platform/web/LegacyWebView.h"
-#include "platform/web/LegacyWebViewDelegate.h"
-#include "platform/web/NavigationDelegate.h"
-#include "platform/web/ScriptMessage.h"
-#include "platform/web/ScriptMessageHandler.h"
-#include "platform/web/WebView.h"
+#include <ruvo/platform/log/Log.h>
+#include <ruvo/platform/ui/Describe.h>
+#include <ruvo/platform/web/LegacyWebView.h>
+#include <ruvo/platform/web/LegacyWebViewDelegate.h>
+#include <ruvo/platform/web/NavigationDelegate.h>
+#include <ruvo/platform/web/ScriptMessage.h>
+#include <ruvo/platform/web/ScriptMessageHandler.h>
+#include <ruvo/platform/web/WebView.h>
 
 #include <gtest/gtest.h>
 

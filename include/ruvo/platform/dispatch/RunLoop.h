@@ -1,0 +1,100 @@
+#pragma once
+
+#include <ruvo/platform/dispatch/Clock.h>
+#include <ruvo/platform/dispatch/Task.h>
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+namespace ruvo::dispatch {
+
+class Timer;
+
+// The main run loop: tasks posted to the main queue, delayed tasks and timers,
+// all run on the main thread (the process's initial thread). A host either
+// calls run() on its main thread, or calls runUntilIdle() from its own event
+// loop whenever it has a moment.
+class RunLoop {
+public:
+    static RunLoop& main();
+    static bool isMainThread();
+
+    // Runs fn on a later turn of the loop, never inside this call.
+    void async(Task fn);
+    // Runs fn once the clock has moved `delay` past now; tasks due together run
+    // in the order they were posted.
+    void asyncAfter(Duration delay, Task fn);
+
+    // Runs the tasks that are ready and the delayed ones that were due when it
+    // was called, then the ones those post for now, until none is left or a
+    // bound of turns is reached: a task that keeps posting itself never holds
+    // a host's own event loop. Delayed tasks that are not yet due stay queued.
+    void runUntilIdle();
+    // Pumps the loop until `done` holds or `limitSeconds` of real time have
+    // passed; returns whether `done` held. Background threads may post while
+    // it waits.
+    bool runUntil(const std::function<bool()>& done, double limitSeconds);
+    // Runs until stop() is called (from any thread). Between tasks it sleeps
+    // until the next one is due or another is posted.
+    void run();
+    void stop();
+
+    // The wall clock's time: dates are compared with it; due times are not.
+    TimePoint now() const;
+    // Moves the wall clock by `offset` from the system's, as a user setting the
+    // device's time would (tests).
+    void setWallClockOffset(Duration offset);
+
+    // Virtual time for tests: the clock stands still until advance() moves it,
+    // firing delayed tasks and timers in time order on the way.
+    void useVirtualClock(TimePoint start);
+    void useRealClock();
+    bool usesVirtualClock() const;
+    void advance(Duration by);
+
+private:
+    friend class Timer;
+    RunLoop();
+
+    struct Delayed {
+        Task task;
+        std::shared_ptr<Timer> timer;
+    };
+    using DueKey = std::pair<DueTime, std::uint64_t>;
+
+    void schedule(DueTime due, Delayed entry);
+    void scheduleTimer(const std::shared_ptr<Timer>& timer, DueTime due);
+    // Runs the tasks that are ready and the delayed ones due by `upTo`; false
+    // when there were none.
+    bool runReadyTurn(DueTime upTo);
+    std::optional<Delayed> takeDue(DueTime upTo);
+    void runDelayed(Delayed entry);
+    TimePoint nowLocked() const;
+    DueTime dueNow() const;
+    DueTime dueNowLocked() const;
+    DueTime onSteadyLine(TimePoint wallTime) const;
+    TimePoint onWallLine(DueTime due) const;
+    void waitForWork(std::unique_lock<std::mutex>& lock, std::optional<DueTime> wakeBy);
+
+    // The wall time at the steady clock's zero when the loop was made: virtual
+    // times (wall times) map onto the steady line through it, so a task left
+    // over from one clock meets the other as it would have on the wall clock.
+    const Duration m_wallAtSteadyZero;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Task> m_ready;
+    std::map<DueKey, Delayed> m_delayed;
+    std::uint64_t m_sequence = 0;
+    bool m_stopped = false;
+    std::optional<TimePoint> m_virtualNow;
+    Duration m_wallClockOffset {};
+};
+
+} // namespace ruvo::dispatch

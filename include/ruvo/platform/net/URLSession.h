@@ -1,0 +1,70 @@
+#pragma once
+
+#include <ruvo/platform/dispatch/SerialQueue.h>
+#include <ruvo/platform/net/TransferResult.h>
+#include <ruvo/platform/net/URLSessionDataTask.h>
+
+#include <atomic>
+#include <cstddef>
+#include <memory>
+
+namespace ruvo::net {
+
+// The process-wide HTTP session: transfers run on one worker thread (libcurl's
+// multi interface, connections kept alive and reused, at most a few per host,
+// the other transfers to that host queued in order)
+// and completions run on the session's own serial queue, never on the main
+// thread. Only http and https are spoken, redirects included; TLS is always
+// verified, against the system's roots and the CA file of the setting
+// "ca_file" when one is set. Headers and bodies are never logged.
+//
+// The session is never destroyed: its threads may still run at exit.
+class URLSession {
+public:
+    static URLSession& shared();
+
+    static constexpr long maxConnectionsPerHost = 6;
+    static constexpr long maxRedirects = 16;
+
+    std::shared_ptr<URLSessionDataTask> dataTask(URLRequest request, URLSessionDataTask::Completion completion);
+
+    // A GET that blocks the calling thread until it ends, at the latest after
+    // `timeoutSeconds` in all (then timed out). Its result bypasses the
+    // completion queue, so it may be called from a completion too.
+    TransferResult synchronousGET(const URL& url, double timeoutSeconds);
+
+    bool isCompletionQueueCurrent() const { return m_completionQueue.isCurrent(); }
+
+    // No task resumed whose completion has not yet run: lets a caller wait
+    // for the traffic it set off to settle.
+    bool isIdle() const { return unsettled() == 0; }
+    // How many tasks were resumed whose completion has not yet run.
+    std::size_t unsettled() const { return m_unsettled.load(); }
+
+    // Closes the connections kept alive for reuse, once no transfer runs
+    // (a server that is about to stop need not wait for them to time out);
+    // later requests open new ones. Blocks until they are closed, or
+    // `limitSeconds` passed while transfers still ran; false then.
+    bool closeIdleConnections(double limitSeconds);
+
+    URLSession(const URLSession&) = delete;
+    URLSession& operator=(const URLSession&) = delete;
+
+private:
+    friend class URLSessionDataTask;
+    struct Worker;
+
+    URLSession();
+    ~URLSession() = delete;
+
+    void start(const std::shared_ptr<URLSessionDataTask>& task);
+    void cancel(const std::shared_ptr<URLSessionDataTask>& task);
+    // `started`: the task went through start(), which counted it unsettled.
+    void deliver(URLSessionDataTask& task, URLSessionDataTask::Completion completion, TransferResult result, bool started);
+
+    dispatch::SerialQueue m_completionQueue;
+    std::unique_ptr<Worker> m_worker;
+    std::atomic<size_t> m_unsettled { 0 };
+};
+
+} // namespace ruvo::net
