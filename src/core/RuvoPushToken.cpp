@@ -18,17 +18,12 @@ constexpr const char* fcmTokenKey = "Ruvo_Fcm_Token";
 // The tokens whose request is under way: the same token handed over again
 // before its reply is not sent twice. A reply stores its token before the
 // token leaves the set, and a call looks at both under the set's lock, so
-// it sees the token in one or the other. Never destroyed: the shared
-// session's thread can still deliver a reply while the process exits.
-Guarded<std::set<std::string>>& tokensInFlight()
-{
-    static auto* tokens = new Guarded<std::set<std::string>>;
-    return *tokens;
-}
+// it sees the token in one or the other.
+constinit Guarded<std::set<std::string>> tokensInFlight;
 
 void landed(const std::string& token)
 {
-    tokensInFlight().modify([&](std::set<std::string>& tokens) { return tokens.erase(token); });
+    tokensInFlight.modify([&](std::set<std::string>& tokens) { return tokens.erase(token); });
 }
 
 // The token is kept only once the server took it, so that a token whose
@@ -81,7 +76,7 @@ void Ruvo::sendFcmTokenToServer(const std::string& fcmToken)
 {
     if (fcmToken.empty())
         return;
-    const bool send = tokensInFlight().modify([&](std::set<std::string>& tokens) {
+    const bool send = tokensInFlight.modify([&](std::set<std::string>& tokens) {
         return store::DefaultsStore::standard().string(fcmTokenKey) != fcmToken && tokens.insert(fcmToken).second;
     });
     if (send)

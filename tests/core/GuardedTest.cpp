@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 namespace {
 
@@ -35,4 +36,22 @@ TEST(Guarded, ModifyChangesInPlaceAndReturnsTheResult)
     });
     EXPECT_EQ(size, 3u);
     EXPECT_EQ(guarded.get(), "abc");
+}
+
+// The facade's statics are read by replies landing while the process ends and
+// by hosts' globals' destructors: none is ever destroyed, and none needs a
+// constructor to run before main (a compiler that cannot constant-evaluate
+// std::string still constant-initialises them).
+static_assert(std::is_trivially_destructible_v<ruvo::Guarded<std::string>>);
+static_assert(std::is_trivially_destructible_v<ruvo::Guarded<std::shared_ptr<int>>>);
+
+namespace {
+constinit ruvo::Guarded<std::string> emptyAtStart;
+}
+
+TEST(Guarded, AnEmptyOneIsMadeOnFirstUse)
+{
+    EXPECT_EQ(emptyAtStart.get(), "");
+    emptyAtStart.set(std::string(100, 'x')); // on the heap, kept for the process
+    EXPECT_EQ(emptyAtStart.get().size(), 100u);
 }
