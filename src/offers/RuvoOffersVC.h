@@ -115,7 +115,8 @@ public:
     std::optional<double> heightForHeader(ui::TableView& tableView, int section) override;
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& tableView, int section) override;
 
-    // Wallet strip: one balance per currency while the list flag is on.
+    // Wallet strip: one section, one balance per currency while the list flag is on.
+    using ui::CollectionViewDataSource::numberOfSections;
     int numberOfItems(ui::CollectionView& collectionView, int section) override;
     std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collectionView,
         ui::IndexPath indexPath) override;

@@ -85,7 +85,8 @@ public:
     std::shared_ptr<ui::View> viewForHeader(ui::TableView& tableView, int section) override;
     void didSelectRow(ui::TableView& tableView, ui::IndexPath indexPath) override;
 
-    // Gift picker: one item per stamp; a tap gives a stamp held more than once.
+    // Gift picker: one section, one item per stamp; a tap gives a stamp held more than once.
+    using ui::CollectionViewDataSource::numberOfSections;
     int numberOfItems(ui::CollectionView& collectionView, int section) override;
     std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& collectionView,
         ui::IndexPath indexPath) override;
