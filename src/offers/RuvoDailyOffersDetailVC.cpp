@@ -232,24 +232,24 @@ void RuvoDailyOffersDetailVC::requestChallengeDetails()
     ScreenRequest::get<DailyOfferDetailModel>(self, &RuvoDailyOffersDetailVC::m_latestChallenge,
         "challange_details/" + std::to_string(offerId),
         [](RuvoDailyOffersDetailVC& screen, std::optional<DailyOfferDetailModel> reply) {
-            if (!reply) {
-                screen.loaderLbl->setHidden(true);
-                return false;
-            }
-            screen.handleChallengeDetails(std::move(*reply));
-            return true;
+            return screen.handleChallengeDetails(std::move(reply));
         });
 }
 
-void RuvoDailyOffersDetailVC::handleChallengeDetails(DailyOfferDetailModel reply)
+bool RuvoDailyOffersDetailVC::handleChallengeDetails(std::optional<DailyOfferDetailModel> reply)
 {
-    // A refusal is taken too: its message is what the details have to show.
-    jsonData = std::move(reply);
     loaderLbl->setHidden(true);
+    // Nothing that came, and a refusal without a message, change nothing on
+    // screen: a challenge still on its way fills the row when it lands.
+    if (!reply || (!reply->success && !reply->message))
+        return false;
+    // A refusal with a message is taken: its alert is what shows.
+    jsonData = std::move(reply);
     if (jsonData->success)
         offerDetailView->reloadData();
-    else if (jsonData->message)
+    else
         ScreenAlert::show(*this, *jsonData->message);
+    return true;
 }
 
 void RuvoDailyOffersDetailVC::acceptTermAction()

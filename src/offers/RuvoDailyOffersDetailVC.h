@@ -99,7 +99,8 @@ private:
     void applyAppInfo(RuvoAppInfo reply);
     void applyDailyOffer(const RuvoOffers& offer);
     void requestChallengeDetails();
-    void handleChallengeDetails(DailyOfferDetailModel reply);
+    // Whether it took the reply as the challenge shown.
+    bool handleChallengeDetails(std::optional<DailyOfferDetailModel> reply);
     void handleAcceptTerms(const OfferActionReply& reply);
     void startCountdown();
     // At zero: no timer runs until the row is filled again.

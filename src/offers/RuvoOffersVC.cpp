@@ -250,15 +250,7 @@ void RuvoOffersVC::loadWallet(const std::weak_ptr<RuvoOffersVC>& screen, LatestR
 
 bool RuvoOffersVC::handleWalletReply(std::optional<RuvoWalletModel> reply)
 {
-    if (!reply)
-        return false;
-    // A refusal is taken too: its message is what the strip has to show.
-    jsonWalletData = std::move(reply);
-    if (jsonWalletData->success)
-        walletData->reloadData();
-    else if (jsonWalletData->message)
-        ScreenAlert::show(*this, *jsonWalletData->message);
-    return true;
+    return WalletStrip::take(jsonWalletData, std::move(reply), *walletData, *this);
 }
 
 double RuvoOffersVC::labelHeight(const std::string& text, const graphics::Font& font, double width)

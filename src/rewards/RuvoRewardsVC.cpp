@@ -11,7 +11,6 @@
 #include "core/widgets/OfflineAlert.h"
 #include "core/widgets/ScratchCard.h"
 #include "core/widgets/ScratchCoverTemplate.h"
-#include "core/widgets/ScreenAlert.h"
 #include "core/widgets/ScreenRequest.h"
 #include "core/widgets/ScreenStyle.h"
 #include "core/widgets/StatusBarBand.h"
@@ -454,20 +453,7 @@ void RuvoRewardsVC::loadRewardsWallet()
 
 bool RuvoRewardsVC::handleRewardsWalletReply(std::optional<RuvoWalletModel> reply)
 {
-    if (!reply)
-        return false;
-    // A refusal is taken too: its message is what the strip has to show.
-    jsonWalletData = std::move(reply);
-    if (jsonWalletData->success)
-        walletData->reloadData();
-    else if (jsonWalletData->message)
-        showAlert(*jsonWalletData->message);
-    return true;
-}
-
-void RuvoRewardsVC::showAlert(const std::string& message)
-{
-    ScreenAlert::show(*this, message);
+    return WalletStrip::take(jsonWalletData, std::move(reply), *walletData, *this);
 }
 
 // Further pages -----------------------------------------------------------

@@ -142,8 +142,6 @@ public:
     // bottom with the last card on screen, the next page when there is one
     // and none is on its way; offline, the offline alert.
     void scrollViewDidEndDecelerating(ui::ScrollView& scrollView);
-    // "Alert", the message and an "OK" that only closes it.
-    void showAlert(const std::string& message);
 
     // Tag 1: tells the host's listener "Rewards" and pops. Tags 2 and 3 (see
     // offers) tell it too and land on a fresh offers list: in place of the

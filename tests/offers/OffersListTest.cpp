@@ -447,3 +447,50 @@ TEST_F(OffersList, AnEarlierLoadsReplyIsDroppedOnlyOnceALaterOneIsShown)
         host.navigation->popViewController(false);
     }
 }
+
+// A later wallet refused without a message shows nothing (no strip reload, no
+// alert), yet it used to count as the wallet shown: the earlier one, still on
+// its way with the balances, was dropped and the strip stayed empty. A refusal
+// with a message shows its alert, and that is the wallet shown.
+TEST_F(OffersList, AWalletRefusalOvertakesAnEarlierWalletOnlyWithItsMessage)
+{
+    DisplayFlags::offersShowCurrencyList = true;
+    const sandbox::ScriptedReply earlier { .status = 200,
+        .body = R"({"success":true,"wallet_data":[{"balance":7}]})",
+        .heldUntil = "earlier" };
+    const struct {
+        const char* what;
+        const char* refusal;
+        const char* alerted; // the alert's message; none when empty
+        int items;
+    } cases[] = {
+        { "without a message", R"({"success":false})", "", 1 },
+        { "without a message, with wallets", R"({"success":false,"wallet_data":[{"balance":3},{"balance":4}]})", "", 1 },
+        { "with a message", R"({"success":false,"message":"Wallet resting"})", "Wallet resting", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearScripts();
+        scriptAppInfo(appInfo(R"({"offer_type_code":"quiz"})", R"("offers_show_currency_list":true)"));
+        sandbox().scriptSequence("GET", "/api/v1/web_wallet", { earlier, { 200, c.refusal } });
+        auto screen = open();
+        ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/v1/web_wallet", 5));
+        comeBack(screen);
+        ASSERT_TRUE(sandbox().waitForRequest("GET", "/api/v1/web_wallet", 5));
+        test::settleRequests(1);
+        sandbox().release("earlier");
+        test::settleRequests();
+
+        EXPECT_EQ(alert() ? alert()->message() : "", c.alerted);
+        ASSERT_EQ(screen->walletData->numberOfItems(0), c.items);
+        if (c.items > 0) {
+            auto item = std::dynamic_pointer_cast<ReferralWalletCell>(screen->walletData->cellForItem({ 0, 0 }));
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->balance->text(), "7");
+        }
+        if (auto shown = alert()) {
+            EXPECT_TRUE(shown->tap("OK"));
+        }
+        host.navigation->popViewController(false);
+    }
+}

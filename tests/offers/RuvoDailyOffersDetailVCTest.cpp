@@ -542,3 +542,26 @@ TEST_F(DailyOfferDetail, OnlyTheChallengeOfTheShownOfferDecidesTheRow)
         host.navigation->popToRootViewController(false);
     }
 }
+
+// An app info that lists the offer twice asks for its challenge twice. The
+// later reply, refused without a message, shows nothing, yet it used to count
+// as the challenge shown: the earlier one, still on its way, was dropped and
+// the row stayed empty.
+TEST_F(DailyOfferDetail, AChallengeRefusedWithoutAMessageLeavesAnEarlierOneToFillTheRow)
+{
+    sandbox().scriptSequence("GET", challengePath(5),
+        { { .status = 200, .body = R"({"success":true,"offer":{"is_live":true}})", .heldUntil = "earlier" },
+            { 200, R"({"success":false,"offer":{"is_live":false}})" } });
+    const auto offer = daily(5, R"("show_tnc":true,"tnc_accepted":true)");
+    serveAppInfo(offer + "," + offer);
+    auto screen = openById(9);
+    ASSERT_TRUE(test::pumpUntil([&] { return requestCount(challengePath(5)) == 2; }));
+    test::settleRequests(1);
+    sandbox().release("earlier");
+    test::settleRequests();
+
+    EXPECT_TRUE(screen->loaderLbl->isHidden());
+    ASSERT_TRUE(row(*screen));
+    EXPECT_EQ(row(*screen)->offerTitle->text(), "Offer 5");
+    EXPECT_EQ(host.navigation->presentedViewController(), nullptr);
+}

@@ -1,6 +1,7 @@
 #include "RewardsScreenFixture.h"
 
 #include "core/RuvoUtility.h"
+#include "core/widgets/ReferralWalletCell.h"
 #include "support/Fetch.h"
 
 #include <ruvo/platform/graphics/Image.h>
@@ -356,6 +357,52 @@ TEST_F(RewardsScreen, ALaterRequestThatFailsOrIsRefusedLeavesTheEarlierReplyToSh
         ASSERT_TRUE(screen->jsonWalletData && screen->jsonWalletData->wallet_data);
         EXPECT_EQ(screen->jsonWalletData->wallet_data->front().balance, 10);
         EXPECT_EQ(screen->walletData->numberOfItems(0), 1);
+        host.navigation->popViewController(false);
+    }
+}
+
+// A later wallet refused without a message shows nothing (no strip reload, no
+// alert), yet it used to count as the wallet shown: the earlier one, still on
+// its way with the balances, was dropped and the strip stayed empty. A refusal
+// with a message shows its alert, and that is the wallet shown.
+TEST_F(RewardsScreen, AWalletRefusalOvertakesAnEarlierWalletOnlyWithItsMessage)
+{
+    const sandbox::ScriptedReply earlier { .status = 200,
+        .body = R"({"success":true,"wallet_data":[{"balance":10,"reward_type":"Coins"}]})",
+        .heldUntil = "earlier" };
+    const struct {
+        const char* what;
+        const char* refusal;
+        const char* alerted; // the alert's message; none when empty
+        int items;
+    } cases[] = {
+        { "without a message", R"({"success":false})", "", 1 },
+        { "without a message, with wallets", R"({"success":false,"wallet_data":[{"balance":3},{"balance":4}]})", "", 1 },
+        { "with a message", R"({"success":false,"message":"Wallet is resting"})", "Wallet is resting", 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sandbox().clearScripts();
+        scriptFirstPage(rewardsPage(scratchedCards(1)));
+        sandbox().scriptSequence("GET", kWalletPath, { earlier, { 200, c.refusal } });
+        auto screen = open();
+        ASSERT_TRUE(pagesShown());
+        comeBack(screen);
+        ASSERT_TRUE(pagesShown(2));
+        test::settleRequests(1);
+        sandbox().release("earlier");
+        test::settleRequests();
+
+        EXPECT_EQ(alert() ? alert()->message() : "", c.alerted);
+        ASSERT_EQ(screen->walletData->numberOfItems(0), c.items);
+        if (c.items > 0) {
+            auto item = std::dynamic_pointer_cast<ReferralWalletCell>(screen->walletData->cellForItem({ 0, 0 }));
+            ASSERT_TRUE(item);
+            EXPECT_EQ(item->balance->text(), "10");
+        }
+        if (auto shown = alert()) {
+            EXPECT_TRUE(shown->tap("OK"));
+        }
         host.navigation->popViewController(false);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/widgets/DisplayFlags.h"
 #include "core/widgets/ImageLoading.h"
 #include "core/widgets/ReferralWalletCell.h"
+#include "core/widgets/ScreenAlert.h"
 
 #include <ruvo/platform/ui/CollectionView.h>
 #include <ruvo/platform/ui/Label.h>
@@ -23,6 +24,19 @@ std::string balanceText(const RuvoWalletData* entry)
 }
 
 } // namespace
+
+bool WalletStrip::take(std::optional<RuvoWalletModel>& held, std::optional<RuvoWalletModel> reply,
+    ui::CollectionView& strip, ui::ViewController& screen)
+{
+    if (!reply || (!reply->success && !reply->message))
+        return false;
+    held = std::move(reply);
+    if (held->success)
+        strip.reloadData();
+    else
+        ScreenAlert::show(screen, *held->message);
+    return true;
+}
 
 const RuvoWalletData* WalletStrip::entry(const std::optional<RuvoWalletModel>& wallet, int index)
 {

@@ -12,6 +12,7 @@ namespace ruvo::ui {
 class CollectionView;
 class CollectionViewCell;
 class View;
+class ViewController;
 }
 
 namespace ruvo {
@@ -23,6 +24,15 @@ namespace ruvo {
 class WalletStrip {
 public:
     WalletStrip() = delete;
+
+    // A wallet reply for the strip of `screen`, which holds its last one in
+    // `held`: a wallet is held and the strip reloads; a refusal with a message
+    // is held and its message shown in the screen's alert. Returns whether
+    // the reply changed what the screen shows: nothing that came, and a
+    // refusal without a message, leave `held` and the strip as they were, so
+    // that a wallet still on its way shows when it lands.
+    static bool take(std::optional<RuvoWalletModel>& held, std::optional<RuvoWalletModel> reply,
+        ui::CollectionView& strip, ui::ViewController& screen);
 
     // The wallet at `index` of the reply; null when there is none there.
     static const RuvoWalletData* entry(const std::optional<RuvoWalletModel>& wallet, int index);
