@@ -121,7 +121,9 @@ void RuvoQuizViewController::setUpScreen()
                     screen->methodOfReceivedNotification();
             });
     }
-    backBtn->setTitle(topTitle);
+    // The quiz list hands over the quiz's name; the facade none, and a back
+    // button without a title would draw nothing.
+    backBtn->setTitle(topTitle.empty() ? HeaderBar::quizBar().backTitle : topTitle);
     auto insets = backBtn->titleEdgeInsets();
     insets.left = 5;
     backBtn->setTitleEdgeInsets(insets);
