@@ -13,6 +13,7 @@
 #include <ruvo/platform/notify/NotificationCenter.h>
 #include <ruvo/platform/ui/ActivityViewController.h>
 #include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/Touch.h>
 
 #include <utility>
 
@@ -241,6 +242,12 @@ TEST_F(QuizHomeScreenTest, NoReplyOrAMalformedOneGivesTheScreenBackWithoutAnAler
         EXPECT_TRUE(screen->quizView->isHidden());
         EXPECT_FALSE(host.navigation->presentedViewController());
         EXPECT_EQ(console.lines().size(), refused ? 0u : 1u);
+        // No quiz, no state for the play button: blank, it took taps and
+        // asked to notify the user of a quiz never shown.
+        EXPECT_EQ(test::windowFaults(*host.window), "");
+        ui::tap(screen->playQuizBtn);
+        settle();
+        EXPECT_EQ(requestCount(kNotifyPath), 0u);
         host.navigation->popToRootViewController(false);
     }
 }
