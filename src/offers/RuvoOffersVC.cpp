@@ -145,7 +145,10 @@ void RuvoOffersVC::viewWillAppear(bool)
     for (const auto& hidden : std::initializer_list<std::shared_ptr<ui::View>> {
              loaderLbl, scratchView, userLevel, levelImg, offerListView, rewardView, backBtn, noDataView })
         hidden->setHidden(true);
+    // Painted before any reply, as the wallet's: the white back button shows
+    // on it also when the load fails.
     HeaderPanel::shape(*bgView);
+    HeaderPanel::paint(*bgView);
     WalletStrip::frame(*rewardView);
     for (const char* cell : { "OffersQuizCell", "DailyOffersCell", "CheckinOfferCell", "RuvoQuizLeaderboardImgCell" })
         offerListView->registerCell(cell, cell);

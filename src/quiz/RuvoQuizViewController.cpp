@@ -66,6 +66,9 @@ void RuvoQuizViewController::loadView()
     quizView->setSeparatorColor(graphics::Color::clear());
     playQuizBtn = root->add<ui::Button>("playQuizBtn", { 20, size.height - 66, size.width - 40, 50 });
     playQuizBtn->layer().cornerRadius = 5;
+    // Off until a quiz gives it its state: blank, a tap would ask to be
+    // notified of a quiz the user never saw.
+    playQuizBtn->setEnabled(false);
     loaderLbl = LoaderLabel::add(*root, "loaderLbl");
     loaderLbl->setText("Loading...");
 
@@ -121,7 +124,9 @@ void RuvoQuizViewController::setUpScreen()
                     screen->methodOfReceivedNotification();
             });
     }
-    backBtn->setTitle(topTitle);
+    // The quiz list hands over the quiz's name; the facade none, and a back
+    // button without a title would draw nothing.
+    backBtn->setTitle(topTitle.empty() ? HeaderBar::quizBar().backTitle : topTitle);
     auto insets = backBtn->titleEdgeInsets();
     insets.left = 5;
     backBtn->setTitleEdgeInsets(insets);

@@ -3,6 +3,7 @@
 #include "core/widgets/ReferralWalletCell.h"
 #include "core/RuvoUtility.h"
 #include "offers/OffersQuizCell.h"
+#include "support/WindowFaults.h"
 
 #include <ruvo/RuvoSDKClosedListener.h>
 #include <ruvo/platform/log/Log.h>
@@ -262,7 +263,9 @@ TEST_F(OffersList, ARefusedReloadLeavesTheHeldOffersUnderItsMessage)
 }
 
 // A reply that never came, did not decode or failed without a word used to
-// leave the loader up and the screen deaf to touches, without a back button.
+// leave the loader up and the screen deaf to touches, without a back button;
+// then its back button, white, showed on the white page: the header panel
+// takes the theme colour before any reply.
 TEST_F(OffersList, FailedReplyLeavesAUsableScreen)
 {
     struct Case {
@@ -273,6 +276,7 @@ TEST_F(OffersList, FailedReplyLeavesAUsableScreen)
     };
     const Case cases[] = {
         { "no server", [] { Ruvo::MAIN_URL.set("http://127.0.0.1:1/api/"); }, nullptr },
+        { "before start-up", [] { Ruvo::MAIN_URL.set(""); }, nullptr },
         { "undecodable", [] { scriptAppInfo(R"({"success":true,"info":{"offers":[]}})"); },
             "v7/ruvo_app_info: reply does not decode" },
         { "error page", [] { scriptAppInfo("<html>oops</html>", 502); }, "v7/ruvo_app_info: reply does not decode" },
@@ -296,7 +300,7 @@ TEST_F(OffersList, FailedReplyLeavesAUsableScreen)
             EXPECT_EQ(console.count(c.consoleLine), 1u);
         }
         EXPECT_TRUE(fresh->view()->isUserInteractionEnabled());
-        EXPECT_FALSE(fresh->backBtn->isHidden());
+        EXPECT_TRUE(test::showsOnWindow(*host.window, *fresh->backBtn));
         EXPECT_TRUE(fresh->offerListView->isHidden());
         EXPECT_FALSE(fresh->noDataView->isHidden()) << "never a reply to show";
         EXPECT_TRUE(ui::tap(fresh->backBtn));

@@ -6,12 +6,16 @@
 #include "quiz/RuvoQuizLeaderboardButtonsCell.h"
 #include "quiz/RuvoQuizPrizeCell.h"
 #include "quiz/RuvoQuizQuestionVC.h"
+#include "support/WindowFaults.h"
 
 #include <ruvo/platform/graphics/Image.h>
 #include <ruvo/platform/log/Log.h>
 #include <ruvo/platform/notify/NotificationCenter.h>
 #include <ruvo/platform/ui/ActivityViewController.h>
 #include <ruvo/platform/ui/LayoutConstraint.h>
+#include <ruvo/platform/ui/Touch.h>
+
+#include <utility>
 
 using namespace ruvo;
 
@@ -34,14 +38,30 @@ protected:
     }
 };
 
-TEST_F(QuizHomeScreenTest, OpenedByTheFacadeItAsksForQuizZero)
+// The facade hands over no quiz title, the back button's only content when
+// the list opens the home: it used to draw nothing, a way back nobody sees.
+TEST_F(QuizHomeScreenTest, OpenedByTheFacadeItAsksForQuizZeroUnderAVisibleBack)
 {
-    scriptReply("/api/v1/quiz_game/0", { { "success", true }, { "game", game() } });
-    Ruvo::sharedInstance().openRuvoQuizViewController(host.navigation);
-    auto screen = std::dynamic_pointer_cast<RuvoQuizViewController>(top());
-    ASSERT_TRUE(screen);
-    EXPECT_TRUE(sandbox().waitForRequest("GET", "/api/v1/quiz_game/0", 5));
-    EXPECT_TRUE(loaded(*screen));
+    const std::pair<const char*, void (Ruvo::*)(const std::shared_ptr<ui::NavigationController>&)> openers[] = {
+        { "openRuvoQuizViewController", &Ruvo::openRuvoQuizViewController },
+        { "openRuvoQuizPage", &Ruvo::openRuvoQuizPage },
+    };
+    for (const auto& [name, opener] : openers) {
+        SCOPED_TRACE(name);
+        scriptReply("/api/v1/quiz_game/0", { { "success", true }, { "game", game() } });
+        sandbox().clearRequests();
+        (Ruvo::sharedInstance().*opener)(host.navigation);
+        auto screen = std::dynamic_pointer_cast<RuvoQuizViewController>(top());
+        ASSERT_TRUE(screen);
+        EXPECT_TRUE(sandbox().waitForRequest("GET", "/api/v1/quiz_game/0", 5));
+        EXPECT_TRUE(loaded(*screen));
+        settle();
+        EXPECT_EQ(screen->backBtn->title(ui::ControlState::Normal), "Back");
+        EXPECT_TRUE(test::showsOnWindow(*host.window, *screen->backBtn));
+        EXPECT_EQ(test::windowFaults(*host.window), "");
+        screen->backBtn->sendActions(ui::ControlEvent::TouchUpInside);
+        EXPECT_EQ(top(), host.root);
+    }
 }
 
 TEST_F(QuizHomeScreenTest, OpenedByTheListItLoadsItsQuizUnderItsTitle)
@@ -222,6 +242,12 @@ TEST_F(QuizHomeScreenTest, NoReplyOrAMalformedOneGivesTheScreenBackWithoutAnAler
         EXPECT_TRUE(screen->quizView->isHidden());
         EXPECT_FALSE(host.navigation->presentedViewController());
         EXPECT_EQ(console.lines().size(), refused ? 0u : 1u);
+        // No quiz, no state for the play button: blank, it took taps and
+        // asked to notify the user of a quiz never shown.
+        EXPECT_EQ(test::windowFaults(*host.window), "");
+        ui::tap(screen->playQuizBtn);
+        settle();
+        EXPECT_EQ(requestCount(kNotifyPath), 0u);
         host.navigation->popToRootViewController(false);
     }
 }
