@@ -474,7 +474,9 @@ TEST_F(OffersList, AWalletRefusalOvertakesAnEarlierWalletOnlyWithItsMessage)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        // The wallet requests of the case before must not pass for this one's.
         sandbox().clearScripts();
+        sandbox().clearRequests();
         scriptAppInfo(appInfo(R"({"offer_type_code":"quiz"})", R"("offers_show_currency_list":true)"));
         sandbox().scriptSequence("GET", "/api/v1/web_wallet", { earlier, { 200, c.refusal } });
         auto screen = open();
