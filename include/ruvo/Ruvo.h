@@ -109,6 +109,8 @@ public:
 
     // Start-up: the partner token, the environment (production() or
     // staging()) and the API base address. An empty token changes nothing.
+    // With no address for the environment (no domain set, no API address in
+    // the settings) every later request fails: one console line says so.
     void initSDK(const std::string& partnerToken, std::int64_t environment);
     void initSDK(const std::string& partnerToken, std::int64_t environment, const std::string& themeColorPrimary,
         const std::string& themeColorPrimaryDark);
