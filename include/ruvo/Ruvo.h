@@ -109,6 +109,8 @@ public:
 
     // Start-up: the partner token, the environment (production() or
     // staging()) and the API base address. An empty token changes nothing.
+    // With no address for the environment (no domain set, no API address in
+    // the settings) every later request fails: one console line says so.
     void initSDK(const std::string& partnerToken, std::int64_t environment);
     void initSDK(const std::string& partnerToken, std::int64_t environment, const std::string& themeColorPrimary,
         const std::string& themeColorPrimaryDark);
@@ -154,7 +156,9 @@ public:
     void openRuvoReferralHistoryPage(const std::shared_ptr<ui::NavigationController>& navigationController);
     void openRuvoReferralHistoryPage(const std::shared_ptr<ui::NavigationController>& navigationController,
         const std::string& segmentId);
-    // The games list with `title` as its title.
+    // The games list. `title` becomes the view controller's standard title,
+    // which the screen does not show: its header stays empty (a game offer of
+    // the offers list fills it with the offer's title instead).
     void openRuvoGamesListPage(const std::shared_ptr<ui::NavigationController>& navigationController,
         const std::string& title);
     void openRuvoGamesListPage(const std::shared_ptr<ui::NavigationController>& navigationController,
@@ -302,7 +306,8 @@ public:
     // or NUL) is refused before anything is stored: one console line naming
     // the operation, nothing sent, onComplete(false) at once. The same holds
     // for setSegmentId, setPackage, initSDK's partner token and the page
-    // openers' segmentId, which then open nothing.
+    // openers' segmentId, which then open nothing. The install tracking below
+    // is the other exception to "exactly once".
 
     // Events: POST v1/track_ruvo_event {"key", "value"}. The JSON forms send
     // the value's compact JSON text as the "value" string; a value that cannot
@@ -325,12 +330,16 @@ public:
     // public IP lookup (settings "ip_echo_url", "ip_lookup_timeout"). Before
     // start-up has set MAIN_URL nothing is sent, onComplete(false, value)
     // runs at once and the flag stays unset, so a later tracking still reports.
+    // Once the installation is tracked these return at once and never call
+    // onComplete, so that a host's install attribution cannot run twice: the
+    // other exception to onComplete running exactly once.
     void startReferralTracking(const UserActivity& userActivity, TextCompletion onComplete);
     void startReferralTracking(TextCompletion onComplete);
     // The fingerprint and its install event on every call, with neither the
     // flag nor RUVO_REFERRAL_CODE.
     void getReferrerLink(TextCompletion onComplete);
-    // Start-up, then the tracking, whatever the token.
+    // Start-up, then the tracking, whatever the token: once the installation
+    // is tracked, onComplete is never called.
     void initSDK(const std::string& partnerToken, std::int64_t environment, TextCompletion onComplete);
     void initSDK(const UserActivity& userActivity, const std::string& partnerToken, std::int64_t environment,
         TextCompletion onComplete);

@@ -22,6 +22,14 @@ std::string apiAddress(const std::string& domain, const std::string& builtIn)
     return "https://" + domain + "/api/";
 }
 
+// Without an API address every later request fails with a bare false:
+// start-up is where the host can still be told why.
+void reportNoAddress(const char* environment, const char* domainSetter, const char* setting)
+{
+    log::debug(std::string("initSDK: no API address for ") + environment + ": neither " + domainSetter
+        + " nor the setting \"" + setting + "\" gives one");
+}
+
 } // namespace
 
 std::string Ruvo::PRODUCTION_URL()
@@ -84,11 +92,18 @@ void Ruvo::initializeSDK(const std::string& partnerToken, std::int64_t environme
     RUVO_PARTNER_TOKEN.set(partnerToken);
     if (environment == RUVO_ENVIRONMENT_PRODUCTION) {
         ENVIRONMENT.set("PRODUCTION");
-        MAIN_URL.set(apiAddress(RUVO_CLIENT_BASE_URL.get(), PRODUCTION_URL()));
-        log::debug(MAIN_URL.get());
+        const auto address = apiAddress(RUVO_CLIENT_BASE_URL.get(), PRODUCTION_URL());
+        MAIN_URL.set(address);
+        if (address.empty())
+            reportNoAddress("production", "setBaseRuvoDomain", "production_api_url");
+        else
+            log::debug(address);
     } else if (environment == RUVO_ENVIRONMENT_STAGING) {
         ENVIRONMENT.set("STAGE");
-        MAIN_URL.set(apiAddress(RUVO_CLIENT_BASE_STAGE_URL.get(), STAGE_URL()));
+        const auto address = apiAddress(RUVO_CLIENT_BASE_STAGE_URL.get(), STAGE_URL());
+        MAIN_URL.set(address);
+        if (address.empty())
+            reportNoAddress("staging", "setBaseStageRuvoDomain", "staging_api_url");
     }
 }
 

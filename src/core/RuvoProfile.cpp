@@ -18,10 +18,12 @@ void updateUserAttribute(const std::string& key, const std::string& value, const
 }
 
 // The user name and the display name are one static: the last one set wins,
-// offline too.
-void setUserNameAttribute(const std::string& value, const std::string& key, const Completion& onComplete)
+// offline too. A name that cannot be sent is not kept either: the screens
+// greet the user with it.
+void setUserNameAttribute(std::string_view operation, const std::string& value, const std::string& key,
+    const Completion& onComplete)
 {
-    if (value.empty())
+    if (value.empty() || !RuvoFacadeRequest::accepts(operation, { { value } }, onComplete))
         return;
     Ruvo::RUVO_USER_NAME.set(value);
     updateUserAttribute(key, value, onComplete);
@@ -31,22 +33,22 @@ void setUserNameAttribute(const std::string& value, const std::string& key, cons
 
 void Ruvo::setUserName(const std::string& userName)
 {
-    setUserNameAttribute(userName, "user_name", {});
+    setUserNameAttribute(__func__, userName, "user_name", {});
 }
 
 void Ruvo::setUserName(const std::string& userName, Completion onComplete)
 {
-    setUserNameAttribute(userName, "user_name", onComplete);
+    setUserNameAttribute(__func__, userName, "user_name", onComplete);
 }
 
 void Ruvo::setDisplayName(const std::string& userName)
 {
-    setUserNameAttribute(userName, "display_name", {});
+    setUserNameAttribute(__func__, userName, "display_name", {});
 }
 
 void Ruvo::setDisplayName(const std::string& userName, Completion onComplete)
 {
-    setUserNameAttribute(userName, "display_name", onComplete);
+    setUserNameAttribute(__func__, userName, "display_name", onComplete);
 }
 
 void Ruvo::setContactNumber(const std::string& contactNumber)
@@ -56,7 +58,7 @@ void Ruvo::setContactNumber(const std::string& contactNumber)
 
 void Ruvo::setContactNumber(const std::string& contactNumber, Completion onComplete)
 {
-    if (contactNumber.empty())
+    if (contactNumber.empty() || !RuvoFacadeRequest::accepts(__func__, { { contactNumber } }, onComplete))
         return;
     updateUserAttribute("contact_number", contactNumber, onComplete);
 }

@@ -276,10 +276,18 @@ TEST_F(Identity, ValuesThatCannotBeSentAreRefusedBeforeAnythingIsStored)
         { "setPackage", [&](Completion) { ruvo().setPackage("com.example\r\nX-Injected: 1"); }, false,
             "com.example\r\nX-Injected: 1" },
         { "initSDK", [&](Completion) { ruvo().initSDK("pt\n2", Ruvo::RUVO_ENVIRONMENT_PRODUCTION); }, false, "pt\n2" },
+        { "setUserName", [&](Completion done) { ruvo().setUserName("Asha \xc3", done); }, true, "Asha \xc3" },
+        { "setUserName", [&](Completion) { ruvo().setUserName(notUTF8); }, false, notUTF8 },
+        { "setDisplayName", [&](Completion done) { ruvo().setDisplayName(notUTF8, done); }, true, notUTF8 },
+        { "setDisplayName",
+            [&](Completion done) { ruvo().perform("setDisplayNameWithUserName:onComplete:", { notUTF8, done }); }, true,
+            notUTF8 },
+        { "setContactNumber", [&](Completion done) { ruvo().setContactNumber(notUTF8, done); }, true, notUTF8 },
     };
     Ruvo::RUVO_EXTERNAL_USER_ID.set("kept-id");
     Ruvo::RUVO_USER_TOKEN.set("kept-token");
     Ruvo::PACKAGE_NAME.set("com.example.kept");
+    Ruvo::RUVO_USER_NAME.set("Kept Name");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation + (": " + testing::PrintToString(c.value)));
         log::Capture console;
@@ -299,6 +307,7 @@ TEST_F(Identity, ValuesThatCannotBeSentAreRefusedBeforeAnythingIsStored)
         EXPECT_EQ(Ruvo::RUVO_USER_TOKEN.get(), "kept-token");
         EXPECT_EQ(Ruvo::SEGMENT_ID.get(), "seg-0");
         EXPECT_EQ(Ruvo::PACKAGE_NAME.get(), "com.example.kept");
+        EXPECT_EQ(Ruvo::RUVO_USER_NAME.get(), "Kept Name");
         EXPECT_EQ(Ruvo::RUVO_PARTNER_TOKEN.get(), partnerToken);
         EXPECT_EQ(Ruvo::ENVIRONMENT.get(), "STAGE");
         EXPECT_EQ(storedUserId(), "earlier");

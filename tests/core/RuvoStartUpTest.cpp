@@ -99,3 +99,38 @@ TEST_F(RuvoStartUp, ThemeFormStoresTheColoursEvenForAnEmptyToken)
     EXPECT_EQ(Ruvo::RUVO_PARTNER_TOKEN.get(), "new");
     EXPECT_EQ(Ruvo::MAIN_URL.get(), productionApi);
 }
+
+// Without an address every later request fails with a bare false; the
+// start-up is where the host hears why, once.
+TEST_F(RuvoStartUp, NoAddressForTheEnvironmentIsSaidOnce)
+{
+    struct Case {
+        const char* what;
+        std::int64_t environment;
+        const char* setting; // emptied
+        const char* line;
+    };
+    const Case cases[] = {
+        { "production", 1, "production_api_url",
+            R"(initSDK: no API address for production: neither setBaseRuvoDomain nor the setting "production_api_url" gives one)" },
+        { "staging", 0, "staging_api_url",
+            R"(initSDK: no API address for staging: neither setBaseStageRuvoDomain nor the setting "staging_api_url" gives one)" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        ruvo::settings::Settings::shared().set(c.setting, "");
+        ruvo::log::Capture console;
+        m_ruvo.initSDK("t", c.environment);
+        EXPECT_EQ(Ruvo::MAIN_URL.get(), "");
+        EXPECT_EQ(console.lines(), std::vector<std::string> { c.line });
+
+        // The other environment's address, or a domain, is no reason to speak.
+        console.clear();
+        m_ruvo.initSDK("t", 1 - c.environment);
+        m_ruvo.setBaseRuvoDomain("api.example.com");
+        m_ruvo.setBaseStageRuvoDomain("stage.example.com");
+        m_ruvo.initSDK("t", c.environment);
+        EXPECT_EQ(console.count("no API address"), 0u);
+    }
+}

@@ -186,15 +186,15 @@ TEST_F(MakeRequest, EncryptionSettingOfTheWrongLengthSendsAnEmptyAppData)
     const std::string iv = settings.string("app_data_iv");
     struct Case {
         const char* what;
-        nlohmann::json key;
-        nlohmann::json iv;
+        std::string key;
+        std::string iv;
     };
     const Case cases[] = {
         { "31-byte key", key.substr(1), iv },
         { "33-byte key", key + "x", iv },
         { "15-byte IV", key, iv.substr(1) },
         { "17-byte IV", key, iv + "x" },
-        { "key of another type", 12345, iv },
+        { "no key", "", iv },
         { "32 characters but 33 bytes", "\xC3\xA9" + key.substr(1), iv },
     };
     net::HeaderBlockCapture capture;

@@ -15,9 +15,14 @@ class Settings {
 public:
     static Settings& shared();
 
-    // Replaces every setting with those of the file; false (and the old
-    // settings kept) when it cannot be read or is no JSON object.
+    // Replaces every setting with those of the file. A file that cannot be
+    // read, is no JSON object, or gives a known key a value of another type
+    // (the addresses, hosts, keys and folders are strings, "ip_lookup_timeout"
+    // a number) is refused whole: false, the old settings kept, and the
+    // reason in `error` and on the console, naming each such key.
     bool loadFile(const std::string& path, std::string* error = nullptr);
+    // A value of another type for a known key is refused the same way: a
+    // console line naming the key, and the old value kept.
     void set(const std::string& key, const nlohmann::json& value);
 
     // The value under `key` when it is present and of the asked type, else `fallback`.
