@@ -79,7 +79,11 @@ std::string_view paragraphDelimiter(std::size_t length)
 // Pango's paragraph delimiter of the same length, so that each ends a
 // paragraph as "\n" does: Pango keeps a U+2028 inside its paragraph, so the
 // last line shown, laid out again with the rest of its paragraph, would run
-// on past it and draw it as a glyph.
+// on past it and draw it as a glyph. Every other control character but a tab
+// is white space, as a NUL is (Pango would draw it as a box of its code,
+// which a justified line puts past the box's edge): a space for each of its
+// bytes, one for C0 and DEL, two for C1 (U+0080 to U+009F), where a line may
+// break as at NEL's white space.
 std::string usableText(std::string_view text)
 {
     std::string out(text);
@@ -95,9 +99,17 @@ std::string usableText(std::string_view text)
     }
     for (std::size_t index = 0; index < out.size();) {
         const auto length = text::Unicode::lineBreakLength(out, index);
-        if (length > 0)
+        if (length > 0) {
             out.replace(index, length, paragraphDelimiter(length));
-        index += std::max<std::size_t>(length, 1);
+            index += length;
+            continue;
+        }
+        const auto byte = static_cast<unsigned char>(out[index]);
+        if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+            out[index] = ' ';
+        else if (byte == 0xC2 && static_cast<unsigned char>(out[index + 1]) < 0xA0)
+            out.replace(index, 2, "  ");
+        ++index;
     }
     return out;
 }

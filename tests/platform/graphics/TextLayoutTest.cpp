@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 
 using namespace ruvo::graphics;
 
@@ -104,8 +105,10 @@ const ScriptText kScriptTexts[] = {
 
 // Laid out in a box of the size the measurer gives, as a label sized to fit
 // is: the same size, nothing cut, every line drawn inside the box, and the box
-// no larger than the text (ink comes near its far edge).
-void expectDrawnWholeInTheMeasuredBox(const AttributedString& text, const TextStyle& style, double width)
+// no larger than the text (ink comes near its far edge; a justified text's
+// wrapped lines take the whole width, stretched where their spaces are). The
+// picture, at 2x.
+std::shared_ptr<const Image> expectDrawnWholeInTheMeasuredBox(const AttributedString& text, const TextStyle& style, double width)
 {
     const auto measured = TextMeasurer::current().measure(text, style, width);
     const TextLayout layout(text, style, measured.width, measured.height);
@@ -114,12 +117,15 @@ void expectDrawnWholeInTheMeasuredBox(const AttributedString& text, const TextSt
     constexpr double kMargin = 10;
     const auto picture = drawn(layout, { measured.width + 2 * kMargin, measured.height + 2 * kMargin }, { kMargin, kMargin }, 2);
     const auto ink = inkOf(*picture);
-    ASSERT_FALSE(ink.empty());
+    EXPECT_FALSE(ink.empty());
     EXPECT_GE(ink.left, 2 * kMargin);
     EXPECT_GE(ink.top, 2 * kMargin);
     EXPECT_LT(ink.right, 2 * (kMargin + measured.width));
     EXPECT_LT(ink.bottom, 2 * (kMargin + measured.height));
-    EXPECT_GT(ink.right, 2 * (kMargin + measured.width) - 8);
+    if (style.alignment != TextAlignment::Justified) {
+        EXPECT_GT(ink.right, 2 * (kMargin + measured.width) - 8);
+    }
+    return picture;
 }
 
 // What breaks a line: "\n", the separators some editors write for a soft
@@ -409,6 +415,57 @@ TEST(TextLayout, WhatIsMeasuredToFitIsDrawnWholeInsideTheBox)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         expectDrawnWholeInTheMeasuredBox(c.text, c.style, c.width);
+    }
+
+    // A character that is neither a line break nor visible (a control
+    // character, blank as a space; a zero-width space) draws nothing in
+    // whichever alignment: no box of its code, inside the box or past its
+    // edge where a justified line ends. The picture has the letters' ink
+    // alone, the run after it coloured on its own letters.
+    const std::pair<const char*, std::string_view> invisibles[] = {
+        { "form feed", "\f" },
+        { "vertical tab", "\v" },
+        { "escape", "\x1B" },
+        { "unit separator", "\x1F" },
+        { "delete", "\x7F" },
+        { "next line", "\u0085" },
+        { "a C1 control", "\u0090" },
+        { "zero-width space", "\u200B" },
+    };
+    const std::pair<const char*, TextAlignment> alignments[] = {
+        { "left", TextAlignment::Left },
+        { "centred", TextAlignment::Center },
+        { "right", TextAlignment::Right },
+        { "justified", TextAlignment::Justified },
+        { "natural", TextAlignment::Natural },
+    };
+    const Color red = Color::fromRGB(255, 0, 0);
+    auto redInk = [](const Image& picture) {
+        long sum = 0;
+        for (int y = 0; y < picture.pixelHeight(); ++y) {
+            for (int x = 0; x < picture.pixelWidth(); ++x) {
+                const auto pixel = picture.pixelAt(x, y);
+                sum += pixel.red > 128 ? pixel.alpha : 0;
+            }
+        }
+        return sum;
+    };
+    AttributedString letters("Weekly");
+    letters.append("bonanza", { .color = red });
+    const auto lettersPicture = drawn(TextLayout(letters, { .font = Font::system(12) }), { 120, 30 }, {}, 2);
+    for (const auto& [alignmentName, alignment] : alignments) {
+        for (const auto& [name, character] : invisibles) {
+            for (const double width : { 90.0, 0.0 }) {
+                SCOPED_TRACE(std::string(name) + ", " + alignmentName + ", width " + std::to_string(width));
+                AttributedString text("Weekly" + std::string(character).append(character));
+                text.append("bonanza", { .color = red });
+                const TextStyle style { .font = Font::system(12), .alignment = alignment, .numberOfLines = 0 };
+                EXPECT_EQ(TextLayout(text, style, width).missingGlyphCount(), 0);
+                const auto picture = expectDrawnWholeInTheMeasuredBox(text, style, width);
+                EXPECT_NEAR(alphaSum(*picture), alphaSum(*lettersPicture), alphaSum(*lettersPicture) / 20);
+                EXPECT_NEAR(redInk(*picture), redInk(*lettersPicture), redInk(*lettersPicture) / 20);
+            }
+        }
     }
 }
 

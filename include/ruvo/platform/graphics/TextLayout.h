@@ -17,6 +17,9 @@ namespace ruvo::graphics {
 // U+2029 alike), at most the style's number of lines and, when a height is
 // given, the lines that fit in it (at least one); the last line shown, when
 // text follows it in whichever paragraph, ends as the line break mode says.
+// A control character other than a tab or a line break (a form feed, a
+// vertical tab, NEL) is white space, a space for each of its bytes, never a
+// box of its code.
 // An attributed text is laid out and drawn run by run: fonts and sizes,
 // bold, italic, underline, colours, links (blue unless coloured). The same
 // object measures (size) and draws (GraphicsContext::drawText), so a text
