@@ -130,7 +130,7 @@ public:
     void setUPI(const std::string& upiId);
     void setRewardGridSpanCount(const std::string& count);
 
-    // Page opening (src/navigation/RuvoPageOpening.cpp).
+    // Page opening.
     //
     // Nib forms: on the main thread, at once. The screen is created from its
     // nib and pushed, animated, on the host's navigation controller, whose bar
@@ -214,13 +214,13 @@ public:
     // The transactions of the currency labelled `rewardType` (all for "").
     void openTransactionPage(const std::string& rewardType);
 
-    // Web pages (src/navigation/RuvoWebPages.cpp). Each form chooses a page of
-    // the companion web site (the setting "web_page_host") and shows it in the
-    // web page screen: the forms without a navigation controller push it at
-    // once, without animation, on the key window's root navigation controller
-    // (openStoryboard()); the others push it, animated, on the one given,
-    // whose bar is hidden first. Main thread only. A segmentId is stored in
-    // SEGMENT_ID before anything else.
+    // Web pages. Each form chooses a page of the companion web site (the
+    // setting "web_page_host") and shows it in the web page screen: the forms
+    // without a navigation controller push it at once, without animation, on
+    // the key window's root navigation controller (openStoryboard()); the
+    // others push it, animated, on the one given, whose bar is hidden first.
+    // Main thread only. A segmentId is stored in SEGMENT_ID before anything
+    // else.
     void openWebOffersPage();
     void openWebOffersPage(const std::shared_ptr<ui::NavigationController>& navigationController);
     void openWebOffersPage(const std::string& segmentId);
@@ -246,18 +246,16 @@ public:
     // the forms above without a navigation controller do.
     void openStoryboard();
 
-    // Deep links (src/navigation/RuvoDeepLinks.cpp): the screen an action
-    // string such as "ruvo_wallet" names, by substring, the first known
-    // action in a fixed order deciding; an unknown action does nothing. Most
-    // screens are pushed on a later turn of the main queue, the tournament web
-    // pages at once: main thread only.
+    // Deep links: the screen an action string such as "ruvo_wallet" names, by
+    // substring, the first known action in a fixed order deciding; an unknown
+    // action does nothing. Most screens are pushed on a later turn of the main
+    // queue, the tournament web pages at once: main thread only.
     void openDeepLink(const std::string& action);
     // The same for the deep link of a push payload.
     void handleNotification(const std::string& userInfo);
 
-    // Push notifications (src/navigation/RuvoPushNotifications.cpp). The host
-    // forwards each payload (its user info, a JSON object) unchanged; none of
-    // these reports anything back.
+    // Push notifications. The host forwards each payload (its user info, a JSON
+    // object) unchanged; none of these reports anything back.
     //
     // A payload the user opened from outside the app, on the main thread:
     // its string "deeplink" reopens the offers screen when the user had left
@@ -291,10 +289,7 @@ public:
     // is empty. Holds the partner token: not for logs.
     std::string getHeadersDataForWebView(const std::string& segmentId) const;
 
-    // Events, identity, install tracking, profile, login, segments, push token
-    // (src/core/RuvoEvents.cpp, RuvoInstallTracking.cpp, RuvoIdentity.cpp,
-    // RuvoNewUser.cpp, RuvoProfile.cpp, RuvoLogin.cpp, RuvoSegments.cpp,
-    // RuvoPushToken.cpp).
+    // Events, identity, install tracking, profile, login, segments, push token.
     //
     // Common rules: an operation whose required text is empty does nothing
     // and never calls back. Before sending, the network is checked: offline,
@@ -399,7 +394,7 @@ public:
     // the one stored under "Ruvo_Fcm_Token", which a reply with success true
     // stores. The outcome goes to the console only.
     void sendFcmTokenToServer(const std::string& fcmToken);
-    // Data getters (src/core/RuvoDataGetters.cpp) ---------------------------
+    // Data getters ------------------------------------------------------------
     //
     // Each sends one GET to MAIN_URL, with the caller's value percent-encoded,
     // and calls back exactly once, on the URL session's completion queue
