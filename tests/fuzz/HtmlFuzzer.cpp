@@ -2,6 +2,7 @@
 // it: read, styled and measured.
 #include "core/widgets/HtmlLabel.h"
 
+#include <ruvo/platform/dispatch/RunLoop.h>
 #include <ruvo/platform/graphics/Font.h>
 #include <ruvo/platform/log/Log.h>
 #include <ruvo/platform/ui/Label.h>
@@ -24,5 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     label->setNumberOfLines(0);
     HtmlLabel::fill(*label, std::string_view(reinterpret_cast<const char*>(data), size), graphics::Font::system(14));
     (void)label->sizeThatFits({ 280, 10000 });
+    // The label's update, scheduled on the main queue, runs before the next
+    // input: left queued, each would keep its label's memory, and a real leak
+    // would hide in that growth.
+    dispatch::RunLoop::main().runUntilIdle();
     return 0;
 }

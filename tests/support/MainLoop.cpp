@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+
 namespace ruvo::test {
 
 bool pumpUntil(const std::function<bool()>& done, double limitSeconds)
@@ -17,14 +20,27 @@ void pump()
     dispatch::RunLoop::main().runUntilIdle();
 }
 
-void settleRequests(std::size_t held)
+void settleRequests(std::size_t held, double limitSeconds)
 {
     auto& session = net::URLSession::shared();
-    for (int round = 0; round < 10; ++round) {
-        EXPECT_TRUE(pumpUntil([&] { return session.unsettled() <= held; }));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    const auto secondsLeft = [&] {
+        return std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
+    };
+    // A completion counts as settled once it has posted its work to the main
+    // queue, and that work may set off the next request: settled is nothing
+    // but the held on its way after the main queue has run.
+    while (true) {
+        pumpUntil([&] { return session.unsettled() <= held; }, secondsLeft());
         pump();
-        if (session.unsettled() <= held)
+        const auto unsettled = session.unsettled();
+        if (unsettled <= held)
             return;
+        if (secondsLeft() == 0) {
+            ADD_FAILURE() << "requests unsettled after " << limitSeconds << " s: " << unsettled
+                          << " on their way or their completion not run, " << held << " of them held by the test";
+            return;
+        }
     }
 }
 

@@ -11,8 +11,10 @@ bool pumpUntil(const std::function<bool()>& done, double limitSeconds = 10);
 // Runs every main-queue task that is ready.
 void pump();
 // Pumps until every request set off so far, and what its completion set off
-// in turn (a reply's pictures), has ended and been applied; all but `held`
-// of them, whose replies the sandbox holds until the test releases them.
-void settleRequests(std::size_t held = 0);
+// in turn (a reply's pictures, a chain of pages), has ended and been applied;
+// all but `held` of them, whose replies the sandbox holds until the test
+// releases them. Fails the test when they have not within `limitSeconds` in
+// all: a test must not go on to assert on a screen still loading.
+void settleRequests(std::size_t held = 0, double limitSeconds = 30);
 
 } // namespace ruvo::test

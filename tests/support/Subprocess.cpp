@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <fcntl.h>
 #include <poll.h>
@@ -53,6 +54,13 @@ pid_t spawn(const std::vector<std::string>& argv, int outputFd, const std::vecto
     posix_spawn_file_actions_destroy(&actions);
     return pid;
 }
+
+// How long a child has to end on SIGTERM before it is killed. The sandbox,
+// whose test wants it to end cleanly, takes up to a little over a second: it
+// waits out its one-second keep-alive for the test's idle connection, then
+// the sanitizers check for leaks at exit; three seconds leave room for a
+// loaded machine. A child that ignores the signal costs its test no more.
+constexpr auto kTerminateGrace = std::chrono::seconds(3);
 
 int exitStatus(int status)
 {
@@ -134,20 +142,40 @@ Subprocess::Output Subprocess::readToEnd(double limitSeconds)
 
 void Subprocess::terminate()
 {
-    if (started() && !m_status)
-        kill(m_pid, SIGTERM);
+    if (!started() || m_status)
+        return;
+    kill(m_pid, SIGTERM);
+    const auto deadline = std::chrono::steady_clock::now() + kTerminateGrace;
+    while (!reap(false) && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!m_status) {
+        kill(m_pid, SIGKILL);
+        reap(true);
+    }
 }
 
 int Subprocess::wait()
 {
     if (!started())
         return -1;
+    reap(true);
+    return m_status.value_or(-1);
+}
+
+bool Subprocess::reap(bool block)
+{
     if (!m_status) {
         int status = 0;
-        waitpid(m_pid, &status, 0);
-        m_status = exitStatus(status);
+        pid_t reaped = -1;
+        do
+            reaped = waitpid(m_pid, &status, block ? 0 : WNOHANG);
+        while (reaped < 0 && errno == EINTR);
+        if (reaped == m_pid)
+            m_status = exitStatus(status);
+        else if (reaped < 0)
+            m_status = -1;
     }
-    return *m_status;
+    return m_status.has_value();
 }
 
 int Subprocess::run(const std::vector<std::string>& argv)

@@ -8,8 +8,8 @@
 namespace ruvo::test {
 
 // A child process started from an argument vector (no shell), its standard
-// output readable line by line. The destructor ends it (SIGTERM) if it still
-// runs and reaps it.
+// output readable line by line. The destructor ends it (terminate) if it still
+// runs.
 class Subprocess {
 public:
     // What it wrote, read to the end of its output or to a time limit.
@@ -31,8 +31,10 @@ public:
     std::optional<std::string> readLine(double limitSeconds);
     // Its output from here to the end, within `limitSeconds` of real time
     // in all. Past the limit it is ended (terminate) rather than left
-    // blocked on a pipe nobody reads; wait() then reaps it.
+    // blocked on a pipe nobody reads.
     Output readToEnd(double limitSeconds);
+    // Asks it to end (SIGTERM) and reaps it; one still running after a short
+    // grace period is killed (SIGKILL).
     void terminate();
     // Its exit status, or -1 when it did not exit normally.
     int wait();
@@ -41,6 +43,10 @@ public:
     static int run(const std::vector<std::string>& argv);
 
 private:
+    // Reaps it when it has ended, or, when `block`, once it ends; whether it
+    // has been reaped.
+    bool reap(bool block);
+
     pid_t m_pid = -1;
     int m_output = -1;
     std::string m_buffered;
