@@ -34,7 +34,8 @@ private:
     URLSessionDataTask(URLSession& session, URLRequest request, Completion completion, bool deliverOnWorker);
 
     // Ends the task with `result` unless it has already ended; false then.
-    bool complete(TransferResult result);
+    // `here`: the completion runs on the calling thread.
+    bool complete(TransferResult result, bool here = false);
 
     URLSession& m_session;
     const URLRequest m_request;
