@@ -74,20 +74,24 @@ std::string sampleReply(const std::string& file)
 
 } // namespace
 
-// The host returns from main with the offers page open and its first request
-// on its way, whose reply lands while the process ends: no SDK thread runs
-// then, to read what is already destroyed (OpenSSL's state, when the reply's
-// completion asked for the wallet) or to run the host's code.
-TEST_F(ProcessEnd, AReplyLandingAfterMainReturnedRunsNothing)
+// The host returns from main with the offers page open and two requests on
+// their way, the page's and one of its own, whose replies land while the
+// process ends: no SDK thread runs then, neither the SDK's code, to read what
+// is destroyed already (OpenSSL's state, when the page's completion asked for
+// the wallet), nor the host's.
+TEST_F(ProcessEnd, RepliesLandingAfterMainReturnedRunNothing)
 {
     sandbox().script("GET", "/api/v7/ruvo_app_info",
         { .status = 200, .body = sampleReply("api/v7/ruvo_app_info.json"), .heldUntil = "ending" });
+    sandbox().script("GET", "/api/offer_counts",
+        { .status = 200, .body = sampleReply("api/offer_counts.json"), .heldUntil = "ending" });
     auto host = startHost("reply-after-exit");
     std::optional<std::string> line;
     while ((line = host.readLine(60)) && *line != "ending") { }
     ASSERT_TRUE(line) << "the host never ended";
     sandbox().release("ending");
-    cleanEnd(host);
+    const auto output = cleanEnd(host);
+    EXPECT_EQ(output.find("the host's completion ran"), std::string::npos) << output;
 }
 
 // A host global's destructor sends an event once the SDK's threads have

@@ -1,11 +1,12 @@
 // ruvo-exit-host: a host whose process ends while the SDK is at work, run by
 // the tests of the process's end (tests/core/ProcessEndTest.cpp). The settings
 // file named by RUVO_SETTINGS points it at the test's sandbox.
-//   ruvo-exit-host reply-after-exit   opens the offers page and returns from
-//                                     main while the page's first request is
-//                                     on its way; as the process ends it
-//                                     prints "ending" and takes a moment, in
-//                                     which the test lets the reply land
+//   ruvo-exit-host reply-after-exit   opens the offers page, asks for the
+//                                     offers count and returns from main while
+//                                     both requests are on their way; as the
+//                                     process ends it prints "ending" and
+//                                     takes a moment, in which the test lets
+//                                     the replies land
 //   ruvo-exit-host event-at-exit      sends an event, and as the process ends
 //                                     sends the event "app_closed"
 // Everything goes to standard output, the SDK's console lines and any
@@ -20,11 +21,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -54,8 +57,12 @@ int replyAfterExit()
     window->setRootViewController(navigation);
     window->makeKeyAndVisible();
     sdk.openRuvoOffersPage(navigation);
+    sdk.getOffersCount([](bool, std::vector<std::int64_t>) {
+        std::puts("the host's completion ran");
+        std::fflush(stdout);
+    });
     auto& session = ruvo::net::URLSession::shared();
-    if (!pumpUntil([&] { return !session.isIdle(); }))
+    if (!pumpUntil([&] { return session.unsettled() >= 2; }))
         return 1;
     // An exit that takes a moment: files flushed, a log closed.
     atProcessEnd.work = [] {
