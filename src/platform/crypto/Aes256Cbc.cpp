@@ -1,5 +1,7 @@
 #include <ruvo/platform/crypto/Aes256Cbc.h>
 
+#include "platform/crypto/OpenSslSupport.h"
+
 #include <ruvo/platform/crypto/CryptoError.h>
 
 #include <openssl/evp.h>
@@ -34,6 +36,7 @@ Bytes Aes256Cbc::run(ByteView input, bool encrypting) const
     auto fail = [](const char* what) { return CryptoError(CryptoError::Code::cipherFailed, what); };
     if (input.size() > static_cast<std::size_t>(INT_MAX) - ivLength)
         throw fail("AES input too large");
+    openSslSupport::initialise();
 
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!context)

@@ -1,5 +1,7 @@
 #include <ruvo/platform/crypto/Sha256.h>
 
+#include "platform/crypto/OpenSslSupport.h"
+
 #include <openssl/evp.h>
 
 #include <stdexcept>
@@ -8,6 +10,7 @@ namespace ruvo::crypto {
 
 Sha256::Digest Sha256::digest(ByteView input)
 {
+    openSslSupport::initialise();
     Digest digest {};
     unsigned int length = 0;
     // Fails only when the library cannot allocate.

@@ -1,8 +1,10 @@
 #include <ruvo/platform/dispatch/RunLoop.h>
 
 #include <ruvo/platform/dispatch/Timer.h>
+#include <ruvo/platform/log/Log.h>
 
 #include <algorithm>
+#include <string>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -43,6 +45,14 @@ RunLoop::RunLoop()
 bool RunLoop::isMainThread()
 {
     return static_cast<pid_t>(syscall(SYS_gettid)) == getpid();
+}
+
+bool RunLoop::mayPump(std::string_view pump)
+{
+    if (isMainThread())
+        return true;
+    log::debug("run loop: " + std::string(pump) + " called on a thread other than the main thread; nothing run");
+    return false;
 }
 
 void RunLoop::async(Task fn)
@@ -156,6 +166,8 @@ bool RunLoop::runReadyTurn(DueTime upTo)
 
 void RunLoop::runUntilIdle()
 {
+    if (!mayPump("runUntilIdle"))
+        return;
     const auto upTo = dueNow();
     for (int turn = 0; turn < kMaxIdleTurns && runReadyTurn(upTo); ++turn) { }
 }
@@ -178,6 +190,8 @@ void RunLoop::waitForWork(std::unique_lock<std::mutex>& lock, std::optional<DueT
 
 bool RunLoop::runUntil(const std::function<bool()>& done, double limitSeconds)
 {
+    if (!mayPump("runUntil"))
+        return false;
     const auto deadline = steadyNow() + seconds(limitSeconds);
     while (true) {
         if (done())
@@ -194,6 +208,8 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double limitSeconds)
 
 void RunLoop::run()
 {
+    if (!mayPump("run"))
+        return;
     {
         std::lock_guard lock(m_mutex);
         m_stopped = false;
@@ -236,6 +252,8 @@ bool RunLoop::usesVirtualClock() const
 
 void RunLoop::advance(Duration by)
 {
+    if (!mayPump("advance"))
+        return;
     TimePoint target;
     {
         std::lock_guard lock(m_mutex);

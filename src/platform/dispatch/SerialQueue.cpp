@@ -28,6 +28,17 @@ void SerialQueue::async(Task fn)
     m_wake.notify_one();
 }
 
+void SerialQueue::stop()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_halted = true;
+    }
+    m_wake.notify_all();
+    if (!isCurrent() && m_thread.joinable())
+        m_thread.join();
+}
+
 bool SerialQueue::isCurrent() const
 {
     return std::this_thread::get_id() == m_thread.get_id();
@@ -39,8 +50,8 @@ void SerialQueue::work()
         Task task;
         {
             std::unique_lock lock(m_mutex);
-            m_wake.wait(lock, [this] { return m_stopping || !m_tasks.empty(); });
-            if (m_tasks.empty())
+            m_wake.wait(lock, [this] { return m_stopping || m_halted || !m_tasks.empty(); });
+            if (m_halted || m_tasks.empty())
                 return;
             task = std::move(m_tasks.front());
             m_tasks.pop_front();

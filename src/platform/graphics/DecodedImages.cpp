@@ -32,8 +32,8 @@ DecodedImages::DecodedImages()
 
 DecodedImages& DecodedImages::shared()
 {
-    static DecodedImages images;
-    return images;
+    static auto* images = new DecodedImages; // never destroyed: in use while the process ends
+    return *images;
 }
 
 std::shared_ptr<const Image> DecodedImages::decode(std::string_view bytes, double scale)

@@ -64,7 +64,7 @@ FontFace FontTable::loadedFace(const Font& font, bool bold, bool italic)
 
 const std::vector<std::string>& FontTable::files()
 {
-    static const std::vector<std::string> files {
+    static const auto* files = new std::vector<std::string> { // never destroyed: in use while the process ends
         "/usr/share/fonts/opentype/inter/Inter-Regular.otf",
         "/usr/share/fonts/opentype/inter/Inter-Italic.otf",
         "/usr/share/fonts/opentype/inter/Inter-Medium.otf",
@@ -81,23 +81,23 @@ const std::vector<std::string>& FontTable::files()
         "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
         "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
     };
-    return files;
+    return *files;
 }
 
 const std::vector<std::string>& FontTable::fallbackFolders()
 {
-    static const std::vector<std::string> folders {
+    static const auto* folders = new std::vector<std::string> { // never destroyed: in use while the process ends
         "/usr/share/fonts/truetype/noto",
         "/usr/share/fonts/opentype/noto",
     };
-    return folders;
+    return *folders;
 }
 
 const std::vector<std::string>& FontTable::fallbackFamilies()
 {
     // The sans-serif faces before the serif ones of the same scripts, the
     // simplified Chinese ones first among the Chinese, Japanese and Korean.
-    static const std::vector<std::string> families {
+    static const auto* families = new std::vector<std::string> { // never destroyed: in use while the process ends
         kSystemFamily,
         kFallbackFamily,
         "Noto Sans",
@@ -120,7 +120,7 @@ const std::vector<std::string>& FontTable::fallbackFamilies()
         "Noto Sans Math",
         "Noto Color Emoji",
     };
-    return families;
+    return *families;
 }
 
 } // namespace ruvo::graphics

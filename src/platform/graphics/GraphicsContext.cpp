@@ -2,6 +2,7 @@
 
 #include "platform/graphics/CairoSurface.h"
 
+#include <ruvo/platform/dispatch/ThreadCache.h>
 #include <ruvo/platform/graphics/Image.h>
 #include <ruvo/platform/graphics/TextLayout.h>
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 namespace ruvo::graphics {
 
@@ -248,6 +250,12 @@ void GraphicsContext::drawText(const TextLayout& layout, Point topLeft)
 
 namespace {
 
+// A shadow's alpha plane and a line of scratch for its blur.
+struct ShadowPlanes {
+    std::vector<float> alpha;
+    std::vector<float> scratch;
+};
+
 // One pass of a box blur over `lines` lines of `length` values each, the
 // values of a line `along` apart and the lines `across` apart.
 void boxBlur(std::vector<float>& plane, std::vector<float>& scratch, int lines, int length, std::size_t along, std::size_t across, int radius)
@@ -322,8 +330,8 @@ void GraphicsContext::drawWithShadow(const Rect& wholeArea, const Shadow& shadow
     const auto* data = cairo_image_surface_get_data(picture.get());
     // Kept between shadows: a fresh plane of a card's size each time is
     // mostly the cost of the kernel handing over its pages.
-    thread_local std::vector<float> alpha;
-    thread_local std::vector<float> scratch;
+    ShadowPlanes once; // for a call made after the thread's own are gone
+    auto& [alpha, scratch] = dispatch::ThreadCache<ShadowPlanes>::get(once);
     alpha.resize(pixels);
     for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);

@@ -1,5 +1,6 @@
 #include <ruvo/platform/graphics/TextMeasurer.h>
 
+#include <ruvo/platform/dispatch/ThreadCache.h>
 #include <ruvo/platform/graphics/TextLayout.h>
 #include <ruvo/platform/text/RecentByText.h>
 
@@ -16,8 +17,8 @@ namespace {
 // texts than are kept would shape every one of them again on every reload.
 text::RecentByText<Size>& measuredSizes()
 {
-    static text::RecentByText<Size> sizes(16 << 20);
-    return sizes;
+    static auto* sizes = new text::RecentByText<Size>(16 << 20); // never destroyed: in use while the process ends
+    return *sizes;
 }
 
 template <class Value>
@@ -34,10 +35,14 @@ void appendFont(std::string& key, const Font& font)
     appendBytes(key, font.weight);
 }
 
-// Written into the thread's one buffer: a measuring that finds its size allocates nothing.
-std::string_view sizeKey(std::string_view text, const AttributedString* attributed, const TextStyle& style, double maxWidth)
+// Each thread writes its keys into one buffer: a measuring that finds its
+// size allocates nothing.
+struct SizeKeyBuffer {
+    std::string key;
+};
+
+std::string_view sizeKey(std::string& key, std::string_view text, const AttributedString* attributed, const TextStyle& style, double maxWidth)
 {
-    thread_local std::string key;
     key.clear();
     appendFont(key, style.font);
     appendBytes(key, style.alignment);
@@ -64,10 +69,12 @@ Size measured(const Text& text, std::string_view characters, const AttributedStr
 {
     if (characters.empty())
         return {};
-    if (auto size = measuredSizes().find(sizeKey(characters, attributed, style, maxWidth)))
+    SizeKeyBuffer once; // for a call made after the thread's own is gone
+    auto& key = dispatch::ThreadCache<SizeKeyBuffer>::get(once).key;
+    if (auto size = measuredSizes().find(sizeKey(key, characters, attributed, style, maxWidth)))
         return *size;
     const auto size = TextLayout(text, style, maxWidth).size();
-    measuredSizes().insert(sizeKey(characters, attributed, style, maxWidth), size);
+    measuredSizes().insert(sizeKey(key, characters, attributed, style, maxWidth), size);
     return size;
 }
 
@@ -79,8 +86,8 @@ std::mutex& installMutex()
 
 std::shared_ptr<const TextMeasurer>& installed()
 {
-    static std::shared_ptr<const TextMeasurer> measurer;
-    return measurer;
+    static auto* measurer = new std::shared_ptr<const TextMeasurer>; // never destroyed: in use while the process ends
+    return *measurer;
 }
 
 } // namespace
@@ -97,9 +104,9 @@ Size TextMeasurer::measure(const AttributedString& text, const TextStyle& style,
 
 const TextMeasurer& TextMeasurer::current()
 {
-    static const TextMeasurer engine;
+    static const auto* engine = new TextMeasurer; // never destroyed: in use while the process ends
     std::lock_guard lock(installMutex());
-    return installed() ? *installed() : engine;
+    return installed() ? *installed() : *engine;
 }
 
 void TextMeasurer::install(std::shared_ptr<const TextMeasurer> measurer)

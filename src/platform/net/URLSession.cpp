@@ -1,6 +1,9 @@
 #include <ruvo/platform/net/URLSession.h>
 
+#include "platform/crypto/OpenSslSupport.h"
+
 #include <ruvo/platform/dispatch/Clock.h>
+#include <ruvo/platform/log/Log.h>
 #include <ruvo/platform/net/Ascii.h>
 #include <ruvo/platform/net/HeaderBlockCapture.h>
 #include <ruvo/platform/net/NetworkReachability.h>
@@ -281,6 +284,8 @@ struct URLSession::Worker {
     std::vector<std::shared_ptr<URLSessionDataTask>> toCancel;
     // Callers of closeIdleConnections() waiting for the connections to close.
     std::vector<std::shared_ptr<std::promise<void>>> toClose;
+    // Set once as the process ends: nothing is started any more.
+    bool stopping = false;
 
     // Touched by the worker thread only.
     std::unordered_map<URLSessionDataTask*, std::unique_ptr<Transfer>> transfers;
@@ -302,7 +307,8 @@ struct URLSession::Worker {
     void closeConnections();
     CURL* takeHandle();
     void spareHandle(CURL* easy);
-    void takeCommands();
+    bool takeCommands();
+    void stop();
     void add(const std::shared_ptr<URLSessionDataTask>& task);
     void startWaiting(const std::string& host);
     void endIdleTransfers();
@@ -312,8 +318,7 @@ struct URLSession::Worker {
 
 void URLSession::Worker::run()
 {
-    while (true) {
-        takeCommands();
+    while (takeCommands()) {
         int stillRunning = 0;
         curl_multi_perform(multi, &stillRunning);
         int left = 0;
@@ -363,13 +368,25 @@ void URLSession::Worker::closeConnections()
         caller->set_value();
 }
 
-void URLSession::Worker::takeCommands()
+// False once the session stops: every transfer, begun or not, has then
+// ended cancelled.
+bool URLSession::Worker::takeCommands()
 {
     std::vector<std::shared_ptr<URLSessionDataTask>> starting, cancelling;
+    bool stopped;
     {
         std::lock_guard lock(mutex);
         starting.swap(toStart);
         cancelling.swap(toCancel);
+        stopped = stopping;
+    }
+    if (stopped) {
+        const TransferResult cancelled { .data = {}, .response = {}, .error = URLError(URLError::cancelled, "cancelled") };
+        for (const auto& task : starting)
+            task->complete(cancelled);
+        while (!transfers.empty())
+            finish(transfers.begin()->first, cancelled);
+        return false;
     }
     for (const auto& task : starting)
         add(task);
@@ -377,6 +394,18 @@ void URLSession::Worker::takeCommands()
         if (transfers.contains(task.get()))
             finish(task.get(), { .data = {}, .response = {}, .error = URLError(URLError::cancelled, "cancelled") });
     }
+    return true;
+}
+
+void URLSession::Worker::stop()
+{
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+        curl_multi_wakeup(multi);
+    }
+    if (thread.get_id() != std::this_thread::get_id())
+        thread.join();
 }
 
 void URLSession::Worker::add(const std::shared_ptr<URLSessionDataTask>& task)
@@ -485,9 +514,27 @@ URLSession::URLSession()
     : m_completionQueue("ruvo.net.session")
     , m_worker(std::make_unique<Worker>())
 {
+    crypto::openSslSupport::initialise();
     curl_global_init(CURL_GLOBAL_DEFAULT);
     m_worker->multi = Worker::newMulti();
     m_worker->thread = std::thread([worker = m_worker.get()] { worker->run(); });
+    std::atexit(stopAtExit);
+}
+
+// Runs as the process ends, before the destructors of the statics made before
+// the session, the host's globals among them; the library's own statics that
+// its threads read are never destroyed, for those made later. From here on no
+// SDK thread runs SDK or host code: the completion that runs finishes (a
+// synchronous request it waits for still gets its answer) and the others are
+// kept unrun, for destroying one could run code of what it holds; then every
+// transfer ends cancelled, its completion kept too, and both threads are
+// joined. A request resumed later, from a static's destructor say, is refused
+// at once (see start()).
+void URLSession::stopAtExit()
+{
+    auto& session = shared();
+    session.m_completionQueue.stop();
+    session.m_worker->stop();
 }
 
 std::shared_ptr<URLSessionDataTask> URLSession::dataTask(URLRequest request, URLSessionDataTask::Completion completion)
@@ -524,15 +571,23 @@ TransferResult URLSession::synchronousGET(const URL& url, double timeoutSeconds)
 void URLSession::start(const std::shared_ptr<URLSessionDataTask>& task)
 {
     ++m_unsettled;
-    if (auto error = preflightError(task->request())) {
-        task->complete({ .data = {}, .response = {}, .error = std::move(error) });
-        return;
-    }
+    auto error = preflightError(task->request());
+    bool ending;
     {
         std::lock_guard lock(m_worker->mutex);
-        m_worker->toStart.push_back(task);
+        ending = m_worker->stopping;
+        if (!ending && !error) {
+            m_worker->toStart.push_back(task);
+            curl_multi_wakeup(m_worker->multi);
+            return;
+        }
     }
-    m_worker->wake();
+    if (ending) {
+        const auto& request = task->request();
+        log::debug("URL session: the process is ending; " + request.method() + " " + request.url().path() + " not sent");
+        error = URLError(URLError::cancelled, "the process is ending");
+    }
+    task->complete({ .data = {}, .response = {}, .error = std::move(error) }, ending);
 }
 
 void URLSession::cancel(const std::shared_ptr<URLSessionDataTask>& task)
@@ -556,7 +611,8 @@ bool URLSession::closeIdleConnections(double limitSeconds)
     return done.wait_for(std::chrono::duration<double>(limitSeconds)) == std::future_status::ready;
 }
 
-void URLSession::deliver(URLSessionDataTask& task, URLSessionDataTask::Completion completion, TransferResult result, bool started)
+void URLSession::deliver(URLSessionDataTask& task, URLSessionDataTask::Completion completion, TransferResult result, bool started,
+    bool here)
 {
     auto settle = [this, started] {
         if (started)
@@ -566,7 +622,7 @@ void URLSession::deliver(URLSessionDataTask& task, URLSessionDataTask::Completio
         settle();
         return;
     }
-    if (task.m_deliverOnWorker) {
+    if (here || task.m_deliverOnWorker) {
         completion(std::move(result.data), std::move(result.response), std::move(result.error));
         settle();
         return;

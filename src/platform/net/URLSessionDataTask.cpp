@@ -44,7 +44,7 @@ URLSessionDataTask::State URLSessionDataTask::state() const
     return m_state;
 }
 
-bool URLSessionDataTask::complete(TransferResult result)
+bool URLSessionDataTask::complete(TransferResult result, bool here)
 {
     Completion completion;
     bool started;
@@ -56,7 +56,7 @@ bool URLSessionDataTask::complete(TransferResult result)
         m_state = State::completed;
         completion = std::move(m_completion);
     }
-    m_session.deliver(*this, std::move(completion), std::move(result), started);
+    m_session.deliver(*this, std::move(completion), std::move(result), started, here);
     return true;
 }
 

@@ -3,10 +3,12 @@
 #include "platform/text/IcuSupport.h"
 
 #include <ruvo/platform/device/Device.h>
+#include <ruvo/platform/dispatch/ThreadCache.h>
 
 #include <unicode/smpdtfmt.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace ruvo::text {
@@ -27,28 +29,32 @@ std::unique_ptr<icu::SimpleDateFormat> makeFormat(const std::string& pattern, co
 // Building an ICU format costs tens of microseconds, using a ready one about
 // one: each thread keeps the few it used last. The key holds the zone, so a
 // formatter made after the device's zone changed gets a format of its own.
-icu::SimpleDateFormat* recentFormat(const std::string& pattern, const std::string& zone, const std::string& locale, const std::string& calendar)
-{
+struct RecentFormats {
     struct Entry {
         std::string key;
-        std::unique_ptr<icu::SimpleDateFormat> format;
+        std::shared_ptr<icu::SimpleDateFormat> format;
     };
-    constexpr std::size_t kKept = 8;
-    thread_local std::vector<Entry> recent; // the last used at the back
+    static constexpr std::size_t kKept = 8;
+    std::vector<Entry> entries; // the last used at the back
+};
 
+std::shared_ptr<icu::SimpleDateFormat> recentFormat(const std::string& pattern, const std::string& zone, const std::string& locale, const std::string& calendar)
+{
+    RecentFormats once; // for a call made after the thread's own are gone
+    auto& recent = dispatch::ThreadCache<RecentFormats>::get(once).entries;
     std::string key = pattern + '\0' + zone + '\0' + locale + '\0' + calendar;
-    auto found = std::find_if(recent.begin(), recent.end(), [&](const Entry& entry) { return entry.key == key; });
+    auto found = std::find_if(recent.begin(), recent.end(), [&](const RecentFormats::Entry& entry) { return entry.key == key; });
     if (found != recent.end()) {
         std::rotate(found, found + 1, recent.end());
-        return recent.back().format.get();
+        return recent.back().format;
     }
-    auto format = makeFormat(pattern, zone, locale, calendar);
+    std::shared_ptr<icu::SimpleDateFormat> format = makeFormat(pattern, zone, locale, calendar);
     if (!format)
         return nullptr;
-    if (recent.size() == kKept)
+    if (recent.size() == RecentFormats::kKept)
         recent.erase(recent.begin());
-    recent.push_back({ std::move(key), std::move(format) });
-    return recent.back().format.get();
+    recent.push_back({ std::move(key), format });
+    return format;
 }
 
 } // namespace
@@ -82,7 +88,7 @@ void DateFormatter::setCalendar(std::string calendar)
 
 std::optional<Date> DateFormatter::parse(std::string_view text) const
 {
-    auto* format = recentFormat(m_pattern, m_zone, m_locale, m_calendar);
+    auto format = recentFormat(m_pattern, m_zone, m_locale, m_calendar);
     if (!format)
         return std::nullopt;
     icu::UnicodeString unicode = icuSupport::unicode(text);
@@ -95,7 +101,7 @@ std::optional<Date> DateFormatter::parse(std::string_view text) const
 
 std::string DateFormatter::format(Date date) const
 {
-    auto* format = recentFormat(m_pattern, m_zone, m_locale, m_calendar);
+    auto format = recentFormat(m_pattern, m_zone, m_locale, m_calendar);
     if (!format)
         return {};
     icu::UnicodeString text;

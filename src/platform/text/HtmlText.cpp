@@ -361,11 +361,11 @@ AttributedString HtmlText::attributedString(std::string_view html)
         return std::move(builder).result();
     }
     // The same markup comes again with every reload of a list: read once.
-    static RecentByText<AttributedString> read(4 << 20);
-    if (auto known = read.find(html))
+    static auto* read = new RecentByText<AttributedString>(4 << 20); // never destroyed: in use while the process ends
+    if (auto known = read->find(html))
         return std::move(*known);
     auto result = parsedHtml(html);
-    read.insert(html, result, result.length() + result.runs().size() * sizeof(AttributedString::Run));
+    read->insert(html, result, result.length() + result.runs().size() * sizeof(AttributedString::Run));
     return result;
 }
 

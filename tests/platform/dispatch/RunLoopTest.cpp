@@ -3,6 +3,7 @@
 #include <ruvo/platform/dispatch/SerialQueue.h>
 #include <ruvo/platform/dispatch/Timer.h>
 #include <ruvo/platform/dispatch/VirtualClock.h>
+#include <ruvo/platform/log/Log.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
+#include <future>
 #include <limits>
 #include <memory>
 #include <string>
@@ -86,6 +89,67 @@ TEST(RunLoop, RunEndsWhenStoppedFromAnotherThread)
     });
     RunLoop::main().run();
     stopper.join();
+}
+
+// The screens' state is the main thread's: a pump from another thread, while
+// the main thread pumps too, would run their tasks on two threads at once. It
+// runs nothing, and says so once; the main thread's next pump runs the task.
+TEST(RunLoop, APumpFromAnotherThreadRunsNothing)
+{
+    VirtualClock clock;
+    const std::vector<std::pair<std::string, std::function<void()>>> pumps {
+        { "runUntilIdle", [] { RunLoop::main().runUntilIdle(); } },
+        { "runUntil", [] { RunLoop::main().runUntil([] { return false; }, 0.1); } },
+        { "run", [] { RunLoop::main().run(); } },
+        { "advance", [] { RunLoop::main().advance(std::chrono::seconds(1)); } },
+    };
+    for (const auto& [name, pump] : pumps) {
+        SCOPED_TRACE(name);
+        bool ran = false;
+        bool ranOnMain = false;
+        // Stops run() too, should it run the task.
+        MainQueue::async([&] {
+            ran = true;
+            ranOnMain = MainQueue::isCurrent();
+            RunLoop::main().stop();
+        });
+        ruvo::log::Capture console;
+        std::thread(pump).join();
+        EXPECT_FALSE(ran);
+        EXPECT_EQ(console.count("run loop: "), 1u);
+        EXPECT_EQ(console.count(name + " called on a thread other than the main thread"), 1u);
+        RunLoop::main().runUntilIdle();
+        EXPECT_TRUE(ran);
+        EXPECT_TRUE(ranOnMain);
+    }
+}
+
+// As the process ends: what runs finishes, nothing else ever runs.
+TEST(SerialQueue, StopFinishesTheRunningTaskAndRunsNoOther)
+{
+    SerialQueue queue("test.stop");
+    std::promise<void> started;
+    std::atomic<bool> release = false;
+    std::atomic<bool> firstDone = false;
+    std::atomic<int> othersRan = 0;
+    queue.async([&] {
+        started.set_value();
+        while (!release)
+            std::this_thread::yield();
+        firstDone = true;
+    });
+    queue.async([&] { ++othersRan; });
+    started.get_future().wait();
+    std::thread releaser([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        release = true;
+    });
+    queue.stop();
+    releaser.join();
+    EXPECT_TRUE(firstDone);
+    queue.async([&] { ++othersRan; });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(othersRan, 0);
 }
 
 TEST(SerialQueue, RunsTasksInOrderOffTheMainThread)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace ruvo::dispatch {
@@ -20,7 +21,9 @@ class Timer;
 // The main run loop: tasks posted to the main queue, delayed tasks and timers,
 // all run on the main thread (the process's initial thread). A host either
 // calls run() on its main thread, or calls runUntilIdle() from its own event
-// loop whenever it has a moment.
+// loop whenever it has a moment. The screens' state is the main thread's
+// alone: a pump (runUntilIdle, runUntil, run, advance) from any other thread
+// runs nothing and says so on the console. Posting is open to every thread.
 class RunLoop {
 public:
     static RunLoop& main();
@@ -38,8 +41,8 @@ public:
     // a host's own event loop. Delayed tasks that are not yet due stay queued.
     void runUntilIdle();
     // Pumps the loop until `done` holds or `limitSeconds` of real time have
-    // passed; returns whether `done` held. Background threads may post while
-    // it waits.
+    // passed; returns whether `done` held (false off the main thread, where
+    // it is not asked). Background threads may post while it waits.
     bool runUntil(const std::function<bool()>& done, double limitSeconds);
     // Runs until stop() is called (from any thread). Between tasks it sleeps
     // until the next one is due or another is posted.
@@ -69,6 +72,8 @@ private:
     };
     using DueKey = std::pair<DueTime, std::uint64_t>;
 
+    // False, after a console line naming `pump`, off the main thread.
+    static bool mayPump(std::string_view pump);
     void schedule(DueTime due, Delayed entry);
     void scheduleTimer(const std::shared_ptr<Timer>& timer, DueTime due);
     // Runs the tasks that are ready and the delayed ones due by `upTo`; false

@@ -21,6 +21,11 @@ public:
     SerialQueue& operator=(const SerialQueue&) = delete;
 
     void async(Task fn);
+    // Runs nothing more: the task that runs finishes and the thread ends
+    // (joined, unless stop() is called from that task). Tasks queued, and
+    // those posted later, are kept unrun: destroying one could run code of
+    // what it holds.
+    void stop();
     bool isCurrent() const;
     const std::string& label() const { return m_label; }
 
@@ -32,6 +37,7 @@ private:
     std::condition_variable m_wake;
     std::deque<Task> m_tasks;
     bool m_stopping = false;
+    bool m_halted = false;
     std::thread m_thread;
 };
 

@@ -18,7 +18,10 @@ namespace ruvo::net {
 // verified, against the system's roots and the CA file of the setting
 // "ca_file" when one is set. Headers and bodies are never logged.
 //
-// The session is never destroyed: its threads may still run at exit.
+// The session is never destroyed. Its threads stop as the process ends (see
+// stopAtExit): from then on no completion runs, and a task resumed is not
+// sent, its completion called at once on the caller's thread with a
+// cancelled error, after a console line.
 class URLSession {
 public:
     static URLSession& shared();
@@ -57,10 +60,13 @@ private:
     URLSession();
     ~URLSession() = delete;
 
+    static void stopAtExit();
     void start(const std::shared_ptr<URLSessionDataTask>& task);
     void cancel(const std::shared_ptr<URLSessionDataTask>& task);
     // `started`: the task went through start(), which counted it unsettled.
-    void deliver(URLSessionDataTask& task, URLSessionDataTask::Completion completion, TransferResult result, bool started);
+    // `here`: on the calling thread, not the completion queue.
+    void deliver(URLSessionDataTask& task, URLSessionDataTask::Completion completion, TransferResult result, bool started,
+        bool here);
 
     dispatch::SerialQueue m_completionQueue;
     std::unique_ptr<Worker> m_worker;

@@ -13,7 +13,8 @@ class URLSession;
 
 // One request on the session. Nothing is sent until resume(); the completion
 // then runs exactly once, on the session's completion queue: with data and a
-// response, or with an error (cancelled, when cancel() came first).
+// response, or with an error (cancelled, when cancel() came first). As the
+// process ends it may not run at all (see URLSession).
 class URLSessionDataTask : public std::enable_shared_from_this<URLSessionDataTask> {
 public:
     using Completion = std::function<void(std::optional<std::string> data, std::optional<URLResponse> response, std::optional<URLError> error)>;
@@ -34,7 +35,8 @@ private:
     URLSessionDataTask(URLSession& session, URLRequest request, Completion completion, bool deliverOnWorker);
 
     // Ends the task with `result` unless it has already ended; false then.
-    bool complete(TransferResult result);
+    // `here`: the completion runs on the calling thread.
+    bool complete(TransferResult result, bool here = false);
 
     URLSession& m_session;
     const URLRequest m_request;
