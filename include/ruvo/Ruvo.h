@@ -302,7 +302,10 @@ public:
     // the operation, nothing sent, onComplete(false) at once. The same holds
     // for setSegmentId, setPackage, initSDK's partner token and the page
     // openers' segmentId, which then open nothing. The install tracking below
-    // is the other exception to "exactly once".
+    // is the other exception to "exactly once". As the process ends (main
+    // has returned), a completion that has not run never runs, and an
+    // operation called then sends nothing: one console line, onComplete(false)
+    // at once on the caller's thread.
 
     // Events: POST v1/track_ruvo_event {"key", "value"}. The JSON forms send
     // the value's compact JSON text as the "value" string; a value that cannot
