@@ -295,7 +295,11 @@ public:
     // and never calls back. Before sending, the network is checked: offline,
     // nothing is sent and onComplete(false) runs at once on the caller's
     // thread. Otherwise onComplete runs exactly once on the URL session's
-    // completion queue, never on the main thread. An empty onComplete is
+    // completion queue, never on the main thread. That queue runs one
+    // completion at a time, the screens' too: a completion must not block on
+    // the SDK (wait for another call's answer: it never comes) or on the main
+    // thread; it starts the next call, or posts its work to the main queue.
+    // An empty onComplete is
     // the same as the form without one. A text that cannot be sent (not
     // UTF-8; in a user id or segment id, which go into headers, a line break
     // or NUL) is refused before anything is stored: one console line naming
@@ -303,9 +307,13 @@ public:
     // for setSegmentId, setPackage, initSDK's partner token and the page
     // openers' segmentId, which then open nothing. The install tracking below
     // is the other exception to "exactly once". As the process ends (main
-    // has returned), a completion that has not run never runs, and an
-    // operation called then sends nothing: one console line, onComplete(false)
-    // at once on the caller's thread.
+    // has returned), a completion that has not run never runs, one that runs
+    // is waited for two seconds at most, and an operation called then sends
+    // nothing: one console line, onComplete(false) at once on the caller's
+    // thread. The process is ended from the main thread: a completion that
+    // decides to end it posts that to the main queue, for exit() on the
+    // completion queue runs the exit handlers there, while the main thread
+    // may still draw with what they free.
 
     // Events: POST v1/track_ruvo_event {"key", "value"}. The JSON forms send
     // the value's compact JSON text as the "value" string; a value that cannot
@@ -401,7 +409,8 @@ public:
     //
     // Each sends one GET to MAIN_URL, with the caller's value percent-encoded,
     // and calls back exactly once, on the URL session's completion queue
-    // (never the main thread), whatever the reply's status. A reply that never
+    // (never the main thread; a completion must not block on the SDK or the
+    // main thread, as above), whatever the reply's status. A reply that never
     // came or does not decode gives the failure result noted below (the
     // decoding error goes to the console). No reachability check, no state.
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -48,13 +49,13 @@ protected:
         return test::Subprocess({ RUVO_EXIT_HOST_EXECUTABLE, mode }, { "RUVO_SETTINGS=" + (m_folder / "settings.json").string() });
     }
 
-    // The rest of the host's output, once it ended with status 0 and
-    // without a report.
-    static std::string cleanEnd(test::Subprocess& host)
+    // The rest of the host's output, once it ended with `status` and
+    // without a report within `limitSeconds`.
+    static std::string cleanEnd(test::Subprocess& host, int status = 0, double limitSeconds = 60)
     {
-        auto output = host.readToEnd(60);
-        EXPECT_TRUE(output.complete);
-        EXPECT_EQ(host.wait(), 0) << output.text;
+        auto output = host.readToEnd(limitSeconds);
+        EXPECT_TRUE(output.complete) << "still running after " << limitSeconds << " s: " << output.text;
+        EXPECT_EQ(host.wait(), status) << output.text;
         EXPECT_EQ(output.text.find("Sanitizer"), std::string::npos) << output.text;
         EXPECT_EQ(output.text.find("runtime error"), std::string::npos) << output.text;
         return output.text;
@@ -94,15 +95,65 @@ TEST_F(ProcessEnd, RepliesLandingAfterMainReturnedRunNothing)
     EXPECT_EQ(output.find("the host's completion ran"), std::string::npos) << output;
 }
 
-// A host global's destructor sends an event once the SDK's threads have
-// stopped: it is refused with one console line, nothing read after it was
-// destroyed, nothing sent.
-TEST_F(ProcessEnd, AnEventSentAsTheProcessEndsIsRefusedWithOneLine)
+// A request set off once the process has begun to end is refused: one
+// console line, nothing sent, its completion false at once on the calling
+// thread, nothing read after it was destroyed; from a host global's
+// destructor, once the SDK's threads have stopped; the same as the process's
+// first request, when the URL session, first asked for then, starts no
+// thread that would send it and run its completion while the host's globals
+// are destroyed; and from the completion that runs while the process's end
+// waits for it, which then finishes.
+TEST_F(ProcessEnd, ARequestSetOffAsTheProcessEndsIsRefusedWithOneLine)
 {
-    auto host = startHost("event-at-exit");
-    const auto output = cleanEnd(host);
-    EXPECT_EQ(occurrences(output, "the process is ending"), 1u) << output;
-    ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/v1/track_ruvo_event", 5));
-    for (const auto& request : sandbox().requests())
-        EXPECT_EQ(request.body.find("app_closed"), std::string::npos) << request.body;
+    const struct {
+        const char* mode;
+        bool sentBefore; // an event, before main returned
+        const char* alsoSaid;
+    } cases[] = {
+        { "event-at-exit", true, nullptr },
+        { "first-request-at-exit", false, nullptr },
+        { "request-from-completion", true, "the completion finished" },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.mode);
+        sandbox().clearRequests();
+        auto host = startHost(each.mode);
+        const auto output = cleanEnd(host);
+        EXPECT_EQ(occurrences(output, "the process is ending"), 1u) << output;
+        EXPECT_EQ(occurrences(output, "exit-host: app_closed not sent on the calling thread"), 1u) << output;
+        EXPECT_EQ(output.find("still runs as the process ends"), std::string::npos) << output;
+        if (each.alsoSaid) {
+            EXPECT_EQ(occurrences(output, each.alsoSaid), 1u) << output;
+        }
+        if (each.sentBefore) {
+            ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/v1/track_ruvo_event", 5));
+        }
+        for (const auto& request : sandbox().requests())
+            EXPECT_EQ(request.body.find("app_closed"), std::string::npos) << request.body;
+    }
+}
+
+// A completion that never returns, for it waits for the main thread (a
+// synchronous hop to the UI thread, or the host's logger whose lock the
+// exiting thread holds), holds the process's end for a bounded moment, said
+// on the console; the process then ends.
+TEST_F(ProcessEnd, ACompletionThatNeverReturnsHoldsTheEndOnlyForAMoment)
+{
+    const struct {
+        const char* mode;
+        int status;
+        const char* neverSaid;
+    } cases[] = {
+        { "completion-waits-for-main", 0, "the main thread's work ran" },
+        { "exit-in-logger", 1, "the completion logged" },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.mode);
+        const auto begun = std::chrono::steady_clock::now();
+        auto host = startHost(each.mode);
+        const auto output = cleanEnd(host, each.status, 30);
+        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(15));
+        EXPECT_EQ(occurrences(output, "URL session: a completion still runs as the process ends"), 1u) << output;
+        EXPECT_EQ(output.find(each.neverSaid), std::string::npos) << output;
+    }
 }

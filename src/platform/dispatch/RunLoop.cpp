@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -51,7 +52,10 @@ bool RunLoop::mayPump(std::string_view pump)
 {
     if (isMainThread())
         return true;
-    log::debug("run loop: " + std::string(pump) + " called on a thread other than the main thread; nothing run");
+    // Once a thread: one that loops on a pump by mistake would flood the console.
+    static thread_local bool said = false;
+    if (!std::exchange(said, true))
+        log::debug("run loop: " + std::string(pump) + " called on a thread other than the main thread; nothing run");
     return false;
 }
 

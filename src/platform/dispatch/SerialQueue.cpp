@@ -15,8 +15,6 @@ SerialQueue::~SerialQueue()
         m_stopping = true;
     }
     m_wake.notify_all();
-    if (m_thread.joinable())
-        m_thread.join();
 }
 
 void SerialQueue::async(Task fn)
@@ -28,20 +26,19 @@ void SerialQueue::async(Task fn)
     m_wake.notify_one();
 }
 
-void SerialQueue::stop()
+bool SerialQueue::stop(std::chrono::steady_clock::time_point deadline)
 {
     {
         std::lock_guard lock(m_mutex);
         m_halted = true;
     }
     m_wake.notify_all();
-    if (!isCurrent() && m_thread.joinable())
-        m_thread.join();
+    return m_thread.joinBy(deadline);
 }
 
 bool SerialQueue::isCurrent() const
 {
-    return std::this_thread::get_id() == m_thread.get_id();
+    return m_thread.isCurrent();
 }
 
 void SerialQueue::work()

@@ -1,6 +1,7 @@
 #include <ruvo/platform/net/URLSession.h>
 
 #include "platform/crypto/OpenSslSupport.h"
+#include "platform/dispatch/ProcessEnd.h"
 
 #include <ruvo/platform/dispatch/Clock.h>
 #include <ruvo/platform/log/Log.h>
@@ -18,7 +19,6 @@
 #include <deque>
 #include <future>
 #include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -28,6 +28,12 @@ namespace ruvo::net {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+// How long the process's end waits for the SDK's threads: for the completion
+// that runs to finish, then for the worker, which runs no host code, to end
+// its transfers.
+constexpr auto kCompletionExitWait = std::chrono::seconds(2);
+constexpr auto kWorkerExitWait = std::chrono::seconds(1);
 
 // State of one transfer on the worker thread.
 struct Transfer {
@@ -275,7 +281,7 @@ TransferResult resultOf(Transfer& transfer, CURLcode code)
 
 struct URLSession::Worker {
     CURLM* multi = nullptr;
-    std::thread thread;
+    dispatch::Thread thread;
 
     // Guards the commands and `multi` itself, which closeConnections()
     // replaces while other threads wake the worker through it.
@@ -284,7 +290,10 @@ struct URLSession::Worker {
     std::vector<std::shared_ptr<URLSessionDataTask>> toCancel;
     // Callers of closeIdleConnections() waiting for the connections to close.
     std::vector<std::shared_ptr<std::promise<void>>> toClose;
-    // Set once as the process ends: nothing is started any more.
+    // Set as the process ends: requests are refused from then on.
+    bool refusing = false;
+    // Set once the completion that ran then is done: the thread ends, and
+    // every transfer with it.
     bool stopping = false;
 
     // Touched by the worker thread only.
@@ -308,7 +317,7 @@ struct URLSession::Worker {
     CURL* takeHandle();
     void spareHandle(CURL* easy);
     bool takeCommands();
-    void stop();
+    bool stop(SteadyClock::time_point deadline);
     void add(const std::shared_ptr<URLSessionDataTask>& task);
     void startWaiting(const std::string& host);
     void endIdleTransfers();
@@ -397,15 +406,14 @@ bool URLSession::Worker::takeCommands()
     return true;
 }
 
-void URLSession::Worker::stop()
+bool URLSession::Worker::stop(SteadyClock::time_point deadline)
 {
     {
         std::lock_guard lock(mutex);
         stopping = true;
         curl_multi_wakeup(multi);
     }
-    if (thread.get_id() != std::this_thread::get_id())
-        thread.join();
+    return thread.joinBy(deadline);
 }
 
 void URLSession::Worker::add(const std::shared_ptr<URLSessionDataTask>& task)
@@ -510,31 +518,46 @@ URLSession& URLSession::shared()
     return *session;
 }
 
+// First asked for as the process ends, the session starts nothing: no thread
+// that would run SDK or host code while the statics go, no library set up.
+// It refuses every request.
 URLSession::URLSession()
-    : m_completionQueue("ruvo.net.session")
-    , m_worker(std::make_unique<Worker>())
+    : m_worker(std::make_unique<Worker>())
 {
+    if (dispatch::processEnd::hasBegun()) {
+        m_worker->refusing = true;
+        return;
+    }
+    m_completionQueue.emplace("ruvo.net.session");
     crypto::openSslSupport::initialise();
     curl_global_init(CURL_GLOBAL_DEFAULT);
     m_worker->multi = Worker::newMulti();
-    m_worker->thread = std::thread([worker = m_worker.get()] { worker->run(); });
+    m_worker->thread = dispatch::Thread([worker = m_worker.get()] { worker->run(); });
     std::atexit(stopAtExit);
 }
 
 // Runs as the process ends, before the destructors of the statics made before
 // the session, the host's globals among them; the library's own statics that
-// its threads read are never destroyed, for those made later. From here on no
-// SDK thread runs SDK or host code: the completion that runs finishes (a
-// synchronous request it waits for still gets its answer) and the others are
-// kept unrun, for destroying one could run code of what it holds; then every
+// its threads read are never destroyed, for those made later. From its start
+// every request is refused (see start()). No SDK thread runs SDK or host code
+// past it: the completion that runs may finish (a synchronous request it
+// waits for, set off earlier, still gets its answer) and the others are kept
+// unrun, for destroying one could run code of what it holds; then every
 // transfer ends cancelled, its completion kept too, and both threads are
-// joined. A request resumed later, from a static's destructor say, is refused
-// at once (see start()).
+// joined. A completion that never returns (it waits for the main thread, or
+// for a lock the exiting thread holds) is waited for no longer than
+// kCompletionExitWait: the process then ends without it.
 void URLSession::stopAtExit()
 {
     auto& session = shared();
-    session.m_completionQueue.stop();
-    session.m_worker->stop();
+    {
+        std::lock_guard lock(session.m_worker->mutex);
+        session.m_worker->refusing = true;
+    }
+    auto& completions = *session.m_completionQueue;
+    if (!completions.stop(SteadyClock::now() + kCompletionExitWait) && !completions.isCurrent())
+        log::debug("URL session: a completion still runs as the process ends; the process ends without waiting for it");
+    session.m_worker->stop(SteadyClock::now() + kWorkerExitWait);
 }
 
 std::shared_ptr<URLSessionDataTask> URLSession::dataTask(URLRequest request, URLSessionDataTask::Completion completion)
@@ -575,7 +598,7 @@ void URLSession::start(const std::shared_ptr<URLSessionDataTask>& task)
     bool ending;
     {
         std::lock_guard lock(m_worker->mutex);
-        ending = m_worker->stopping;
+        ending = m_worker->refusing || dispatch::processEnd::hasBegun();
         if (!ending && !error) {
             m_worker->toStart.push_back(task);
             curl_multi_wakeup(m_worker->multi);
@@ -627,7 +650,10 @@ void URLSession::deliver(URLSessionDataTask& task, URLSessionDataTask::Completio
         settle();
         return;
     }
-    m_completionQueue.async([completion = std::move(completion), result = std::move(result), settle]() mutable {
+    // A session first asked for as the process ends runs nothing later.
+    if (!m_completionQueue)
+        return;
+    m_completionQueue->async([completion = std::move(completion), result = std::move(result), settle]() mutable {
         completion(std::move(result.data), std::move(result.response), std::move(result.error));
         settle();
     });

@@ -93,7 +93,9 @@ TEST(RunLoop, RunEndsWhenStoppedFromAnotherThread)
 
 // The screens' state is the main thread's: a pump from another thread, while
 // the main thread pumps too, would run their tasks on two threads at once. It
-// runs nothing, and says so once; the main thread's next pump runs the task.
+// runs nothing, and says so once, however often that thread pumps (a loop
+// on a pump by mistake wrote a line per turn); the main thread's next pump
+// runs the task.
 TEST(RunLoop, APumpFromAnotherThreadRunsNothing)
 {
     VirtualClock clock;
@@ -114,7 +116,10 @@ TEST(RunLoop, APumpFromAnotherThreadRunsNothing)
             RunLoop::main().stop();
         });
         ruvo::log::Capture console;
-        std::thread(pump).join();
+        std::thread([&pump] {
+            for (int turn = 0; turn < 1000; ++turn)
+                pump();
+        }).join();
         EXPECT_FALSE(ran);
         EXPECT_EQ(console.count("run loop: "), 1u);
         EXPECT_EQ(console.count(name + " called on a thread other than the main thread"), 1u);
@@ -144,12 +149,34 @@ TEST(SerialQueue, StopFinishesTheRunningTaskAndRunsNoOther)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         release = true;
     });
-    queue.stop();
+    EXPECT_TRUE(queue.stop(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
     releaser.join();
     EXPECT_TRUE(firstDone);
     queue.async([&] { ++othersRan; });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_EQ(othersRan, 0);
+}
+
+// A task that never returns (it waits for the thread that stops the queue)
+// holds stop() no longer than its deadline.
+TEST(SerialQueue, StopWaitsForTheRunningTaskOnlyUntilItsDeadline)
+{
+    SerialQueue queue("test.stuck");
+    std::promise<void> started;
+    std::atomic<bool> release = false;
+    queue.async([&] {
+        started.set_value();
+        while (!release)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    started.get_future().wait();
+    const auto begun = std::chrono::steady_clock::now();
+    EXPECT_FALSE(queue.stop(begun + std::chrono::milliseconds(200)));
+    const auto waited = std::chrono::steady_clock::now() - begun;
+    EXPECT_GE(waited, std::chrono::milliseconds(200));
+    EXPECT_LT(waited, std::chrono::seconds(10));
+    // Its task finishes later; the queue's end then joins it.
+    release = true;
 }
 
 TEST(SerialQueue, RunsTasksInOrderOffTheMainThread)

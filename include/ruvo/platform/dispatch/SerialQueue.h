@@ -1,12 +1,13 @@
 #pragma once
 
 #include <ruvo/platform/dispatch/Task.h>
+#include <ruvo/platform/dispatch/Thread.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <string>
-#include <thread>
 
 namespace ruvo::dispatch {
 
@@ -21,11 +22,12 @@ public:
     SerialQueue& operator=(const SerialQueue&) = delete;
 
     void async(Task fn);
-    // Runs nothing more: the task that runs finishes and the thread ends
-    // (joined, unless stop() is called from that task). Tasks queued, and
-    // those posted later, are kept unrun: destroying one could run code of
-    // what it holds.
-    void stop();
+    // Runs nothing more: the task that runs finishes and the thread ends.
+    // Waits for that until the deadline (not at all when called from the
+    // task); whether the thread ended. One that did not is left to finish
+    // its task. Tasks queued, and those posted later, are kept unrun:
+    // destroying one could run code of what it holds.
+    bool stop(std::chrono::steady_clock::time_point deadline);
     bool isCurrent() const;
     const std::string& label() const { return m_label; }
 
@@ -38,7 +40,8 @@ private:
     std::deque<Task> m_tasks;
     bool m_stopping = false;
     bool m_halted = false;
-    std::thread m_thread;
+    // Last: joined before the members its work reads are destroyed.
+    Thread m_thread;
 };
 
 } // namespace ruvo::dispatch

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 namespace ruvo::net {
 
@@ -19,9 +20,11 @@ namespace ruvo::net {
 // "ca_file" when one is set. Headers and bodies are never logged.
 //
 // The session is never destroyed. Its threads stop as the process ends (see
-// stopAtExit): from then on no completion runs, and a task resumed is not
-// sent, its completion called at once on the caller's thread with a
-// cancelled error, after a console line.
+// stopAtExit): from its start a task resumed is not sent, its completion
+// called at once on the caller's thread with a cancelled error, after a
+// console line; the completion that runs is waited for a moment, and no other
+// runs. First asked for as the process ends, it starts no thread and refuses
+// every task so.
 class URLSession {
 public:
     static URLSession& shared();
@@ -36,7 +39,7 @@ public:
     // completion queue, so it may be called from a completion too.
     TransferResult synchronousGET(const URL& url, double timeoutSeconds);
 
-    bool isCompletionQueueCurrent() const { return m_completionQueue.isCurrent(); }
+    bool isCompletionQueueCurrent() const { return m_completionQueue && m_completionQueue->isCurrent(); }
 
     // No task resumed whose completion has not yet run: lets a caller wait
     // for the traffic it set off to settle.
@@ -68,7 +71,8 @@ private:
     void deliver(URLSessionDataTask& task, URLSessionDataTask::Completion completion, TransferResult result, bool started,
         bool here);
 
-    dispatch::SerialQueue m_completionQueue;
+    // None in a session first asked for as the process ends.
+    std::optional<dispatch::SerialQueue> m_completionQueue;
     std::unique_ptr<Worker> m_worker;
     std::atomic<size_t> m_unsettled { 0 };
 };

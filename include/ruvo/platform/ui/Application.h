@@ -20,7 +20,9 @@ public:
     static Application& shared();
 
     std::shared_ptr<Window> keyWindow() const;
-    // Window::makeKeyAndVisible() calls this; null leaves no key window.
+    // Window::makeKeyAndVisible() calls this; null leaves no key window. The
+    // key window is kept, with its screens, until another becomes key or
+    // this clears it: it outlives the host's own references.
     void setKeyWindow(std::shared_ptr<Window> window);
 
     bool canOpenURL(const std::string& url) const;
