@@ -98,13 +98,14 @@ std::string usableText(std::string_view text)
         at = out.data() + index + 1;
     }
     for (std::size_t index = 0; index < out.size();) {
-        const auto length = text::Unicode::lineBreakLength(out, index);
+        const auto byte = static_cast<unsigned char>(out[index]);
+        // A line break starts with one of these bytes.
+        const auto length = byte == '\n' || byte == '\r' || byte == 0xE2 ? text::Unicode::lineBreakLength(out, index) : 0;
         if (length > 0) {
             out.replace(index, length, paragraphDelimiter(length));
             index += length;
             continue;
         }
-        const auto byte = static_cast<unsigned char>(out[index]);
         if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
             out[index] = ' ';
         else if (byte == 0xC2 && static_cast<unsigned char>(out[index + 1]) < 0xA0)
@@ -123,12 +124,49 @@ std::size_t characterStart(std::string_view text, std::size_t offset)
     return offset;
 }
 
-void insert(PangoAttrList* list, PangoAttribute* attribute, std::size_t start, std::size_t end)
-{
-    attribute->start_index = static_cast<guint>(start);
-    attribute->end_index = static_cast<guint>(end);
-    pango_attr_list_insert(list, attribute);
-}
+// A layout's attributes, handed to Pango in the order of their starts: its
+// list adds one at its end at once, and searches from its start for any
+// other place.
+class Attributes {
+public:
+    Attributes() = default;
+    Attributes(const Attributes&) = delete;
+    Attributes& operator=(const Attributes&) = delete;
+    ~Attributes()
+    {
+        for (auto* attribute : m_attributes)
+            pango_attribute_destroy(attribute);
+    }
+
+    void add(PangoAttribute* attribute, std::size_t start, std::size_t end)
+    {
+        attribute->start_index = static_cast<guint>(start);
+        attribute->end_index = static_cast<guint>(end);
+        m_attributes.push_back(attribute);
+    }
+
+    void setOn(PangoLayout* layout)
+    {
+        // Stable: attributes of one start keep the order they were added in.
+        std::stable_sort(m_attributes.begin(), m_attributes.end(),
+            [](const PangoAttribute* a, const PangoAttribute* b) { return a->start_index < b->start_index; });
+        auto* list = pango_attr_list_new();
+        for (auto* attribute : m_attributes)
+            pango_attr_list_insert(list, attribute);
+        m_attributes.clear();
+        pango_layout_set_attributes(layout, list);
+        pango_attr_list_unref(list);
+    }
+
+private:
+    std::vector<PangoAttribute*> m_attributes;
+};
+
+// How much of a long text a box of a few lines lays out first: at least
+// this many bytes, and as many for each line as a line of most scripts
+// takes in a wide box.
+constexpr std::size_t kFirstLaidOut = 256;
+constexpr std::size_t kBytesALine = 128;
 
 // Where the bytes of a text stand in the characters a layout is given: all of
 // them, or the part the last line shown takes, after a direction mark of
@@ -140,9 +178,8 @@ struct Excerpt {
     std::size_t shift = 0;
 };
 
-PangoAttrList* runAttributes(TextEngine& engine, const std::string& text, const AttributedString& attributed, const TextStyle& style, const Excerpt& excerpt)
+void addRunAttributes(Attributes& list, TextEngine& engine, const std::string& text, const AttributedString& attributed, const TextStyle& style, const Excerpt& excerpt)
 {
-    auto* list = pango_attr_list_new();
     for (const auto& run : attributed.runs()) {
         const auto runEnd = run.location + run.length;
         if (run.location >= excerpt.end || runEnd <= excerpt.start)
@@ -153,19 +190,18 @@ PangoAttrList* runAttributes(TextEngine& engine, const std::string& text, const 
             continue;
         const auto& attributes = run.attributes;
         if (attributes.font || attributes.bold || attributes.italic)
-            insert(list, pango_attr_font_desc_new(engine.description(attributes.font.value_or(style.font), attributes.bold, attributes.italic)), start, end);
+            list.add(pango_attr_font_desc_new(engine.description(attributes.font.value_or(style.font), attributes.bold, attributes.italic)), start, end);
         std::optional<Color> color = attributes.color;
         if (!color && attributes.link)
             color = kLinkColor;
         if (color) {
-            insert(list, pango_attr_foreground_new(channel(color->red), channel(color->green), channel(color->blue)), start, end);
+            list.add(pango_attr_foreground_new(channel(color->red), channel(color->green), channel(color->blue)), start, end);
             // Pango reads an alpha of 0 as none set.
-            insert(list, pango_attr_foreground_alpha_new(std::max<guint16>(1, channel(color->alpha))), start, end);
+            list.add(pango_attr_foreground_alpha_new(std::max<guint16>(1, channel(color->alpha))), start, end);
         }
         if (attributes.underline)
-            insert(list, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), start, end);
+            list.add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), start, end);
     }
-    return list;
 }
 
 // The code point at a byte offset (U+FFFD for a bad sequence), and the offset past it.
@@ -220,6 +256,68 @@ std::vector<std::pair<std::size_t, std::size_t>> emojiRanges(std::string_view te
     return ranges;
 }
 
+// Whether an item may end before the character: not inside a character's
+// cluster, nor where shaping joins it to the one before (a mark, a joiner, a
+// variation selector, a consonant after a virama).
+bool mayEndItemBefore(const PangoLogAttr& attributes, gunichar before, gunichar c)
+{
+    const auto type = g_unichar_type(c);
+    return attributes.is_cursor_position && !g_unichar_iszerowidth(c) && type != G_UNICODE_SPACING_MARK
+        && before != 0x200D && before != 0x200C && g_unichar_combining_class(before) != 9;
+}
+
+// Where the layout's items end inside the runs of characters with no line
+// break between them that are longer than any word (a token, a blob pasted
+// into a title): every kItemLength characters or soon after. Pango finds where
+// a line ends in such a run by measuring and shaping the rest of its item
+// afresh on every line, which costs the square of the run's length; in items
+// of bounded length it stays linear. Shaping keeps its context across an
+// item's end; what joins the characters on either side (kerning, a ligature)
+// is lost, unseen in such a run. A text without such a run keeps its items.
+constexpr std::size_t kLongRun = 256;
+constexpr std::size_t kItemLength = 32;
+
+std::vector<std::size_t> itemEnds(std::string_view characters)
+{
+    std::vector<std::size_t> ends;
+    // A character takes a byte at least.
+    if (characters.size() <= kLongRun)
+        return ends;
+    const auto count = static_cast<std::size_t>(g_utf8_strlen(characters.data(), static_cast<gssize>(characters.size())));
+    std::vector<PangoLogAttr> attributes(count + 1);
+    pango_get_log_attrs(characters.data(), static_cast<int>(characters.size()), 0, pango_language_from_string("en"),
+        attributes.data(), static_cast<int>(attributes.size()));
+    // The start of the run (characters) and each character's byte offset,
+    // kept for the run that is read.
+    std::size_t runStart = 0;
+    std::vector<std::size_t> offsets;
+    std::vector<gunichar> codes;
+    auto cutRun = [&](std::size_t runEnd) {
+        if (runEnd - runStart <= kLongRun)
+            return;
+        std::size_t last = runStart;
+        for (auto at = runStart + kItemLength; at < runEnd; ++at) {
+            if (at - last < kItemLength || !mayEndItemBefore(attributes[at], codes[at - runStart - 1], codes[at - runStart]))
+                continue;
+            ends.push_back(offsets[at - runStart]);
+            last = at;
+        }
+    };
+    const char* at = characters.data();
+    for (std::size_t index = 0; index < count; ++index, at = g_utf8_next_char(at)) {
+        if (attributes[index].is_line_break || attributes[index].is_mandatory_break) {
+            cutRun(index);
+            runStart = index;
+            offsets.clear();
+            codes.clear();
+        }
+        offsets.push_back(static_cast<std::size_t>(at - characters.data()));
+        codes.push_back(g_utf8_get_char(at));
+    }
+    cutRun(count);
+    return ends;
+}
+
 // How the paragraphs of the text run, as Pango resolves them: each by its
 // first strong character, else as the paragraph before it (the first: left to
 // right, the context's direction).
@@ -264,7 +362,7 @@ ParagraphDirections paragraphDirections(std::string_view text)
 // as the app's layout runs left to right. A text whose paragraphs all run
 // right to left is given the mirrored alignment; one whose paragraphs differ is
 // laid out with the base direction left to right throughout.
-void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, std::string_view text)
+void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, const ParagraphDirections& directions)
 {
     pango_layout_set_justify(layout, alignment == TextAlignment::Justified);
     if (alignment == TextAlignment::Center) {
@@ -272,7 +370,6 @@ void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, std::strin
         return;
     }
     const bool right = alignment == TextAlignment::Right;
-    const auto directions = paragraphDirections(text);
     const bool mirrored = directions.rightToLeft && !directions.leftToRight;
     if (directions.rightToLeft && directions.leftToRight)
         pango_layout_set_auto_dir(layout, FALSE);
@@ -283,15 +380,21 @@ void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, std::strin
 // puts them), no hyphens, emoji in colour.
 void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const Excerpt& excerpt)
 {
-    auto* list = attributed && !attributed->runs().empty() ? runAttributes(engine, characters, *attributed, style, excerpt) : pango_attr_list_new();
+    Attributes list;
+    if (attributed)
+        addRunAttributes(list, engine, characters, *attributed, style, excerpt);
     // A word broken between characters is broken with nothing added, as the
     // phone's text system does: no hyphen.
-    pango_attr_list_insert(list, pango_attr_insert_hyphens_new(FALSE));
+    list.add(pango_attr_insert_hyphens_new(FALSE), 0, PANGO_ATTR_INDEX_TO_TEXT_END);
+    // An item ends where an attribute that chooses fonts starts or ends:
+    // font fallback, on as it is without one, from each end to the next.
+    const auto ends = itemEnds(characters);
+    for (std::size_t index = 1; index < ends.size(); ++index)
+        list.add(pango_attr_fallback_new(TRUE), ends[index - 1], ends[index]);
     // Emoji in the language of emoji: fontconfig then ranks the colour emoji font first.
     for (const auto& [start, end] : emojiRanges(characters))
-        insert(list, pango_attr_language_new(pango_language_from_string("und-zsye")), start, end);
-    pango_layout_set_attributes(layout, list);
-    pango_attr_list_unref(list);
+        list.add(pango_attr_language_new(pango_language_from_string("und-zsye")), start, end);
+    list.setOn(layout);
 }
 
 // The lines' logical boxes, in Pango's units.
@@ -370,8 +473,10 @@ struct LastLine {
 // line) ends there, the line with "…" added. Pango cuts every paragraph of a
 // layout at the same number of lines, so its cut falls below the box when it
 // lies in a later paragraph or the box is lower; and it adds no "…" to a
-// paragraph that ends at the cut.
-LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, int top, const std::string& characters, const AttributedString* attributed, const TextStyle& style)
+// paragraph that ends at the cut. The layout holds the characters, or their
+// first `laidOut` bytes: the paragraph may go on past them.
+LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, int top, const std::string& characters, std::size_t laidOut,
+    const AttributedString* attributed, const TextStyle& style)
 {
     const auto* lines = g_slist_nth(pango_layout_get_lines_readonly(layout), static_cast<guint>(index));
     const auto* line = static_cast<const PangoLayoutLine*>(lines->data);
@@ -381,7 +486,8 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, int top, c
         return {};
     const bool bounded = pango_layout_get_width(layout) > 0;
     auto end = lineEnd;
-    for (const auto* next = lines->next; bounded && next; next = next->next) {
+    const auto* next = lines->next;
+    for (; bounded && next; next = next->next) {
         const auto* following = static_cast<const PangoLayoutLine*>(next->data);
         if (following->is_paragraph_start)
             break;
@@ -391,6 +497,12 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, int top, c
         // paragraph again would double the cost of a preview.
         if (style.lineBreakMode == LineBreakMode::TruncatingTail)
             break;
+    }
+    // Cut at its head or middle, it shows the paragraph's end, which may lie
+    // past what was laid out.
+    if (bounded && !next && end == laidOut) {
+        while (end < characters.size() && text::Unicode::lineBreakLength(characters, end) == 0)
+            ++end;
     }
 
     // The part alone may start in the other direction: a mark gives it its paragraph's.
@@ -426,6 +538,28 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, int top, c
         last.x = static_cast<int>(std::lround(alignedShare(layout, line) * (widest.width - box.width)));
     }
     return last;
+}
+
+// A layout of the characters in the style, wrapped within a width (0:
+// unbounded) and, with a limit, each paragraph cut by Pango at that many
+// lines as the style's mode says.
+PangoLayout* newLayout(TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style,
+    const ParagraphDirections& directions, double width, int cutAtLines)
+{
+    auto* layout = pango_layout_new(engine.context());
+    pango_layout_set_font_description(layout, engine.description(style.font, false, false));
+    pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
+    setAttributes(layout, engine, characters, attributed, style, { 0, characters.size(), 0 });
+    setLayoutAlignment(layout, style.alignment, directions);
+    if (width > 0) {
+        pango_layout_set_width(layout, boxUnits(width));
+        pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+    }
+    if (cutAtLines > 0) {
+        pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
+        pango_layout_set_height(layout, -cutAtLines);
+    }
+    return layout;
 }
 
 } // namespace
@@ -496,35 +630,44 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     m_lines->color = style.color;
     m_lines->alignment = style.alignment;
     const auto characters = usableText(text);
-    auto& engine = TextEngine::shared();
-    std::lock_guard lock(engine.mutex());
-    auto* layout = pango_layout_new(engine.context());
-    m_lines->layout = layout;
-    pango_layout_set_font_description(layout, engine.description(style.font, false, false));
-    pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
-    setAttributes(layout, engine, characters, attributed, style, { 0, characters.size(), 0 });
-    setLayoutAlignment(layout, style.alignment, characters);
-
+    const auto directions = paragraphDirections(characters);
     const int limit = std::max(style.numberOfLines, 0);
     // One line that runs on past the box, cut at its edge.
     const bool runsOn = limit == 1 && style.lineBreakMode == LineBreakMode::Clipping;
     const bool bounded = width > 0 && !runsOn;
-    m_lines->alignedByPango = bounded;
-    if (bounded) {
-        pango_layout_set_width(layout, boxUnits(width));
-        pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
-    } else {
-        m_lines->alignWidth = width;
-    }
-
     const bool truncating = truncates(style.lineBreakMode);
-    if (bounded && truncating && limit > 0) {
+    m_lines->alignedByPango = bounded;
+    if (!bounded)
+        m_lines->alignWidth = width;
+
+    auto& engine = TextEngine::shared();
+    std::lock_guard lock(engine.mutex());
+    // A box of a few lines shows the first lines of a long text, which lines
+    // laid out from the text's start alone give as they would be in the
+    // whole: they break where they did, and two lines more settle the last
+    // one's "…". A start of the text is laid out, twice as long each time
+    // until it holds those lines or is the whole.
+    std::size_t laidOut = characters.size();
+    if (bounded && limit > 0)
+        laidOut = characterStart(characters, std::max<std::size_t>(kFirstLaidOut, static_cast<std::size_t>(limit + 2) * kBytesALine));
+    PangoLayout* layout = nullptr;
+    std::vector<PangoRectangle> boxes;
+    while (true) {
+        const bool whole = laidOut == characters.size();
         // Pango cuts each paragraph at the limit: the first paragraph's line
         // there ends with "…", and the lines past it are not broken (each
-        // break shapes the rest of its run again).
-        pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
-        pango_layout_set_height(layout, -limit);
+        // break shapes the rest of its run again). Cut so, a start would end
+        // with the start's end.
+        const bool cutByPango = whole && bounded && truncating && limit > 0;
+        layout = newLayout(engine, whole ? characters : characters.substr(0, laidOut), attributed, style, directions,
+            bounded ? width : 0, cutByPango ? limit : 0);
+        boxes = lineBoxes(layout);
+        if (whole || boxes.size() >= static_cast<std::size_t>(limit) + 2)
+            break;
+        g_object_unref(layout);
+        laidOut = characterStart(characters, 2 * laidOut);
     }
+    m_lines->layout = layout;
 
     // The lines shown: all, up to the limit, and those that fit the height,
     // found from the lines as laid out: Pango's own cut by height guesses a
@@ -532,7 +675,6 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     // back to (Hebrew, Devanagari, emoji) do not keep to. When text follows
     // the last, it ends with "…" (where the mode truncates): a line cut so
     // may be taller than as laid out (fewer fit) or lower (one more may).
-    const auto boxes = lineBoxes(layout);
     const int count = static_cast<int>(boxes.size());
     int shown = limit > 0 ? std::min(count, limit) : count;
     if (height > 0)
@@ -541,7 +683,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     while (true) {
         const auto& box = boxes[static_cast<std::size_t>(shown - 1)];
         if (truncating)
-            last = lastLine(engine, layout, shown - 1, box.y, characters, attributed, style);
+            last = lastLine(engine, layout, shown - 1, box.y, characters, laidOut, attributed, style);
         const int bottom = last.layout ? last.y + last.height : bottomOf(box);
         if (height <= 0 || shown == 1 || bottom <= boxUnits(height))
             break;

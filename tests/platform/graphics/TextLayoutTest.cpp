@@ -575,6 +575,122 @@ TEST(TextLayout, AShownLineFollowedByHiddenOnesIsAlignedOnceInsideTheBox)
     }
 }
 
+// A 100,000-character word with no break (a token pasted into a title): as
+// many lines as its length needs, each as full as the box allows and drawn as
+// a shorter word's first lines are; in a two-line label, two lines, the
+// second cut with "…" where the label truncates, and nothing below them.
+// Laid out at a cost that grows with its length, where it grew with its
+// square (a minute and a half).
+TEST(TextLayout, ALongUnbrokenWordFillsItsLinesAndALineLimitShowsOnlyThose)
+{
+    const std::string word(100'000, 'x');
+    const std::string shorter(400, 'x');
+    const TextStyle unlimited { .font = Font::system(15) };
+    const double lineHeight = TextLayout("x", unlimited).cursorRect(0).height();
+    // A letter's advance: a run of them on one line, in its whole points.
+    const double letter = TextLayout(shorter, unlimited).size().width / static_cast<double>(shorter.size());
+
+    const TextLayout all(word, unlimited, 300);
+    EXPECT_FALSE(all.isTruncated());
+    const int lines = all.lineCount();
+    EXPECT_GE(lines, static_cast<int>(word.size() * letter / 300));
+    EXPECT_LE(lines, static_cast<int>(word.size() * letter / (300 - letter)) + 1);
+    EXPECT_LE(all.size().width, 300);
+    EXPECT_GT(all.size().width, 300 - 2 * letter) << "every line as full as the box allows";
+    EXPECT_NEAR(all.size().height, lines * lineHeight, 1);
+    EXPECT_NEAR(all.cursorRect(word.size()).y(), (lines - 1) * lineHeight, 0.01) << "the last letter on the last line";
+    const Size top { 320, 2 * lineHeight };
+    EXPECT_TRUE(drawn(all, top, {}, 2)->pixels() == drawn(TextLayout(shorter, unlimited, 300), top, {}, 2)->pixels());
+
+    const struct {
+        const char* name;
+        LineBreakMode mode;
+        bool ellipsis;
+    } limited[] = {
+        { "cut at the tail", LineBreakMode::TruncatingTail, true },
+        { "wrapped", LineBreakMode::WordWrapping, false },
+    };
+    for (const auto& c : limited) {
+        SCOPED_TRACE(c.name);
+        const TextStyle twoLines { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = c.mode };
+        const TextLayout cut(word, twoLines, 300);
+        const TextLayout cutShorter(shorter, twoLines, 300);
+        EXPECT_EQ(cut.lineCount(), 2);
+        EXPECT_TRUE(cut.isTruncated());
+        EXPECT_EQ(cut.size(), cutShorter.size());
+        EXPECT_NEAR(cut.size().height, 2 * lineHeight, 1);
+        const Size canvas { 320, 4 * lineHeight };
+        const auto picture = drawn(cut, canvas, {}, 2);
+        EXPECT_TRUE(picture->pixels() == drawn(cutShorter, canvas, {}, 2)->pixels());
+        EXPECT_LE(inkOf(*picture).bottom, 2 * cut.size().height) << "nothing below the two lines";
+        EXPECT_EQ(endsWithEllipsis(*picture, lineHeight, twoLines), c.ellipsis);
+        EXPECT_EQ(cut.cursorRect(40), cutShorter.cursorRect(40));
+    }
+}
+
+// A box of a few lines lays out no more of a long text than its lines need;
+// what it shows is what it shows of a short text with the same start and
+// end (the head and middle cuts show the end): the same lines, "…", size and
+// picture, in every line break mode, for words, a title over a paragraph, an
+// unbroken word and runs that reach past what is laid out.
+TEST(TextLayout, TheFirstLinesOfALongTextAreThoseOfAShortTextWithItsEnds)
+{
+    const std::string start = "Weekly bonanza: win coins on every order you place this week, ";
+    const std::string middle = "more coins for every friend who joins, ";
+    const std::string end = "and climb the leaderboard before Sunday night ends the contest.";
+    auto words = [&](int middles) {
+        std::string text = start;
+        for (int index = 0; index < middles; ++index)
+            text += middle;
+        return text + end;
+    };
+    // 32 characters: the long and the short word are cut into items at the
+    // same places, from their start and from their end.
+    auto unbroken = [](int times) {
+        std::string text;
+        for (int index = 0; index < times; ++index)
+            text += "abcdefghijklmnopqrstuvwxyz012345";
+        return text;
+    };
+    auto attributed = [&](int middles) {
+        AttributedString text(words(middles));
+        text.setFont(8, 30, Font::boldSystem(15));
+        text.setColor(20, text.length() - 20, Color::fromRGB(200, 0, 0));
+        text.setLink(text.length() - end.size(), end.size(), "https://example.com");
+        return text;
+    };
+    const int longMiddles = 2600;
+    const struct {
+        const char* name;
+        AttributedString longText;
+        AttributedString shortText;
+    } texts[] = {
+        { "words", AttributedString(words(longMiddles)), AttributedString(words(2)) },
+        { "a title over a paragraph", AttributedString("Weekly bonanza\n" + words(longMiddles)), AttributedString("Weekly bonanza\n" + words(2)) },
+        { "an unbroken word", AttributedString(unbroken(3125)), AttributedString(unbroken(9)) },
+        { "runs", attributed(longMiddles), attributed(2) },
+    };
+    for (const auto& text : texts) {
+        ASSERT_GE(text.longText.length(), 100'000u);
+        ASSERT_LE(text.shortText.length(), 384u) << "laid out whole, as a box of one line lays out that much first";
+        for (const auto mode : { LineBreakMode::WordWrapping, LineBreakMode::CharWrapping, LineBreakMode::Clipping,
+                 LineBreakMode::TruncatingHead, LineBreakMode::TruncatingTail, LineBreakMode::TruncatingMiddle }) {
+            for (const int lines : { 1, 2, 3 }) {
+                SCOPED_TRACE(std::string(text.name) + ", mode " + std::to_string(static_cast<int>(mode)) + ", lines " + std::to_string(lines));
+                const TextStyle style { .font = Font::system(15), .numberOfLines = lines, .lineBreakMode = mode };
+                const TextLayout shown(text.longText, style, 300);
+                const TextLayout expected(text.shortText, style, 300);
+                EXPECT_EQ(shown.lineCount(), expected.lineCount());
+                EXPECT_TRUE(shown.isTruncated());
+                EXPECT_TRUE(expected.isTruncated());
+                EXPECT_EQ(shown.size(), expected.size());
+                const Size canvas { 320, 20.0 * (lines + 1) };
+                EXPECT_TRUE(drawn(shown, canvas, {}, 2)->pixels() == drawn(expected, canvas, {}, 2)->pixels());
+            }
+        }
+    }
+}
+
 TEST(TextLayout, MeasurerAgreesWithTheLayoutForEveryStyle)
 {
     // Sizes are kept between measurings: each thing that changes a size must tell them apart.

@@ -24,6 +24,11 @@ namespace ruvo::graphics {
 // bold, italic, underline, colours, links (blue unless coloured). The same
 // object measures (size) and draws (GraphicsContext::drawText), so a text
 // drawn in the box it was measured to fit is drawn whole. Any thread.
+// The cost grows with the text's length, whatever its breaks (a run of more
+// than 256 characters with no break between them is shaped in pieces, whose
+// letters lose their kerning across a cut); a box of a few lines lays out the
+// start of a long text, as much as its lines need, and shows what the whole
+// would.
 class TextLayout {
 public:
     TextLayout(std::string_view text, const TextStyle& style, double width = 0, double height = 0);
@@ -42,11 +47,14 @@ public:
     // Whether some of the text is not shown: truncated with "…", lines past
     // the last shown, or a clipped line running past the width.
     bool isTruncated() const;
-    // Characters no installed font has a glyph for (drawn as boxes).
+    // Characters no installed font has a glyph for (drawn as boxes), in what
+    // was laid out: the whole text, or the start of it a box of a few lines
+    // needs.
     int missingGlyphCount() const;
     // Where a text cursor stands before the character at a byte offset (the
     // text's length: after the last), in the box's coordinates: zero wide, a
-    // line high.
+    // line high. An offset past what a box of a few lines laid out stands
+    // where that ends.
     Rect cursorRect(std::size_t offset) const;
 
 private:
