@@ -320,10 +320,11 @@ void RuvoGameDetailVC::showContent()
 void RuvoGameDetailVC::showChances()
 {
     const auto* record = tournament();
-    const auto plays = record ? record->plays_left : std::nullopt;
-    chancesLeft->setHidden(!plays || *plays < 0);
-    if (plays && *plays >= 0)
-        chancesLeft->setText(std::to_string(*plays) + " Chance(s) Left");
+    // Unknown: hidden, as a negative count is.
+    const auto plays = record && record->plays_left ? *record->plays_left : -1;
+    chancesLeft->setHidden(plays < 0);
+    if (plays >= 0)
+        chancesLeft->setText(std::to_string(plays) + " Chance(s) Left");
 }
 
 void RuvoGameDetailVC::showAlert(const std::string& message, std::function<void()> handler, bool hideList)

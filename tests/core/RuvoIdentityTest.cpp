@@ -153,7 +153,7 @@ TEST_F(Identity, NewUserValueCarriesAKnownReferralCode)
         if (c.value.is_object()) {
             EXPECT_EQ(nlohmann::json::parse(text), c.value) << text;
         } else {
-            EXPECT_EQ(text, c.value);
+            EXPECT_EQ(nlohmann::json(text), c.value);
         }
     }
 }

@@ -114,14 +114,14 @@ TEST_F(GamesSamples, TheRepliesAgreeOnEachTournament)
         SCOPED_TRACE(live.at("title").get<std::string>());
         const auto entry = listed(live);
         EXPECT_EQ(entry.value("is_live", false), true);
-        EXPECT_EQ(entry.value("starts_at", ""), live.at("starts_at"));
-        EXPECT_EQ(entry.value("ends_at", ""), live.at("ends_at"));
+        EXPECT_EQ(nlohmann::json(entry.value("starts_at", "")), live.at("starts_at"));
+        EXPECT_EQ(nlohmann::json(entry.value("ends_at", "")), live.at("ends_at"));
     }
     for (const char* path : { "/api/v1/web_games", "/api/v1/live_tournament" }) {
         SCOPED_TRACE(path);
         const auto tournament = get(path).at("game").at("tournament");
         const auto entry = listed(tournament);
-        EXPECT_EQ(entry.value("starts_at", ""), tournament.at("starts_at"));
-        EXPECT_EQ(entry.value("ends_at", ""), tournament.at("ends_at"));
+        EXPECT_EQ(nlohmann::json(entry.value("starts_at", "")), tournament.at("starts_at"));
+        EXPECT_EQ(nlohmann::json(entry.value("ends_at", "")), tournament.at("ends_at"));
     }
 }

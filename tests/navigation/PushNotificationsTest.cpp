@@ -93,7 +93,7 @@ TEST_F(BackgroundPayloads, ReopenTheOffersScreenOrOpenTheirLink)
         test::pump();
         EXPECT_EQ(topClass(host), c.screen);
         if (auto voucherLink = std::dynamic_pointer_cast<RuvoVoucherLink>(host.navigation->topViewController())) {
-            EXPECT_EQ(voucherLink->urlToOpen, c.payload["deeplink"]);
+            EXPECT_EQ(nlohmann::json(voucherLink->urlToOpen), c.payload["deeplink"]);
         }
         clock.advance(0.99);
         EXPECT_TRUE(links.userInfos.empty()) << "not before one second";

@@ -126,7 +126,7 @@ TEST_F(QuizHomeScreenTest, APictureOfAnOvertakenReplyArrivingLateReplacesNothing
     settle();
     ASSERT_TRUE(screen->ruleImage);
     EXPECT_EQ(screen->ruleImage->size(), (graphics::Size { 600, 200 })) << "the later reply's picture stays";
-    EXPECT_EQ(screen->ruleUrl, second["rules_image"]);
+    EXPECT_EQ(nlohmann::json(screen->ruleUrl), second["rules_image"]);
 }
 
 TEST_F(QuizHomeScreenTest, AReplyThatALaterRequestOvertookIsDroppedUnlessTheLaterBroughtNone)
