@@ -28,13 +28,12 @@
 // sanitizer report included.
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/platform/dispatch/MainQueue.h>
 #include <ruvo/platform/dispatch/RunLoop.h>
 #include <ruvo/platform/net/URLSession.h>
 #include <ruvo/platform/ui/NavigationController.h>
 #include <ruvo/platform/ui/ViewController.h>
 #include <ruvo/platform/ui/Window.h>
-
-#include <ruvo/platform/dispatch/MainQueue.h>
 
 #include <atomic>
 #include <chrono>
