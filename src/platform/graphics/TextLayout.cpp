@@ -659,8 +659,8 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         // break shapes the rest of its run again). Cut so, a start would end
         // with the start's end.
         const bool cutByPango = whole && bounded && truncating && limit > 0;
-        layout = newLayout(engine, whole ? characters : characters.substr(0, laidOut), attributed, style, directions,
-            bounded ? width : 0, cutByPango ? limit : 0);
+        const std::string start = whole ? std::string() : characters.substr(0, laidOut);
+        layout = newLayout(engine, whole ? characters : start, attributed, style, directions, bounded ? width : 0, cutByPango ? limit : 0);
         boxes = lineBoxes(layout);
         if (whole || boxes.size() >= static_cast<std::size_t>(limit) + 2)
             break;
