@@ -8,10 +8,12 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace ruvo;
 
@@ -44,9 +46,10 @@ protected:
         };
     }
 
-    test::Subprocess startHost(const std::string& mode) const
+    test::Subprocess startHost(const std::string& mode, std::vector<std::string> environment = {}) const
     {
-        return test::Subprocess({ RUVO_EXIT_HOST_EXECUTABLE, mode }, { "RUVO_SETTINGS=" + (m_folder / "settings.json").string() });
+        environment.push_back("RUVO_SETTINGS=" + (m_folder / "settings.json").string());
+        return test::Subprocess({ RUVO_EXIT_HOST_EXECUTABLE, mode }, environment);
     }
 
     // The rest of the host's output, once it ended with `status` and
@@ -113,6 +116,9 @@ TEST_F(ProcessEnd, ARequestSetOffAsTheProcessEndsIsRefusedWithOneLine)
         { "event-at-exit", true, nullptr },
         { "first-request-at-exit", false, nullptr },
         { "request-from-completion", true, "the completion finished" },
+        // A singleton made after the SDK's first request is destroyed
+        // before anything the SDK registered at exit.
+        { "singleton-at-exit", true, nullptr },
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.mode);
@@ -156,4 +162,47 @@ TEST_F(ProcessEnd, ACompletionThatNeverReturnsHoldsTheEndOnlyForAMoment)
         EXPECT_EQ(occurrences(output, "URL session: a completion still runs as the process ends"), 1u) << output;
         EXPECT_EQ(output.find(each.neverSaid), std::string::npos) << output;
     }
+}
+
+// A child forked while the SDK works, whose exec fails and which calls exit()
+// as such a child does, ends at once: it waits for none of its parent's
+// threads, which it does not have, and takes no lock one of them held at the
+// fork.
+TEST_F(ProcessEnd, AForkedChildEndsAtOnce)
+{
+    // LeakSanitizer's check as a forked child of a threaded process ends
+    // finds the parent's threads in its books, cannot stop them, reports
+    // what they held as leaked and may hang: it is off for this host.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    auto host = startHost("fork-children", { "ASAN_OPTIONS=" + std::string(sanitizerOptions ? sanitizerOptions : "") + ":detect_leaks=0" });
+    const auto output = cleanEnd(host);
+    const auto said = output.find("exit-host: children hung 0, slowest ended in ");
+    ASSERT_NE(said, std::string::npos) << output;
+    const auto milliseconds = std::stoi(output.substr(said + std::string_view("exit-host: children hung 0, slowest ended in ").size()));
+    EXPECT_LT(milliseconds, 500) << output;
+    EXPECT_EQ(output.find("still runs as the process ends"), std::string::npos) << output;
+}
+
+// The README's settle loop, run by a host global's destructor with requests
+// on their way as main returns, ends at once: a request that will never
+// complete is settled.
+TEST_F(ProcessEnd, ASettleLoopAtTheEndEndsAtOnce)
+{
+    sandbox().script("POST", "/api/v1/track_ruvo_event", { .status = 200, .body = "{}", .heldUntil = "never" });
+    const auto begun = std::chrono::steady_clock::now();
+    auto host = startHost("settle-at-exit");
+    const auto output = cleanEnd(host, 0, 30);
+    sandbox().release("never");
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(5));
+    EXPECT_EQ(occurrences(output, "exit-host: settled"), 1u) << output;
+}
+
+// A host thread that sends in a loop as the process ends is refused every
+// time, in a few console lines rather than one a request.
+TEST_F(ProcessEnd, AFloodOfRequestsAsTheProcessEndsIsSaidInAFewLines)
+{
+    auto host = startHost("flood-at-exit");
+    const auto output = cleanEnd(host, 0, 30);
+    EXPECT_EQ(occurrences(output, "not sent, nor named"), 1u) << output.substr(0, 4000);
+    EXPECT_LE(occurrences(output, "URL session:"), 12u) << output.substr(0, 4000);
 }

@@ -24,6 +24,22 @@
 //                                     returns from main while an event's
 //                                     completion runs; once the process has
 //                                     begun to end, it sends "app_closed"
+//   ruvo-exit-host fork-children      forks helpers whose exec fails, each
+//                                     ending with exit(127), while a host
+//                                     thread keeps the SDK busy; says how
+//                                     long the slowest took to end
+//   ruvo-exit-host settle-at-exit     returns from main with three requests
+//                                     on their way; a host global's
+//                                     destructor pumps the main loop until
+//                                     the session is idle, as the README's
+//                                     settle loop does
+//   ruvo-exit-host singleton-at-exit  sends an event, then first uses a
+//                                     function-local static whose
+//                                     destructor sends "app_closed" and
+//                                     goes on working for a moment
+//   ruvo-exit-host flood-at-exit      returns from main while a host thread
+//                                     sends events in a loop, and takes a
+//                                     moment to end
 // Everything goes to standard output, the SDK's console lines and any
 // sanitizer report included.
 
@@ -47,6 +63,7 @@
 #include <string>
 #include <thread>
 #include <vector>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -208,6 +225,108 @@ int requestFromCompletion()
     return 0;
 }
 
+// Keeps the SDK's worker and completion queue busy from a host thread of its
+// own until `done`.
+void sendEventsUntil(const std::atomic<bool>& done, std::chrono::milliseconds pause)
+{
+    while (!done) {
+        ruvo::Ruvo::sharedInstance().sendEvent("busy", "", [](bool) { });
+        std::this_thread::sleep_for(pause);
+    }
+}
+
+int forkChildren()
+{
+    startSDK();
+    std::atomic<bool> done { false };
+    std::thread busy([&] { sendEventsUntil(done, std::chrono::milliseconds(1)); });
+    auto slowest = std::chrono::steady_clock::duration::zero();
+    int hung = 0;
+    for (int child = 0; child < 20; ++child) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const auto forked = std::chrono::steady_clock::now();
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl("/nonexistent/ruvo-helper", "ruvo-helper", static_cast<char*>(nullptr));
+            std::exit(127);
+        }
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() - forked > std::chrono::seconds(5)) {
+                ++hung;
+                kill(pid, SIGKILL);
+                waitpid(pid, &status, 0);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        slowest = std::max(slowest, std::chrono::steady_clock::now() - forked);
+    }
+    done = true;
+    busy.join();
+    say(hostName + ": children hung " + std::to_string(hung) + ", slowest ended in "
+        + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count()) + " ms");
+    return 0;
+}
+
+int settleAtExit()
+{
+    startSDK();
+    for (int event = 0; event < 3; ++event)
+        ruvo::Ruvo::sharedInstance().sendEvent("held", "", [](bool) { });
+    auto& session = ruvo::net::URLSession::shared();
+    if (!pumpUntil([&] { return session.unsettled() >= 3; }))
+        return 1;
+    atProcessEnd.work = [] {
+        auto& loop = ruvo::dispatch::RunLoop::main();
+        auto& each = ruvo::net::URLSession::shared();
+        do {
+            loop.runUntil([&] { return each.isIdle(); }, 65);
+            loop.runUntilIdle();
+        } while (!each.isIdle());
+        say(hostName + ": settled");
+    };
+    return 0;
+}
+
+// The usual C++ singleton: made on first use, destroyed as the process ends.
+struct Analytics {
+    static Analytics& shared()
+    {
+        static Analytics analytics;
+        return analytics;
+    }
+    ~Analytics()
+    {
+        sendAppClosed();
+        // Files flushed, a log closed: time enough for a request to go out.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+};
+
+int singletonAtExit()
+{
+    startSDK();
+    std::atomic<bool> sent { false };
+    ruvo::Ruvo::sharedInstance().sendEvent("app_opened", "", [&](bool) { sent = true; });
+    if (!pumpUntil([&] { return sent.load(); }))
+        return 1;
+    Analytics::shared();
+    return 0;
+}
+
+// Never joined: it sends until the process is gone.
+int floodAtExit()
+{
+    startSDK();
+    static constinit std::atomic<bool> never = false;
+    std::thread([] { sendEventsUntil(never, std::chrono::milliseconds(0)); }).detach();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // An exit that takes a moment, while the thread goes on sending.
+    atProcessEnd.work = [] { std::this_thread::sleep_for(std::chrono::milliseconds(500)); };
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -227,9 +346,18 @@ int main(int argc, char** argv)
         status = exitInLogger();
     else if (mode == "request-from-completion")
         status = requestFromCompletion();
+    else if (mode == "fork-children")
+        status = forkChildren();
+    else if (mode == "settle-at-exit")
+        status = settleAtExit();
+    else if (mode == "singleton-at-exit")
+        status = singletonAtExit();
+    else if (mode == "flood-at-exit")
+        status = floodAtExit();
     else
         std::fputs("usage: ruvo-exit-host reply-after-exit | event-at-exit | first-request-at-exit | completion-waits-for-main"
-                   " | exit-in-logger | request-from-completion\n",
+                   " | exit-in-logger | request-from-completion | fork-children | settle-at-exit | singleton-at-exit"
+                   " | flood-at-exit\n",
             stderr);
     return status;
 }

@@ -1,16 +1,31 @@
 #pragma once
 
-// Whether the process has begun to end, for the platform's sources; not for
+// The process's end and forked children, for the platform's sources; not for
 // other headers.
 
 namespace ruvo::dispatch::processEnd {
 
-// True once exit() (main's return among its callers) has begun to run the
-// process's exit handlers: it runs the marker's, registered as the library
-// is loaded, before the destructors of the statics made before then (a
-// host's globals, whose sources come first on a link line). Known without
-// building anything that would run as the process ends, such as the URL
-// session's threads. Any thread.
+// True once the process has begun to end: from the destruction of the main
+// thread's thread_locals, which exit() (main's return among its callers)
+// runs on the main thread before any static's destructor, or from the first
+// exit handler that calls begin(). Known without building anything that
+// would run as the process ends, such as the URL session's threads. Any
+// thread.
 bool hasBegun();
+
+// True in a child forked from this process: it has none of its parent's
+// threads, and a lock one of them held at the fork stays held for ever.
+bool isForkedChild();
+
+// Run once as the process begins to end, before any static's destructor
+// when it ends from the main thread; never in a forked child. Set once, by
+// the one owner of threads that must stop then; null for none.
+void setHandler(void (*handler)());
+
+// Begins the end, where that has not happened yet, and runs the handler.
+// For an exit handler of a source's own, registered when it is first used:
+// the end then begins before the statics made since, should the process end
+// from another thread.
+void begin();
 
 } // namespace ruvo::dispatch::processEnd

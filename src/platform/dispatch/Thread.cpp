@@ -38,4 +38,10 @@ bool Thread::joinBy(std::chrono::steady_clock::time_point deadline)
     return true;
 }
 
+void Thread::leave()
+{
+    if (m_thread.joinable())
+        m_thread.detach();
+}
+
 } // namespace ruvo::dispatch

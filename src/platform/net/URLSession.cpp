@@ -13,6 +13,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
@@ -34,6 +35,21 @@ using SteadyClock = std::chrono::steady_clock;
 // its transfers.
 constexpr auto kCompletionExitWait = std::chrono::seconds(2);
 constexpr auto kWorkerExitWait = std::chrono::seconds(1);
+
+// Requests refused as the process ends are each named until this many
+// have been; one line then says the rest go unnamed: a host thread that
+// sends in a loop meanwhile would fill the console.
+constexpr int kRefusalsNamed = 10;
+constinit std::atomic<int> refusalsSaid = 0;
+
+void sayRefused(const URLRequest& request)
+{
+    const int said = refusalsSaid.fetch_add(1);
+    if (said < kRefusalsNamed)
+        log::debug("URL session: the process is ending; " + request.method() + " " + request.url().path() + " not sent");
+    else if (said == kRefusalsNamed)
+        log::debug("URL session: the process is ending; the requests set off from now on are not sent, nor named");
+}
 
 // State of one transfer on the worker thread.
 struct Transfer {
@@ -518,13 +534,13 @@ URLSession& URLSession::shared()
     return *session;
 }
 
-// First asked for as the process ends, the session starts nothing: no thread
-// that would run SDK or host code while the statics go, no library set up.
-// It refuses every request.
+// First asked for as the process ends, or in a forked child, the session
+// starts nothing: no thread that would run SDK or host code while the statics
+// go, no library set up. It refuses every request.
 URLSession::URLSession()
     : m_worker(std::make_unique<Worker>())
 {
-    if (dispatch::processEnd::hasBegun()) {
+    if (dispatch::processEnd::hasBegun() || dispatch::processEnd::isForkedChild()) {
         m_worker->refusing = true;
         return;
     }
@@ -533,20 +549,26 @@ URLSession::URLSession()
     curl_global_init(CURL_GLOBAL_DEFAULT);
     m_worker->multi = Worker::newMulti();
     m_worker->thread = dispatch::Thread([worker = m_worker.get()] { worker->run(); });
-    std::atexit(stopAtExit);
+    dispatch::processEnd::setHandler(stopAtExit);
+    // Where the process ends from another thread than the main one: the end
+    // begins here at the latest, before the statics made before the session.
+    std::atexit(dispatch::processEnd::begin);
 }
 
-// Runs as the process ends, before the destructors of the statics made before
-// the session, the host's globals among them; the library's own statics that
-// its threads read are never destroyed, for those made later. From its start
-// every request is refused (see start()). No SDK thread runs SDK or host code
-// past it: the completion that runs may finish (a synchronous request it
-// waits for, set off earlier, still gets its answer) and the others are kept
-// unrun, for destroying one could run code of what it holds; then every
-// transfer ends cancelled, its completion kept too, and both threads are
-// joined. A completion that never returns (it waits for the main thread, or
-// for a lock the exiting thread holds) is waited for no longer than
-// kCompletionExitWait: the process then ends without it.
+// Runs as the process begins to end: from the main thread, before any
+// static's destructor; from another, at the latest before the destructors of
+// the statics made before the session. The library's own statics that its
+// threads read are never destroyed. From its start every request is refused
+// (see start()). No SDK thread runs SDK or host code past it: the completion
+// that runs may finish (a synchronous request it waits for, set off earlier,
+// still gets its answer) and the others are kept unrun, for destroying one
+// could run code of what it holds; then every transfer ends cancelled, its
+// completion kept too, and both threads are joined. Every request is then
+// settled: none will complete. A completion that never returns (it waits for
+// the main thread, or for a lock the exiting thread holds) is waited for no
+// longer than kCompletionExitWait, the worker no longer than
+// kWorkerExitWait: the process then ends without them. Never in a forked
+// child, which has none of these threads.
 void URLSession::stopAtExit()
 {
     auto& session = shared();
@@ -555,9 +577,15 @@ void URLSession::stopAtExit()
         session.m_worker->refusing = true;
     }
     auto& completions = *session.m_completionQueue;
-    if (!completions.stop(SteadyClock::now() + kCompletionExitWait) && !completions.isCurrent())
+    if (!completions.stop(SteadyClock::now() + kCompletionExitWait) && !completions.isCurrent()) {
+        completions.leave();
         log::debug("URL session: a completion still runs as the process ends; the process ends without waiting for it");
-    session.m_worker->stop(SteadyClock::now() + kWorkerExitWait);
+    }
+    session.m_settledByEnd = true;
+    if (!session.m_worker->stop(SteadyClock::now() + kWorkerExitWait)) {
+        session.m_worker->thread.leave();
+        log::debug("URL session: its transfers are still being ended as the process ends; the process ends without waiting for them");
+    }
 }
 
 std::shared_ptr<URLSessionDataTask> URLSession::dataTask(URLRequest request, URLSessionDataTask::Completion completion)
@@ -594,6 +622,12 @@ TransferResult URLSession::synchronousGET(const URL& url, double timeoutSeconds)
 void URLSession::start(const std::shared_ptr<URLSessionDataTask>& task)
 {
     ++m_unsettled;
+    // A forked child has none of the parent's threads, and takes none of the
+    // locks they may have held at the fork, the console's among them.
+    if (dispatch::processEnd::isForkedChild()) {
+        task->complete({ .data = {}, .response = {}, .error = URLError(URLError::cancelled, "a forked child sends nothing") }, true);
+        return;
+    }
     auto error = preflightError(task->request());
     bool ending;
     {
@@ -606,8 +640,7 @@ void URLSession::start(const std::shared_ptr<URLSessionDataTask>& task)
         }
     }
     if (ending) {
-        const auto& request = task->request();
-        log::debug("URL session: the process is ending; " + request.method() + " " + request.url().path() + " not sent");
+        sayRefused(task->request());
         error = URLError(URLError::cancelled, "the process is ending");
     }
     task->complete({ .data = {}, .response = {}, .error = std::move(error) }, ending);
@@ -615,6 +648,10 @@ void URLSession::start(const std::shared_ptr<URLSessionDataTask>& task)
 
 void URLSession::cancel(const std::shared_ptr<URLSessionDataTask>& task)
 {
+    if (dispatch::processEnd::isForkedChild()) {
+        task->complete({ .data = {}, .response = {}, .error = URLError(URLError::cancelled, "cancelled") }, true);
+        return;
+    }
     {
         std::lock_guard lock(m_worker->mutex);
         m_worker->toCancel.push_back(task);
@@ -624,6 +661,8 @@ void URLSession::cancel(const std::shared_ptr<URLSessionDataTask>& task)
 
 bool URLSession::closeIdleConnections(double limitSeconds)
 {
+    if (dispatch::processEnd::isForkedChild())
+        return false;
     auto closed = std::make_shared<std::promise<void>>();
     auto done = closed->get_future();
     {

@@ -4,9 +4,7 @@
 #include <ruvo/platform/dispatch/Thread.h>
 
 #include <chrono>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
+#include <memory>
 #include <string>
 
 namespace ruvo::dispatch {
@@ -15,7 +13,9 @@ namespace ruvo::dispatch {
 class SerialQueue {
 public:
     explicit SerialQueue(std::string label);
-    // Runs what is already queued, then ends the thread.
+    // Runs what is already queued, then ends the thread: waits for that,
+    // unless destroyed by one of its own tasks, which then returns to a
+    // thread that runs the rest and ends on its own.
     ~SerialQueue();
 
     SerialQueue(const SerialQueue&) = delete;
@@ -28,19 +28,18 @@ public:
     // its task. Tasks queued, and those posted later, are kept unrun:
     // destroying one could run code of what it holds.
     bool stop(std::chrono::steady_clock::time_point deadline);
+    // Its thread, which a failed stop() left to finish its task, is never
+    // joined: for a queue never destroyed, as the process ends.
+    void leave();
     bool isCurrent() const;
     const std::string& label() const { return m_label; }
 
 private:
-    void work();
+    struct State;
+    static void run(const std::shared_ptr<State>& state);
 
     std::string m_label;
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Task> m_tasks;
-    bool m_stopping = false;
-    bool m_halted = false;
-    // Last: joined before the members its work reads are destroyed.
+    std::shared_ptr<State> m_state;
     Thread m_thread;
 };
 

@@ -27,6 +27,10 @@ public:
     // false, without waiting, when called from the thread itself. True when
     // none runs.
     bool joinBy(std::chrono::steady_clock::time_point deadline);
+    // Never joined, not even when destroyed: for a thread a failed joinBy
+    // left running as the process ends, which may end before the process
+    // does.
+    void leave();
     bool isCurrent() const { return std::this_thread::get_id() == m_thread.get_id(); }
 
 private:

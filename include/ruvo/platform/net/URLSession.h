@@ -22,9 +22,13 @@ namespace ruvo::net {
 // The session is never destroyed. Its threads stop as the process ends (see
 // stopAtExit): from its start a task resumed is not sent, its completion
 // called at once on the caller's thread with a cancelled error, after a
-// console line; the completion that runs is waited for a moment, and no other
-// runs. First asked for as the process ends, it starts no thread and refuses
-// every task so.
+// console line (the first few are named, then one line says the rest are
+// not); the completion that runs is waited for a moment, and no other runs.
+// First asked for as the process ends, it starts no thread and refuses every
+// task so. In a child forked from the process, which has none of its
+// threads, every task is refused so too, without a console line (a thread
+// of the parent may have held the console's lock at the fork), and nothing
+// runs or is waited for as the child ends.
 class URLSession {
 public:
     static URLSession& shared();
@@ -42,10 +46,12 @@ public:
     bool isCompletionQueueCurrent() const { return m_completionQueue && m_completionQueue->isCurrent(); }
 
     // No task resumed whose completion has not yet run: lets a caller wait
-    // for the traffic it set off to settle.
+    // for the traffic it set off to settle. Once the process's end has
+    // stopped the session's threads, none is left to run: idle.
     bool isIdle() const { return unsettled() == 0; }
-    // How many tasks were resumed whose completion has not yet run.
-    std::size_t unsettled() const { return m_unsettled.load(); }
+    // How many tasks were resumed whose completion has not yet run; none
+    // once the process's end has stopped the session.
+    std::size_t unsettled() const { return m_settledByEnd ? 0 : m_unsettled.load(); }
 
     // Closes the connections kept alive for reuse, once no transfer runs
     // (a server that is about to stop need not wait for them to time out);
@@ -75,6 +81,7 @@ private:
     std::optional<dispatch::SerialQueue> m_completionQueue;
     std::unique_ptr<Worker> m_worker;
     std::atomic<size_t> m_unsettled { 0 };
+    std::atomic<bool> m_settledByEnd { false };
 };
 
 } // namespace ruvo::net
