@@ -1,5 +1,5 @@
 // ruvo-exit-host: a host whose process ends while the SDK is at work, run by
-// the tests of the process's end (tests/core/ProcessEndTest.cpp). The settings
+// the tests of the process's end (tests/core/ProcessEndConcurrencyTest.cpp). The settings
 // file named by RUVO_SETTINGS points it at the test's sandbox.
 //   ruvo-exit-host reply-after-exit   opens the offers page, asks for the
 //                                     offers count and returns from main while

@@ -68,6 +68,14 @@ private:
     test::TempFolder m_folder;
 };
 
+// An environment entry: the variable as this process has it, with `option`
+// added last, which wins.
+std::string withOption(const std::string& variable, const std::string& option)
+{
+    const char* options = std::getenv(variable.c_str());
+    return variable + "=" + (options ? std::string(options) + ":" : "") + option;
+}
+
 std::string sampleReply(const std::string& file)
 {
     std::ifstream in(std::string(RUVO_SANDBOX_DATA_DIR) + "/" + file);
@@ -170,11 +178,11 @@ TEST_F(ProcessEnd, ACompletionThatNeverReturnsHoldsTheEndOnlyForAMoment)
 // fork.
 TEST_F(ProcessEnd, AForkedChildEndsAtOnce)
 {
-    // LeakSanitizer's check as a forked child of a threaded process ends
-    // finds the parent's threads in its books, cannot stop them, reports
-    // what they held as leaked and may hang: it is off for this host.
-    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
-    auto host = startHost("fork-children", { "ASAN_OPTIONS=" + std::string(sanitizerOptions ? sanitizerOptions : "") + ":detect_leaks=0" });
+    // The sanitizers' own work as a forked child ends is left out: LeakSanitizer
+    // finds the parent's threads in its books, cannot stop them, reports what
+    // they held as leaked and may hang; ThreadSanitizer sleeps a second.
+    auto host = startHost("fork-children",
+        { withOption("ASAN_OPTIONS", "detect_leaks=0"), withOption("TSAN_OPTIONS", "atexit_sleep_ms=0") });
     const auto output = cleanEnd(host);
     const auto said = output.find("exit-host: children hung 0, slowest ended in ");
     ASSERT_NE(said, std::string::npos) << output;
