@@ -98,7 +98,7 @@ protected:
                 continue;
             if (animated)
                 *animated = it->animated;
-            return std::dynamic_pointer_cast<Screen>(it->controller.lock());
+            return std::dynamic_pointer_cast<Screen>(it->controller());
         }
         return nullptr;
     }
