@@ -344,7 +344,7 @@ TEST(OfflineAlert, OKLeavesTheScreenThatShowedItAndOnlyWhileItIsInTheStack)
         if (c.where == Where::ClosedBeforeOK)
             host.navigation->setViewControllers({ host.root, cover }, false);
         const auto before = host.navigation->viewControllers();
-        const auto operations = host.navigation->operations().size();
+        const auto operations = host.navigation->operationCount();
         ASSERT_TRUE(alert->tap("OK"));
         EXPECT_FALSE(host.navigation->presentedViewController());
         const auto after = host.navigation->viewControllers();
@@ -360,7 +360,7 @@ TEST(OfflineAlert, OKLeavesTheScreenThatShowedItAndOnlyWhileItIsInTheStack)
         case Where::ClosedBeforeOK:
         case Where::Root:
             EXPECT_EQ(after, before);
-            EXPECT_EQ(host.navigation->operations().size(), operations);
+            EXPECT_EQ(host.navigation->operationCount(), operations);
             break;
         }
     }

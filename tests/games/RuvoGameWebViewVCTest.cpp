@@ -103,9 +103,9 @@ TEST_F(GameWebView, LoadsTheGameWithItsBridgeAndLeavesWhenThePlayTimeIsUp)
     EXPECT_FALSE(onTop(screen));
     EXPECT_EQ(host.navigation->operations().back().animated, true);
     EXPECT_FALSE(screen->timer);
-    const auto operations = host.navigation->operations().size();
+    const auto operations = host.navigation->operationCount();
     clock.advance(60);
-    EXPECT_EQ(host.navigation->operations().size(), operations) << "once";
+    EXPECT_EQ(host.navigation->operationCount(), operations) << "once";
 
     EXPECT_EQ(open(300, false)->supportedInterfaceOrientations(), 2u);
 }
@@ -328,9 +328,9 @@ TEST_F(GameWebView, BackAsksFirstAndALeftGameIsLetGo)
     screen.reset();
     test::pump();
     EXPECT_FALSE(weak.lock());
-    const auto operations = host.navigation->operations().size();
+    const auto operations = host.navigation->operationCount();
     clock.advance(300);
-    EXPECT_EQ(host.navigation->operations().size(), operations);
+    EXPECT_EQ(host.navigation->operationCount(), operations);
 }
 
 TEST_F(GameWebView, OnlyAWebAddressIsLoaded)

@@ -367,7 +367,7 @@ TEST_F(PageOpening, ASceneOfAnotherClassIsPushedNowhere)
     }
     registerOffersScreens();
     EXPECT_EQ(host.navigation->viewControllers().size(), 1u);
-    EXPECT_EQ(host.navigation->operations().size(), 1u) << "not even the bar changed";
+    EXPECT_EQ(host.navigation->operationCount(), 1u) << "not even the bar changed";
 
     ruvo().openRuvoChallengesPage(7);
     test::pump();
@@ -413,7 +413,7 @@ TEST_F(PageOpening, WithoutAPlaceToPushNothingIsPushedAndOneLineSaysWhy)
         ASSERT_TRUE(ruvo().perform("openRuvoRewardsPageWithNavigationController:", { MessageValue() }));
         EXPECT_EQ(console.lines().size(), 2u);
     }
-    EXPECT_EQ(host.navigation->operations().size(), 1u);
+    EXPECT_EQ(host.navigation->operationCount(), 1u);
 }
 
 TEST_F(PageOpening, ASecondListenerReplacesTheFirst)

@@ -225,7 +225,9 @@ TEST_F(GiftCardDetail, ABuyFromAPopupOpenedAgainWhileOnePurchaseRunsIsSent)
     buyFor("Ben", "ben@example.com");
     screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
     ASSERT_TRUE(test::pumpUntil([] { return requestsTo("/api/buy_gift_cards") == 2; }));
-    EXPECT_EQ(nlohmann::json::parse(sandbox().requests().back().body),
+    const auto second = lastRequestTo("/api/buy_gift_cards");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(nlohmann::json::parse(second->body),
         (nlohmann::json { { "name", "Ben" }, { "email", "ben@example.com" }, { "sku", "BK-500" }, { "price", "500" } }));
 
     for (const char* name : { "Asha", "Ben" }) {

@@ -330,12 +330,14 @@ TEST_F(GiftCards, PurchaseRepliesCloseThePopupOnlyOnSuccess)
         screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
         ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/buy_gift_cards", 10));
         // The reply has been handled once the pop-up closed or, while it stays
-        // open, the in-flight guard let a second buy through.
+        // open, the in-flight guard let a second buy through. Every look taps
+        // buy: the second reply may be handled before a look sees the second
+        // request logged, and the third buy logged before the log is read.
         ASSERT_TRUE(test::pumpUntil([&] {
             if (screen->popup.buyGiftCard->isHidden())
                 return true;
             screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
-            return requestsTo("/api/buy_gift_cards") == 2;
+            return requestsTo("/api/buy_gift_cards") >= 2;
         }));
         EXPECT_EQ(screen->popup.buyGiftCard->isHidden(), c.closes);
         EXPECT_EQ(screen->popup.transparent->isHidden(), c.closes);
@@ -346,8 +348,8 @@ TEST_F(GiftCards, PurchaseRepliesCloseThePopupOnlyOnSuccess)
         if (auto shownAlert = alert())
             shownAlert->dismiss(false);
         host.navigation->popViewController(false);
-        // The second buy of a form left open reaches the sandbox before the
-        // next case counts its requests.
+        // The buys a form left open reach the sandbox before the next case
+        // counts its requests.
         test::settleRequests();
     }
 }
@@ -652,8 +654,9 @@ TEST_F(GiftCards, ABuyOnAnotherCardWhileOnePurchaseRunsIsSent)
     screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
     screen->popup.buy->sendActions(ui::ControlEvent::TouchUpInside);
     ASSERT_TRUE(test::pumpUntil([] { return requestsTo("/api/buy_gift_cards") == 2; }));
-    auto second = sandbox().requests().back();
-    EXPECT_EQ(nlohmann::json::parse(second.body),
+    const auto second = lastRequestTo("/api/buy_gift_cards");
+    ASSERT_TRUE(second);
+    EXPECT_EQ(nlohmann::json::parse(second->body),
         (nlohmann::json { { "name", "Ben" }, { "email", "ben@example.com" }, { "sku", "MU-250" }, { "price", "250" } }));
 
     sandbox().release("Book");

@@ -268,14 +268,14 @@ TEST_F(WalletScreen, CardsRouteWithACopyOfTheWalletAllPushedAnimated)
 TEST_F(WalletScreen, ATagThatIsNoEntryOpensNothing)
 {
     auto screen = shown(wallet(kCash));
-    const auto before = host.navigation->operations().size();
+    const auto before = host.navigation->operationCount();
     for (int tag : { -1, 1, 1 << 30 }) {
         ui::Button button;
         button.setTag(tag);
         screen->redeemAction(button);
         screen->transactionAction(button);
     }
-    EXPECT_EQ(host.navigation->operations().size(), before);
+    EXPECT_EQ(host.navigation->operationCount(), before);
 }
 
 TEST_F(WalletScreen, ReusedCardsGetTheirTargetsOnce)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sandbox/RecordedRequest.h"
 #include "support/MainLoop.h"
 #include "support/ProcessState.h"
 #include "support/SandboxTest.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace ruvo::test {
@@ -98,7 +100,7 @@ protected:
                 continue;
             if (animated)
                 *animated = it->animated;
-            return std::dynamic_pointer_cast<Screen>(it->controller.lock());
+            return std::dynamic_pointer_cast<Screen>(it->controller());
         }
         return nullptr;
     }
@@ -109,6 +111,18 @@ protected:
         for (const auto& request : sandbox().requests())
             count += request.path == path;
         return count;
+    }
+
+    // The last request logged to `path`: the pictures a screen loads may be
+    // logged after it, in any order.
+    static std::optional<sandbox::RecordedRequest> lastRequestTo(const std::string& path)
+    {
+        std::optional<sandbox::RecordedRequest> last;
+        for (auto& request : sandbox().requests()) {
+            if (request.path == path)
+                last = std::move(request);
+        }
+        return last;
     }
 
     WindowHost host;

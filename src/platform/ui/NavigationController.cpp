@@ -21,6 +21,23 @@ bool contains(const std::vector<std::shared_ptr<ViewController>>& list, const st
 
 } // namespace
 
+NavigationController::Operation::Operation(Kind kind, const std::shared_ptr<ViewController>& controller, bool animated)
+    : kind(kind)
+    , animated(animated)
+    , m_controller(controller.get())
+    , m_controllerLifetime(controller ? controller->lifetime() : std::weak_ptr<const void>())
+{
+}
+
+std::shared_ptr<ViewController> NavigationController::Operation::controller() const
+{
+    // The token goes with the controller's members, so while it lives the
+    // pointer is good; a controller being destroyed gives null here.
+    if (m_controllerLifetime.expired())
+        return nullptr;
+    return m_controller->weak_from_this().lock();
+}
+
 std::shared_ptr<NavigationController> NavigationController::withRoot(const std::shared_ptr<ViewController>& root)
 {
     auto navigation = std::make_shared<NavigationController>();
@@ -55,7 +72,7 @@ bool NavigationController::isNavigationBarHidden()
 void NavigationController::setNavigationBarHidden(bool hidden, bool animated)
 {
     navigationBar()->setHidden(hidden);
-    m_operations.push_back({ hidden ? Operation::Kind::HideBar : Operation::Kind::ShowBar, {}, animated });
+    record(hidden ? Operation::Kind::HideBar : Operation::Kind::ShowBar, nullptr, animated);
 }
 
 std::shared_ptr<ViewController> NavigationController::topViewController() const
@@ -108,7 +125,7 @@ void NavigationController::pushViewController(const std::shared_ptr<ViewControll
     auto from = topViewController();
     addChild(controller);
     m_stack.push_back(controller);
-    m_operations.push_back({ Operation::Kind::Push, controller, animated });
+    record(Operation::Kind::Push, controller, animated);
     showChild(from, controller, animated);
     controller->didMove(shared_from_this());
 }
@@ -148,11 +165,20 @@ std::vector<std::shared_ptr<ViewController>> NavigationController::popTo(std::si
     for (const auto& controller : popped)
         controller->willMove(nullptr);
     m_stack.resize(index + 1);
-    m_operations.push_back({ Operation::Kind::Pop, from, animated });
+    record(Operation::Kind::Pop, from, animated);
     showChild(from, m_stack.back(), animated);
     for (const auto& controller : popped)
         controller->removeFromParent();
     return popped;
+}
+
+void NavigationController::record(Operation::Kind kind, const std::shared_ptr<ViewController>& controller, bool animated)
+{
+    // Erasing the oldest of a few moves less than a push or pop does.
+    if (m_operations.size() == kOperationsKept)
+        m_operations.erase(m_operations.begin());
+    m_operations.emplace_back(kind, controller, animated);
+    ++m_operationCount;
 }
 
 void NavigationController::setViewControllers(const std::vector<std::shared_ptr<ViewController>>& controllers, bool animated)
@@ -177,7 +203,7 @@ void NavigationController::setViewControllers(const std::vector<std::shared_ptr<
         addChild(controller);
     m_stack = controllers;
     auto to = topViewController();
-    m_operations.push_back({ Operation::Kind::SetViewControllers, to, animated });
+    record(Operation::Kind::SetViewControllers, to, animated);
     showChild(from, to, animated);
     for (const auto& controller : old) {
         if (!contains(controllers, controller))

@@ -300,4 +300,12 @@ void ViewController::describeProperties(std::vector<std::string>& out) const
         out.push_back("title=" + quotedText(m_title));
 }
 
+std::weak_ptr<const void> ViewController::lifetime()
+{
+    // Its block is the few bytes of the counts: what a weak reference to it keeps.
+    if (!m_lifetime)
+        m_lifetime = std::make_shared<char>();
+    return m_lifetime;
+}
+
 } // namespace ruvo::ui

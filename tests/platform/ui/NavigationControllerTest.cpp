@@ -12,6 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstddef>
+#include <memory>
+
 using namespace ruvo;
 using ruvo::test::RecordingScreen;
 using Kind = ui::NavigationController::Operation::Kind;
@@ -22,6 +26,42 @@ std::vector<std::string> take(std::vector<std::string>& log)
 {
     return std::exchange(log, {});
 }
+
+// Hands out storage for allocate_shared and counts the bytes still out: the
+// single block make_shared would make (control block and object) goes back
+// only when no reference to it is left, weak ones included.
+template <class T>
+struct CountingAllocator {
+    using value_type = T;
+
+    explicit CountingAllocator(std::size_t& live)
+        : liveBytes(&live)
+    {
+    }
+    template <class U>
+    CountingAllocator(const CountingAllocator<U>& other)
+        : liveBytes(other.liveBytes)
+    {
+    }
+
+    T* allocate(std::size_t count)
+    {
+        *liveBytes += count * sizeof(T);
+        return std::allocator<T>().allocate(count);
+    }
+    void deallocate(T* storage, std::size_t count)
+    {
+        *liveBytes -= count * sizeof(T);
+        std::allocator<T>().deallocate(storage, count);
+    }
+    template <class U>
+    bool operator==(const CountingAllocator<U>& other) const
+    {
+        return liveBytes == other.liveBytes;
+    }
+
+    std::size_t* liveBytes;
+};
 
 } // namespace
 
@@ -58,7 +98,7 @@ TEST(NavigationController, AppearanceFollowsPushAndPopInTheToolkitsOrder)
     EXPECT_FALSE(operations[2].animated);
     EXPECT_EQ(operations[3].kind, Kind::Pop);
     EXPECT_TRUE(operations[3].animated);
-    EXPECT_EQ(operations[3].controller.lock(), popped);
+    EXPECT_EQ(operations[3].controller(), popped);
 
     popped.reset();
     EXPECT_TRUE(weakB.expired()) << "a popped screen is released";
@@ -171,6 +211,35 @@ TEST(NavigationController, BarSettingsAreKeptAndRecorded)
     EXPECT_EQ(operations[1].kind, Kind::HideBar);
     EXPECT_TRUE(operations[1].animated);
     EXPECT_FALSE(operations[2].animated);
+}
+
+// A host runs for hours: what the navigation controller keeps of the screens
+// opened and closed must neither grow with them nor hold their memory.
+TEST(NavigationController, KeepsNoClosedScreensMemoryAndABoundedRecord)
+{
+    struct LargeScreen : ui::ViewController {
+        std::array<char, 10000> state {};
+    };
+    test::WindowHost host;
+    std::size_t liveBytes = 0;
+    constexpr unsigned cycles = 1000;
+    for (unsigned i = 0; i < cycles; ++i) {
+        auto screen = std::allocate_shared<LargeScreen>(CountingAllocator<LargeScreen>(liveBytes));
+        host.navigation->pushViewController(screen, i % 2 == 0);
+        EXPECT_EQ(host.navigation->operations().back().controller(), screen);
+        ASSERT_EQ(host.navigation->popViewController(false), screen);
+        EXPECT_EQ(host.navigation->operations().back().controller(), screen) << "the popped screen while it lives";
+        screen.reset();
+        ASSERT_EQ(liveBytes, 0U) << "kept of a closed screen after " << i + 1 << " cycles";
+    }
+    const auto& operations = host.navigation->operations();
+    EXPECT_EQ(operations.size(), ui::NavigationController::kOperationsKept);
+    EXPECT_EQ(host.navigation->operationCount(), 1U + 2U * cycles) << "the set-up's stack, then every push and pop";
+    EXPECT_EQ(operations.back().kind, Kind::Pop);
+    EXPECT_FALSE(operations.back().animated);
+    EXPECT_EQ(operations.back().controller(), nullptr) << "a closed screen is gone";
+    EXPECT_EQ(operations[operations.size() - 2].kind, Kind::Push);
+    EXPECT_FALSE(operations[operations.size() - 2].animated);
 }
 
 TEST(TabBarController, TopmostWalksTabsMoreAndPresentations)

@@ -2,6 +2,11 @@
 
 #include <ruvo/platform/ui/ViewController.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
 namespace ruvo::ui {
 
 class NavigationBar;
@@ -9,16 +14,35 @@ class NavigationBar;
 // A stack of controllers; the top one's view fills the navigation controller's
 // view. Pushing a controller that is already in a stack, inside another
 // controller, presented, or itself a navigation controller is refused (logged).
-// Every push, pop, stack change and bar change is recorded in operations().
+//
+// Every push, pop, stack change and bar change is recorded. A navigation
+// controller lives as long as the app's key window, so what it keeps of them
+// must not grow with the app's life: operations() holds the last
+// kOperationsKept of them, and operationCount() counts them all. A recorded
+// operation keeps nothing of its controller: a closed screen's memory is
+// released with it.
 class NavigationController : public ViewController {
 public:
-    struct Operation {
+    class Operation {
+    public:
         enum class Kind { Push, Pop, SetViewControllers, HideBar, ShowBar };
+
+        Operation(Kind kind, const std::shared_ptr<ViewController>& controller, bool animated);
+
+        // The controller pushed, popped (the old top), or the new top, while
+        // it lives; null once it is gone, and for the bar. Main thread.
+        std::shared_ptr<ViewController> controller() const;
+
         Kind kind;
-        // Pushed, popped (the old top), or the new top; none for the bar.
-        std::weak_ptr<ViewController> controller;
         bool animated;
+
+    private:
+        // The pointer is read only while the controller's lifetime token lives.
+        ViewController* m_controller;
+        std::weak_ptr<const void> m_controllerLifetime;
     };
+
+    static constexpr std::size_t kOperationsKept = 16;
 
     static std::shared_ptr<NavigationController> withRoot(const std::shared_ptr<ViewController>& root);
 
@@ -40,7 +64,11 @@ public:
     bool isNavigationBarHidden();
     void setNavigationBarHidden(bool hidden, bool animated);
 
+    // The last kOperationsKept operations, oldest first.
     const std::vector<Operation>& operations() const { return m_operations; }
+    // Every operation since this controller was made: a count that moves
+    // whenever something happens, also once operations() is full.
+    std::uint64_t operationCount() const { return m_operationCount; }
 
     std::shared_ptr<ViewController> topmostViewController() override;
 
@@ -52,10 +80,12 @@ protected:
 private:
     bool canTake(const std::shared_ptr<ViewController>& controller) const;
     std::vector<std::shared_ptr<ViewController>> popTo(std::size_t index, bool animated);
+    void record(Operation::Kind kind, const std::shared_ptr<ViewController>& controller, bool animated);
 
     std::vector<std::shared_ptr<ViewController>> m_stack;
     std::shared_ptr<NavigationBar> m_bar;
     std::vector<Operation> m_operations;
+    std::uint64_t m_operationCount = 0;
 };
 
 } // namespace ruvo::ui

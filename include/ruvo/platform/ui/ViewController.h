@@ -103,6 +103,13 @@ public:
 
     virtual void describeProperties(std::vector<std::string>& out) const;
 
+    // A token that lives exactly as long as this controller, made when first
+    // asked for. A weak reference to it tells whether the controller is still
+    // there without holding its memory, which a weak_ptr to a controller made
+    // by make_shared does (object and counts are one block) until the last
+    // weak reference goes.
+    std::weak_ptr<const void> lifetime();
+
 protected:
     // Builds the root view; the default is a plain view of the window's size.
     virtual void loadView();
@@ -149,6 +156,7 @@ private:
     std::weak_ptr<ViewController> m_parent;
     std::string m_storyboardName;
     std::string m_sceneIdentifier;
+    std::shared_ptr<const void> m_lifetime;
 };
 
 } // namespace ruvo::ui
