@@ -1,72 +1,103 @@
 #include "platform/graphics/ItemCuts.h"
 
-#include <pango/pango.h>
+#include "platform/graphics/ParagraphDirections.h"
+
+#include <ruvo/platform/text/Unicode.h>
+
+#include <hb.h>
+
+#include <array>
 
 namespace ruvo::graphics {
 
 namespace {
 
-// Whether an item may end before the character: not inside a character's
-// cluster, nor where shaping joins it to the one before (a mark, a joiner, a
-// variation selector, a consonant after a virama).
-bool mayEndItemBefore(const PangoLogAttr& attributes, gunichar before, gunichar c)
+// An item of more bytes than this is cut, into pieces of this many bytes
+// at least: past a safe place to cut at that length, or failing one (a run
+// joined throughout), past the next cluster's start some way on.
+constexpr std::size_t kLongItem = 256;
+constexpr std::size_t kPieceLength = 32;
+
+// Where clusters start in an item, and which of them the shaper says may
+// start a piece of their own: shaped alone with the context around them,
+// the pieces on either side give the same glyphs as the item whole.
+struct ClusterStarts {
+    std::vector<bool> start;
+    std::vector<bool> safe;
+};
+
+ClusterStarts clusterStarts(std::string_view paragraph, const PangoItem& item, std::size_t itemStart)
 {
-    const auto type = g_unichar_type(c);
-    return attributes.is_cursor_position && !g_unichar_iszerowidth(c) && type != G_UNICODE_SPACING_MARK
-        && before != 0x200D && before != 0x200C && g_unichar_combining_class(before) != 9;
+    const auto length = static_cast<std::size_t>(item.length);
+    ClusterStarts clusters { std::vector<bool>(length, false), std::vector<bool>(length, true) };
+    auto* buffer = hb_buffer_create();
+    hb_buffer_set_direction(buffer, item.analysis.level % 2 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+    hb_buffer_set_script(buffer, static_cast<hb_script_t>(g_unicode_script_to_iso15924(static_cast<GUnicodeScript>(item.analysis.script))));
+    hb_buffer_set_language(buffer, hb_language_from_string(pango_language_to_string(item.analysis.language), -1));
+    // The paragraph around the item is its context, as Pango gives it.
+    hb_buffer_add_utf8(buffer, paragraph.data(), static_cast<int>(paragraph.size()), static_cast<unsigned>(itemStart), static_cast<int>(length));
+    std::array<hb_feature_t, 32> features {};
+    guint featureCount = 0;
+    pango_font_get_features(item.analysis.font, features.data(), static_cast<guint>(features.size()), &featureCount);
+    hb_shape(pango_font_get_hb_font(item.analysis.font), buffer, features.data(), featureCount);
+    unsigned count = 0;
+    const auto* glyphs = hb_buffer_get_glyph_infos(buffer, &count);
+    for (unsigned index = 0; index < count; ++index) {
+        const auto at = glyphs[index].cluster - itemStart;
+        if (at >= length)
+            continue;
+        clusters.start[at] = true;
+        if (hb_glyph_info_get_glyph_flags(&glyphs[index]) & HB_GLYPH_FLAG_UNSAFE_TO_BREAK)
+            clusters.safe[at] = false;
+    }
+    hb_buffer_destroy(buffer);
+    return clusters;
 }
 
-// Where the layout's items end inside the runs of characters with no line
-// break between them that are longer than any word (a token, a blob pasted
-// into a title): every kItemLength characters or soon after. Pango finds where
-// a line ends in such a run by measuring and shaping the rest of its item
-// afresh on every line, which costs the square of the run's length; in items
-// of bounded length it stays linear. Shaping keeps its context across an
-// item's end; what joins the characters on either side (kerning, a ligature)
-// is lost, unseen in such a run. A text without such a run keeps its items.
-constexpr std::size_t kLongRun = 256;
-constexpr std::size_t kItemLength = 32;
+void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::size_t paragraphStart, const PangoItem& item)
+{
+    const auto itemStart = static_cast<std::size_t>(item.offset) - paragraphStart;
+    const auto clusters = clusterStarts(paragraph, item, itemStart);
+    const auto length = clusters.start.size();
+    std::size_t last = 0;
+    for (std::size_t at = kPieceLength; at + kPieceLength <= length; ++at) {
+        if (!clusters.start[at] || at - last < kPieceLength)
+            continue;
+        if (clusters.safe[at] || at - last >= kLongItem) {
+            ends.push_back(paragraphStart + itemStart + at);
+            last = at;
+        }
+    }
+}
 
 } // namespace
 
-std::vector<std::size_t> itemEnds(std::string_view characters)
+std::vector<std::size_t> itemEnds(PangoContext* context, std::string_view characters, PangoAttrList* attributes)
 {
     std::vector<std::size_t> ends;
-    // A character takes a byte at least.
-    if (characters.size() <= kLongRun)
+    if (characters.size() <= kLongItem)
         return ends;
-    const auto count = static_cast<std::size_t>(g_utf8_strlen(characters.data(), static_cast<gssize>(characters.size())));
-    std::vector<PangoLogAttr> attributes(count + 1);
-    pango_get_log_attrs(characters.data(), static_cast<int>(characters.size()), 0, pango_language_from_string("en"),
-        attributes.data(), static_cast<int>(attributes.size()));
-    // The start of the run (characters) and each character's byte offset,
-    // kept for the run that is read.
-    std::size_t runStart = 0;
-    std::vector<std::size_t> offsets;
-    std::vector<gunichar> codes;
-    auto cutRun = [&](std::size_t runEnd) {
-        if (runEnd - runStart <= kLongRun)
-            return;
-        std::size_t last = runStart;
-        for (auto at = runStart + kItemLength; at < runEnd; ++at) {
-            if (at - last < kItemLength || !mayEndItemBefore(attributes[at], codes[at - runStart - 1], codes[at - runStart]))
-                continue;
-            ends.push_back(offsets[at - runStart]);
-            last = at;
+    auto* cached = pango_attr_list_get_iterator(attributes);
+    for (std::size_t start = 0; start < characters.size();) {
+        // A paragraph: up to its line break (Pango's delimiters, as the text is prepared).
+        std::size_t end = start;
+        while (end < characters.size() && text::Unicode::lineBreakLength(characters, end) == 0)
+            ++end;
+        if (end - start > kLongItem) {
+            const std::string_view paragraph = characters.substr(start, end - start);
+            auto* items = pango_itemize_with_base_dir(context, runsRightToLeft(paragraph).value_or(false) ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR,
+                characters.data(), static_cast<int>(start), static_cast<int>(end - start), attributes, cached);
+            for (auto* item = items; item; item = item->next) {
+                const auto* piece = static_cast<const PangoItem*>(item->data);
+                if (static_cast<std::size_t>(piece->length) > kLongItem)
+                    cutItem(ends, paragraph, start, *piece);
+            }
+            g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
         }
-    };
-    const char* at = characters.data();
-    for (std::size_t index = 0; index < count; ++index, at = g_utf8_next_char(at)) {
-        if (attributes[index].is_line_break || attributes[index].is_mandatory_break) {
-            cutRun(index);
-            runStart = index;
-            offsets.clear();
-            codes.clear();
-        }
-        offsets.push_back(static_cast<std::size_t>(at - characters.data()));
-        codes.push_back(g_utf8_get_char(at));
+        end += end < characters.size() ? text::Unicode::lineBreakLength(characters, end) : 0;
+        start = end;
     }
-    cutRun(count);
+    pango_attr_iterator_destroy(cached);
     return ends;
 }
 

@@ -28,7 +28,7 @@ void addRunAttributes(LayoutAttributes& list, TextEngine& engine, const std::str
         if (run.location >= excerpt.end || runEnd <= excerpt.start)
             continue;
         const auto start = characterStart(text, excerpt.shift + std::max(run.location, excerpt.start) - excerpt.start);
-        const auto end = runEnd >= excerpt.end ? text.size() : characterStart(text, excerpt.shift + runEnd - excerpt.start);
+        const auto end = runEnd >= excerpt.end ? std::min(text.size(), excerpt.reach) : characterStart(text, excerpt.shift + runEnd - excerpt.start);
         if (start >= end)
             continue;
         const auto& attributes = run.attributes;
@@ -62,11 +62,25 @@ void LayoutAttributes::add(PangoAttribute* attribute, std::size_t start, std::si
     m_attributes.push_back(attribute);
 }
 
-void LayoutAttributes::setOn(PangoLayout* layout)
+void LayoutAttributes::sort()
 {
     // Stable: attributes of one start keep the order they were added in.
     std::stable_sort(m_attributes.begin(), m_attributes.end(),
         [](const PangoAttribute* a, const PangoAttribute* b) { return a->start_index < b->start_index; });
+}
+
+PangoAttrList* LayoutAttributes::copies()
+{
+    sort();
+    auto* list = pango_attr_list_new();
+    for (const auto* attribute : m_attributes)
+        pango_attr_list_insert(list, pango_attribute_copy(attribute));
+    return list;
+}
+
+void LayoutAttributes::setOn(PangoLayout* layout)
+{
+    sort();
     auto* list = pango_attr_list_new();
     for (auto* attribute : m_attributes)
         pango_attr_list_insert(list, attribute);
@@ -75,22 +89,32 @@ void LayoutAttributes::setOn(PangoLayout* layout)
     pango_attr_list_unref(list);
 }
 
-void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const Excerpt& excerpt)
+void addTextAttributes(LayoutAttributes& list, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const std::vector<Excerpt>& excerpts)
 {
-    LayoutAttributes list;
-    if (attributed)
-        addRunAttributes(list, engine, characters, *attributed, style, excerpt);
+    for (const auto& excerpt : excerpts) {
+        if (attributed)
+            addRunAttributes(list, engine, characters, *attributed, style, excerpt);
+    }
     // A word broken between characters is broken with nothing added, as the
     // phone's text system does: no hyphen.
     list.add(pango_attr_insert_hyphens_new(FALSE), 0, PANGO_ATTR_INDEX_TO_TEXT_END);
-    // An item ends where an attribute that chooses fonts starts or ends:
-    // font fallback, on as it is without one, from each end to the next.
-    const auto ends = itemEnds(characters);
-    for (std::size_t index = 1; index < ends.size(); ++index)
-        list.add(pango_attr_fallback_new(TRUE), ends[index - 1], ends[index]);
     // Emoji in the language of emoji: fontconfig then ranks the colour emoji font first.
     for (const auto& [start, end] : emojiRanges(characters))
         list.add(pango_attr_language_new(pango_language_from_string("und-zsye")), start, end);
+}
+
+void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const std::vector<Excerpt>& excerpts)
+{
+    LayoutAttributes list;
+    addTextAttributes(list, engine, characters, attributed, style, excerpts);
+    // An item ends where an attribute that chooses fonts starts or ends:
+    // font fallback, on as it is without one, from each end to the next.
+    // Where long items end is found from the items the attributes make.
+    auto* found = list.copies();
+    const auto ends = itemEnds(pango_layout_get_context(layout), characters, found);
+    pango_attr_list_unref(found);
+    for (std::size_t index = 1; index < ends.size(); ++index)
+        list.add(pango_attr_fallback_new(TRUE), ends[index - 1], ends[index]);
     list.setOn(layout);
 }
 

@@ -27,10 +27,14 @@ public:
 
     void add(PangoAttribute* attribute, std::size_t start, std::size_t end);
 
+    // A list of copies of them, for Pango to read.
+    PangoAttrList* copies();
     // Hands them to the layout, which owns them from then on.
     void setOn(PangoLayout* layout);
 
 private:
+    void sort();
+
     std::vector<PangoAttribute*> m_attributes;
 };
 
@@ -38,14 +42,22 @@ private:
 // them, or the part the last line shown takes, after a direction mark of
 // `shift` bytes. A run that reaches the part's end covers what is put after
 // it too: the "…".
+// A part of two pieces (the start and end of a long line cut in its middle)
+// has an excerpt for each: a run that reaches the first's end stops at
+// `reach`, where the second starts.
 struct Excerpt {
     std::size_t start = 0;
     std::size_t end = 0;
     std::size_t shift = 0;
+    std::size_t reach = std::string::npos;
 };
 
-// The attributes of a layout of the characters: the runs' (where the excerpt
-// puts them), no hyphens, emoji in colour.
-void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const Excerpt& excerpt);
+// The attributes of a text: the runs' (where the excerpt puts them), no
+// hyphens, emoji in colour.
+void addTextAttributes(LayoutAttributes& list, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const std::vector<Excerpt>& excerpts);
+
+// The attributes of a layout of the characters: the text's, and the ends
+// of its long items.
+void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const std::vector<Excerpt>& excerpts);
 
 } // namespace ruvo::graphics

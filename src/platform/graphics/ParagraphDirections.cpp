@@ -41,6 +41,20 @@ ParagraphDirections paragraphDirections(std::string_view text)
     return found;
 }
 
+std::optional<bool> runsRightToLeft(std::string_view paragraph)
+{
+    for (std::size_t at = 0; at < paragraph.size();) {
+        const auto [c, next] = codePointAt(paragraph, at);
+        at = next;
+        const auto direction = u_charDirection(c);
+        if (direction == U_LEFT_TO_RIGHT)
+            return false;
+        if (direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC)
+            return true;
+    }
+    return std::nullopt;
+}
+
 void setLayoutAlignment(PangoLayout* layout, TextAlignment alignment, const ParagraphDirections& directions)
 {
     pango_layout_set_justify(layout, alignment == TextAlignment::Justified);

@@ -6,6 +6,7 @@
 
 #include <pango/pango.h>
 
+#include <optional>
 #include <string_view>
 
 namespace ruvo::graphics {
@@ -19,6 +20,10 @@ struct ParagraphDirections {
 };
 
 ParagraphDirections paragraphDirections(std::string_view text);
+
+// Whether a paragraph's first strong character runs right to left; nothing
+// for a paragraph without one.
+std::optional<bool> runsRightToLeft(std::string_view paragraph);
 
 // Pango mirrors a left or right alignment in a paragraph that runs right to
 // left; a label's alignment stays on its side whatever the direction of its

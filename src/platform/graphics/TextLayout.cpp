@@ -2,12 +2,14 @@
 
 #include "platform/graphics/LayoutAttributes.h"
 #include "platform/graphics/LineBoxes.h"
+#include "platform/graphics/ParagraphGroups.h"
 #include "platform/graphics/ParagraphDirections.h"
 #include "platform/graphics/TextEngine.h"
 #include "platform/graphics/TextPreparation.h"
 #include "platform/graphics/Truncation.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -22,21 +24,34 @@ namespace ruvo::graphics {
 namespace {
 
 // How much of a long text a box of a few lines lays out first: at least
-// this many bytes, and as many for each line as a line of most scripts
-// takes in a wide box.
+// this many characters, and as many for each line as a line of most scripts
+// takes in a wide box. A text of no more characters is laid out whole.
 constexpr std::size_t kFirstLaidOut = 256;
-constexpr std::size_t kBytesALine = 128;
+constexpr std::size_t kCharactersALine = 128;
 
-// A layout of the characters in the style, wrapped within a width (0:
-// unbounded) and, with a limit, each paragraph cut by Pango at that many
-// lines as the style's mode says.
-PangoLayout* newLayout(TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style,
-    const ParagraphDirections& directions, double width, int cutAtLines)
+// The byte offset `count` characters on from `from`, at most the end.
+std::size_t charactersOn(std::string_view text, std::size_t from, std::size_t count, std::size_t end)
+{
+    while (from < end && count > 0) {
+        from = codePointAt(text, from).second;
+        --count;
+    }
+    return std::min(from, end);
+}
+
+// A layout of the characters from `start` to `end` in the style, wrapped
+// within a width (0: unbounded) and, with a limit, each paragraph cut by
+// Pango at that many lines as the style's mode says.
+PangoLayout* newLayout(TextEngine& engine, const std::string& characters, std::size_t start, std::size_t end, const AttributedString* attributed,
+    const TextStyle& style, const ParagraphDirections& directions, double width, int cutAtLines)
 {
     auto* layout = pango_layout_new(engine.context());
     pango_layout_set_font_description(layout, engine.description(style.font, false, false));
-    pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
-    setAttributes(layout, engine, characters, attributed, style, { 0, characters.size(), 0 });
+    const bool whole = start == 0 && end == characters.size();
+    const std::string own = whole ? std::string() : characters.substr(start, end - start);
+    const std::string& text = whole ? characters : own;
+    pango_layout_set_text(layout, text.data(), static_cast<int>(end - start));
+    setAttributes(layout, engine, text, attributed, style, { { start, end, 0 } });
     setLayoutAlignment(layout, style.alignment, directions);
     if (width > 0) {
         pango_layout_set_width(layout, boxUnits(width));
@@ -52,13 +67,23 @@ PangoLayout* newLayout(TextEngine& engine, const std::string& characters, const 
 } // namespace
 
 struct TextLayout::Lines {
-    PangoLayout* layout = nullptr;
+    // A group of paragraphs laid out: from `start` to `end` of the text, its
+    // lines the `lines` from `firstLine` on, moved across (an unbounded
+    // text's lines aligned among all groups') and down (under the groups
+    // above it), in Pango's units.
+    struct Group {
+        PangoLayout* layout = nullptr;
+        std::size_t start = 0;
+        std::size_t end = 0;
+        int firstLine = 0;
+        int lines = 0;
+        int x = 0;
+        int y = 0;
+    };
+    std::vector<Group> groups;
     // The last line shown when text follows it, drawn in place of the
-    // layout's line there; the layout's lines from there on are not drawn.
-    PangoLayout* lastLine = nullptr;
-    Excerpt lastLinePart;
-    int lastLineX = 0;
-    int lastLineY = 0;
+    // layout's line there; the lines from there on are not drawn.
+    LastLine last;
     Color color;
     TextAlignment alignment = TextAlignment::Natural;
     // Whether Pango aligns the lines within the box's width; else they are
@@ -79,6 +104,8 @@ struct TextLayout::Lines {
 
     // Adds the first lines of a layout to those shown, moved across and down.
     void addShown(PangoLayout* from, int count, int x, int y);
+    // The group that holds the byte offset of the text (the last laid out, past it).
+    const Group& groupAt(std::size_t offset) const;
 };
 
 void TextLayout::Lines::addShown(PangoLayout* from, int count, int x, int y)
@@ -101,6 +128,12 @@ void TextLayout::Lines::addShown(PangoLayout* from, int count, int x, int y)
     pango_layout_iter_free(lines);
 }
 
+const TextLayout::Lines::Group& TextLayout::Lines::groupAt(std::size_t offset) const
+{
+    const auto after = std::upper_bound(groups.begin(), groups.end(), offset, [](std::size_t at, const Group& group) { return at < group.start; });
+    return after == groups.begin() ? groups.front() : *(after - 1);
+}
+
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, double width, double height)
     : TextLayout(text, nullptr, style, width, height)
 {
@@ -114,47 +147,83 @@ TextLayout::TextLayout(const AttributedString& text, const TextStyle& style, dou
 TextLayout::TextLayout(std::string_view text, const AttributedString* attributed, const TextStyle& style, double width, double height)
     : m_lines(std::make_unique<Lines>())
 {
-    m_lines->color = style.color;
-    m_lines->alignment = style.alignment;
+    auto& lines = *m_lines;
+    lines.color = style.color;
+    lines.alignment = style.alignment;
     const auto characters = usableText(text);
     const auto directions = paragraphDirections(characters);
-    const int limit = std::max(style.numberOfLines, 0);
+    const auto limit = static_cast<std::size_t>(std::max(style.numberOfLines, 0));
     // One line that runs on past the box, cut at its edge.
     const bool runsOn = limit == 1 && style.lineBreakMode == LineBreakMode::Clipping;
     const bool bounded = width > 0 && !runsOn;
     const bool truncating = truncates(style.lineBreakMode);
-    m_lines->alignedByPango = bounded;
+    lines.alignedByPango = bounded;
     if (!bounded)
-        m_lines->alignWidth = width;
+        lines.alignWidth = width;
+    // Pango cuts each paragraph at the limit: the first paragraph's line
+    // there ends with "…", and the lines past it are not broken (each break
+    // shapes the rest of its run again). Cut so, a start would end with the
+    // start's end.
+    const int cutAtLines = bounded && truncating && limit > 0 ? static_cast<int>(std::min<std::size_t>(limit, INT_MAX)) : 0;
 
     auto& engine = TextEngine::shared();
     std::lock_guard lock(engine.mutex());
-    // A box of a few lines shows the first lines of a long text, which lines
-    // laid out from the text's start alone give as they would be in the
-    // whole: they break where they did, and two lines more settle the last
-    // one's "…". A start of the text is laid out, twice as long each time
-    // until it holds those lines or is the whole.
-    std::size_t laidOut = characters.size();
-    if (bounded && limit > 0)
-        laidOut = characterStart(characters, std::max<std::size_t>(kFirstLaidOut, static_cast<std::size_t>(limit + 2) * kBytesALine));
-    PangoLayout* layout = nullptr;
+    // The text is laid out in groups of paragraphs, one under another. A box
+    // of a few lines shows the first lines of a long text, which the groups
+    // it starts with give as they would be in the whole; lines laid out from
+    // a group's start alone do too: they break where they did, and two lines
+    // more settle the last one's "…". A start of the group is laid out, twice
+    // as long each time until it holds those lines or is the whole.
     std::vector<PangoRectangle> boxes;
-    while (true) {
-        const bool whole = laidOut == characters.size();
-        // Pango cuts each paragraph at the limit: the first paragraph's line
-        // there ends with "…", and the lines past it are not broken (each
-        // break shapes the rest of its run again). Cut so, a start would end
-        // with the start's end.
-        const bool cutByPango = whole && bounded && truncating && limit > 0;
-        const std::string start = whole ? std::string() : characters.substr(0, laidOut);
-        layout = newLayout(engine, whole ? characters : start, attributed, style, directions, bounded ? width : 0, cutByPango ? limit : 0);
-        boxes = lineBoxes(layout);
-        if (whole || boxes.size() >= static_cast<std::size_t>(limit) + 2)
+    std::size_t laidOut = 0;
+    for (const auto& span : paragraphGroups(characters, directions.rightToLeft && !directions.leftToRight)) {
+        if (bounded && limit > 0 && boxes.size() >= limit + 2)
             break;
-        g_object_unref(layout);
-        laidOut = characterStart(characters, 2 * laidOut);
+        auto end = span.end;
+        if (bounded && limit > 0)
+            end = charactersOn(characters, span.start, std::max(kFirstLaidOut, (limit + 2 - boxes.size()) * kCharactersALine), span.end);
+        Lines::Group group { .start = span.start, .firstLine = static_cast<int>(boxes.size()) };
+        std::vector<PangoRectangle> groupBoxes;
+        while (true) {
+            const bool whole = end == span.end;
+            group.layout = newLayout(engine, characters, span.start, end, attributed, style, directions, bounded ? width : 0, whole ? cutAtLines : 0);
+            groupBoxes = lineBoxes(group.layout);
+            if (whole || boxes.size() + groupBoxes.size() >= limit + 2)
+                break;
+            g_object_unref(group.layout);
+            end = characterStart(characters, span.start + 2 * (end - span.start));
+        }
+        group.end = end;
+        group.lines = static_cast<int>(groupBoxes.size());
+        group.y = boxes.empty() ? 0 : bottomOf(boxes.back());
+        for (auto box : groupBoxes) {
+            box.y += group.y;
+            boxes.push_back(box);
+        }
+        lines.groups.push_back(group);
+        lines.missingGlyphs += pango_layout_get_unknown_glyphs_count(group.layout);
+        laidOut = end;
+        if (end < span.end)
+            break;
     }
-    m_lines->layout = layout;
+    if (!bounded && lines.groups.size() > 1) {
+        // Pango aligns an unbounded text's lines within the widest of them:
+        // each group's, moved as it would be among them all.
+        int widest = 0;
+        for (const auto& group : lines.groups) {
+            PangoRectangle extents;
+            pango_layout_get_extents(group.layout, nullptr, &extents);
+            widest = std::max(widest, extents.width);
+        }
+        for (auto& group : lines.groups) {
+            PangoRectangle extents;
+            pango_layout_get_extents(group.layout, nullptr, &extents);
+            const auto* first = pango_layout_get_line_readonly(group.layout, 0);
+            group.x = static_cast<int>(std::lround(alignedShare(group.layout, first) * (widest - extents.width)));
+            for (int index = 0; index < group.lines; ++index)
+                boxes[static_cast<std::size_t>(group.firstLine + index)].x += group.x;
+        }
+    }
 
     // The lines shown: all, up to the limit, and those that fit the height,
     // found from the lines as laid out: Pango's own cut by height guesses a
@@ -163,14 +232,19 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     // the last, it ends with "…" (where the mode truncates): a line cut so
     // may be taller than as laid out (fewer fit) or lower (one more may).
     const int count = static_cast<int>(boxes.size());
-    int shown = limit > 0 ? std::min(count, limit) : count;
+    int shown = limit > 0 ? static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(count), limit)) : count;
     if (height > 0)
         shown = std::min(shown, linesWithin(boxes, boxUnits(height)) + (truncating ? 1 : 0));
     LastLine last;
     while (true) {
         const auto& box = boxes[static_cast<std::size_t>(shown - 1)];
-        if (truncating)
-            last = lastLine(engine, layout, shown - 1, box.y, characters, laidOut, attributed, style);
+        if (truncating) {
+            const auto& group = lines.groups[static_cast<std::size_t>(std::upper_bound(lines.groups.begin(), lines.groups.end(), shown - 1,
+                                                                          [](int line, const Lines::Group& g) { return line < g.firstLine; })
+                - lines.groups.begin() - 1)];
+            last = lastLine(engine, group.layout, shown - 1 - group.firstLine, box.y, characters, group.start, group.end, attributed, style);
+            last.x += group.x;
+        }
         const int bottom = last.layout ? last.y + last.height : bottomOf(box);
         if (height <= 0 || shown == 1 || bottom <= boxUnits(height))
             break;
@@ -179,24 +253,25 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         last = {};
         --shown;
     }
-    m_lines->shownLines = shown;
-    m_lines->addShown(layout, last.layout ? shown - 1 : shown, 0, 0);
-    if (last.layout) {
-        m_lines->lastLine = last.layout;
-        m_lines->lastLinePart = last.part;
-        m_lines->lastLineX = last.x;
-        m_lines->lastLineY = last.y;
-        m_lines->addShown(last.layout, 1, last.x, last.y);
+    lines.shownLines = shown;
+    const int fromLayouts = last.layout ? shown - 1 : shown;
+    bool ellipsized = false;
+    for (const auto& group : lines.groups) {
+        ellipsized = ellipsized || pango_layout_is_ellipsized(group.layout);
+        if (group.firstLine < fromLayouts)
+            lines.addShown(group.layout, std::min(group.lines, fromLayouts - group.firstLine), group.x, group.y);
     }
+    if (last.layout)
+        lines.addShown(last.layout, 1, last.x, last.y);
+    lines.last = std::move(last);
 
     const bool clippedLine = runsOn && width > 0 && boxes.front().width > boxUnits(width);
-    m_lines->truncated = shown < count || pango_layout_is_ellipsized(layout) || clippedLine;
-    auto shownWidth = roundedUp(m_lines->shownWidth);
+    lines.truncated = shown < count || laidOut < characters.size() || ellipsized || clippedLine;
+    auto shownWidth = roundedUp(lines.shownWidth);
     if (width > 0)
         shownWidth = std::min(shownWidth, std::ceil(width));
     // An empty text takes no room, though its one line has a cursor.
-    m_lines->size = text.empty() ? Size {} : Size { shownWidth, roundedUp(m_lines->shownHeight) };
-    m_lines->missingGlyphs = pango_layout_get_unknown_glyphs_count(layout);
+    lines.size = text.empty() ? Size {} : Size { shownWidth, roundedUp(lines.shownHeight) };
 }
 
 TextLayout::~TextLayout()
@@ -204,9 +279,10 @@ TextLayout::~TextLayout()
     if (!m_lines)
         return;
     std::lock_guard lock(TextEngine::shared().mutex());
-    g_object_unref(m_lines->layout);
-    if (m_lines->lastLine)
-        g_object_unref(m_lines->lastLine);
+    for (const auto& group : m_lines->groups)
+        g_object_unref(group.layout);
+    if (m_lines->last.layout)
+        g_object_unref(m_lines->last.layout);
 }
 
 TextLayout::TextLayout(TextLayout&&) noexcept = default;
@@ -246,17 +322,18 @@ Rect TextLayout::cursorRect(std::size_t offset) const
     std::lock_guard lock(TextEngine::shared().mutex());
     auto points = [](int value) { return static_cast<double>(value) / PANGO_SCALE; };
     PangoRectangle strong;
-    const auto& part = lines.lastLinePart;
-    if (lines.lastLine && offset >= part.start) {
+    const auto& last = lines.last;
+    if (last.layout && offset >= last.from) {
         // In the last line with "…": where that line puts it.
-        const std::string_view text = pango_layout_get_text(lines.lastLine);
-        const auto index = characterStart(text, part.shift + std::min(offset, part.end) - part.start);
-        pango_layout_get_cursor_pos(lines.lastLine, static_cast<int>(index), &strong, nullptr);
-        return { shiftX() + points(lines.lastLineX + strong.x), points(lines.lastLineY + strong.y), 0, points(strong.height) };
+        const std::string_view text = pango_layout_get_text(last.layout);
+        pango_layout_get_cursor_pos(last.layout, static_cast<int>(characterStart(text, last.shownOffset(offset))), &strong, nullptr);
+        return { shiftX() + points(last.x + strong.x), points(last.y + strong.y), 0, points(strong.height) };
     }
-    const std::string_view text = pango_layout_get_text(lines.layout);
-    pango_layout_get_cursor_pos(lines.layout, static_cast<int>(characterStart(text, offset)), &strong, nullptr);
-    return { shiftX() + points(strong.x), points(strong.y), 0, points(strong.height) };
+    const auto& group = lines.groupAt(offset);
+    const std::string_view text = pango_layout_get_text(group.layout);
+    const auto index = characterStart(text, std::min(offset, group.end) - std::min(offset, group.start));
+    pango_layout_get_cursor_pos(group.layout, static_cast<int>(index), &strong, nullptr);
+    return { shiftX() + points(group.x + strong.x), points(group.y + strong.y), 0, points(strong.height) };
 }
 
 Rect TextLayout::frame(Point topLeft) const
@@ -294,7 +371,7 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
     const double x = topLeft.x + shiftX();
     auto points = [](int value) { return static_cast<double>(value) / PANGO_SCALE; };
     std::lock_guard lock(TextEngine::shared().mutex());
-    auto show = [&](PangoLayout* layout, Point at, std::optional<double> bottom) {
+    auto begin = [&](std::optional<double> bottom) {
         cairo_save(cr);
         if (bottom) {
             cairo_new_path(cr);
@@ -306,21 +383,44 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
         else
             cairo_set_source_rgba(cr, lines.color.red, lines.color.green, lines.color.blue, lines.color.alpha);
         cairo_new_path(cr);
-        cairo_move_to(cr, at.x, at.y);
-        pango_cairo_show_layout(cr, layout);
+    };
+    auto end = [&] {
         cairo_new_path(cr);
         cairo_restore(cr);
     };
-    // The lines past the last shown are cut, not drawn, as is the line the
-    // last line with "…" stands in for.
+    // Only the lines shown are drawn, each where Pango puts it in its
+    // layout, cut at the bottom of the last (a letter's ink may reach
+    // below it): not the lines past it, nor the line the last line with
+    // "…" stands in for, whose marks may rise above its top.
+    const int fromLayouts = lines.last.layout ? lines.shownLines - 1 : lines.shownLines;
     std::optional<double> bottom;
-    if (lines.lastLine)
-        bottom = points(lines.lastLineY);
-    else if (lines.shownLines < pango_layout_get_line_count(lines.layout))
+    if (lines.last.layout)
+        bottom = points(lines.last.y);
+    else if (lines.shownLines < lines.groups.back().firstLine + lines.groups.back().lines)
         bottom = points(lines.shownHeight);
-    show(lines.layout, { x, topLeft.y }, bottom);
-    if (lines.lastLine)
-        show(lines.lastLine, { x + points(lines.lastLineX), topLeft.y + points(lines.lastLineY) }, std::nullopt);
+    begin(bottom);
+    for (const auto& group : lines.groups) {
+        if (group.firstLine >= fromLayouts)
+            break;
+        auto* iter = pango_layout_get_iter(group.layout);
+        for (int index = group.firstLine; index < fromLayouts; ++index) {
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+            const int baseline = pango_layout_iter_get_baseline(iter);
+            cairo_move_to(cr, x + points(group.x + logical.x), topLeft.y + points(group.y + baseline));
+            pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(iter));
+            if (!pango_layout_iter_next_line(iter))
+                break;
+        }
+        pango_layout_iter_free(iter);
+    }
+    end();
+    if (lines.last.layout) {
+        begin(std::nullopt);
+        cairo_move_to(cr, x + points(lines.last.x), topLeft.y + points(lines.last.y));
+        pango_cairo_show_layout(cr, lines.last.layout);
+        end();
+    }
 }
 
 } // namespace ruvo::graphics

@@ -1,6 +1,7 @@
 #include "platform/graphics/Truncation.h"
 
 #include "platform/graphics/TextEngine.h"
+#include "platform/graphics/TextPreparation.h"
 
 #include <ruvo/platform/text/Unicode.h>
 
@@ -12,6 +13,10 @@
 namespace ruvo::graphics {
 
 namespace {
+
+// What a line cut at its head or middle keeps of a long paragraph's start
+// and end, in bytes: far more than a line's width of any script.
+constexpr std::size_t kKeptPiece = 4096;
 
 // Whether Pango cut the line with "…".
 bool hasEllipsis(const PangoLayoutLine* line)
@@ -32,8 +37,8 @@ bool onlySpacesFrom(std::string_view text, std::size_t at)
     return true;
 }
 
-// Where Pango puts a line across a layout without a width, as a share of the
-// room the widest line leaves it: 0 at the left, 1 at the right.
+} // namespace
+
 double alignedShare(PangoLayout* layout, const PangoLayoutLine* line)
 {
     const auto alignment = pango_layout_get_alignment(layout);
@@ -43,8 +48,6 @@ double alignedShare(PangoLayout* layout, const PangoLayoutLine* line)
     const bool mirrored = pango_layout_get_auto_dir(layout) && line->resolved_dir == PANGO_DIRECTION_RTL;
     return (alignment == PANGO_ALIGN_RIGHT) != mirrored ? 1 : 0;
 }
-
-} // namespace
 
 bool truncates(LineBreakMode mode)
 {
@@ -65,12 +68,21 @@ PangoEllipsizeMode ellipsizeMode(LineBreakMode mode)
     }
 }
 
-LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, int top, const std::string& characters, std::size_t laidOut,
-    const AttributedString* attributed, const TextStyle& style)
+std::size_t LastLine::shownOffset(std::size_t offset) const
+{
+    for (const auto& part : parts) {
+        if (offset < part.end)
+            return part.shift + (offset > part.start ? offset - part.start : 0);
+    }
+    return parts.back().shift + parts.back().end - parts.back().start;
+}
+
+LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, int top, const std::string& characters, std::size_t layoutStart,
+    std::size_t laidOut, const AttributedString* attributed, const TextStyle& style)
 {
     const auto* lines = g_slist_nth(pango_layout_get_lines_readonly(layout), static_cast<guint>(index));
     const auto* line = static_cast<const PangoLayoutLine*>(lines->data);
-    const auto start = static_cast<std::size_t>(line->start_index);
+    const auto start = layoutStart + static_cast<std::size_t>(line->start_index);
     const auto lineEnd = start + static_cast<std::size_t>(line->length);
     if (hasEllipsis(line) || onlySpacesFrom(characters, lineEnd))
         return {};
@@ -81,7 +93,7 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, int top, c
         const auto* following = static_cast<const PangoLayoutLine*>(next->data);
         if (following->is_paragraph_start)
             break;
-        end = static_cast<std::size_t>(following->start_index + following->length);
+        end = layoutStart + static_cast<std::size_t>(following->start_index + following->length);
         // Cut at its tail, the line keeps what fits of its start: the next
         // line is enough to run past it, where shaping the rest of a long
         // paragraph again would double the cost of a preview.
@@ -100,15 +112,28 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, int top, c
     if (pango_layout_get_auto_dir(layout))
         shown = line->resolved_dir == PANGO_DIRECTION_RTL ? "\u200F" : "\u200E";
     LastLine last;
-    last.part = { start, end, shown.size() };
-    shown.append(characters, start, end - start);
+    last.from = start;
+    const auto mode = style.lineBreakMode;
+    if (bounded && end - start > 3 * kKeptPiece && (mode == LineBreakMode::TruncatingHead || mode == LineBreakMode::TruncatingMiddle)) {
+        // Both, at its head too: Pango's "…" takes the attributes where what it
+        // stands for starts.
+        const auto head = characterStart(characters, start + kKeptPiece);
+        const auto tail = characterStart(characters, end - kKeptPiece);
+        last.parts.push_back({ start, head, shown.size(), shown.size() + head - start });
+        shown.append(characters, start, head - start);
+        last.parts.push_back({ tail, end, shown.size() });
+        shown.append(characters, tail, end - tail);
+    } else {
+        last.parts.push_back({ start, end, shown.size() });
+        shown.append(characters, start, end - start);
+    }
     if (end == lineEnd)
         shown += "\u2026";
 
     last.layout = pango_layout_new(engine.context());
     pango_layout_set_font_description(last.layout, pango_layout_get_font_description(layout));
     pango_layout_set_text(last.layout, shown.data(), static_cast<int>(shown.size()));
-    setAttributes(last.layout, engine, shown, attributed, style, last.part);
+    setAttributes(last.layout, engine, shown, attributed, style, last.parts);
     pango_layout_set_alignment(last.layout, pango_layout_get_alignment(layout));
     pango_layout_set_auto_dir(last.layout, pango_layout_get_auto_dir(layout));
     pango_layout_set_justify(last.layout, pango_layout_get_justify(layout));
