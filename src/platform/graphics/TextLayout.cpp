@@ -407,8 +407,14 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
             PangoRectangle logical;
             pango_layout_iter_get_line_extents(iter, nullptr, &logical);
             const int baseline = pango_layout_iter_get_baseline(iter);
-            cairo_move_to(cr, x + points(group.x + logical.x), topLeft.y + points(group.y + baseline));
+            // Moved there, not to a current point there, which Cairo keeps
+            // in 1/256 of a pixel: the glyphs stand exactly where the whole
+            // layout puts them.
+            cairo_save(cr);
+            cairo_translate(cr, x + points(group.x + logical.x), topLeft.y + points(group.y + baseline));
+            cairo_move_to(cr, 0, 0);
             pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(iter));
+            cairo_restore(cr);
             if (!pango_layout_iter_next_line(iter))
                 break;
         }

@@ -5,10 +5,20 @@
 #include <ruvo/platform/graphics/TextLayout.h>
 #include <ruvo/platform/graphics/TextMeasurer.h>
 
+#include "platform/graphics/CairoSurface.h"
+#include "platform/graphics/LayoutAttributes.h"
+#include "platform/graphics/LineBoxes.h"
+#include "platform/graphics/ParagraphDirections.h"
+#include "platform/graphics/TextEngine.h"
+#include "platform/graphics/TextPreparation.h"
+#include "platform/graphics/Truncation.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -82,6 +92,53 @@ bool endsWithEllipsis(const Image& picture, double top, const TextStyle& style)
         return false;
     const auto end = inkOf(picture, { double(line.right - (dots.right - dots.left)), 2 * top, 1e9, 1e9 });
     return end.bottom - end.top <= dots.bottom - dots.top + 1;
+}
+
+// The text as Pango alone lays it out, in one layout with the text's own
+// attributes and no item cut: its lines, size and picture, as a label of the
+// style draws it where Pango aligns it (a width given, or one line).
+struct LaidOutByPango {
+    int lines = 0;
+    Size size;
+    std::shared_ptr<const Image> picture;
+};
+
+LaidOutByPango laidOutByPango(std::string_view text, const TextStyle& style, double width, Size canvas, double scale = 2)
+{
+    auto& engine = TextEngine::shared();
+    std::lock_guard lock(engine.mutex());
+    const auto characters = usableText(text);
+    auto* layout = pango_layout_new(engine.context());
+    pango_layout_set_font_description(layout, engine.description(style.font, false, false));
+    pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
+    LayoutAttributes attributes;
+    addTextAttributes(attributes, engine, characters, nullptr, style, { { 0, characters.size(), 0 } });
+    attributes.setOn(layout);
+    setLayoutAlignment(layout, style.alignment, paragraphDirections(characters));
+    if (width > 0) {
+        pango_layout_set_width(layout, boxUnits(width));
+        pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+        if (style.numberOfLines > 0 && truncates(style.lineBreakMode)) {
+            pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
+            pango_layout_set_height(layout, -style.numberOfLines);
+        }
+    }
+    LaidOutByPango laidOut;
+    laidOut.lines = pango_layout_get_line_count(layout);
+    PangoRectangle ink;
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    laidOut.size = { std::min(roundedUp(std::max(logical.width, ink.x + ink.width - logical.x)), width > 0 ? std::ceil(width) : 1e9), roundedUp(logical.height) };
+    auto surface = CairoSurface::create(static_cast<int>(canvas.width * scale), static_cast<int>(canvas.height * scale), false);
+    auto* cr = cairo_create(surface.get());
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout(cr, layout);
+    cairo_destroy(cr);
+    g_object_unref(layout);
+    laidOut.picture = surface.toImage(scale, false);
+    return laidOut;
 }
 
 // Texts in scripts the interface's fonts lack: their characters fall back to
@@ -779,4 +836,179 @@ TEST(FontTable, EveryCharacterOfTheScreensAndTheSampleDataHasAGlyph)
     }
     EXPECT_EQ(TextLayout("\u20B9", { .font = Font::named("Avenir", 16) }).missingGlyphCount(), 0);
     EXPECT_EQ(TextLayout("\U0010FFFD", { .font = Font::system(16) }).missingGlyphCount(), 1) << "a character no installed font has";
+}
+
+// A text of many paragraphs (a terms page, an HTML description) is laid out
+// in groups of paragraphs, and shows what one layout of it shows: its lines,
+// size, picture and cursor, in every alignment and direction; at a cost that
+// grows with its length (one layout of it costs its square: 100,000 bytes of
+// two-letter lines took twenty times 100,000 characters of words).
+TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
+{
+    auto paragraphs = [](std::string_view line, int count) {
+        std::string text;
+        for (int index = 0; index < count; ++index)
+            text.append(line).append(index % 7 == 6 ? "\n\n" : "\n");
+        return text;
+    };
+    const std::string mixed = paragraphs("Win coins on every order you place", 150) + paragraphs("\u0645\u0628\u0631\u0648\u0643! \u0644\u0642\u062F \u0631\u0628\u062D\u062A 500", 40);
+    struct Case {
+        const char* name;
+        std::string text;
+        TextAlignment alignment;
+        double width;
+    };
+    const Case cases[] = {
+        { "short lines", paragraphs("ab", 300), TextAlignment::Natural, 300 },
+        { "wrapped paragraphs, justified", paragraphs("Win coins on every order you place this week and climb the leaderboard", 150), TextAlignment::Justified, 200 },
+        { "right to left, right", paragraphs("\u0645\u0628\u0631\u0648\u0643! \u0644\u0642\u062F \u0631\u0628\u062D\u062A 500 \u0639\u0645\u0644\u0629", 150), TextAlignment::Right, 200 },
+        { "both directions, centred", mixed, TextAlignment::Center, 250 },
+        { "unbounded, centred", paragraphs("Win coins", 100) + "Win coins on every order\n" + paragraphs("Win", 100), TextAlignment::Center, 0 },
+        { "unbounded, right", paragraphs("Win coins", 100) + "Win coins on every order", TextAlignment::Right, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextStyle style { .font = Font::system(12), .alignment = c.alignment };
+        const TextLayout layout(c.text, style, c.width);
+        const Size canvas { 320, layout.size().height + 10 };
+        const auto alone = laidOutByPango(c.text, style, c.width, canvas, 1);
+        EXPECT_EQ(layout.lineCount(), alone.lines);
+        EXPECT_FALSE(layout.isTruncated());
+        EXPECT_EQ(layout.size(), alone.size);
+        // The same picture, but for glyphs a fraction of a pixel apart on a
+        // line far down (drawn line by line, at a position summed otherwise).
+        const auto picture = drawn(layout, canvas);
+        EXPECT_LT(alphaDifference(*picture, *alone.picture), alphaSum(*alone.picture) / 100);
+        if (c.width > 0) {
+            const TextLayout first(c.text.substr(0, c.text.find('\n')), style, c.width);
+            EXPECT_EQ(layout.cursorRect(0), first.cursorRect(0));
+        }
+        const auto lastLine = layout.cursorRect(c.text.size());
+        EXPECT_NEAR(lastLine.y(), layout.size().height - lastLine.height(), 1) << "the end on the last line";
+    }
+
+    auto seconds = [](const std::string& text) {
+        const TextStyle style { .font = Font::system(15) };
+        double best = 1e9;
+        for (int round = 0; round < 2; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            const TextLayout layout(text, style, 300);
+            EXPECT_GT(layout.lineCount(), 0);
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    std::string words;
+    while (words.size() < 100'000)
+        words += "word ";
+    std::string lines;
+    while (lines.size() < 100'000)
+        lines += "ab\n";
+    EXPECT_LT(seconds(lines), 4 * seconds(words)) << "100,000 bytes of short lines within 4 times the cost of as many of words";
+}
+
+// A run cut into items draws pixel for pixel as the same run uncut: its
+// items end only where the shaper says the glyphs on either side stay those
+// of the run whole (a lam-alef ligature, a conjunct, kerning), in every
+// script the project draws, unbounded or wrapped.
+TEST(TextLayout, ALongRunCutIntoItemsDrawsAsTheRunUncut)
+{
+    std::string hashtags = "#\u0645\u0631\u062D\u0628\u0627_\u0628\u0643\u0645_\u0641\u064A_\u0645\u0648\u0642\u0639\u0646\u0627_\u0627\u0644\u0631\u0633\u0645\u064A_";
+    for (int index = 0; index < 10; ++index)
+        hashtags += "\u0627\u0644\u0633\u0644\u0627\u0645_\u0639\u0644\u064A\u0643\u0645_\u0648\u0631\u062D\u0645\u0629_\u0627\u0644\u0644\u0647_\u0648\u0628\u0631\u0643\u0627\u062A\u0647_";
+    auto times = [](std::string_view piece, int count) {
+        std::string text;
+        for (int index = 0; index < count; ++index)
+            text += piece;
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        double width;
+    };
+    const Case cases[] = {
+        { "an Arabic hashtag chain", hashtags, 0 },
+        { "an Arabic hashtag chain, wrapped", hashtags, 300 },
+        { "Latin with kerning", times("AVATAR_Wave_To_Yoyo_", 20), 0 },
+        { "Latin words, wrapped", times("Tomorrow AV Yoyo fly offer WAVE ", 40), 300 },
+        { "Devanagari conjuncts", times("\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F_\u0936\u094D\u0930\u0940_", 30), 0 },
+        { "Tamil", times("\u0B87\u0BA9\u0BCD\u0BB1\u0BC8\u0BAF_\u0BAA\u0BB0\u0BBF\u0B9A\u0BC1_", 30), 0 },
+        { "Hebrew", times("\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5_\u05D7\u05D1\u05E8\u05D9\u05DD_", 40), 300 },
+        { "Chinese", times("\u606D\u559C\u4F60\u83B7\u5F97\u91D1\u5E01\u5956\u52B1", 40), 300 },
+        { "emoji", times("\U0001F389\U0001F44D\U0001F3FD\U0001F468\u200D\U0001F469\u200D\U0001F467", 40), 300 },
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t length : { std::size_t { 300 }, std::size_t { 2000 } }) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(length) + " bytes");
+            const auto text = c.text.substr(0, characterStart(c.text, std::min(length, c.text.size())));
+            ASSERT_GT(text.size(), 256u) << "long enough to be cut";
+            const TextStyle style { .font = Font::system(15) };
+            const TextLayout layout(text, style, c.width);
+            const Size canvas { c.width > 0 ? 320 : layout.size().width + 10, layout.size().height + 10 };
+            const auto alone = laidOutByPango(text, style, c.width, canvas);
+            EXPECT_EQ(layout.lineCount(), alone.lines);
+            EXPECT_EQ(layout.size(), alone.size);
+            const auto picture = drawn(layout, canvas, {}, 2);
+            EXPECT_EQ(alphaDifference(*picture, *alone.picture), 0);
+        }
+    }
+}
+
+// Texts at the edges: a paragraph of words too wide for Pango's units on
+// one line fills its lines (ten times the words, ten times the lines) and
+// cut at its head or middle keeps its cursor in the box; a short text in a
+// script of many bytes a character lays out as the whole text does in a
+// label of a few lines; a line limit of the largest int is no limit.
+TEST(TextLayout, TextsAtTheEdgesLayOutRight)
+{
+    auto words = [](std::size_t length) {
+        std::string text;
+        while (text.size() < length)
+            text += "word ";
+        return text.substr(0, length);
+    };
+    const TextStyle large { .font = Font::system(120) };
+    EXPECT_EQ(TextLayout(words(100'000), large, 300).lineCount(), 10 * TextLayout(words(10'000), large, 300).lineCount());
+
+    const auto paragraph = words(400'000);
+    for (const auto mode : { LineBreakMode::TruncatingHead, LineBreakMode::TruncatingMiddle }) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const TextLayout cut(paragraph, { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = mode }, 300);
+        EXPECT_EQ(cut.lineCount(), 2);
+        const auto end = cut.cursorRect(paragraph.size());
+        EXPECT_GE(end.x(), 0);
+        EXPECT_LE(end.x(), 300.01) << "within the box, as Pango's one unit over it allows";
+    }
+
+    struct Short {
+        const char* name;
+        std::string text;
+        TextStyle style;
+    };
+    std::string tamil;
+    while (tamil.size() < 600)
+        tamil += "\u0B87\u0BA9\u0BCD\u0BB1\u0BC8\u0BAF \u0BAA\u0BB0\u0BBF\u0B9A\u0BC1 ";
+    std::string jamo;
+    while (jamo.size() < 450)
+        jamo += "\u1100\u1161\u11A8 \u1102\u1165 ";
+    const Short shorts[] = {
+        { "Tamil, two lines", tamil, { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail } },
+        { "Hangul jamo, cut at the head", jamo, { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingHead } },
+    };
+    for (const auto& c : shorts) {
+        SCOPED_TRACE(c.name);
+        const TextLayout layout(c.text, c.style, 200);
+        const Size canvas { 220, 80 };
+        const auto whole = laidOutByPango(c.text, c.style, 200, canvas);
+        EXPECT_EQ(layout.lineCount(), whole.lines);
+        EXPECT_EQ(layout.size(), whole.size);
+        EXPECT_TRUE(drawn(layout, canvas, {}, 2)->pixels() == whole.picture->pixels());
+    }
+
+    for (const int lines : { INT_MAX - 1, INT_MAX }) {
+        const TextLayout limited(kQuestion, { .font = Font::system(15), .numberOfLines = lines, .lineBreakMode = LineBreakMode::TruncatingTail }, 100);
+        EXPECT_EQ(limited.size(), TextLayout(kQuestion, { .font = Font::system(15) }, 100).size());
+        EXPECT_FALSE(limited.isTruncated());
+    }
 }
