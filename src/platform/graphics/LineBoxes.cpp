@@ -10,19 +10,19 @@ int boxUnits(double points)
     return static_cast<int>(std::lround(std::clamp(points, 0.0, 1e6) * PANGO_SCALE)) + 1;
 }
 
-double roundedUp(int units)
+double roundedUp(std::int64_t units)
 {
     return std::ceil(static_cast<double>(units) / PANGO_SCALE - 1e-3);
 }
 
-std::vector<PangoRectangle> lineBoxes(PangoLayout* layout)
+std::vector<LineBox> lineBoxes(PangoLayout* layout, std::int64_t top)
 {
-    std::vector<PangoRectangle> boxes;
+    std::vector<LineBox> boxes;
     auto* lines = pango_layout_get_iter(layout);
     do {
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(lines, nullptr, &logical);
-        boxes.push_back(logical);
+        boxes.push_back({ logical.x, logical.width, top + logical.y, top + logical.y + logical.height });
     } while (pango_layout_iter_next_line(lines));
     pango_layout_iter_free(lines);
     return boxes;
@@ -33,10 +33,10 @@ int bottomOf(const PangoRectangle& box)
     return box.y + box.height;
 }
 
-int linesWithin(const std::vector<PangoRectangle>& boxes, int height)
+int linesWithin(const std::vector<LineBox>& boxes, std::int64_t height)
 {
     int count = 1;
-    while (count < static_cast<int>(boxes.size()) && bottomOf(boxes[count]) <= height)
+    while (count < static_cast<int>(boxes.size()) && boxes[static_cast<std::size_t>(count)].bottom <= height)
         ++count;
     return count;
 }

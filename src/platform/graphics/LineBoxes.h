@@ -4,6 +4,7 @@
 
 #include <pango/pango.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace ruvo::graphics {
@@ -13,15 +14,25 @@ namespace ruvo::graphics {
 int boxUnits(double points);
 
 // Whole points at least as large, forgiving the rounding of Pango's units.
-double roundedUp(int units);
+double roundedUp(std::int64_t units);
 
-// The lines' logical boxes, in Pango's units.
-std::vector<PangoRectangle> lineBoxes(PangoLayout* layout);
+// A line's logical box across, and its top and bottom down from the text's
+// top: in 64 bits, as the lines of a long text laid out in groups reach past
+// the ints of one layout's.
+struct LineBox {
+    int x = 0;
+    int width = 0;
+    std::int64_t y = 0;
+    std::int64_t bottom = 0;
+};
+
+// The lines' boxes, in Pango's units, the layout's top `top` down.
+std::vector<LineBox> lineBoxes(PangoLayout* layout, std::int64_t top);
 
 int bottomOf(const PangoRectangle& box);
 
 // How many of the lines, from the first, end within a height in Pango's
 // units: at least one.
-int linesWithin(const std::vector<PangoRectangle>& boxes, int height);
+int linesWithin(const std::vector<LineBox>& boxes, std::int64_t height);
 
 } // namespace ruvo::graphics

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <optional>
 #include <string>
@@ -78,7 +79,7 @@ struct TextLayout::Lines {
         int firstLine = 0;
         int lines = 0;
         int x = 0;
-        int y = 0;
+        std::int64_t y = 0;
     };
     std::vector<Group> groups;
     // The last line shown when text follows it, drawn in place of the
@@ -94,7 +95,7 @@ struct TextLayout::Lines {
     // Units: the bottom of the last shown line, the widest shown line (its
     // ink included), and where the shown lines start and end across (Pango
     // aligns them within a width it is given).
-    int shownHeight = 0;
+    std::int64_t shownHeight = 0;
     int shownWidth = 0;
     int shownLeft = std::numeric_limits<int>::max();
     int shownRight = 0;
@@ -103,12 +104,12 @@ struct TextLayout::Lines {
     int missingGlyphs = 0;
 
     // Adds the first lines of a layout to those shown, moved across and down.
-    void addShown(PangoLayout* from, int count, int x, int y);
+    void addShown(PangoLayout* from, int count, int x, std::int64_t y);
     // The group that holds the byte offset of the text (the last laid out, past it).
     const Group& groupAt(std::size_t offset) const;
 };
 
-void TextLayout::Lines::addShown(PangoLayout* from, int count, int x, int y)
+void TextLayout::Lines::addShown(PangoLayout* from, int count, int x, std::int64_t y)
 {
     auto* lines = pango_layout_get_iter(from);
     for (int index = 0; index < count; ++index) {
@@ -174,7 +175,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     // a group's start alone do too: they break where they did, and two lines
     // more settle the last one's "…". A start of the group is laid out, twice
     // as long each time until it holds those lines or is the whole.
-    std::vector<PangoRectangle> boxes;
+    std::vector<LineBox> boxes;
     std::size_t laidOut = 0;
     for (const auto& span : paragraphGroups(characters, directions.rightToLeft && !directions.leftToRight)) {
         if (bounded && limit > 0 && boxes.size() >= limit + 2)
@@ -183,11 +184,11 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         if (bounded && limit > 0)
             end = charactersOn(characters, span.start, std::max(kFirstLaidOut, (limit + 2 - boxes.size()) * kCharactersALine), span.end);
         Lines::Group group { .start = span.start, .firstLine = static_cast<int>(boxes.size()) };
-        std::vector<PangoRectangle> groupBoxes;
+        std::vector<LineBox> groupBoxes;
         while (true) {
             const bool whole = end == span.end;
             group.layout = newLayout(engine, characters, span.start, end, attributed, style, directions, bounded ? width : 0, whole ? cutAtLines : 0);
-            groupBoxes = lineBoxes(group.layout);
+            groupBoxes = lineBoxes(group.layout, boxes.empty() ? 0 : boxes.back().bottom);
             if (whole || boxes.size() + groupBoxes.size() >= limit + 2)
                 break;
             g_object_unref(group.layout);
@@ -195,11 +196,8 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         }
         group.end = end;
         group.lines = static_cast<int>(groupBoxes.size());
-        group.y = boxes.empty() ? 0 : bottomOf(boxes.back());
-        for (auto box : groupBoxes) {
-            box.y += group.y;
-            boxes.push_back(box);
-        }
+        group.y = boxes.empty() ? 0 : boxes.back().bottom;
+        boxes.insert(boxes.end(), groupBoxes.begin(), groupBoxes.end());
         lines.groups.push_back(group);
         lines.missingGlyphs += pango_layout_get_unknown_glyphs_count(group.layout);
         laidOut = end;
@@ -245,7 +243,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
             last = lastLine(engine, group.layout, shown - 1 - group.firstLine, box.y, characters, group.start, group.end, attributed, style);
             last.x += group.x;
         }
-        const int bottom = last.layout ? last.y + last.height : bottomOf(box);
+        const auto bottom = last.layout ? last.y + last.height : box.bottom;
         if (height <= 0 || shown == 1 || bottom <= boxUnits(height))
             break;
         if (last.layout)
@@ -320,7 +318,7 @@ Rect TextLayout::cursorRect(std::size_t offset) const
         return {};
     const auto& lines = *m_lines;
     std::lock_guard lock(TextEngine::shared().mutex());
-    auto points = [](int value) { return static_cast<double>(value) / PANGO_SCALE; };
+    auto points = [](std::int64_t value) { return static_cast<double>(value) / PANGO_SCALE; };
     PangoRectangle strong;
     const auto& last = lines.last;
     if (last.layout && offset >= last.from) {
@@ -369,7 +367,7 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
         return;
     const auto& lines = *m_lines;
     const double x = topLeft.x + shiftX();
-    auto points = [](int value) { return static_cast<double>(value) / PANGO_SCALE; };
+    auto points = [](std::int64_t value) { return static_cast<double>(value) / PANGO_SCALE; };
     std::lock_guard lock(TextEngine::shared().mutex());
     auto begin = [&](std::optional<double> bottom) {
         cairo_save(cr);
@@ -388,10 +386,12 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
         cairo_new_path(cr);
         cairo_restore(cr);
     };
-    // Only the lines shown are drawn, each where Pango puts it in its
-    // layout, cut at the bottom of the last (a letter's ink may reach
-    // below it): not the lines past it, nor the line the last line with
-    // "…" stands in for, whose marks may rise above its top.
+    // The lines past the last shown are cut, not drawn. Each group is drawn
+    // whole, its lines where Pango puts them from its top-left corner, but
+    // the one the last line with "…" stands in for: there only the lines
+    // above that one are drawn, line by line (the marks of the line left
+    // out may rise above its top), each from a point Cairo keeps in 1/256
+    // of a pixel.
     const int fromLayouts = lines.last.layout ? lines.shownLines - 1 : lines.shownLines;
     std::optional<double> bottom;
     if (lines.last.layout)
@@ -402,19 +402,18 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
     for (const auto& group : lines.groups) {
         if (group.firstLine >= fromLayouts)
             break;
+        if (!lines.last.layout || group.firstLine + group.lines < lines.shownLines) {
+            cairo_move_to(cr, x + points(group.x), topLeft.y + points(group.y));
+            pango_cairo_show_layout(cr, group.layout);
+            continue;
+        }
         auto* iter = pango_layout_get_iter(group.layout);
         for (int index = group.firstLine; index < fromLayouts; ++index) {
             PangoRectangle logical;
             pango_layout_iter_get_line_extents(iter, nullptr, &logical);
             const int baseline = pango_layout_iter_get_baseline(iter);
-            // Moved there, not to a current point there, which Cairo keeps
-            // in 1/256 of a pixel: the glyphs stand exactly where the whole
-            // layout puts them.
-            cairo_save(cr);
-            cairo_translate(cr, x + points(group.x + logical.x), topLeft.y + points(group.y + baseline));
-            cairo_move_to(cr, 0, 0);
+            cairo_move_to(cr, x + points(group.x + logical.x), topLeft.y + points(group.y + baseline));
             pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(iter));
-            cairo_restore(cr);
             if (!pango_layout_iter_next_line(iter))
                 break;
         }

@@ -77,7 +77,7 @@ std::size_t LastLine::shownOffset(std::size_t offset) const
     return parts.back().shift + parts.back().end - parts.back().start;
 }
 
-LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, int top, const std::string& characters, std::size_t layoutStart,
+LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64_t top, const std::string& characters, std::size_t layoutStart,
     std::size_t laidOut, const AttributedString* attributed, const TextStyle& style)
 {
     const auto* lines = g_slist_nth(pango_layout_get_lines_readonly(layout), static_cast<guint>(index));

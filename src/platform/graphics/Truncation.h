@@ -10,6 +10,7 @@
 #include <pango/pango.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct LastLine {
     std::size_t from = 0;
     std::vector<Excerpt> parts;
     int x = 0;
-    int y = 0;
+    std::int64_t y = 0;
     int height = 0;
 
     // Where a byte offset of the text, from the line's start on, stands in
@@ -51,7 +52,7 @@ struct LastLine {
 // `layoutStart` to `laidOut`: the paragraph may go on past them. Cut at its
 // head or middle, a paragraph too long for Pango's units on one line is
 // handed over as its start and end alone, each far wider than a line.
-LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, int top, const std::string& characters, std::size_t layoutStart,
+LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64_t top, const std::string& characters, std::size_t layoutStart,
     std::size_t laidOut, const AttributedString* attributed, const TextStyle& style);
 
 } // namespace ruvo::graphics

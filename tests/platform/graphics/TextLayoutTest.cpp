@@ -840,7 +840,8 @@ TEST(FontTable, EveryCharacterOfTheScreensAndTheSampleDataHasAGlyph)
 
 // A text of many paragraphs (a terms page, an HTML description) is laid out
 // in groups of paragraphs, and shows what one layout of it shows: its lines,
-// size, picture and cursor, in every alignment and direction; at a cost that
+// size, picture and cursor, in every alignment and direction, cut with "…"
+// by lines or height in any group; at a cost that
 // grows with its length (one layout of it costs its square: 100,000 bytes of
 // two-letter lines took twenty times 100,000 characters of words).
 TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
@@ -863,6 +864,8 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
         { "wrapped paragraphs, justified", paragraphs("Win coins on every order you place this week and climb the leaderboard", 150), TextAlignment::Justified, 200 },
         { "right to left, right", paragraphs("\u0645\u0628\u0631\u0648\u0643! \u0644\u0642\u062F \u0631\u0628\u062D\u062A 500 \u0639\u0645\u0644\u0629", 150), TextAlignment::Right, 200 },
         { "both directions, centred", mixed, TextAlignment::Center, 250 },
+        // Numbers take the direction of the paragraph before them, in a group too.
+        { "right to left with numbers, natural", paragraphs("\u0645\u0628\u0631\u0648\u0643 500\n12345", 100), TextAlignment::Natural, 200 },
         { "unbounded, centred", paragraphs("Win coins", 100) + "Win coins on every order\n" + paragraphs("Win", 100), TextAlignment::Center, 0 },
         { "unbounded, right", paragraphs("Win coins", 100) + "Win coins on every order", TextAlignment::Right, 0 },
     };
@@ -885,6 +888,24 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
         }
         const auto lastLine = layout.cursorRect(c.text.size());
         EXPECT_NEAR(lastLine.y(), layout.size().height - lastLine.height(), 1) << "the end on the last line";
+    }
+
+    // Cut by lines or by the box's height in a later group, the last line
+    // shown ends with "…" and nothing is drawn below it.
+    const auto text = cases[0].text;
+    const TextStyle tail { .font = Font::system(12), .numberOfLines = 100, .lineBreakMode = LineBreakMode::TruncatingTail };
+    const double lineHeight = TextLayout("ab", tail, 300).cursorRect(0).height();
+    for (const auto& [lines, height] : { std::pair { 100, 0.0 }, std::pair { 0, 100.5 * lineHeight } }) {
+        SCOPED_TRACE(lines);
+        auto style = tail;
+        style.numberOfLines = lines;
+        const TextLayout cut(text, style, 300, height);
+        EXPECT_EQ(cut.lineCount(), 100);
+        EXPECT_TRUE(cut.isTruncated());
+        EXPECT_NEAR(cut.size().height, 100 * lineHeight, 1);
+        const auto picture = drawn(cut, { 320, 110 * lineHeight }, {}, 2);
+        EXPECT_LE(inkOf(*picture).bottom, 2 * cut.size().height);
+        EXPECT_TRUE(endsWithEllipsis(*picture, cut.size().height - lineHeight, style));
     }
 
     auto seconds = [](const std::string& text) {
@@ -955,11 +976,13 @@ TEST(TextLayout, ALongRunCutIntoItemsDrawsAsTheRunUncut)
     }
 }
 
-// Texts at the edges: a paragraph of words too wide for Pango's units on
-// one line fills its lines (ten times the words, ten times the lines) and
-// cut at its head or middle keeps its cursor in the box; a short text in a
-// script of many bytes a character lays out as the whole text does in a
-// label of a few lines; a line limit of the largest int is no limit.
+// Texts at the edges: a paragraph of words too wide on one line for Pango's
+// units (ints of 1/1024 point) fills its lines (ten times the words, ten
+// times the lines), cut at its head or middle it keeps its cursor in the
+// box; paragraphs taller than those units reach are as tall as their lines;
+// a short text in a script of many bytes a character lays out in a label of
+// a few lines as the whole text does; a line limit of the largest int is
+// no limit.
 TEST(TextLayout, TextsAtTheEdgesLayOutRight)
 {
     auto words = [](std::size_t length) {
@@ -968,8 +991,24 @@ TEST(TextLayout, TextsAtTheEdgesLayOutRight)
             text += "word ";
         return text.substr(0, length);
     };
-    const TextStyle large { .font = Font::system(120) };
-    EXPECT_EQ(TextLayout(words(100'000), large, 300).lineCount(), 10 * TextLayout(words(10'000), large, 300).lineCount());
+    const TextStyle large { .font = Font::system(40) };
+    const TextLayout wide(words(200'000), large, 300);
+    const TextLayout narrower(words(20'000), large, 300);
+    EXPECT_EQ(wide.lineCount(), 10 * narrower.lineCount());
+    EXPECT_NEAR(wide.size().height, 10 * narrower.size().height, 10);
+
+    // Paragraphs taller than Pango's units reach, each of one line.
+    std::string lines;
+    for (int index = 0; index < 20'000; ++index)
+        lines += "ab\n";
+    lines += "ab";
+    const TextStyle huge { .font = Font::system(100) };
+    const TextLayout tall(lines, huge, 300);
+    const double lineHeight = TextLayout("ab", huge, 300).size().height;
+    EXPECT_EQ(tall.lineCount(), 20'001);
+    EXPECT_GT(tall.size().height * PANGO_SCALE, INT_MAX);
+    EXPECT_NEAR(tall.size().height, 20'001 * lineHeight, 20'001);
+    EXPECT_NEAR(tall.cursorRect(lines.size()).y(), tall.size().height - tall.cursorRect(lines.size()).height(), 1);
 
     const auto paragraph = words(400'000);
     for (const auto mode : { LineBreakMode::TruncatingHead, LineBreakMode::TruncatingMiddle }) {
