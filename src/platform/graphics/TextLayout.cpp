@@ -83,8 +83,11 @@ struct TextLayout::Lines {
     };
     std::vector<Group> groups;
     // The last line shown when text follows it, drawn in place of the
-    // layout's line there; the lines from there on are not drawn.
+    // layout's line there; the lines from there on are not drawn. Above it,
+    // its group's lines: a layout of them alone, where they stand as in the
+    // group's (wrapped within a width, not justified), else nothing.
     LastLine last;
+    PangoLayout* aboveLast = nullptr;
     Color color;
     TextAlignment alignment = TextAlignment::Natural;
     // Whether Pango aligns the lines within the box's width; else they are
@@ -259,8 +262,12 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         if (group.firstLine < fromLayouts)
             lines.addShown(group.layout, std::min(group.lines, fromLayouts - group.firstLine), group.x, group.y);
     }
-    if (last.layout)
+    if (last.layout) {
         lines.addShown(last.layout, 1, last.x, last.y);
+        const auto& group = lines.groupAt(last.from);
+        if (bounded && style.alignment != TextAlignment::Justified && last.from > group.start)
+            lines.aboveLast = newLayout(engine, characters, group.start, last.from, attributed, style, directions, width, 0);
+    }
     lines.last = std::move(last);
 
     const bool clippedLine = runsOn && width > 0 && boxes.front().width > boxUnits(width);
@@ -281,6 +288,8 @@ TextLayout::~TextLayout()
         g_object_unref(group.layout);
     if (m_lines->last.layout)
         g_object_unref(m_lines->last.layout);
+    if (m_lines->aboveLast)
+        g_object_unref(m_lines->aboveLast);
 }
 
 TextLayout::TextLayout(TextLayout&&) noexcept = default;
@@ -386,12 +395,11 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
         cairo_new_path(cr);
         cairo_restore(cr);
     };
-    // The lines past the last shown are cut, not drawn. Each group is drawn
-    // whole, its lines where Pango puts them from its top-left corner, but
-    // the one the last line with "…" stands in for: there only the lines
-    // above that one are drawn, line by line (the marks of the line left
-    // out may rise above its top), each from a point Cairo keeps in 1/256
-    // of a pixel.
+    // The lines past the last shown are cut, not drawn, nor is the line the
+    // last line with "…" stands in for (its marks may rise above its top):
+    // each group is drawn whole from its top-left corner, the last line's
+    // by the layout of its lines above it (else line by line, each from a
+    // point Cairo keeps in 1/256 of a pixel).
     const int fromLayouts = lines.last.layout ? lines.shownLines - 1 : lines.shownLines;
     std::optional<double> bottom;
     if (lines.last.layout)
@@ -402,9 +410,10 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
     for (const auto& group : lines.groups) {
         if (group.firstLine >= fromLayouts)
             break;
-        if (!lines.last.layout || group.firstLine + group.lines < lines.shownLines) {
+        const bool holdsLast = lines.last.layout && group.firstLine + group.lines >= lines.shownLines;
+        if (!holdsLast || lines.aboveLast) {
             cairo_move_to(cr, x + points(group.x), topLeft.y + points(group.y));
-            pango_cairo_show_layout(cr, group.layout);
+            pango_cairo_show_layout(cr, holdsLast ? lines.aboveLast : group.layout);
             continue;
         }
         auto* iter = pango_layout_get_iter(group.layout);

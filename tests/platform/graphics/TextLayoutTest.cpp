@@ -1015,9 +1015,14 @@ TEST(TextLayout, TextsAtTheEdgesLayOutRight)
         SCOPED_TRACE(static_cast<int>(mode));
         const TextLayout cut(paragraph, { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = mode }, 300);
         EXPECT_EQ(cut.lineCount(), 2);
-        const auto end = cut.cursorRect(paragraph.size());
-        EXPECT_GE(end.x(), 0);
-        EXPECT_LE(end.x(), 300.01) << "within the box, as Pango's one unit over it allows";
+        double left = 1e9;
+        double right = -1e9;
+        for (auto offset = paragraph.size() - 40; offset <= paragraph.size(); ++offset) {
+            left = std::min(left, cut.cursorRect(offset).x());
+            right = std::max(right, cut.cursorRect(offset).x());
+        }
+        EXPECT_GE(left, 0) << "the last characters' cursors in the box";
+        EXPECT_LE(right, 300.01) << "as Pango's one unit over it allows";
     }
 
     struct Short {
@@ -1028,26 +1033,83 @@ TEST(TextLayout, TextsAtTheEdgesLayOutRight)
     std::string tamil;
     while (tamil.size() < 600)
         tamil += "\u0B87\u0BA9\u0BCD\u0BB1\u0BC8\u0BAF \u0BAA\u0BB0\u0BBF\u0B9A\u0BC1 ";
+    // Syllables of conjoining jamo, 3 bytes each, with no space.
     std::string jamo;
-    while (jamo.size() < 450)
-        jamo += "\u1100\u1161\u11A8 \u1102\u1165 ";
+    while (jamo.size() < 700)
+        jamo += "\u1100\u1161\u11A8\u1102\u1165";
     const Short shorts[] = {
-        { "Tamil, two lines", tamil, { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail } },
-        { "Hangul jamo, cut at the head", jamo, { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingHead } },
+        { "Tamil, cut at the tail", tamil, { .font = Font::system(15), .lineBreakMode = LineBreakMode::TruncatingTail } },
+        { "Hangul jamo, cut at the head", jamo, { .font = Font::system(15), .lineBreakMode = LineBreakMode::TruncatingHead } },
     };
     for (const auto& c : shorts) {
-        SCOPED_TRACE(c.name);
-        const TextLayout layout(c.text, c.style, 200);
-        const Size canvas { 220, 80 };
-        const auto whole = laidOutByPango(c.text, c.style, 200, canvas);
-        EXPECT_EQ(layout.lineCount(), whole.lines);
-        EXPECT_EQ(layout.size(), whole.size);
-        EXPECT_TRUE(drawn(layout, canvas, {}, 2)->pixels() == whole.picture->pixels());
+        for (const int lines : { 1, 2, 3, 4 }) {
+            SCOPED_TRACE(std::string(c.name) + ", lines " + std::to_string(lines));
+            auto style = c.style;
+            style.numberOfLines = lines;
+            const TextLayout layout(c.text, style, 200);
+            const Size canvas { 220, 100 };
+            const auto whole = laidOutByPango(c.text, style, 200, canvas);
+            EXPECT_EQ(layout.lineCount(), whole.lines);
+            EXPECT_EQ(layout.size(), whole.size);
+            EXPECT_TRUE(drawn(layout, canvas, {}, 2)->pixels() == whole.picture->pixels());
+        }
     }
 
     for (const int lines : { INT_MAX - 1, INT_MAX }) {
         const TextLayout limited(kQuestion, { .font = Font::system(15), .numberOfLines = lines, .lineBreakMode = LineBreakMode::TruncatingTail }, 100);
         EXPECT_EQ(limited.size(), TextLayout(kQuestion, { .font = Font::system(15) }, 100).size());
         EXPECT_FALSE(limited.isTruncated());
+    }
+}
+
+// A label cut with "…" draws the lines above its last line and that line
+// with "…", nothing else: not the line the last one stands in for, whose
+// marks (Devanagari's rise above its top) stood over the "…" as stray dashes.
+// The picture is that of the lines above alone, cut at the last line's top,
+// and under them of the rest of the text in a label of one line, cut there.
+TEST(TextLayout, ALabelCutWithAnEllipsisDrawsItsLinesAndNothingElse)
+{
+    auto repeated = [](std::string_view piece) {
+        std::string text;
+        while (text.size() < 6000)
+            text += piece;
+        return text;
+    };
+    const std::pair<const char*, std::string> texts[] = {
+        { "Devanagari", repeated("\u0906\u091C \u0915\u093E \u0907\u0928\u093E\u092E \u0938\u093F\u0915\u094D\u0915\u0947 \u091C\u0940\u0924\u0947\u0902 \u0914\u0930 "
+                                 "\u0915\u0930\u094B\u0921\u093C\u094B\u0902 \u0930\u0941\u092A\u092F\u0947 \u0915\u092E\u093E\u090F\u0901 ") },
+        { "Latin", repeated("Win coins on every order you place this week and climb the leaderboard ") },
+    };
+    const TextStyle byLines { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail };
+    const TextStyle byHeight { .font = Font::system(15), .lineBreakMode = LineBreakMode::TruncatingTail };
+    for (const auto& [name, text] : texts) {
+        const double lineHeight = TextLayout(text.substr(0, 40), byHeight, 1000).cursorRect(0).height();
+        for (const double width : { 150.0, 200.0, 300.0 }) {
+            for (const bool limitedByHeight : { false, true }) {
+                SCOPED_TRACE(std::string(name) + ", width " + std::to_string(width) + (limitedByHeight ? ", by height" : ", by lines"));
+                const TextLayout cut(text, limitedByHeight ? byHeight : byLines, width, limitedByHeight ? 2.5 * lineHeight : 0);
+                ASSERT_EQ(cut.lineCount(), 2);
+                std::size_t lastStart = 0;
+                while (lastStart < text.size() && cut.cursorRect(lastStart).y() < 1)
+                    lastStart = codePointAt(text, lastStart).second;
+                const TextLayout above(text.substr(0, lastStart), byHeight, width);
+                const TextLayout last(text.substr(lastStart), { .font = Font::system(15), .numberOfLines = 1, .lineBreakMode = LineBreakMode::TruncatingTail }, width);
+                // The last line's top: the cursor stands lower in a line
+                // whose "…" is of a taller font.
+                const double lastTop = cut.cursorRect(lastStart).y() - last.cursorRect(0).y();
+                const Size canvas { width + 20, 4 * lineHeight };
+                const auto expected = ImageRenderer(canvas, 4).image([&](GraphicsContext& context) {
+                    context.saveState();
+                    context.clipToRect({ 0, 0, canvas.width, lastTop });
+                    context.drawText(above, {});
+                    context.restoreState();
+                    // Nothing of the label of one line above its line: the
+                    // lines it hides are cut as its line is drawn.
+                    context.clipToRect({ 0, lastTop, canvas.width, canvas.height });
+                    context.drawText(last, { 0, lastTop });
+                });
+                EXPECT_TRUE(drawn(cut, canvas, {}, 4)->pixels() == expected->pixels());
+            }
+        }
     }
 }
