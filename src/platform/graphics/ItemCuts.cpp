@@ -1,6 +1,7 @@
 #include "platform/graphics/ItemCuts.h"
 
 #include "platform/graphics/ParagraphDirections.h"
+#include "platform/graphics/TextPreparation.h"
 
 #include <ruvo/platform/text/Unicode.h>
 
@@ -80,9 +81,7 @@ std::vector<std::size_t> itemEnds(PangoContext* context, std::string_view charac
     auto* cached = pango_attr_list_get_iterator(attributes);
     for (std::size_t start = 0; start < characters.size();) {
         // A paragraph: up to its line break (Pango's delimiters, as the text is prepared).
-        std::size_t end = start;
-        while (end < characters.size() && text::Unicode::lineBreakLength(characters, end) == 0)
-            ++end;
+        auto end = paragraphEnd(characters, start);
         if (end - start > kLongItem) {
             const std::string_view paragraph = characters.substr(start, end - start);
             auto* items = pango_itemize_with_base_dir(context, runsRightToLeft(paragraph).value_or(false) ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR,

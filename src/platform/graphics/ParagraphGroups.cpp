@@ -1,6 +1,7 @@
 #include "platform/graphics/ParagraphGroups.h"
 
 #include "platform/graphics/ParagraphDirections.h"
+#include "platform/graphics/TextPreparation.h"
 
 #include <ruvo/platform/text/Unicode.h>
 
@@ -20,9 +21,7 @@ std::vector<ParagraphGroup> paragraphGroups(std::string_view characters, bool al
     std::vector<ParagraphGroup> groups { ParagraphGroup {} };
     std::size_t paragraphs = 0;
     for (std::size_t start = 0; start < characters.size();) {
-        std::size_t end = start;
-        while (end < characters.size() && text::Unicode::lineBreakLength(characters, end) == 0)
-            ++end;
+        const auto end = paragraphEnd(characters, start);
         auto& group = groups.back();
         const bool full = group.end - group.start >= kGroupBytes || paragraphs >= kGroupParagraphs;
         if (start > 0 && full && (!allRightToLeft || runsRightToLeft(characters.substr(start, end - start)))) {

@@ -58,6 +58,17 @@ std::string usableText(std::string_view text)
     return out;
 }
 
+std::size_t paragraphEnd(std::string_view text, std::size_t from)
+{
+    for (auto at = from; at < text.size(); ++at) {
+        // A line break starts with one of these bytes.
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if ((byte == '\n' || byte == '\r' || byte == 0xE2) && text::Unicode::lineBreakLength(text, at) > 0)
+            return at;
+    }
+    return text.size();
+}
+
 std::size_t characterStart(std::string_view text, std::size_t offset)
 {
     offset = std::min(offset, text.size());

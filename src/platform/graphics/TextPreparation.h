@@ -23,6 +23,10 @@ namespace ruvo::graphics {
 // break as at NEL's white space.
 std::string usableText(std::string_view text);
 
+// Where the paragraph at a byte offset ends: at its line break, else at the
+// text's end.
+std::size_t paragraphEnd(std::string_view text, std::size_t from);
+
 // Moves a byte offset back to the start of its character.
 std::size_t characterStart(std::string_view text, std::size_t offset);
 

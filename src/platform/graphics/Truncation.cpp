@@ -3,8 +3,6 @@
 #include "platform/graphics/TextEngine.h"
 #include "platform/graphics/TextPreparation.h"
 
-#include <ruvo/platform/text/Unicode.h>
-
 #include <glib.h>
 
 #include <cmath>
@@ -103,8 +101,7 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
     // Cut at its head or middle, it shows the paragraph's end, which may lie
     // past what was laid out.
     if (bounded && !next && end == laidOut) {
-        while (end < characters.size() && text::Unicode::lineBreakLength(characters, end) == 0)
-            ++end;
+        end = paragraphEnd(characters, end);
     }
 
     // The part alone may start in the other direction: a mark gives it its paragraph's.
