@@ -1,4 +1,5 @@
 #include <ruvo/platform/graphics/TextLayout.h>
+#include <ruvo/platform/text/HtmlText.h>
 
 #include <benchmark/benchmark.h>
 
@@ -48,5 +49,69 @@ void layOutAnUnbrokenWord(benchmark::State& state)
     layOut(state, false);
 }
 BENCHMARK(layOutAnUnbrokenWord)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// Texts of many paragraphs and long paragraphs, of the length given in
+// bytes, laid out unlimited as a label 300 points wide in the 15-point
+// system font: two-letter lines ("ab\n", a terms page of short lines),
+// paragraphs of 100 characters, and words in one paragraph.
+std::string textOf(std::string_view piece, std::size_t length)
+{
+    std::string text;
+    while (text.size() < length)
+        text += piece;
+    text.resize(length);
+    return text;
+}
+
+void layOutText(benchmark::State& state, std::string_view piece)
+{
+    const auto text = textOf(piece, static_cast<std::size_t>(state.range(0)));
+    const TextStyle style { .font = Font::system(15) };
+    TextLayout("warm", style, 300);
+    int lines = 0;
+    for (auto _ : state) {
+        TextLayout layout(text, style, 300);
+        lines = layout.lineCount();
+        benchmark::DoNotOptimize(layout.size());
+    }
+    state.counters["lines"] = lines;
+}
+
+void layOutShortLines(benchmark::State& state)
+{
+    layOutText(state, "ab\n");
+}
+BENCHMARK(layOutShortLines)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void layOutParagraphs(benchmark::State& state)
+{
+    layOutText(state, "Win coins on every order you place this week, and more for every friend who joins before Sunday.\n");
+}
+BENCHMARK(layOutParagraphs)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+void layOutLongParagraph(benchmark::State& state)
+{
+    layOutText(state, "word ");
+}
+BENCHMARK(layOutLongParagraph)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// An HTML description of that many paragraphs, read and laid out.
+void layOutHtmlParagraphs(benchmark::State& state)
+{
+    std::string html;
+    for (int64_t index = 0; index < state.range(0); ++index)
+        html += "<p>Win <b>500 coins</b> on every order you place this week, and <i>more</i> for every friend.</p>";
+    const TextStyle style { .font = Font::system(15) };
+    TextLayout("warm", style, 300);
+    for (auto _ : state) {
+        TextLayout layout(ruvo::text::HtmlText::attributedString(html), style, 300);
+        benchmark::DoNotOptimize(layout.size());
+    }
+}
+BENCHMARK(layOutHtmlParagraphs)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 } // namespace

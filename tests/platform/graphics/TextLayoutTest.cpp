@@ -5,10 +5,20 @@
 #include <ruvo/platform/graphics/TextLayout.h>
 #include <ruvo/platform/graphics/TextMeasurer.h>
 
+#include "platform/graphics/CairoSurface.h"
+#include "platform/graphics/LayoutAttributes.h"
+#include "platform/graphics/LineBoxes.h"
+#include "platform/graphics/ParagraphDirections.h"
+#include "platform/graphics/TextEngine.h"
+#include "platform/graphics/TextPreparation.h"
+#include "platform/graphics/Truncation.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -82,6 +92,53 @@ bool endsWithEllipsis(const Image& picture, double top, const TextStyle& style)
         return false;
     const auto end = inkOf(picture, { double(line.right - (dots.right - dots.left)), 2 * top, 1e9, 1e9 });
     return end.bottom - end.top <= dots.bottom - dots.top + 1;
+}
+
+// The text as Pango alone lays it out, in one layout with the text's own
+// attributes and no item cut: its lines, size and picture, as a label of the
+// style draws it where Pango aligns it (a width given, or one line).
+struct LaidOutByPango {
+    int lines = 0;
+    Size size;
+    std::shared_ptr<const Image> picture;
+};
+
+LaidOutByPango laidOutByPango(std::string_view text, const TextStyle& style, double width, Size canvas, double scale = 2)
+{
+    auto& engine = TextEngine::shared();
+    std::lock_guard lock(engine.mutex());
+    const auto characters = usableText(text);
+    auto* layout = pango_layout_new(engine.context());
+    pango_layout_set_font_description(layout, engine.description(style.font, false, false));
+    pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
+    LayoutAttributes attributes;
+    addTextAttributes(attributes, engine, characters, nullptr, style, { { 0, characters.size(), 0 } });
+    attributes.setOn(layout);
+    setLayoutAlignment(layout, style.alignment, paragraphDirections(characters));
+    if (width > 0) {
+        pango_layout_set_width(layout, boxUnits(width));
+        pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+        if (style.numberOfLines > 0 && truncates(style.lineBreakMode)) {
+            pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
+            pango_layout_set_height(layout, -style.numberOfLines);
+        }
+    }
+    LaidOutByPango laidOut;
+    laidOut.lines = pango_layout_get_line_count(layout);
+    PangoRectangle ink;
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    laidOut.size = { std::min(roundedUp(std::max(logical.width, ink.x + ink.width - logical.x)), width > 0 ? std::ceil(width) : 1e9), roundedUp(logical.height) };
+    auto surface = CairoSurface::create(static_cast<int>(canvas.width * scale), static_cast<int>(canvas.height * scale), false);
+    auto* cr = cairo_create(surface.get());
+    cairo_scale(cr, scale, scale);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_move_to(cr, 0, 0);
+    pango_cairo_show_layout(cr, layout);
+    cairo_destroy(cr);
+    g_object_unref(layout);
+    laidOut.picture = surface.toImage(scale, false);
+    return laidOut;
 }
 
 // Texts in scripts the interface's fonts lack: their characters fall back to
@@ -779,4 +836,280 @@ TEST(FontTable, EveryCharacterOfTheScreensAndTheSampleDataHasAGlyph)
     }
     EXPECT_EQ(TextLayout("\u20B9", { .font = Font::named("Avenir", 16) }).missingGlyphCount(), 0);
     EXPECT_EQ(TextLayout("\U0010FFFD", { .font = Font::system(16) }).missingGlyphCount(), 1) << "a character no installed font has";
+}
+
+// A text of many paragraphs (a terms page, an HTML description) is laid out
+// in groups of paragraphs, and shows what one layout of it shows: its lines,
+// size, picture and cursor, in every alignment and direction, cut with "…"
+// by lines or height in any group; at a cost that
+// grows with its length (one layout of it costs its square: 100,000 bytes of
+// two-letter lines took twenty times 100,000 characters of words).
+TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
+{
+    auto paragraphs = [](std::string_view line, int count) {
+        std::string text;
+        for (int index = 0; index < count; ++index)
+            text.append(line).append(index % 7 == 6 ? "\n\n" : "\n");
+        return text;
+    };
+    const std::string mixed = paragraphs("Win coins on every order you place", 150) + paragraphs("\u0645\u0628\u0631\u0648\u0643! \u0644\u0642\u062F \u0631\u0628\u062D\u062A 500", 40);
+    struct Case {
+        const char* name;
+        std::string text;
+        TextAlignment alignment;
+        double width;
+    };
+    const Case cases[] = {
+        { "short lines", paragraphs("ab", 300), TextAlignment::Natural, 300 },
+        { "wrapped paragraphs, justified", paragraphs("Win coins on every order you place this week and climb the leaderboard", 150), TextAlignment::Justified, 200 },
+        { "right to left, right", paragraphs("\u0645\u0628\u0631\u0648\u0643! \u0644\u0642\u062F \u0631\u0628\u062D\u062A 500 \u0639\u0645\u0644\u0629", 150), TextAlignment::Right, 200 },
+        { "both directions, centred", mixed, TextAlignment::Center, 250 },
+        // Numbers take the direction of the paragraph before them, in a group too.
+        { "right to left with numbers, natural", paragraphs("\u0645\u0628\u0631\u0648\u0643 500\n12345", 100), TextAlignment::Natural, 200 },
+        { "unbounded, centred", paragraphs("Win coins", 100) + "Win coins on every order\n" + paragraphs("Win", 100), TextAlignment::Center, 0 },
+        { "unbounded, right", paragraphs("Win coins", 100) + "Win coins on every order", TextAlignment::Right, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextStyle style { .font = Font::system(12), .alignment = c.alignment };
+        const TextLayout layout(c.text, style, c.width);
+        const Size canvas { 320, layout.size().height + 10 };
+        const auto alone = laidOutByPango(c.text, style, c.width, canvas, 1);
+        EXPECT_EQ(layout.lineCount(), alone.lines);
+        EXPECT_FALSE(layout.isTruncated());
+        EXPECT_EQ(layout.size(), alone.size);
+        // The same picture, but for glyphs a fraction of a pixel apart on a
+        // line far down (drawn line by line, at a position summed otherwise).
+        const auto picture = drawn(layout, canvas);
+        EXPECT_LT(alphaDifference(*picture, *alone.picture), alphaSum(*alone.picture) / 100);
+        if (c.width > 0) {
+            const TextLayout first(c.text.substr(0, c.text.find('\n')), style, c.width);
+            EXPECT_EQ(layout.cursorRect(0), first.cursorRect(0));
+        }
+        const auto lastLine = layout.cursorRect(c.text.size());
+        EXPECT_NEAR(lastLine.y(), layout.size().height - lastLine.height(), 1) << "the end on the last line";
+    }
+
+    // Cut by lines or by the box's height in a later group, the last line
+    // shown ends with "…" and nothing is drawn below it.
+    const auto text = cases[0].text;
+    const TextStyle tail { .font = Font::system(12), .numberOfLines = 100, .lineBreakMode = LineBreakMode::TruncatingTail };
+    const double lineHeight = TextLayout("ab", tail, 300).cursorRect(0).height();
+    for (const auto& [lines, height] : { std::pair { 100, 0.0 }, std::pair { 0, 100.5 * lineHeight } }) {
+        SCOPED_TRACE(lines);
+        auto style = tail;
+        style.numberOfLines = lines;
+        const TextLayout cut(text, style, 300, height);
+        EXPECT_EQ(cut.lineCount(), 100);
+        EXPECT_TRUE(cut.isTruncated());
+        EXPECT_NEAR(cut.size().height, 100 * lineHeight, 1);
+        const auto picture = drawn(cut, { 320, 110 * lineHeight }, {}, 2);
+        EXPECT_LE(inkOf(*picture).bottom, 2 * cut.size().height);
+        EXPECT_TRUE(endsWithEllipsis(*picture, cut.size().height - lineHeight, style));
+    }
+
+    auto seconds = [](const std::string& text) {
+        const TextStyle style { .font = Font::system(15) };
+        double best = 1e9;
+        for (int round = 0; round < 2; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            const TextLayout layout(text, style, 300);
+            EXPECT_GT(layout.lineCount(), 0);
+            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+        return best;
+    };
+    std::string words;
+    while (words.size() < 100'000)
+        words += "word ";
+    std::string lines;
+    while (lines.size() < 100'000)
+        lines += "ab\n";
+    EXPECT_LT(seconds(lines), 4 * seconds(words)) << "100,000 bytes of short lines within 4 times the cost of as many of words";
+}
+
+// A run cut into items draws pixel for pixel as the same run uncut: its
+// items end only where the shaper says the glyphs on either side stay those
+// of the run whole (a lam-alef ligature, a conjunct, kerning), in every
+// script the project draws, unbounded or wrapped.
+TEST(TextLayout, ALongRunCutIntoItemsDrawsAsTheRunUncut)
+{
+    std::string hashtags = "#\u0645\u0631\u062D\u0628\u0627_\u0628\u0643\u0645_\u0641\u064A_\u0645\u0648\u0642\u0639\u0646\u0627_\u0627\u0644\u0631\u0633\u0645\u064A_";
+    for (int index = 0; index < 10; ++index)
+        hashtags += "\u0627\u0644\u0633\u0644\u0627\u0645_\u0639\u0644\u064A\u0643\u0645_\u0648\u0631\u062D\u0645\u0629_\u0627\u0644\u0644\u0647_\u0648\u0628\u0631\u0643\u0627\u062A\u0647_";
+    auto times = [](std::string_view piece, int count) {
+        std::string text;
+        for (int index = 0; index < count; ++index)
+            text += piece;
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        double width;
+    };
+    const Case cases[] = {
+        { "an Arabic hashtag chain", hashtags, 0 },
+        { "an Arabic hashtag chain, wrapped", hashtags, 300 },
+        { "Latin with kerning", times("AVATAR_Wave_To_Yoyo_", 20), 0 },
+        { "Latin words, wrapped", times("Tomorrow AV Yoyo fly offer WAVE ", 40), 300 },
+        { "Devanagari conjuncts", times("\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F_\u0936\u094D\u0930\u0940_", 30), 0 },
+        { "Tamil", times("\u0B87\u0BA9\u0BCD\u0BB1\u0BC8\u0BAF_\u0BAA\u0BB0\u0BBF\u0B9A\u0BC1_", 30), 0 },
+        { "Hebrew", times("\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5_\u05D7\u05D1\u05E8\u05D9\u05DD_", 40), 300 },
+        { "Chinese", times("\u606D\u559C\u4F60\u83B7\u5F97\u91D1\u5E01\u5956\u52B1", 40), 300 },
+        { "emoji", times("\U0001F389\U0001F44D\U0001F3FD\U0001F468\u200D\U0001F469\u200D\U0001F467", 40), 300 },
+    };
+    for (const auto& c : cases) {
+        for (const std::size_t length : { std::size_t { 300 }, std::size_t { 2000 } }) {
+            SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(length) + " bytes");
+            const auto text = c.text.substr(0, characterStart(c.text, std::min(length, c.text.size())));
+            ASSERT_GT(text.size(), 256u) << "long enough to be cut";
+            const TextStyle style { .font = Font::system(15) };
+            const TextLayout layout(text, style, c.width);
+            const Size canvas { c.width > 0 ? 320 : layout.size().width + 10, layout.size().height + 10 };
+            const auto alone = laidOutByPango(text, style, c.width, canvas);
+            EXPECT_EQ(layout.lineCount(), alone.lines);
+            EXPECT_EQ(layout.size(), alone.size);
+            const auto picture = drawn(layout, canvas, {}, 2);
+            EXPECT_EQ(alphaDifference(*picture, *alone.picture), 0);
+        }
+    }
+}
+
+// Texts at the edges: a paragraph of words too wide on one line for Pango's
+// units (ints of 1/1024 point) fills its lines (ten times the words, ten
+// times the lines), cut at its head or middle it keeps its cursor in the
+// box; paragraphs taller than those units reach are as tall as their lines;
+// a short text in a script of many bytes a character lays out in a label of
+// a few lines as the whole text does; a line limit of the largest int is
+// no limit.
+TEST(TextLayout, TextsAtTheEdgesLayOutRight)
+{
+    auto words = [](std::size_t length) {
+        std::string text;
+        while (text.size() < length)
+            text += "word ";
+        return text.substr(0, length);
+    };
+    const TextStyle large { .font = Font::system(40) };
+    const TextLayout wide(words(200'000), large, 300);
+    const TextLayout narrower(words(20'000), large, 300);
+    EXPECT_EQ(wide.lineCount(), 10 * narrower.lineCount());
+    EXPECT_NEAR(wide.size().height, 10 * narrower.size().height, 10);
+
+    // Paragraphs taller than Pango's units reach, each of one line.
+    std::string lines;
+    for (int index = 0; index < 20'000; ++index)
+        lines += "ab\n";
+    lines += "ab";
+    const TextStyle huge { .font = Font::system(100) };
+    const TextLayout tall(lines, huge, 300);
+    const double lineHeight = TextLayout("ab", huge, 300).size().height;
+    EXPECT_EQ(tall.lineCount(), 20'001);
+    EXPECT_GT(tall.size().height * PANGO_SCALE, INT_MAX);
+    EXPECT_NEAR(tall.size().height, 20'001 * lineHeight, 20'001);
+    EXPECT_NEAR(tall.cursorRect(lines.size()).y(), tall.size().height - tall.cursorRect(lines.size()).height(), 1);
+
+    const auto paragraph = words(400'000);
+    for (const auto mode : { LineBreakMode::TruncatingHead, LineBreakMode::TruncatingMiddle }) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        const TextLayout cut(paragraph, { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = mode }, 300);
+        EXPECT_EQ(cut.lineCount(), 2);
+        double left = 1e9;
+        double right = -1e9;
+        for (auto offset = paragraph.size() - 40; offset <= paragraph.size(); ++offset) {
+            left = std::min(left, cut.cursorRect(offset).x());
+            right = std::max(right, cut.cursorRect(offset).x());
+        }
+        EXPECT_GE(left, 0) << "the last characters' cursors in the box";
+        EXPECT_LE(right, 300.01) << "as Pango's one unit over it allows";
+    }
+
+    struct Short {
+        const char* name;
+        std::string text;
+        TextStyle style;
+    };
+    std::string tamil;
+    while (tamil.size() < 600)
+        tamil += "\u0B87\u0BA9\u0BCD\u0BB1\u0BC8\u0BAF \u0BAA\u0BB0\u0BBF\u0B9A\u0BC1 ";
+    // Syllables of conjoining jamo, 3 bytes each, with no space.
+    std::string jamo;
+    while (jamo.size() < 700)
+        jamo += "\u1100\u1161\u11A8\u1102\u1165";
+    const Short shorts[] = {
+        { "Tamil, cut at the tail", tamil, { .font = Font::system(15), .lineBreakMode = LineBreakMode::TruncatingTail } },
+        { "Hangul jamo, cut at the head", jamo, { .font = Font::system(15), .lineBreakMode = LineBreakMode::TruncatingHead } },
+    };
+    for (const auto& c : shorts) {
+        for (const int lines : { 1, 2, 3, 4 }) {
+            SCOPED_TRACE(std::string(c.name) + ", lines " + std::to_string(lines));
+            auto style = c.style;
+            style.numberOfLines = lines;
+            const TextLayout layout(c.text, style, 200);
+            const Size canvas { 220, 100 };
+            const auto whole = laidOutByPango(c.text, style, 200, canvas);
+            EXPECT_EQ(layout.lineCount(), whole.lines);
+            EXPECT_EQ(layout.size(), whole.size);
+            EXPECT_TRUE(drawn(layout, canvas, {}, 2)->pixels() == whole.picture->pixels());
+        }
+    }
+
+    for (const int lines : { INT_MAX - 1, INT_MAX }) {
+        const TextLayout limited(kQuestion, { .font = Font::system(15), .numberOfLines = lines, .lineBreakMode = LineBreakMode::TruncatingTail }, 100);
+        EXPECT_EQ(limited.size(), TextLayout(kQuestion, { .font = Font::system(15) }, 100).size());
+        EXPECT_FALSE(limited.isTruncated());
+    }
+}
+
+// A label cut with "…" draws the lines above its last line and that line
+// with "…", nothing else: not the line the last one stands in for, whose
+// marks (Devanagari's rise above its top) stood over the "…" as stray dashes.
+// The picture is that of the lines above alone, cut at the last line's top,
+// and under them of the rest of the text in a label of one line, cut there.
+TEST(TextLayout, ALabelCutWithAnEllipsisDrawsItsLinesAndNothingElse)
+{
+    auto repeated = [](std::string_view piece) {
+        std::string text;
+        while (text.size() < 6000)
+            text += piece;
+        return text;
+    };
+    const std::pair<const char*, std::string> texts[] = {
+        { "Devanagari", repeated("\u0906\u091C \u0915\u093E \u0907\u0928\u093E\u092E \u0938\u093F\u0915\u094D\u0915\u0947 \u091C\u0940\u0924\u0947\u0902 \u0914\u0930 "
+                                 "\u0915\u0930\u094B\u0921\u093C\u094B\u0902 \u0930\u0941\u092A\u092F\u0947 \u0915\u092E\u093E\u090F\u0901 ") },
+        { "Latin", repeated("Win coins on every order you place this week and climb the leaderboard ") },
+    };
+    const TextStyle byLines { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail };
+    const TextStyle byHeight { .font = Font::system(15), .lineBreakMode = LineBreakMode::TruncatingTail };
+    for (const auto& [name, text] : texts) {
+        const double lineHeight = TextLayout(text.substr(0, 40), byHeight, 1000).cursorRect(0).height();
+        for (const double width : { 150.0, 200.0, 300.0 }) {
+            for (const bool limitedByHeight : { false, true }) {
+                SCOPED_TRACE(std::string(name) + ", width " + std::to_string(width) + (limitedByHeight ? ", by height" : ", by lines"));
+                const TextLayout cut(text, limitedByHeight ? byHeight : byLines, width, limitedByHeight ? 2.5 * lineHeight : 0);
+                ASSERT_EQ(cut.lineCount(), 2);
+                std::size_t lastStart = 0;
+                while (lastStart < text.size() && cut.cursorRect(lastStart).y() < 1)
+                    lastStart = codePointAt(text, lastStart).second;
+                const TextLayout above(text.substr(0, lastStart), byHeight, width);
+                const TextLayout last(text.substr(lastStart), { .font = Font::system(15), .numberOfLines = 1, .lineBreakMode = LineBreakMode::TruncatingTail }, width);
+                // The last line's top: the cursor stands lower in a line
+                // whose "…" is of a taller font.
+                const double lastTop = cut.cursorRect(lastStart).y() - last.cursorRect(0).y();
+                const Size canvas { width + 20, 4 * lineHeight };
+                const auto expected = ImageRenderer(canvas, 4).image([&](GraphicsContext& context) {
+                    context.saveState();
+                    context.clipToRect({ 0, 0, canvas.width, lastTop });
+                    context.drawText(above, {});
+                    context.restoreState();
+                    // Nothing of the label of one line above its line: the
+                    // lines it hides are cut as its line is drawn.
+                    context.clipToRect({ 0, lastTop, canvas.width, canvas.height });
+                    context.drawText(last, { 0, lastTop });
+                });
+                EXPECT_TRUE(drawn(cut, canvas, {}, 4)->pixels() == expected->pixels());
+            }
+        }
+    }
 }

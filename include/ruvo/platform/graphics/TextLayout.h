@@ -24,11 +24,11 @@ namespace ruvo::graphics {
 // bold, italic, underline, colours, links (blue unless coloured). The same
 // object measures (size) and draws (GraphicsContext::drawText), so a text
 // drawn in the box it was measured to fit is drawn whole. Any thread.
-// The cost grows with the text's length, whatever its breaks (a run of more
-// than 256 characters with no break between them is shaped in pieces, whose
-// letters lose their kerning across a cut); a box of a few lines lays out the
-// start of a long text, as much as its lines need, and shows what the whole
-// would.
+// The cost grows with the text's length, whatever its shape: many short
+// paragraphs are laid out in groups, and a long run of characters, words or
+// not, is shaped in pieces cut only where the shaper says its glyphs stay
+// those of the run whole. A box of a few lines lays out the start of a long
+// text, as much as its lines need, and shows what the whole would.
 class TextLayout {
 public:
     TextLayout(std::string_view text, const TextStyle& style, double width = 0, double height = 0);

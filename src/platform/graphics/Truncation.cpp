@@ -1,0 +1,155 @@
+#include "platform/graphics/Truncation.h"
+
+#include "platform/graphics/TextEngine.h"
+#include "platform/graphics/TextPreparation.h"
+
+#include <glib.h>
+
+#include <cmath>
+#include <string_view>
+
+namespace ruvo::graphics {
+
+namespace {
+
+// What a line cut at its head or middle keeps of a long paragraph's start
+// and end, in bytes: far more than a line's width of any script.
+constexpr std::size_t kKeptPiece = 4096;
+
+// Whether Pango cut the line with "…".
+bool hasEllipsis(const PangoLayoutLine* line)
+{
+    for (const auto* runs = line->runs; runs; runs = runs->next) {
+        if (static_cast<const PangoGlyphItem*>(runs->data)->item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS)
+            return true;
+    }
+    return false;
+}
+
+bool onlySpacesFrom(std::string_view text, std::size_t at)
+{
+    for (const char* c = text.data() + at; c < text.data() + text.size(); c = g_utf8_next_char(c)) {
+        if (!g_unichar_isspace(g_utf8_get_char(c)))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+double alignedShare(PangoLayout* layout, const PangoLayoutLine* line)
+{
+    const auto alignment = pango_layout_get_alignment(layout);
+    if (alignment == PANGO_ALIGN_CENTER)
+        return 0.5;
+    // A paragraph against the context's direction (left to right) is aligned mirrored.
+    const bool mirrored = pango_layout_get_auto_dir(layout) && line->resolved_dir == PANGO_DIRECTION_RTL;
+    return (alignment == PANGO_ALIGN_RIGHT) != mirrored ? 1 : 0;
+}
+
+bool truncates(LineBreakMode mode)
+{
+    return mode == LineBreakMode::TruncatingHead || mode == LineBreakMode::TruncatingTail || mode == LineBreakMode::TruncatingMiddle;
+}
+
+PangoEllipsizeMode ellipsizeMode(LineBreakMode mode)
+{
+    switch (mode) {
+    case LineBreakMode::TruncatingHead:
+        return PANGO_ELLIPSIZE_START;
+    case LineBreakMode::TruncatingMiddle:
+        return PANGO_ELLIPSIZE_MIDDLE;
+    case LineBreakMode::TruncatingTail:
+        return PANGO_ELLIPSIZE_END;
+    default:
+        return PANGO_ELLIPSIZE_NONE;
+    }
+}
+
+std::size_t LastLine::shownOffset(std::size_t offset) const
+{
+    for (const auto& part : parts) {
+        if (offset < part.end)
+            return part.shift + (offset > part.start ? offset - part.start : 0);
+    }
+    return parts.back().shift + parts.back().end - parts.back().start;
+}
+
+LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64_t top, const std::string& characters, std::size_t layoutStart,
+    std::size_t laidOut, const AttributedString* attributed, const TextStyle& style)
+{
+    const auto* lines = g_slist_nth(pango_layout_get_lines_readonly(layout), static_cast<guint>(index));
+    const auto* line = static_cast<const PangoLayoutLine*>(lines->data);
+    const auto start = layoutStart + static_cast<std::size_t>(line->start_index);
+    const auto lineEnd = start + static_cast<std::size_t>(line->length);
+    if (hasEllipsis(line) || onlySpacesFrom(characters, lineEnd))
+        return {};
+    const bool bounded = pango_layout_get_width(layout) > 0;
+    auto end = lineEnd;
+    const auto* next = lines->next;
+    for (; bounded && next; next = next->next) {
+        const auto* following = static_cast<const PangoLayoutLine*>(next->data);
+        if (following->is_paragraph_start)
+            break;
+        end = layoutStart + static_cast<std::size_t>(following->start_index + following->length);
+        // Cut at its tail, the line keeps what fits of its start: the next
+        // line is enough to run past it, where shaping the rest of a long
+        // paragraph again would double the cost of a preview.
+        if (style.lineBreakMode == LineBreakMode::TruncatingTail)
+            break;
+    }
+    // Cut at its head or middle, it shows the paragraph's end, which may lie
+    // past what was laid out.
+    if (bounded && !next && end == laidOut) {
+        end = paragraphEnd(characters, end);
+    }
+
+    // The part alone may start in the other direction: a mark gives it its paragraph's.
+    std::string shown;
+    if (pango_layout_get_auto_dir(layout))
+        shown = line->resolved_dir == PANGO_DIRECTION_RTL ? "\u200F" : "\u200E";
+    LastLine last;
+    last.from = start;
+    const auto mode = style.lineBreakMode;
+    if (bounded && end - start > 3 * kKeptPiece && (mode == LineBreakMode::TruncatingHead || mode == LineBreakMode::TruncatingMiddle)) {
+        // Both, at its head too: Pango's "…" takes the attributes where what it
+        // stands for starts.
+        const auto head = characterStart(characters, start + kKeptPiece);
+        const auto tail = characterStart(characters, end - kKeptPiece);
+        last.parts.push_back({ start, head, shown.size(), shown.size() + head - start });
+        shown.append(characters, start, head - start);
+        last.parts.push_back({ tail, end, shown.size() });
+        shown.append(characters, tail, end - tail);
+    } else {
+        last.parts.push_back({ start, end, shown.size() });
+        shown.append(characters, start, end - start);
+    }
+    if (end == lineEnd)
+        shown += "\u2026";
+
+    last.layout = pango_layout_new(engine.context());
+    pango_layout_set_font_description(last.layout, pango_layout_get_font_description(layout));
+    pango_layout_set_text(last.layout, shown.data(), static_cast<int>(shown.size()));
+    setAttributes(last.layout, engine, shown, attributed, style, last.parts);
+    pango_layout_set_alignment(last.layout, pango_layout_get_alignment(layout));
+    pango_layout_set_auto_dir(last.layout, pango_layout_get_auto_dir(layout));
+    pango_layout_set_justify(last.layout, pango_layout_get_justify(layout));
+    if (bounded) {
+        pango_layout_set_width(last.layout, pango_layout_get_width(layout));
+        pango_layout_set_ellipsize(last.layout, ellipsizeMode(style.lineBreakMode));
+        pango_layout_set_height(last.layout, -1);
+    }
+    PangoRectangle box;
+    pango_layout_get_extents(last.layout, nullptr, &box);
+    last.y = top;
+    last.height = box.height;
+    if (!bounded) {
+        // Aligned as the lines above it are, among the widest of them.
+        PangoRectangle widest;
+        pango_layout_get_extents(layout, nullptr, &widest);
+        last.x = static_cast<int>(std::lround(alignedShare(layout, line) * (widest.width - box.width)));
+    }
+    return last;
+}
+
+} // namespace ruvo::graphics
