@@ -14,8 +14,10 @@ namespace ruvo::graphics {
 namespace {
 
 // An item of more bytes than this is cut, into pieces of this many bytes
-// at least: past a safe place to cut at that length, or failing one (a run
-// joined throughout), past the next cluster's start some way on.
+// at least: after a space or a punctuation mark within as many more, where
+// it is safe to cut, else (a run of letters) at the first safe place, or
+// failing one (a run joined throughout), past the next cluster's start some
+// way on.
 constexpr std::size_t kLongItem = 256;
 constexpr std::size_t kPieceLength = 32;
 
@@ -60,14 +62,29 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
     const auto itemStart = static_cast<std::size_t>(item.offset) - paragraphStart;
     const auto clusters = clusterStarts(paragraph, item, itemStart);
     const auto length = clusters.start.size();
-    std::size_t last = 0;
-    for (std::size_t at = kPieceLength; at + kPieceLength <= length; ++at) {
-        if (!clusters.start[at] || at - last < kPieceLength)
-            continue;
-        if (clusters.safe[at] || at - last >= kLongItem) {
-            ends.push_back(paragraphStart + itemStart + at);
-            last = at;
+    // After a space or a punctuation mark where there is one: glyphs of two
+    // pieces are drawn one piece after the other, and where their ink
+    // overlaps (Devanagari's headline joins a word's letters) it would be
+    // blended twice.
+    auto wordStart = [&](std::size_t at) {
+        const auto* before = g_utf8_find_prev_char(paragraph.data(), paragraph.data() + itemStart + at);
+        const auto previous = before ? g_utf8_get_char(before) : 0;
+        return g_unichar_isspace(previous) || g_unichar_ispunct(previous);
+    };
+    for (std::size_t last = 0;;) {
+        std::size_t cut = 0;
+        for (auto at = last + kPieceLength; at < last + 2 * kPieceLength && at + kPieceLength <= length && !cut; ++at) {
+            if (clusters.start[at] && clusters.safe[at] && wordStart(at))
+                cut = at;
         }
+        for (auto at = last + kPieceLength; at + kPieceLength <= length && !cut; ++at) {
+            if (clusters.start[at] && (clusters.safe[at] || at - last >= kLongItem))
+                cut = at;
+        }
+        if (!cut)
+            break;
+        ends.push_back(paragraphStart + itemStart + cut);
+        last = cut;
     }
 }
 

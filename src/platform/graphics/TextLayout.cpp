@@ -84,8 +84,8 @@ struct TextLayout::Lines {
     std::vector<Group> groups;
     // The last line shown when text follows it, drawn in place of the
     // layout's line there; the lines from there on are not drawn. Above it,
-    // its group's lines: a layout of them alone, where they stand as in the
-    // group's (wrapped within a width, not justified), else nothing.
+    // its group's lines: a copy of the group's layout holding them alone,
+    // made when first drawn (a text measured is not drawn).
     LastLine last;
     PangoLayout* aboveLast = nullptr;
     Color color;
@@ -262,12 +262,8 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         if (group.firstLine < fromLayouts)
             lines.addShown(group.layout, std::min(group.lines, fromLayouts - group.firstLine), group.x, group.y);
     }
-    if (last.layout) {
+    if (last.layout)
         lines.addShown(last.layout, 1, last.x, last.y);
-        const auto& group = lines.groupAt(last.from);
-        if (bounded && style.alignment != TextAlignment::Justified && last.from > group.start)
-            lines.aboveLast = newLayout(engine, characters, group.start, last.from, attributed, style, directions, width, 0);
-    }
     lines.last = std::move(last);
 
     const bool clippedLine = runsOn && width > 0 && boxes.front().width > boxUnits(width);
@@ -374,10 +370,20 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
 {
     if (!m_lines || m_lines->size == Size {})
         return;
-    const auto& lines = *m_lines;
+    auto& lines = *m_lines;
     const double x = topLeft.x + shiftX();
     auto points = [](std::int64_t value) { return static_cast<double>(value) / PANGO_SCALE; };
     std::lock_guard lock(TextEngine::shared().mutex());
+    // The lines above the last with "…" stand alone where they stand in the
+    // group when wrapped within a width and not justified (a justified line
+    // stretches but for its paragraph's last).
+    if (lines.last.layout && !lines.aboveLast) {
+        const auto& group = lines.groupAt(lines.last.from);
+        if (lines.alignedByPango && !pango_layout_get_justify(group.layout) && lines.last.from > group.start) {
+            lines.aboveLast = pango_layout_copy(group.layout);
+            pango_layout_set_text(lines.aboveLast, pango_layout_get_text(group.layout), static_cast<int>(lines.last.from - group.start));
+        }
+    }
     auto begin = [&](std::optional<double> bottom) {
         cairo_save(cr);
         if (bottom) {

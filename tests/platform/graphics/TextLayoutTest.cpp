@@ -878,10 +878,7 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
         EXPECT_EQ(layout.lineCount(), alone.lines);
         EXPECT_FALSE(layout.isTruncated());
         EXPECT_EQ(layout.size(), alone.size);
-        // The same picture, but for glyphs a fraction of a pixel apart on a
-        // line far down (drawn line by line, at a position summed otherwise).
-        const auto picture = drawn(layout, canvas);
-        EXPECT_LT(alphaDifference(*picture, *alone.picture), alphaSum(*alone.picture) / 100);
+        EXPECT_TRUE(drawn(layout, canvas)->pixels() == alone.picture->pixels());
         if (c.width > 0) {
             const TextLayout first(c.text.substr(0, c.text.find('\n')), style, c.width);
             EXPECT_EQ(layout.cursorRect(0), first.cursorRect(0));
@@ -953,6 +950,8 @@ TEST(TextLayout, ALongRunCutIntoItemsDrawsAsTheRunUncut)
         { "an Arabic hashtag chain, wrapped", hashtags, 300 },
         { "Latin with kerning", times("AVATAR_Wave_To_Yoyo_", 20), 0 },
         { "Latin words, wrapped", times("Tomorrow AV Yoyo fly offer WAVE ", 40), 300 },
+        { "Devanagari words, wrapped", times("\u0906\u091C \u0915\u093E \u0907\u0928\u093E\u092E \u0938\u093F\u0915\u094D\u0915\u0947 \u091C\u0940\u0924\u0947\u0902 \u0914\u0930 "
+                                               "\u0915\u0930\u094B\u0921\u093C\u094B\u0902 \u0930\u0941\u092A\u092F\u0947 \u0915\u092E\u093E\u090F\u0901 ", 20), 150 },
         { "Devanagari conjuncts", times("\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F_\u0936\u094D\u0930\u0940_", 30), 0 },
         { "Tamil", times("\u0B87\u0BA9\u0BCD\u0BB1\u0BC8\u0BAF_\u0BAA\u0BB0\u0BBF\u0B9A\u0BC1_", 30), 0 },
         { "Hebrew", times("\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5_\u05D7\u05D1\u05E8\u05D9\u05DD_", 40), 300 },
