@@ -24,8 +24,8 @@ std::vector<ParagraphGroup> paragraphGroups(std::string_view characters, bool al
         const auto end = paragraphEnd(characters, start);
         auto& group = groups.back();
         const bool full = group.end - group.start >= kGroupBytes || paragraphs >= kGroupParagraphs;
-        if (start > 0 && full && (!allRightToLeft || runsRightToLeft(characters.substr(start, end - start)))) {
-            groups.push_back({ start, end });
+        if (start > 0 && full) {
+            groups.push_back({ start, end, allRightToLeft && !runsRightToLeft(characters.substr(start, end - start)) });
             paragraphs = 1;
         } else {
             group.end = end;

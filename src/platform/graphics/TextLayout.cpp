@@ -40,19 +40,24 @@ std::size_t charactersOn(std::string_view text, std::size_t from, std::size_t co
     return std::min(from, end);
 }
 
-// A layout of the characters from `start` to `end` in the style, wrapped
-// within a width (0: unbounded) and, with a limit, each paragraph cut by
-// Pango at that many lines as the style's mode says.
-PangoLayout* newLayout(TextEngine& engine, const std::string& characters, std::size_t start, std::size_t end, const AttributedString* attributed,
-    const TextStyle& style, const ParagraphDirections& directions, double width, int cutAtLines)
+// A right-to-left mark, which a group's text starts with where its first
+// paragraph would otherwise run left to right.
+constexpr std::string_view kRightToLeftMark = "\u200F";
+
+// A layout of the characters from `start` to `end` in the style, after
+// `mark` (none, or a direction mark), wrapped within a width (0: unbounded)
+// and, with a limit, each paragraph cut by Pango at that many lines as the
+// style's mode says.
+PangoLayout* newLayout(TextEngine& engine, const std::string& characters, std::size_t start, std::size_t end, std::string_view mark,
+    const AttributedString* attributed, const TextStyle& style, const ParagraphDirections& directions, double width, int cutAtLines)
 {
     auto* layout = pango_layout_new(engine.context());
     pango_layout_set_font_description(layout, engine.description(style.font, false, false));
-    const bool whole = start == 0 && end == characters.size();
-    const std::string own = whole ? std::string() : characters.substr(start, end - start);
+    const bool whole = start == 0 && end == characters.size() && mark.empty();
+    const std::string own = whole ? std::string() : std::string(mark).append(characters, start, end - start);
     const std::string& text = whole ? characters : own;
-    pango_layout_set_text(layout, text.data(), static_cast<int>(end - start));
-    setAttributes(layout, engine, text, attributed, style, { { start, end, 0 } });
+    pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
+    setAttributes(layout, engine, text, attributed, style, { { start, end, mark.size() } });
     setLayoutAlignment(layout, style.alignment, directions);
     if (width > 0) {
         pango_layout_set_width(layout, boxUnits(width));
@@ -68,14 +73,15 @@ PangoLayout* newLayout(TextEngine& engine, const std::string& characters, std::s
 } // namespace
 
 struct TextLayout::Lines {
-    // A group of paragraphs laid out: from `start` to `end` of the text, its
-    // lines the `lines` from `firstLine` on, moved across (an unbounded
-    // text's lines aligned among all groups') and down (under the groups
-    // above it), in Pango's units.
+    // A group of paragraphs laid out: from `start` to `end` of the text,
+    // after a direction mark of `mark` bytes, its lines the `lines` from
+    // `firstLine` on, moved across (an unbounded text's lines aligned among
+    // all groups') and down (under the groups above it), in Pango's units.
     struct Group {
         PangoLayout* layout = nullptr;
         std::size_t start = 0;
         std::size_t end = 0;
+        std::size_t mark = 0;
         int firstLine = 0;
         int lines = 0;
         int x = 0;
@@ -186,11 +192,13 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         auto end = span.end;
         if (bounded && limit > 0)
             end = charactersOn(characters, span.start, std::max(kFirstLaidOut, (limit + 2 - boxes.size()) * kCharactersALine), span.end);
-        Lines::Group group { .start = span.start, .firstLine = static_cast<int>(boxes.size()) };
+        const auto mark = span.afterMark ? kRightToLeftMark : std::string_view();
+        Lines::Group group { .start = span.start, .mark = mark.size(), .firstLine = static_cast<int>(boxes.size()) };
         std::vector<LineBox> groupBoxes;
         while (true) {
             const bool whole = end == span.end;
-            group.layout = newLayout(engine, characters, span.start, end, attributed, style, directions, bounded ? width : 0, whole ? cutAtLines : 0);
+            group.layout = newLayout(
+                engine, characters, span.start, end, mark, attributed, style, directions, bounded ? width : 0, whole ? cutAtLines : 0);
             groupBoxes = lineBoxes(group.layout, boxes.empty() ? 0 : boxes.back().bottom);
             if (whole || boxes.size() + groupBoxes.size() >= limit + 2)
                 break;
@@ -243,7 +251,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
             const auto& group = lines.groups[static_cast<std::size_t>(std::upper_bound(lines.groups.begin(), lines.groups.end(), shown - 1,
                                                                           [](int line, const Lines::Group& g) { return line < g.firstLine; })
                 - lines.groups.begin() - 1)];
-            last = lastLine(engine, group.layout, shown - 1 - group.firstLine, box.y, characters, group.start, group.end, attributed, style);
+            last = lastLine(engine, group.layout, shown - 1 - group.firstLine, box.y, characters, group.start, group.mark, group.end, attributed, style);
             last.x += group.x;
         }
         const auto bottom = last.layout ? last.y + last.height : box.bottom;
@@ -334,7 +342,7 @@ Rect TextLayout::cursorRect(std::size_t offset) const
     }
     const auto& group = lines.groupAt(offset);
     const std::string_view text = pango_layout_get_text(group.layout);
-    const auto index = characterStart(text, std::min(offset, group.end) - std::min(offset, group.start));
+    const auto index = characterStart(text, group.mark + std::min(offset, group.end) - std::min(offset, group.start));
     pango_layout_get_cursor_pos(group.layout, static_cast<int>(index), &strong, nullptr);
     return { shiftX() + points(group.x + strong.x), points(group.y + strong.y), 0, points(strong.height) };
 }
@@ -381,7 +389,7 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
         const auto& group = lines.groupAt(lines.last.from);
         if (lines.alignedByPango && !pango_layout_get_justify(group.layout) && lines.last.from > group.start) {
             lines.aboveLast = pango_layout_copy(group.layout);
-            pango_layout_set_text(lines.aboveLast, pango_layout_get_text(group.layout), static_cast<int>(lines.last.from - group.start));
+            pango_layout_set_text(lines.aboveLast, pango_layout_get_text(group.layout), static_cast<int>(group.mark + lines.last.from - group.start));
         }
     }
     auto begin = [&](std::optional<double> bottom) {

@@ -5,6 +5,7 @@
 
 #include <glib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -76,12 +77,15 @@ std::size_t LastLine::shownOffset(std::size_t offset) const
 }
 
 LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64_t top, const std::string& characters, std::size_t layoutStart,
-    std::size_t laidOut, const AttributedString* attributed, const TextStyle& style)
+    std::size_t mark, std::size_t laidOut, const AttributedString* attributed, const TextStyle& style)
 {
+    // Where an index of the layout stands in the text: the mark, at the
+    // first line's start, stands where the text does.
+    auto textOffset = [&](int at) { return layoutStart + std::max(static_cast<std::size_t>(at), mark) - mark; };
     const auto* lines = g_slist_nth(pango_layout_get_lines_readonly(layout), static_cast<guint>(index));
     const auto* line = static_cast<const PangoLayoutLine*>(lines->data);
-    const auto start = layoutStart + static_cast<std::size_t>(line->start_index);
-    const auto lineEnd = start + static_cast<std::size_t>(line->length);
+    const auto start = textOffset(line->start_index);
+    const auto lineEnd = textOffset(line->start_index + line->length);
     if (hasEllipsis(line) || onlySpacesFrom(characters, lineEnd))
         return {};
     const bool bounded = pango_layout_get_width(layout) > 0;
@@ -91,7 +95,7 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
         const auto* following = static_cast<const PangoLayoutLine*>(next->data);
         if (following->is_paragraph_start)
             break;
-        end = layoutStart + static_cast<std::size_t>(following->start_index + following->length);
+        end = textOffset(following->start_index + following->length);
         // Cut at its tail, the line keeps what fits of its start: the next
         // line is enough to run past it, where shaping the rest of a long
         // paragraph again would double the cost of a preview.

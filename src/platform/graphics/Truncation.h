@@ -49,10 +49,11 @@ struct LastLine {
 // layout at the same number of lines, so its cut falls below the box when it
 // lies in a later paragraph or the box is lower; and it adds no "…" to a
 // paragraph that ends at the cut. The layout holds the characters from
-// `layoutStart` to `laidOut`: the paragraph may go on past them. Cut at its
+// `layoutStart` to `laidOut`, after a direction mark of `mark` bytes: the
+// paragraph may go on past them. Cut at its
 // head or middle, a paragraph too long for Pango's units on one line is
 // handed over as its start and end alone, each far wider than a line.
 LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64_t top, const std::string& characters, std::size_t layoutStart,
-    std::size_t laidOut, const AttributedString* attributed, const TextStyle& style);
+    std::size_t mark, std::size_t laidOut, const AttributedString* attributed, const TextStyle& style);
 
 } // namespace ruvo::graphics

@@ -866,6 +866,8 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
         { "both directions, centred", mixed, TextAlignment::Center, 250 },
         // Numbers take the direction of the paragraph before them, in a group too.
         { "right to left with numbers, natural", paragraphs("\u0645\u0628\u0631\u0648\u0643 500\n12345", 100), TextAlignment::Natural, 200 },
+        // Groups that start at a number take the direction of the heading far above.
+        { "right to left, then numbers alone, right", "\u0645\u0628\u0631\u0648\u0643\n" + paragraphs("12345 - 678", 300), TextAlignment::Right, 200 },
         { "unbounded, centred", paragraphs("Win coins", 100) + "Win coins on every order\n" + paragraphs("Win", 100), TextAlignment::Center, 0 },
         { "unbounded, right", paragraphs("Win coins", 100) + "Win coins on every order", TextAlignment::Right, 0 },
     };
@@ -922,7 +924,12 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
     std::string lines;
     while (lines.size() < 100'000)
         lines += "ab\n";
-    EXPECT_LT(seconds(lines), 4 * seconds(words)) << "100,000 bytes of short lines within 4 times the cost of as many of words";
+    const auto wordsCost = seconds(words);
+    EXPECT_LT(seconds(lines), 4 * wordsCost) << "100,000 bytes of short lines within 4 times the cost of as many of words";
+    std::string numbers = "\u05E9\u05DC\u05D5\u05DD\n";
+    while (numbers.size() < 100'000)
+        numbers += "123\n";
+    EXPECT_LT(seconds(numbers), 4 * wordsCost) << "as many of lines with no direction of their own after a right-to-left heading";
 }
 
 // A run cut into items draws pixel for pixel as the same run uncut: its
