@@ -131,10 +131,11 @@ void settle()
 {
     auto& loop = ruvo::dispatch::RunLoop::main();
     auto& session = ruvo::net::URLSession::shared();
+    // Idle first, then a pump that runs nothing: a reply landing after the
+    // pump has posted its work before it counted as settled.
     for (int round = 0; round < 10; ++round) {
         loop.runUntil([&] { return session.isIdle(); }, kReplySeconds);
-        loop.runUntilIdle();
-        if (session.isIdle())
+        if (session.isIdle() && !loop.runUntilIdle())
             return;
     }
 }

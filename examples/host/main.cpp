@@ -41,11 +41,12 @@ bool settle()
 {
     auto& loop = ruvo::dispatch::RunLoop::main();
     auto& session = ruvo::net::URLSession::shared();
+    // Idle first, then a pump that runs nothing: a reply landing after the
+    // pump has posted its work before it counted as settled.
     do {
         if (!loop.runUntil([&] { return session.isIdle(); }, 65))
             return false;
-        loop.runUntilIdle();
-    } while (!session.isIdle());
+    } while (loop.runUntilIdle());
     return true;
 }
 

@@ -37,12 +37,15 @@ void settle()
     auto& loop = dispatch::RunLoop::main();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     for (int pass = 0; pass < 2; ++pass) {
-        loop.runUntilIdle();
-        while (!net::URLSession::shared().isIdle() && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::microseconds(50));
-            loop.runUntilIdle();
+        // Idle first, then a pump that runs nothing: a reply landing after
+        // the pump has posted its work before it counted as settled.
+        while (std::chrono::steady_clock::now() < deadline) {
+            const bool idle = net::URLSession::shared().isIdle();
+            if (!loop.runUntilIdle() && idle)
+                break;
+            if (!idle)
+                std::this_thread::sleep_for(std::chrono::microseconds(50));
         }
-        loop.runUntilIdle();
         if (pass == 0)
             loop.advance(dispatch::seconds(2));
     }

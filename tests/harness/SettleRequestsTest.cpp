@@ -12,11 +12,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 
 using namespace ruvo;
 
 namespace {
+
+// Blocks the calling thread, at most 5 s.
+void waitForTheSessionToSettle()
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!net::URLSession::shared().isIdle() && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+}
 
 // Requests set off one at a time, each by the handler of the reply before it,
 // run on the main queue as a screen's reply handlers are.
@@ -34,12 +43,19 @@ public:
             .dataTask(test::requestFor(m_address),
                 [self = shared_from_this()](std::optional<std::string>, std::optional<net::URLResponse>, std::optional<net::URLError>) {
                     dispatch::MainQueue::async([self] {
-                        if (++self->m_handled < self->m_length)
+                        if (++self->m_handled < self->m_length) {
                             self->start();
+                            if (self->m_landWithinThePump)
+                                waitForTheSessionToSettle();
+                        }
                     });
                 })
             ->resume();
     }
+    // Each handler, once it has set off the next request, waits for that
+    // one's completion to post its own handler: the replies then land while
+    // the main queue still runs.
+    void landWithinThePump() { m_landWithinThePump = true; }
     // Sets off no more requests.
     void stop() { m_length = m_handled; }
     int handled() const { return m_handled; }
@@ -48,6 +64,7 @@ private:
     const std::string m_address;
     int m_length;
     int m_handled = 0;
+    bool m_landWithinThePump = false;
 };
 
 // Settles within half a second, which must fail the test with `failure`; how
@@ -71,6 +88,19 @@ TEST_F(SettleRequestsTest, WaitsForEveryRequestTheRepliesSetOff)
     test::settleRequests();
     EXPECT_EQ(chain->handled(), 60);
     EXPECT_EQ(sandbox().requests().size(), 60u);
+}
+
+// A pump runs a bounded number of turns, and a reply may land between the
+// pump and the count of requests on their way: neither ends the settling
+// while the main queue still has work that sets off more.
+TEST_F(SettleRequestsTest, WaitsForRepliesThatLandWhileTheMainQueueRuns)
+{
+    sandbox().script("GET", "/api/chain", { .status = 200, .body = "{}" });
+    auto chain = std::make_shared<RequestChain>(url("/api/chain"), 300);
+    chain->landWithinThePump();
+    chain->start();
+    test::settleRequests();
+    EXPECT_EQ(chain->handled(), 300);
 }
 
 TEST_F(SettleRequestsTest, FailsTheTestWhenTheLimitPasses)

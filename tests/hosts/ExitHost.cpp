@@ -280,10 +280,9 @@ int settleAtExit()
     atProcessEnd.work = [] {
         auto& loop = ruvo::dispatch::RunLoop::main();
         auto& each = ruvo::net::URLSession::shared();
-        do {
+        do
             loop.runUntil([&] { return each.isIdle(); }, 65);
-            loop.runUntilIdle();
-        } while (!each.isIdle());
+        while (!each.isIdle() || loop.runUntilIdle());
         say(hostName + ": settled");
     };
     return 0;

@@ -15,9 +15,9 @@ bool pumpUntil(const std::function<bool()>& done, double limitSeconds)
     return dispatch::RunLoop::main().runUntil(done, limitSeconds);
 }
 
-void pump()
+bool pump()
 {
-    dispatch::RunLoop::main().runUntilIdle();
+    return dispatch::RunLoop::main().runUntilIdle();
 }
 
 void settleRequests(std::size_t held, double limitSeconds)
@@ -28,13 +28,14 @@ void settleRequests(std::size_t held, double limitSeconds)
         return std::max(0.0, std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count());
     };
     // A completion counts as settled once it has posted its work to the main
-    // queue, and that work may set off the next request: settled is nothing
-    // but the held on its way after the main queue has run.
+    // queue, and that work may set off the next request. So the count is read
+    // first and the queue run after: a pump that then finds nothing to run
+    // leaves the count true. Read after the pump, a reply landing in between
+    // would end the settling with its work still queued.
     while (true) {
         pumpUntil([&] { return session.unsettled() <= held; }, secondsLeft());
-        pump();
         const auto unsettled = session.unsettled();
-        if (unsettled <= held)
+        if (!pump() && unsettled <= held)
             return;
         if (secondsLeft() == 0) {
             ADD_FAILURE() << "requests unsettled after " << limitSeconds << " s: " << unsettled

@@ -168,12 +168,15 @@ bool RunLoop::runReadyTurn(DueTime upTo)
     return true;
 }
 
-void RunLoop::runUntilIdle()
+bool RunLoop::runUntilIdle()
 {
     if (!mayPump("runUntilIdle"))
-        return;
+        return false;
     const auto upTo = dueNow();
-    for (int turn = 0; turn < kMaxIdleTurns && runReadyTurn(upTo); ++turn) { }
+    int turns = 0;
+    while (turns < kMaxIdleTurns && runReadyTurn(upTo))
+        ++turns;
+    return turns > 0;
 }
 
 // Sleeps until a task is posted, stop() is called, the first delayed task is

@@ -255,17 +255,18 @@ TEST(RunLoop, RunUntilIdleReturnsWhileATaskKeepsPostingItself)
     bool otherRan = false;
     MainQueue::async(task);
     MainQueue::async([&] { otherRan = true; });
-    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(RunLoop::main().runUntilIdle());
     EXPECT_TRUE(otherRan);
     EXPECT_GT(*task.runs, 1);
     EXPECT_LT(*task.runs, Reposting::ceiling) << "runUntilIdle kept the host's loop";
 
-    // The next call goes on with it.
+    // The next call goes on with it; once it stops, a call says it ran nothing.
     const int before = *task.runs;
-    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(RunLoop::main().runUntilIdle());
     EXPECT_GT(*task.runs, before);
     *task.going = false;
-    RunLoop::main().runUntilIdle();
+    EXPECT_TRUE(RunLoop::main().runUntilIdle());
+    EXPECT_FALSE(RunLoop::main().runUntilIdle());
 }
 
 TEST(RunLoop, IdleRunSleepsUntilTheNextTaskIsDue)

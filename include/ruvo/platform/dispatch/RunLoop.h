@@ -40,7 +40,8 @@ public:
     // was called, then the ones those post for now, until none is left or a
     // bound of turns is reached: a task that keeps posting itself never holds
     // a host's own event loop. Delayed tasks that are not yet due stay queued.
-    void runUntilIdle();
+    // Returns whether it ran any task: false means nothing was ready.
+    bool runUntilIdle();
     // Pumps the loop until `done` holds or `limitSeconds` of real time have
     // passed; returns whether `done` held (false off the main thread, where
     // it is not asked). Background threads may post while it waits.
