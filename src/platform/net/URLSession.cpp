@@ -434,6 +434,12 @@ bool URLSession::Worker::stop(SteadyClock::time_point deadline)
 
 void URLSession::Worker::add(const std::shared_ptr<URLSessionDataTask>& task)
 {
+    // Cancelled as it was resumed on another thread: the cancel may have come
+    // before the start and found nothing to end.
+    if (task->isCancelling()) {
+        task->complete({ .data = {}, .response = {}, .error = URLError(URLError::cancelled, "cancelled") });
+        return;
+    }
     auto transfer = std::make_unique<Transfer>();
     transfer->task = task;
     transfer->easy = takeHandle();

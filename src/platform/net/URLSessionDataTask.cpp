@@ -31,11 +31,18 @@ void URLSessionDataTask::cancel()
         if (m_state == State::completed)
             return;
         running = m_state == State::running;
+        m_cancelling = running;
     }
     if (running)
         m_session.cancel(shared_from_this());
     else
         complete({ .data = {}, .response = {}, .error = URLError(URLError::cancelled, "cancelled") });
+}
+
+bool URLSessionDataTask::isCancelling() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_cancelling;
 }
 
 URLSessionDataTask::State URLSessionDataTask::state() const

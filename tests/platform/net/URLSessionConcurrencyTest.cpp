@@ -1,3 +1,4 @@
+#include "support/RawServer.h"
 #include "support/Subprocess.h"
 
 #include <ruvo/platform/net/URLSession.h>
@@ -6,9 +7,12 @@
 
 #include <array>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 using namespace ruvo;
 
@@ -69,4 +73,54 @@ TEST(URLSessionConcurrency, ManyRequestsInFlightEachCompleteExactlyOnce)
         else
             EXPECT_TRUE(i % 10 == 0 && errors[i] == net::URLError::cancelled) << i << ": " << errors[i];
     }
+}
+
+// cancel() on one thread while resume() runs on another: whichever comes
+// first, the task ends cancelled, and none goes on to wait for its reply.
+TEST(URLSessionConcurrency, ACancelAsTheTaskIsResumedIsNeverLost)
+{
+    // Holds every reply past the test: a task whose cancel was lost would
+    // not end.
+    auto server = std::make_unique<test::RawServer>(std::vector<test::RawServer::Piece> { { 60, "HTTP/1.1 204 No Content\r\n\r\n" } });
+    struct Ends {
+        std::atomic<int> all = 0;
+        std::atomic<int> cancelled = 0;
+    };
+    auto ends = std::make_shared<Ends>();
+    constexpr int count = 2000;
+    std::vector<std::shared_ptr<net::URLSessionDataTask>> tasks;
+    for (int i = 0; i < count; ++i) {
+        tasks.push_back(net::URLSession::shared().dataTask(net::URLRequest(*net::URL::parse(server->url("/held"))),
+            [ends](std::optional<std::string>, std::optional<net::URLResponse>, std::optional<net::URLError> error) {
+                if (error && error->code() == net::URLError::cancelled)
+                    ++ends->cancelled;
+                ++ends->all;
+            }));
+    }
+    // Each task's resume and cancel set off together.
+    std::atomic<int> arrivals = 0;
+    auto inStep = [&](int i) {
+        ++arrivals;
+        while (arrivals.load() < 2 * (i + 1))
+            std::this_thread::yield();
+    };
+    std::thread resumer([&] {
+        for (int i = 0; i < count; ++i) {
+            inStep(i);
+            tasks[i]->resume();
+        }
+    });
+    for (int i = 0; i < count; ++i) {
+        inStep(i);
+        tasks[i]->cancel();
+    }
+    resumer.join();
+
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (ends->all < count && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(ends->all, count) << "tasks cancelled but still waiting for their reply";
+    EXPECT_EQ(ends->cancelled, count);
+    // Cuts what still waits, so that nothing of this test runs on.
+    server.reset();
 }

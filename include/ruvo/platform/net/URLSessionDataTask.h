@@ -34,6 +34,9 @@ private:
     friend class URLSession;
     URLSessionDataTask(URLSession& session, URLRequest request, Completion completion, bool deliverOnWorker);
 
+    // Whether cancel() was called while the task ran: its start, still on
+    // its way to the session, must not send it.
+    bool isCancelling() const;
     // Ends the task with `result` unless it has already ended; false then.
     // `here`: the completion runs on the calling thread.
     bool complete(TransferResult result, bool here = false);
@@ -45,6 +48,7 @@ private:
     const bool m_deliverOnWorker;
     mutable std::mutex m_mutex;
     State m_state = State::suspended;
+    bool m_cancelling = false;
     Completion m_completion;
 };
 
