@@ -907,29 +907,29 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
         EXPECT_TRUE(endsWithEllipsis(*picture, cut.size().height - lineHeight, style));
     }
 
-    auto seconds = [](const std::string& text) {
-        const TextStyle style { .font = Font::system(15) };
-        double best = 1e9;
-        for (int round = 0; round < 2; ++round) {
-            const auto start = std::chrono::steady_clock::now();
-            const TextLayout layout(text, style, 300);
-            EXPECT_GT(layout.lineCount(), 0);
-            best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
-        return best;
-    };
     std::string words;
     while (words.size() < 100'000)
         words += "word ";
     std::string lines;
     while (lines.size() < 100'000)
         lines += "ab\n";
-    const auto wordsCost = seconds(words);
-    EXPECT_LT(seconds(lines), 4 * wordsCost) << "100,000 bytes of short lines within 4 times the cost of as many of words";
     std::string numbers = "\u05E9\u05DC\u05D5\u05DD\n";
     while (numbers.size() < 100'000)
         numbers += "123\n";
-    EXPECT_LT(seconds(numbers), 4 * wordsCost) << "as many of lines with no direction of their own after a right-to-left heading";
+    // The best of three of each, taken in turns: on a busy machine a burst
+    // of load then slows one round of each text, not all of one text.
+    const std::string* texts[] = { &words, &lines, &numbers };
+    double best[] = { 1e9, 1e9, 1e9 };
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 3; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            const TextLayout layout(*texts[i], { .font = Font::system(15) }, 300);
+            EXPECT_GT(layout.lineCount(), 0);
+            best[i] = std::min(best[i], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    EXPECT_LT(best[1], 4 * best[0]) << "100,000 bytes of short lines within 4 times the cost of as many of words";
+    EXPECT_LT(best[2], 4 * best[0]) << "as many of lines with no direction of their own after a right-to-left heading";
 }
 
 // A run cut into items draws pixel for pixel as the same run uncut: its
