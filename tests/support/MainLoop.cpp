@@ -20,7 +20,7 @@ bool pump()
     return dispatch::RunLoop::main().runUntilIdle();
 }
 
-void settleRequests(std::size_t held, double limitSeconds)
+bool settle(std::size_t held, double limitSeconds, std::size_t* unsettledLeft)
 {
     auto& session = net::URLSession::shared();
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
@@ -36,13 +36,21 @@ void settleRequests(std::size_t held, double limitSeconds)
         pumpUntil([&] { return session.unsettled() <= held; }, secondsLeft());
         const auto unsettled = session.unsettled();
         if (!pump() && unsettled <= held)
-            return;
+            return true;
         if (secondsLeft() == 0) {
-            ADD_FAILURE() << "requests unsettled after " << limitSeconds << " s: " << unsettled
-                          << " on their way or their completion not run, " << held << " of them held by the test";
-            return;
+            if (unsettledLeft)
+                *unsettledLeft = unsettled;
+            return false;
         }
     }
+}
+
+void settleRequests(std::size_t held, double limitSeconds)
+{
+    std::size_t unsettled = 0;
+    if (!settle(held, limitSeconds, &unsettled))
+        ADD_FAILURE() << "requests unsettled after " << limitSeconds << " s: " << unsettled
+                      << " on their way or their completion not run, " << held << " of them held by the test";
 }
 
 } // namespace ruvo::test

@@ -16,5 +16,8 @@ bool pump();
 // releases them. Fails the test when they have not within `limitSeconds` in
 // all: a test must not go on to assert on a screen still loading.
 void settleRequests(std::size_t held = 0, double limitSeconds = 30);
+// The same without failing the test; whether they settled. When not, the
+// count of requests on their way or whose completion has not run.
+bool settle(std::size_t held, double limitSeconds, std::size_t* unsettledLeft = nullptr);
 
 } // namespace ruvo::test

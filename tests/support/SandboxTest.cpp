@@ -87,8 +87,10 @@ void SandboxTest::SetUp()
     // page, its pictures) would otherwise land in this test's request log.
     // Clearing the scripts first answers the replies it left held; a reply
     // delayed on purpose may outlast the wait: it was logged on arrival.
+    // What their completions posted to the main queue runs here too, so that
+    // the requests it sets off land before the log is cleared.
     current()->clearScripts();
-    pumpUntil([] { return net::URLSession::shared().isIdle(); }, 3);
+    settle(0, 3);
     current()->rewindSamples();
     current()->clearRequests();
 }
