@@ -21,6 +21,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -907,29 +908,44 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
         EXPECT_TRUE(endsWithEllipsis(*picture, cut.size().height - lineHeight, style));
     }
 
-    std::string words;
-    while (words.size() < 100'000)
-        words += "word ";
-    std::string lines;
-    while (lines.size() < 100'000)
-        lines += "ab\n";
-    std::string numbers = "\u05E9\u05DC\u05D5\u05DD\n";
-    while (numbers.size() < 100'000)
-        numbers += "123\n";
-    // The best of three of each, taken in turns: on a busy machine a burst
-    // of load then slows one round of each text, not all of one text.
-    const std::string* texts[] = { &words, &lines, &numbers };
-    double best[] = { 1e9, 1e9, 1e9 };
+    // Words; short lines; lines with no direction of their own after a
+    // right-to-left heading: each at 100,000 bytes, the lines at a quarter
+    // of that too. The best of three each, taken in turns: on a busy machine
+    // a burst of load then slows one round of each text, not all of one.
+    const auto repeated = [](std::string text, std::string_view piece) {
+        while (text.size() < 100'000)
+            text += piece;
+        return text;
+    };
+    const std::string heading = "\u05E9\u05DC\u05D5\u05DD\n";
+    const std::string texts[] = {
+        repeated("", "word "),
+        repeated("", "ab\n").substr(0, 25'000),
+        repeated("", "ab\n"),
+        repeated(heading, "123\n").substr(0, 25'000),
+        repeated(heading, "123\n"),
+    };
+    double best[std::size(texts)];
+    std::ranges::fill(best, 1e9);
     for (int round = 0; round < 3; ++round) {
-        for (int i = 0; i < 3; ++i) {
+        for (size_t i = 0; i < std::size(texts); ++i) {
             const auto start = std::chrono::steady_clock::now();
-            const TextLayout layout(*texts[i], { .font = Font::system(15) }, 300);
+            const TextLayout layout(texts[i], { .font = Font::system(15) }, 300);
             EXPECT_GT(layout.lineCount(), 0);
             best[i] = std::min(best[i], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
     }
-    EXPECT_LT(best[1], 4 * best[0]) << "100,000 bytes of short lines within 4 times the cost of as many of words";
-    EXPECT_LT(best[2], 4 * best[0]) << "as many of lines with no direction of their own after a right-to-left heading";
+    // Four times the text costs about four times as much; a cost growing
+    // with its square would cost sixteen.
+    EXPECT_LT(best[2], 8 * best[1]) << "short lines: four times as many within 8 times the cost";
+    EXPECT_LT(best[4], 8 * best[3]) << "lines with no direction of their own: four times as many within 8 times the cost";
+#ifndef __SANITIZE_ADDRESS__
+    // And as much as words, within 4 times. The sanitizer slows the layout's
+    // own code and not Pango's, more so for many short paragraphs: under it,
+    // on a busy machine, the ratio says more of the load than of the layout.
+    EXPECT_LT(best[2], 4 * best[0]) << "100,000 bytes of short lines within 4 times the cost of as many of words";
+    EXPECT_LT(best[4], 4 * best[0]) << "as many of lines with no direction of their own after a right-to-left heading";
+#endif
 }
 
 // A run cut into items draws pixel for pixel as the same run uncut: its
