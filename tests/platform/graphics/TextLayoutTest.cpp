@@ -17,7 +17,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -28,11 +27,21 @@
 #include <string_view>
 #include <utility>
 
+#include <time.h>
+
 using namespace ruvo::graphics;
 
 namespace {
 
 const std::string kQuestion = "Which planet is known as the Red Planet?";
+
+// The calling thread's time on a core.
+double threadSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 // Where a picture has ink: the bounding box of its pixels that are not transparent, in pixels.
 struct Ink {
@@ -910,8 +919,9 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
 
     // Words; short lines; lines with no direction of their own after a
     // right-to-left heading: each at 100,000 bytes, the lines at a quarter
-    // of that too. The best of three each, taken in turns: on a busy machine
-    // a burst of load then slows one round of each text, not all of one.
+    // of that too. The time counted is the thread's own on a core, which
+    // other processes on a busy machine do not lengthen; the best of three
+    // each, taken in turns.
     const auto repeated = [](std::string text, std::string_view piece) {
         while (text.size() < 100'000)
             text += piece;
@@ -929,23 +939,19 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
     std::ranges::fill(best, 1e9);
     for (int round = 0; round < 3; ++round) {
         for (size_t i = 0; i < std::size(texts); ++i) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = threadSeconds();
             const TextLayout layout(texts[i], { .font = Font::system(15) }, 300);
             EXPECT_GT(layout.lineCount(), 0);
-            best[i] = std::min(best[i], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            best[i] = std::min(best[i], threadSeconds() - start);
         }
     }
     // Four times the text costs about four times as much; a cost growing
     // with its square would cost sixteen.
     EXPECT_LT(best[2], 8 * best[1]) << "short lines: four times as many within 8 times the cost";
     EXPECT_LT(best[4], 8 * best[3]) << "lines with no direction of their own: four times as many within 8 times the cost";
-#ifndef __SANITIZE_ADDRESS__
-    // And as much as words, within 4 times. The sanitizer slows the layout's
-    // own code and not Pango's, more so for many short paragraphs: under it,
-    // on a busy machine, the ratio says more of the load than of the layout.
+    // And as much as words, within 4 times.
     EXPECT_LT(best[2], 4 * best[0]) << "100,000 bytes of short lines within 4 times the cost of as many of words";
     EXPECT_LT(best[4], 4 * best[0]) << "as many of lines with no direction of their own after a right-to-left heading";
-#endif
 }
 
 // A run cut into items draws pixel for pixel as the same run uncut: its
