@@ -119,13 +119,15 @@ TEST(URLSessionFaults, ReplyThatIsNotHTTPIsABadServerResponse)
     }
 }
 
-// The time-out counts time without data, not the whole transfer. A stall
-// lasts well past fetch's limit: a time-out that did not fire fails there.
+// The time-out counts time without data, not the whole transfer: a trickle
+// outlasts it, its pauses a fraction of it, with a second to spare for a
+// busy machine. A stall lasts well past fetch's limit: a time-out that did
+// not fire fails there.
 TEST(URLSessionFaults, TimeOutIsAnIdleLimit)
 {
     std::vector<RawServer::Piece> trickle { { 0, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n" } };
     for (int i = 0; i < 10; ++i)
-        trickle.push_back({ 0.15, "x" });
+        trickle.push_back({ 0.2, "x" });
     const std::vector<RawServer::Piece> stall {
         { 0, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nxyz" },
         { 60, "" },
@@ -137,7 +139,7 @@ TEST(URLSessionFaults, TimeOutIsAnIdleLimit)
         std::optional<std::string> data;
     };
     const Case cases[] = {
-        { "trickle outlasts the time-out", trickle, 0.75, "xxxxxxxxxx" },
+        { "trickle outlasts the time-out", trickle, 1.2, "xxxxxxxxxx" },
         { "stall after three bytes", stall, 0.5, std::nullopt },
         { "a time-out below a millisecond is one", stall, 1e-4, std::nullopt },
         { "zero is the default", { { 0.3, okReply } }, 0, "ok" },
@@ -154,17 +156,18 @@ TEST(URLSessionFaults, TimeOutIsAnIdleLimit)
 
 TEST(URLSessionFaults, TimeWaitingForAConnectionIsNotCounted)
 {
-    // Four times as many requests as the host has connections, each answered
-    // after a pause well within the time-out, so the last ones wait longer
-    // than the time-out for a connection.
+    // Eight times as many requests as the host has connections, each answered
+    // after a pause well within the time-out (over a second to spare for a
+    // busy machine), so the last ones wait longer than the time-out for a
+    // connection.
     RawServer server({ { 0.3, okReply } });
-    constexpr size_t count = 4 * net::URLSession::maxConnectionsPerHost;
+    constexpr size_t count = 8 * net::URLSession::maxConnectionsPerHost;
     std::mutex mutex;
     std::condition_variable allDone;
     std::vector<int> errors;
     std::vector<std::shared_ptr<net::URLSessionDataTask>> tasks;
     for (size_t i = 0; i < count; ++i) {
-        tasks.push_back(net::URLSession::shared().dataTask(requestFor(server.url("/api/" + std::to_string(i)), 0.9),
+        tasks.push_back(net::URLSession::shared().dataTask(requestFor(server.url("/api/" + std::to_string(i)), 1.5),
             [&](auto, auto, std::optional<URLError> error) {
                 std::lock_guard lock(mutex);
                 errors.push_back(error ? error->code() : 0);
