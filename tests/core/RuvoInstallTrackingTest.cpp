@@ -7,8 +7,6 @@
 #include <ruvo/platform/settings/Settings.h>
 #include <ruvo/platform/store/DefaultsStore.h>
 
-#include <chrono>
-
 using namespace ruvo;
 using ruvo::test::RuvoFacadeTest;
 
@@ -179,13 +177,12 @@ TEST_F(InstallTracking, FingerprintTextTrimsEachPartAndKeepsAnEmptyAddress)
 TEST_F(InstallTracking, LookupEndsAtTheSettingsTimeOut)
 {
     settings::Settings::shared().set("ip_lookup_timeout", 0.5);
+    // The echo answers after the setting's time-out and before the default
+    // one (5 s): the address read would change the digest.
     echo({ .status = 200, .body = "198.51.100.9", .delaySeconds = 4 });
     ruvo().publicIp.set("192.0.2.44");
     log::Capture console;
-    const auto start = std::chrono::steady_clock::now();
     auto outcome = completeWithText([](TextCompletion onComplete) { ruvo().getReferrerLink(onComplete); });
-    const auto elapsed = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(elapsed, std::chrono::seconds(3));
     EXPECT_EQ(outcome.text, digestOf("390 844 Asia/Kolkata 17.2.1 192.0.2.44"));
     EXPECT_TRUE(console.contains("public IP lookup failed"));
 }

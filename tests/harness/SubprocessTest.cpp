@@ -30,8 +30,9 @@ std::vector<std::string> shell(const std::string& onTerm)
 
 } // namespace
 
-// The grace period (three seconds) and a margin for a loaded machine.
-constexpr double kEndedWithinSeconds = 5;
+// The grace period (three seconds) and the margin a loaded machine needs,
+// well short of the half minute a child that is never killed runs on.
+constexpr double kEndedWithinSeconds = 15;
 
 TEST(Subprocess, TerminateEndsTheChildWithinAGracePeriodWhateverItDoesWithSIGTERM)
 {

@@ -146,14 +146,15 @@ protected:
     }
 
     // Pops `screen`, held nowhere else, while a reply it asked for is held
-    // until `heldUntil`: whether it is released within a second, and whether,
-    // once that reply was let through and handled, nothing was presented.
+    // until `heldUntil`: whether it is released before that reply is let
+    // through (a screen the reply kept would not be, within any limit), and
+    // whether, once it was let through and handled, nothing was presented.
     bool releasedWhileItsReplyIsLate(std::shared_ptr<ui::ViewController> screen, const std::string& heldUntil)
     {
         std::weak_ptr<ui::ViewController> weak = screen;
         host.navigation->popViewController(false);
         screen.reset();
-        const bool released = pumpUntil([&] { return weak.expired(); }, 1);
+        const bool released = pumpUntil([&] { return weak.expired(); });
         sandbox().release(heldUntil);
         settle();
         return released && !host.navigation->presentedViewController();

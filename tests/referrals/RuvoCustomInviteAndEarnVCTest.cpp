@@ -533,7 +533,8 @@ TEST_F(CustomInviteAndEarn, AClosedScreenIsReleasedAndLateRepliesChangeNothing)
             host.navigation->popViewController(false);
             weak = screen;
         }
-        EXPECT_TRUE(test::pumpUntil([&] { return weak.expired(); }, 1)) << "released before the late reply";
+        // The reply stays held through the wait: a screen it kept would not be released within any limit.
+        EXPECT_TRUE(test::pumpUntil([&] { return weak.expired(); })) << "released before the late reply";
         sandbox().release(late);
         settle();
         EXPECT_FALSE(banner->image());

@@ -370,7 +370,7 @@ TEST_F(InviteDetails, OnlyTheScreenWhoseChannelWasTappedShares)
     host.navigation->popViewController(false);
     top.reset();
     grid.reset();
-    EXPECT_TRUE(test::pumpUntil([&] { return released.expired(); }, 2));
+    EXPECT_TRUE(test::pumpUntil([&] { return released.expired(); }));
     sandbox().clearRequests();
     int stranger = 0;
     notify::NotificationCenter::defaultCenter().post("SocailShareNotificationIdentifier", &stranger);

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <regex>
@@ -349,8 +350,9 @@ TEST_F(SandboxServerTest, RejectsAnAppDataHeaderThatDoesNotDecryptToAnObject)
 
 TEST(SandboxServer, StopEndsRepliesThatAreStillWaiting)
 {
-    // Delayed, and held until a release that never comes.
-    const ScriptedReply waiting[] = { { .status = 200, .body = "", .headers = {}, .delaySeconds = 30 },
+    // Delayed for a minute, and held until a release that never comes: a stop
+    // that waited for either would still wait when the limit below passes.
+    const ScriptedReply waiting[] = { { .status = 200, .body = "", .headers = {}, .delaySeconds = 60 },
         { .status = 200, .body = "", .headers = {}, .delaySeconds = 0, .heldUntil = "never" } };
     for (const auto& reply : waiting) {
         SCOPED_TRACE(reply.heldUntil);
@@ -359,10 +361,15 @@ TEST(SandboxServer, StopEndsRepliesThatAreStillWaiting)
         server.script("GET", "/slow", reply);
         auto task = net::URLSession::shared().dataTask(test::requestFor(server.baseURL() + "/slow"), [](auto, auto, auto) { });
         task->resume();
-        ASSERT_TRUE(server.waitForRequest("GET", "/slow", 5));
-        auto start = std::chrono::steady_clock::now();
-        server.stop();
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+        ASSERT_TRUE(server.waitForRequest("GET", "/slow", 30));
+        auto stopped = std::async(std::launch::async, [&server] { server.stop(); });
+        // A stop ends at once: the limit only ends a wait for a stop that
+        // waits for the reply, which then ends as the reply is let through.
+        const bool stops = stopped.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        EXPECT_TRUE(stops);
+        if (!stops)
+            server.release("never");
+        stopped.wait();
         task->cancel();
     }
 }

@@ -9,8 +9,9 @@
 
 namespace ruvo::test {
 
-RawServer::RawServer(std::vector<Piece> reply)
+RawServer::RawServer(std::vector<Piece> reply, AfterReply afterReply)
     : m_reply(std::move(reply))
+    , m_afterReply(afterReply)
 {
     m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address {};
@@ -32,7 +33,7 @@ RawServer::~RawServer()
         for (int connection : m_connections)
             ::shutdown(connection, SHUT_RDWR);
     }
-    m_stop.notify_all();
+    m_changed.notify_all();
     // Wakes the blocked accept().
     ::shutdown(m_listener, SHUT_RDWR);
     m_acceptor.join();
@@ -50,6 +51,18 @@ std::vector<std::string> RawServer::requestLines() const
 {
     std::lock_guard lock(m_mutex);
     return m_requestLines;
+}
+
+std::size_t RawServer::openConnections() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_connections.size();
+}
+
+bool RawServer::waitUntilNoConnectionIsOpen(double limitSeconds) const
+{
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_for(lock, std::chrono::duration<double>(limitSeconds), [this] { return m_connections.empty(); });
 }
 
 void RawServer::accept()
@@ -86,16 +99,24 @@ void RawServer::serve(int connection)
         }
         for (const auto& piece : m_reply) {
             std::unique_lock lock(m_mutex);
-            if (m_stop.wait_for(lock, std::chrono::duration<double>(piece.pauseSeconds), [this] { return m_stopping; }))
+            if (m_changed.wait_for(lock, std::chrono::duration<double>(piece.pauseSeconds), [this] { return m_stopping; }))
                 break;
             lock.unlock();
             if (::send(connection, piece.bytes.data(), piece.bytes.size(), MSG_NOSIGNAL) < 0)
                 break;
         }
+        // Until the client's end, or the server's stop, which shuts the connection down.
+        if (m_afterReply == AfterReply::waitForTheClientToClose) {
+            while (::recv(connection, buffer, sizeof buffer, 0) > 0) {
+            }
+        }
     }
-    std::lock_guard lock(m_mutex);
-    std::erase(m_connections, connection);
-    ::close(connection);
+    {
+        std::lock_guard lock(m_mutex);
+        std::erase(m_connections, connection);
+        ::close(connection);
+    }
+    m_changed.notify_all();
 }
 
 } // namespace ruvo::test

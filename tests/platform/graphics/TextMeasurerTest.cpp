@@ -1,9 +1,10 @@
 #include <ruvo/platform/graphics/FixedTextMeasurer.h>
 #include <ruvo/platform/graphics/TextLayout.h>
 
+#include "support/ThreadTime.h"
+
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 using namespace ruvo::graphics;
@@ -49,11 +50,12 @@ TEST(TextMeasurer, ALongListIsShapedOnceAndMeasuredAgainFromWhatWasKept)
 {
     // The texts of a list of a few thousand cards, measured on a first load and on a reload.
     const TextStyle style { .font = Font::system(15), .numberOfLines = 0 };
+    // Counted in the thread's time on a core, which other processes do not lengthen.
     auto pass = [&] {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ruvo::test::threadSeconds();
         for (int card = 0; card < 6000; ++card)
             TextMeasurer::current().measure("Win up to " + std::to_string(card) + " coins with every order", style, 270);
-        return std::chrono::steady_clock::now() - start;
+        return ruvo::test::threadSeconds() - start;
     };
     const auto firstLoad = pass();
     const auto reload = pass();

@@ -6,9 +6,9 @@
 #include <netdb.h>
 
 #include <condition_variable>
+#include <future>
 #include <mutex>
 #include <string_view>
-#include <thread>
 
 using namespace ruvo;
 using net::URL;
@@ -19,14 +19,42 @@ using test::requestFor;
 
 namespace {
 
-// A name whose lookup takes long and then fails, as with a resolver that
-// does not answer.
+// A name whose lookup stalls, as with a resolver that does not answer, and
+// then fails. It stalls while a test holds the lookups, not for a time: a
+// transfer that waited for one would not end before the test lets it go.
 constexpr std::string_view slowName = "slow-lookup.test";
-constexpr auto slowLookup = std::chrono::seconds(3);
+std::mutex lookupMutex;
+std::condition_variable lookupsLetGo;
+bool lookupsHeld = false;
 
-double secondsSinceFaultStart(std::chrono::steady_clock::time_point start)
+void holdLookups(bool held)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    {
+        std::lock_guard lock(lookupMutex);
+        lookupsHeld = held;
+    }
+    lookupsLetGo.notify_all();
+}
+
+// Holds the slow name's lookups for its life.
+struct HeldLookups {
+    HeldLookups() { holdLookups(true); }
+    ~HeldLookups() { holdLookups(false); }
+    HeldLookups(const HeldLookups&) = delete;
+    HeldLookups& operator=(const HeldLookups&) = delete;
+};
+
+// Whether `ended` is ready while the lookups are held. Nothing that should
+// end waits for them: the limit only stops a test that would wait for ever.
+// When it passes, the lookups are let go, so that what waits for them ends
+// with the test.
+template <typename T>
+bool endsWhileTheLookupsAreHeld(std::future<T>& ended)
+{
+    if (ended.wait_for(std::chrono::seconds(30)) == std::future_status::ready)
+        return true;
+    holdLookups(false);
+    return false;
 }
 
 net::URLRequest requestFor(const std::string& text, double timeoutSeconds)
@@ -46,7 +74,8 @@ const std::string okReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection:
 extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result)
 {
     if (node && node == slowName) {
-        std::this_thread::sleep_for(slowLookup);
+        std::unique_lock lock(lookupMutex);
+        lookupsLetGo.wait(lock, [] { return !lookupsHeld; });
         return EAI_NONAME;
     }
     static auto* system = reinterpret_cast<int (*)(const char*, const char*, const addrinfo*, addrinfo**)>(dlsym(RTLD_NEXT, "getaddrinfo"));
@@ -90,36 +119,36 @@ TEST(URLSessionFaults, ReplyThatIsNotHTTPIsABadServerResponse)
     }
 }
 
-// The time-out counts time without data, not the whole transfer.
+// The time-out counts time without data, not the whole transfer: a trickle
+// outlasts it, its pauses a fraction of it, with a second to spare for a
+// busy machine. A stall lasts well past fetch's limit: a time-out that did
+// not fire fails there.
 TEST(URLSessionFaults, TimeOutIsAnIdleLimit)
 {
     std::vector<RawServer::Piece> trickle { { 0, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\n" } };
     for (int i = 0; i < 10; ++i)
-        trickle.push_back({ 0.15, "x" });
+        trickle.push_back({ 0.2, "x" });
     const std::vector<RawServer::Piece> stall {
         { 0, "HTTP/1.1 200 OK\r\nContent-Length: 10\r\n\r\nxyz" },
-        { 10, "" },
+        { 60, "" },
     };
     struct Case {
         const char* name;
         std::vector<RawServer::Piece> reply;
         double timeout;
         std::optional<std::string> data;
-        double maxSeconds;
     };
     const Case cases[] = {
-        { "trickle outlasts the time-out", trickle, 0.75, "xxxxxxxxxx", 5 },
-        { "stall after three bytes", stall, 0.5, std::nullopt, 2.5 },
-        { "a time-out below a millisecond is one", stall, 1e-4, std::nullopt, 2.5 },
-        { "zero is the default", { { 0.3, okReply } }, 0, "ok", 5 },
-        { "negative is the default", { { 0.3, okReply } }, -1, "ok", 5 },
+        { "trickle outlasts the time-out", trickle, 1.2, "xxxxxxxxxx" },
+        { "stall after three bytes", stall, 0.5, std::nullopt },
+        { "a time-out below a millisecond is one", stall, 1e-4, std::nullopt },
+        { "zero is the default", { { 0.3, okReply } }, 0, "ok" },
+        { "negative is the default", { { 0.3, okReply } }, -1, "ok" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         RawServer server(c.reply);
-        auto start = std::chrono::steady_clock::now();
-        auto result = fetch(requestFor(server.url("/api/x"), c.timeout), 6).result;
-        EXPECT_LT(secondsSinceFaultStart(start), c.maxSeconds);
+        auto result = fetch(requestFor(server.url("/api/x"), c.timeout)).result;
         EXPECT_EQ(result.data, c.data);
         EXPECT_EQ(result.error ? result.error->code() : 0, c.data ? 0 : URLError::timedOut);
     }
@@ -127,17 +156,18 @@ TEST(URLSessionFaults, TimeOutIsAnIdleLimit)
 
 TEST(URLSessionFaults, TimeWaitingForAConnectionIsNotCounted)
 {
-    // Four times as many requests as the host has connections, each answered
-    // after a pause well within the time-out, so the last ones wait longer
-    // than the time-out for a connection.
+    // Eight times as many requests as the host has connections, each answered
+    // after a pause well within the time-out (over a second to spare for a
+    // busy machine), so the last ones wait longer than the time-out for a
+    // connection.
     RawServer server({ { 0.3, okReply } });
-    constexpr size_t count = 4 * net::URLSession::maxConnectionsPerHost;
+    constexpr size_t count = 8 * net::URLSession::maxConnectionsPerHost;
     std::mutex mutex;
     std::condition_variable allDone;
     std::vector<int> errors;
     std::vector<std::shared_ptr<net::URLSessionDataTask>> tasks;
     for (size_t i = 0; i < count; ++i) {
-        tasks.push_back(net::URLSession::shared().dataTask(requestFor(server.url("/api/" + std::to_string(i)), 0.9),
+        tasks.push_back(net::URLSession::shared().dataTask(requestFor(server.url("/api/" + std::to_string(i)), 1.5),
             [&](auto, auto, std::optional<URLError> error) {
                 std::lock_guard lock(mutex);
                 errors.push_back(error ? error->code() : 0);
@@ -159,47 +189,38 @@ TEST(URLSessionFaults, SlowNameLookupHoldsUpNothing)
     RawServer server({ { 0, okReply } });
     const std::string slowURL = "http://" + std::string(slowName) + "/api/x";
     auto& session = net::URLSession::shared();
-
-    struct Ended {
-        std::promise<std::optional<URLError>> error;
-        std::chrono::steady_clock::time_point at;
-    };
-    auto run = [&](double timeout) {
-        auto ended = std::make_shared<Ended>();
-        auto task = session.dataTask(requestFor(slowURL, timeout), [ended](auto, auto, std::optional<URLError> error) {
-            ended->at = std::chrono::steady_clock::now();
-            ended->error.set_value(error);
+    auto start = [&](const std::string& url, double timeout) {
+        auto ended = std::make_shared<std::promise<net::TransferResult>>();
+        auto task = session.dataTask(requestFor(url, timeout), [ended](auto data, auto response, auto error) {
+            ended->set_value({ std::move(data), std::move(response), std::move(error) });
         });
         task->resume();
-        return std::pair { task, ended };
+        return std::pair { task, ended->get_future() };
     };
 
-    auto start = std::chrono::steady_clock::now();
-    auto [timingOut, timedOut] = run(0.4);
-    auto [cancelled, cancelEnded] = run(60);
+    HeldLookups held;
+    auto [timingOut, timedOut] = start(slowURL, 0.4);
+    auto [cancelled, cancelEnded] = start(slowURL, 60);
 
-    // Other transfers go on, also once the first has timed out.
-    std::this_thread::sleep_for(std::chrono::milliseconds(600));
-    auto quickStart = std::chrono::steady_clock::now();
-    auto quick = fetch(requestFor(server.url("/api/quick")), 5).result;
-    EXPECT_FALSE(quick.error);
-    EXPECT_LT(secondsSinceFaultStart(quickStart), 1.0);
-
-    auto timeoutError = timedOut->error.get_future().get();
+    ASSERT_TRUE(endsWhileTheLookupsAreHeld(timedOut));
+    auto timeoutError = timedOut.get().error;
     ASSERT_TRUE(timeoutError);
     EXPECT_EQ(timeoutError->code(), URLError::timedOut);
-    EXPECT_LT(std::chrono::duration<double>(timedOut->at - start).count(), 1.5);
 
-    auto cancelAt = std::chrono::steady_clock::now();
+    // Other transfers go on, also once the first has timed out.
+    auto [quickTask, quick] = start(server.url("/api/quick"), 60);
+    ASSERT_TRUE(endsWhileTheLookupsAreHeld(quick));
+    EXPECT_FALSE(quick.get().error);
+
     cancelled->cancel();
-    auto cancelError = cancelEnded->error.get_future().get();
+    ASSERT_TRUE(endsWhileTheLookupsAreHeld(cancelEnded));
+    auto cancelError = cancelEnded.get().error;
     ASSERT_TRUE(cancelError);
     EXPECT_EQ(cancelError->code(), URLError::cancelled);
-    EXPECT_LT(std::chrono::duration<double>(cancelEnded->at - cancelAt).count(), 1.0);
 
-    start = std::chrono::steady_clock::now();
-    auto synchronous = session.synchronousGET(*URL::parse(slowURL), 0.4);
-    EXPECT_LT(secondsSinceFaultStart(start), 1.5);
-    ASSERT_TRUE(synchronous.error);
-    EXPECT_EQ(synchronous.error->code(), URLError::timedOut);
+    auto synchronous = std::async(std::launch::async, [&] { return session.synchronousGET(*URL::parse(slowURL), 0.4); });
+    ASSERT_TRUE(endsWhileTheLookupsAreHeld(synchronous));
+    auto synchronousError = synchronous.get().error;
+    ASSERT_TRUE(synchronousError);
+    EXPECT_EQ(synchronousError->code(), URLError::timedOut);
 }

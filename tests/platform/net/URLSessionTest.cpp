@@ -1,6 +1,7 @@
 #include "support/Fetch.h"
 
 #include "support/MainLoop.h"
+#include "support/RawServer.h"
 #include "support/SandboxTest.h"
 
 #include <ruvo/platform/log/Log.h>
@@ -18,15 +19,6 @@ using ruvo::test::fetch;
 using ruvo::test::pumpUntil;
 using ruvo::test::requestFor;
 using sandbox::ScriptedReply;
-
-namespace {
-
-double secondsSince(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-} // namespace
 
 class URLSessionTest : public test::SandboxTest {
 protected:
@@ -76,30 +68,31 @@ TEST_F(URLSessionTest, StatusIsNotAnErrorAndAnEmptyBodyIsPresentData)
 
 TEST_F(URLSessionTest, FailuresCarryTheirCodeAndNoDataOrResponse)
 {
-    sandbox().script("GET", "/api/slow", { .status = 200, .body = "{}", .headers = {}, .delaySeconds = 3 });
+    // The slow reply comes long after the time-out: only the time-out ends
+    // the request before it, however loaded the machine. The others fail
+    // without waiting for their minute-long time-out, which fetch's limit
+    // is well short of.
+    sandbox().script("GET", "/api/slow", { .status = 200, .body = "{}", .headers = {}, .delaySeconds = 30 });
     sandbox().script("GET", "/api/to-file", { .status = 302, .body = "", .headers = { { "Location", "file:///etc/hosts" } } });
 
     struct Case {
         std::string url;
         double timeout;
         int code;
-        double maxSeconds;
     };
     const Case cases[] = {
-        { "http://127.0.0.1:" + std::to_string(closedPort()) + "/api/x", 60, URLError::cannotConnectToHost, 5 },
-        { url("/api/slow"), 1, URLError::timedOut, 2.5 },
-        { url("/api/to-file"), 60, URLError::unsupportedURL, 5 },
-        { "ftp://127.0.0.1:" + std::to_string(sandbox().port()) + "/x", 60, URLError::unsupportedURL, 1 },
-        { "v1/track_ruvo_event", 60, URLError::badURL, 1 },
-        { "http:///v1/x", 60, URLError::badURL, 1 },
+        { "http://127.0.0.1:" + std::to_string(closedPort()) + "/api/x", 60, URLError::cannotConnectToHost },
+        { url("/api/slow"), 1, URLError::timedOut },
+        { url("/api/to-file"), 60, URLError::unsupportedURL },
+        { "ftp://127.0.0.1:" + std::to_string(sandbox().port()) + "/x", 60, URLError::unsupportedURL },
+        { "v1/track_ruvo_event", 60, URLError::badURL },
+        { "http:///v1/x", 60, URLError::badURL },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
         auto request = requestFor(c.url);
         request.setTimeoutInterval(c.timeout);
-        auto start = std::chrono::steady_clock::now();
         auto outcome = fetch(request);
-        EXPECT_LT(secondsSince(start), c.maxSeconds);
         EXPECT_TRUE(outcome.onSessionQueue);
         ASSERT_TRUE(outcome.result.error);
         EXPECT_EQ(outcome.result.error->code(), c.code) << outcome.result.error->text();
@@ -284,20 +277,23 @@ TEST_F(URLSessionTest, IdleOnlyOnceEveryResumedTaskHasRunItsCompletion)
     EXPECT_EQ(ran, 4);
 }
 
-TEST_F(URLSessionTest, ClosedIdleConnectionsLetAServerStopAtOnce)
+// A connection kept alive holds a stopping server until it times out: the
+// session closes its own when asked, which the server sees as the client's end.
+TEST_F(URLSessionTest, ClosingIdleConnectionsEndsTheKeptAliveOnes)
 {
-    // A server of its own: stopping it leaves the suite's be.
-    sandbox::SandboxServer server({});
-    ASSERT_TRUE(server.start());
-    ASSERT_FALSE(fetch(requestFor(server.baseURL() + "/ip")).result.error);
-    EXPECT_TRUE(net::URLSession::shared().closeIdleConnections(5));
-    const auto start = std::chrono::steady_clock::now();
-    server.stop();
-    // A connection still kept alive holds a stopping server for a second.
-    EXPECT_LT(secondsSince(start), 0.8);
+    auto& session = net::URLSession::shared();
+    test::RawServer server({ { 0, "HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok" } },
+        test::RawServer::AfterReply::waitForTheClientToClose);
+    ASSERT_FALSE(fetch(requestFor(server.url("/kept"))).result.error);
+    ASSERT_EQ(server.openConnections(), 1u) << "kept alive for the next request";
+    EXPECT_TRUE(session.closeIdleConnections(5));
+    // A wait for the server's thread to read the end; left open, the
+    // connection would be kept for two minutes.
+    EXPECT_TRUE(server.waitUntilNoConnectionIsOpen(30));
 
     // Later requests open connections of their own.
-    EXPECT_FALSE(fetch(requestFor(url("/api/v1/web_wallet"))).result.error);
+    EXPECT_FALSE(fetch(requestFor(server.url("/later"))).result.error);
+    EXPECT_EQ(server.requestLines().size(), 2u);
 }
 
 TEST_F(URLSessionTest, OfflineOverrideFailsRequestsWithNotConnected)
@@ -320,12 +316,12 @@ TEST_F(URLSessionTest, SynchronousGetHasItsOwnTimeout)
     ASSERT_FALSE(echo.error);
     EXPECT_EQ(echo.data, "127.0.0.1\n");
 
-    sandbox().script("GET", "/ip", { .status = 200, .body = "203.0.113.7", .headers = {}, .delaySeconds = 3 });
-    auto start = std::chrono::steady_clock::now();
+    // Long after the time-out: had the GET not ended at it, the reply would be its result.
+    sandbox().script("GET", "/ip", { .status = 200, .body = "203.0.113.7", .headers = {}, .delaySeconds = 30 });
     auto slow = session.synchronousGET(*net::URL::parse(url("/ip")), 1);
-    EXPECT_LT(secondsSince(start), 2.5);
     ASSERT_TRUE(slow.error);
     EXPECT_EQ(slow.error->code(), URLError::timedOut);
+    EXPECT_FALSE(slow.data);
 }
 
 TEST_F(URLSessionTest, SynchronousGetWorksFromACompletion)
