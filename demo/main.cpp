@@ -789,7 +789,6 @@ void walkQuizHistory(ruvo::ui::NavigationController& navigation)
 void walkQuizJourney()
 {
     namespace ui = ruvo::ui;
-    auto& loop = ruvo::dispatch::RunLoop::main();
     auto window = ui::Application::shared().keyWindow();
     auto navigation = window ? std::dynamic_pointer_cast<ui::NavigationController>(window->rootViewController()) : nullptr;
     if (!navigation) {
@@ -804,9 +803,6 @@ void walkQuizJourney()
     if (!reached(listLoader && listLoader->isHidden(), "Quiz list: the list did not load"))
         return;
     auto first = cards && cards->numberOfSections() > 0 ? cards->cellForRow({ 0, 0 }) : nullptr;
-    auto countdown = first ? first->find<ui::Label>("quizTime") : nullptr;
-    // The cards' pictures and their countdowns' first tick.
-    loop.runUntil([&] { return countdown && countdown->text().starts_with("Ends in: "); }, 3);
     printScreen("Quiz list", *list->view());
     if (!first || !ui::tap(first->find("playBtn"))) {
         std::puts("Quiz list: no quiz to open");

@@ -186,10 +186,8 @@ std::shared_ptr<ui::TableViewCell> RuvoGamesListVC::cellForRow(ui::TableView& ta
     auto screen = self();
     card->playBtn->addTarget(screen, &RuvoGamesListVC::playAction, ui::ControlEvent::TouchUpInside);
 
-    // The countdown's text comes with its first tick, if its time reads: until
-    // then none and no pill, not the countdown of the card this cell showed
-    // before.
-    card->showTime("");
+    QuizCardCountdown::show(*card, tournament.is_live.value_or(false), tournament.starts_at.value_or(""),
+        tournament.ends_at.value_or(""));
     QuizCardCountdown::restart(timerStart, section, m_shown, screen);
     card->quizTime->setBackgroundColor(RuvoUtility::colorFromHex(tournament.is_live.value_or(false) ? "#d02828" : "#479a30"));
     return card;

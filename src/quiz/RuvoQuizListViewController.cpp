@@ -180,10 +180,7 @@ std::shared_ptr<ui::TableViewCell> RuvoQuizListViewController::cellForRow(ui::Ta
     auto self = std::static_pointer_cast<RuvoQuizListViewController>(shared_from_this());
     card->playBtn->addTarget(self, &RuvoQuizListViewController::playAction, ui::ControlEvent::TouchUpInside);
 
-    // The countdown's text comes with its first tick, if its time reads: until
-    // then none and no pill, not the countdown of the card this cell showed
-    // before.
-    card->showTime("");
+    QuizCardCountdown::show(*card, quiz.isLive, quiz.startsAt, quiz.endsAt);
     QuizCardCountdown::restart(timerStart, section, m_shown, self);
     card->quizTime->setBackgroundColor(RuvoUtility::colorFromHex(quiz.isLive ? "#d02828" : "#479a30"));
     return card;

@@ -409,6 +409,13 @@ TEST_F(GamesList, AListThatIsNotShownCountsNothing)
     EXPECT_EQ(runningTimers(*list), 1u);
 }
 
+// A card's countdown used to come with its first tick, 0.6 s after the card
+// was filled: until then it showed none, and a picture taken at once no pill.
+TEST_F(GamesList, ACardShowsItsCountdownAsItIsFilled)
+{
+    countdownCards().expectCountdownAsFilled();
+}
+
 TEST_F(GamesList, ComingBackTheCardsCountAgainWhateverTheReloadBrings)
 {
     countdownCards().expectCountingOnComingBack();

@@ -191,8 +191,8 @@ TEST_F(QuizListTest, ACardCountsHoursToItsStartOrWhileLiveToItsEnd)
     EXPECT_EQ(card(*list, 1)->quizTime->text(), "Ends in: 51h:00m:04s");
 }
 
-// The countdown's red or green pill shows with its text only: not before the
-// first tick, nor for a target that does not read as a time.
+// The countdown's red or green pill shows with its text only, from the card's
+// filling on: not for a target that does not read as a time.
 TEST_F(QuizListTest, TheTimePillShowsOnlyWithItsText)
 {
     auto unreadable = quiz(2, false, 7200);
@@ -200,12 +200,13 @@ TEST_F(QuizListTest, TheTimePillShowsOnlyWithItsText)
     scriptList({ quiz(1, true, 7200), unreadable });
     auto list = openList();
     ASSERT_TRUE(list);
-    EXPECT_TRUE(card(*list, 0)->quizTime->isHidden()) << "no text before the first tick";
-    advanceTo(0.6);
-    EXPECT_FALSE(card(*list, 0)->quizTime->isHidden());
-    EXPECT_TRUE(card(*list, 0)->quizTime->text().starts_with("Ends in: ")) << card(*list, 0)->quizTime->text();
-    advanceTo(1.8);
-    EXPECT_TRUE(card(*list, 1)->quizTime->isHidden()) << "nothing to count down to";
+    for (const double at : { 0.0, 0.6, 1.8 }) {
+        SCOPED_TRACE(at);
+        advanceTo(at);
+        EXPECT_FALSE(card(*list, 0)->quizTime->isHidden());
+        EXPECT_TRUE(card(*list, 0)->quizTime->text().starts_with("Ends in: ")) << card(*list, 0)->quizTime->text();
+        EXPECT_TRUE(card(*list, 1)->quizTime->isHidden()) << "nothing to count down to";
+    }
 }
 
 TEST_F(QuizListTest, ACardInViewAtItsTargetReloadsTheListOnce)
@@ -250,6 +251,13 @@ TEST_F(QuizListTest, APassedTargetTheServerKeepsSendingReloadsOnlyOnce)
     advanceTo(10);
     settle();
     EXPECT_EQ(requestCount(kListPath), 2u);
+}
+
+// A card's countdown used to come with its first tick, 0.6 s after the card
+// was filled: until then it showed none, and a picture taken at once no pill.
+TEST_F(QuizListTest, ACardShowsItsCountdownAsItIsFilled)
+{
+    countdownCards().expectCountdownAsFilled();
 }
 
 TEST_F(QuizListTest, ComingBackTheCardsCountAgainWhateverTheReloadBrings)

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 #include <utility>
 
@@ -47,6 +48,27 @@ CountdownCardList::CountdownCardList(sandbox::SandboxServer& server, WindowHost&
 {
 }
 
+void CountdownCardList::expectCountdownAsFilled()
+{
+    m_server.script("GET", m_path, { 200, m_reply({ { 1, true, 3600 }, { 2, false, 7200 } }) });
+    auto list = m_open();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(timeText(*list, 0), "Ends in: 01h:00m:00s");
+    EXPECT_EQ(timeText(*list, 1), "Start in: 02h:00m:00s");
+
+    auto table = list->view()->find<ui::TableView>(m_table);
+    ASSERT_TRUE(table);
+    const auto before = table->visibleCells();
+    reloadWith(m_reply({ { 3, false, 90 }, { 4, true, 45 } }), [&] {
+        m_host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
+        m_host.navigation->popViewController(false);
+    }, *list);
+    EXPECT_NE(std::find(before.begin(), before.end(), table->cellForRow({ 0, 0 })), before.end())
+        << "the first card is not a reused one";
+    EXPECT_EQ(timeText(*list, 0), "Start in: 00h:01m:30s");
+    EXPECT_EQ(timeText(*list, 1), "Ends in: 00h:00m:45s");
+}
+
 void CountdownCardList::expectCountingOnComingBack()
 {
     m_server.script("GET", m_path, { 200, m_reply({ { 1, true, 3600 }, { 2, false, 7200 } }) });
@@ -61,7 +83,7 @@ void CountdownCardList::expectCountingOnComingBack()
         advanceTo(at);
         m_host.navigation->pushViewController(std::make_shared<ui::ViewController>(), false);
         advanceTo(at + 10);
-        reloadWithout(kReloadsWithoutCards[round].body, [&] { m_host.navigation->popViewController(false); }, *list);
+        reloadWith(kReloadsWithoutCards[round].body, [&] { m_host.navigation->popViewController(false); }, *list);
         advanceTo(at + 10.6);
         EXPECT_EQ(timeText(*list, 0), endsIn[round]);
         EXPECT_EQ(timeText(*list, 1), startIn[round]);
@@ -77,7 +99,7 @@ void CountdownCardList::expectCountingOnAfterAZero()
         m_server.clearRequests();
         auto list = m_open();
         ASSERT_TRUE(list);
-        reloadWithout(c.body, [&] { advanceTo(at + 0.6); }, *list);
+        reloadWith(c.body, [&] { advanceTo(at + 0.6); }, *list);
         advanceTo(at + 1.2);
         EXPECT_EQ(timeText(*list, 0), "Ends in: 00h:00m:00s");
         EXPECT_EQ(timeText(*list, 1), "Ends in: 00h:59m:58s");
@@ -89,7 +111,7 @@ void CountdownCardList::expectCountingOnAfterAZero()
     }
 }
 
-void CountdownCardList::reloadWithout(const std::string& body, const std::function<void()>& reload,
+void CountdownCardList::reloadWith(const std::string& body, const std::function<void()>& reload,
     ui::ViewController& list)
 {
     const auto sandboxAddress = Ruvo::MAIN_URL.get();

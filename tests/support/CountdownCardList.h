@@ -40,6 +40,10 @@ public:
         std::string path, std::string table, std::function<std::string(const std::vector<Card>& cards)> reply,
         std::function<std::shared_ptr<ui::ViewController>()> open);
 
+    // A card shows its countdown as it is filled, the text its first tick
+    // (0.6 s later) would show, also when its cell showed another card
+    // before: no time passes on the clock.
+    void expectCountdownAsFilled();
     // Covered and shown again, whatever the reload brings, the cards count on.
     void expectCountingOnComingBack();
     // A card at its target stops every countdown for the reload; a reload
@@ -51,7 +55,7 @@ private:
     // Runs `reload` (it sets off a reload) with `body` as the reply (empty:
     // a refused connection), until the reload has ended and its alert, if
     // any, is closed.
-    void reloadWithout(const std::string& body, const std::function<void()>& reload, ui::ViewController& list);
+    void reloadWith(const std::string& body, const std::function<void()>& reload, ui::ViewController& list);
     std::string timeText(ui::ViewController& list, int section) const;
     std::size_t loads() const;
     void advanceTo(double seconds);

@@ -8,6 +8,22 @@
 
 namespace ruvo {
 
+namespace {
+
+std::string countdownText(bool isLive, const Countdown& left)
+{
+    return (isLive ? "Ends in: " : "Start in: ") + left.unitsText();
+}
+
+} // namespace
+
+void QuizCardCountdown::show(RuvoQuizListTableViewCell& card, bool isLive, const std::string& startsAt,
+    const std::string& endsAt)
+{
+    const auto left = RuvoUtility::hoursLeftUntil(isLive ? endsAt : startsAt);
+    card.showTime(left ? countdownText(isLive, *left) : "");
+}
+
 QuizCardCountdown::Step QuizCardCountdown::tick(RuvoQuizListTableViewCell* card, std::int64_t id, bool isLive,
     const std::string& startsAt, const std::string& endsAt)
 {
@@ -15,7 +31,7 @@ QuizCardCountdown::Step QuizCardCountdown::tick(RuvoQuizListTableViewCell* card,
     const auto left = RuvoUtility::hoursLeftUntil(target);
     if (!left || !card)
         return Step::Continue;
-    const std::string text = (isLive ? "Ends in: " : "Start in: ") + left->unitsText();
+    const std::string text = countdownText(isLive, *left);
     if (!left->ended) {
         card->showTime(text);
         return Step::Continue;

@@ -76,6 +76,13 @@ public:
     // runs `reload`; Stop ends the countdown of `section`.
     static void apply(Step step, Timers& timers, std::size_t section, const std::function<void()>& reload);
 
+    // The countdown of a card being filled, as its tick would show it now
+    // (at its target, the zero text): neither the countdown of the card its
+    // cell showed before nor, until the first tick, none. A target that does
+    // not read as a server timestamp shows nothing.
+    static void show(RuvoQuizListTableViewCell& card, bool isLive, const std::string& startsAt,
+        const std::string& endsAt);
+
     // One tick of the card of `id`, shown in `card` (null while it is out
     // of view, when nothing is shown). A target that does not read as a
     // server timestamp shows nothing.

@@ -4,6 +4,7 @@
 #include <ruvo/platform/log/Log.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <sys/syscall.h>
@@ -15,6 +16,11 @@ namespace {
 
 // How many turns one runUntilIdle() takes at most.
 constexpr int kMaxIdleTurns = 100;
+
+// How many tasks one turn, and one runUntilIdle() in all, run at most: threads
+// that post faster than the main thread runs their tasks would make each turn
+// longer than the last.
+constexpr std::size_t kMaxTasks = 10000;
 
 // How often runUntil() asks its condition while nothing is posted: another
 // thread may make it hold without posting to the loop.
@@ -149,23 +155,31 @@ void RunLoop::runDelayed(Delayed entry)
         entry.task();
 }
 
-bool RunLoop::runReadyTurn(DueTime upTo)
+std::size_t RunLoop::runReadyTurn(DueTime upTo, std::size_t maxTasks)
 {
     std::deque<Task> ready;
     std::deque<Delayed> due;
     {
         std::lock_guard lock(m_mutex);
-        ready.swap(m_ready);
-        while (auto entry = takeDue(upTo))
+        if (m_ready.size() <= maxTasks) {
+            ready.swap(m_ready);
+        } else {
+            const auto end = m_ready.begin() + static_cast<std::ptrdiff_t>(maxTasks);
+            ready.assign(std::make_move_iterator(m_ready.begin()), std::make_move_iterator(end));
+            m_ready.erase(m_ready.begin(), end);
+        }
+        while (ready.size() + due.size() < maxTasks) {
+            auto entry = takeDue(upTo);
+            if (!entry)
+                break;
             due.push_back(std::move(*entry));
+        }
     }
-    if (ready.empty() && due.empty())
-        return false;
     for (auto& task : ready)
         task();
     for (auto& entry : due)
         runDelayed(std::move(entry));
-    return true;
+    return ready.size() + due.size();
 }
 
 bool RunLoop::runUntilIdle()
@@ -174,8 +188,14 @@ bool RunLoop::runUntilIdle()
         return false;
     const auto upTo = dueNow();
     int turns = 0;
-    while (turns < kMaxIdleTurns && runReadyTurn(upTo))
+    std::size_t tasks = 0;
+    while (turns < kMaxIdleTurns && tasks < kMaxTasks) {
+        const auto ran = runReadyTurn(upTo, kMaxTasks - tasks);
+        if (ran == 0)
+            break;
         ++turns;
+        tasks += ran;
+    }
     return turns > 0;
 }
 
@@ -203,11 +223,14 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double limitSeconds)
     while (true) {
         if (done())
             return true;
-        if (runReadyTurn(dueNow()))
-            continue;
+        // The clock is read after every turn: tasks that keep coming (one that
+        // posts itself, threads posting flat out) must not carry it past its limit.
+        const bool ran = runReadyTurn(dueNow(), kMaxTasks) > 0;
         const auto now = steadyNow();
         if (now >= deadline)
             return done();
+        if (ran)
+            continue;
         std::unique_lock lock(m_mutex);
         waitForWork(lock, std::min<DueTime>(deadline, now + kConditionPoll));
     }
@@ -272,6 +295,11 @@ void RunLoop::advance(Duration by)
         runUntilIdle();
         std::lock_guard lock(m_mutex);
         if (!m_virtualNow || m_delayed.empty() || m_delayed.begin()->first.first > onSteadyLine(target))
+            break;
+        // Still due now after runUntilIdle's bounds: tasks keep coming
+        // at this instant (one posts itself with no delay). The clock goes on
+        // to the target; they are left to the next pump, as runUntilIdle leaves them.
+        if (m_delayed.begin()->first.first <= onSteadyLine(*m_virtualNow))
             break;
         // Move the clock to the next due time; the next turn runs everything due then.
         m_virtualNow = std::max(*m_virtualNow, onWallLine(m_delayed.begin()->first.first));

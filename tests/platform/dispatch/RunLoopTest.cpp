@@ -11,10 +11,13 @@
 
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <future>
 #include <limits>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -302,5 +305,133 @@ TEST(RunLoop, DueTimesKeepToTheSteadyClockWhenTheWallClockSteps)
         EXPECT_TRUE(loop.runUntil([&] { return *delayedRan && *ticks >= 3; }, 5));
         timer->invalidate();
         loop.setWallClockOffset(Duration::zero());
+    }
+}
+
+namespace {
+
+// Work that keeps coming to the main queue until `stopped` is set.
+struct Feed {
+    std::string name;
+    std::function<void(std::atomic<bool>& stopped, std::vector<std::thread>& threads)> start;
+};
+
+void postItself(std::atomic<bool>& stopped)
+{
+    if (!stopped)
+        MainQueue::async([&stopped] { postItself(stopped); });
+}
+
+void postItselfDue(std::atomic<bool>& stopped)
+{
+    if (!stopped)
+        RunLoop::main().asyncAfter(Duration::zero(), [&stopped] { postItselfDue(stopped); });
+}
+
+// Four host threads post faster than the main thread runs their tasks (each
+// takes it a moment, as a facade's work would), so that each turn finds more
+// than the last; they keep at most a million tasks ahead of it. Once stopped,
+// the tasks left do nothing.
+void startPostingFlatOut(std::atomic<bool>& stopped, std::vector<std::thread>& threads)
+{
+    struct Counts {
+        const std::atomic<bool>& stopped;
+        std::atomic<long> posted = 0;
+        std::atomic<long> ran = 0;
+        // Apart from the counts the threads read, so that the task's time is its own.
+        alignas(64) std::atomic<long> work = 0;
+    };
+    auto counts = std::make_shared<Counts>(stopped);
+    // Captures one shared pointer: a million of these queued stay small.
+    auto task = [counts] {
+        for (int step = 0; step < 200 && !counts->stopped; ++step)
+            ++counts->work;
+        ++counts->ran;
+    };
+    for (int i = 0; i < 4; ++i)
+        threads.emplace_back([counts, task] {
+            while (!counts->stopped) {
+                if (counts->posted - counts->ran >= 1000000) {
+                    std::this_thread::yield();
+                    continue;
+                }
+                ++counts->posted;
+                MainQueue::async(task);
+            }
+        });
+    while (counts->posted == 0)
+        std::this_thread::yield();
+}
+
+} // namespace
+
+// Every pump returns while tasks keep coming: runUntil once its limit has
+// passed (a host's settle loop counts on it), the others after a bounded
+// number of turns and tasks, or once stopped. A watchdog stops the feed
+// should a pump still run long after that; it must never have to.
+TEST(RunLoop, EveryPumpEndsWhileTasksKeepComing)
+{
+    const std::vector<Feed> feeds {
+        { "a task that posts itself",
+            [](auto& stopped, auto&) { MainQueue::async([&stopped] { postItself(stopped); }); } },
+        { "a delayed task due at once that posts itself", [](auto& stopped, auto&) { postItselfDue(stopped); } },
+        { "host threads posting flat out", startPostingFlatOut },
+    };
+    constexpr double limitSeconds = 0.2;
+    struct Pump {
+        std::string name;
+        bool virtualClock;
+        std::function<void()> run;
+    };
+    const std::vector<Pump> pumps {
+        { "runUntil", false,
+            [] {
+                const auto start = std::chrono::steady_clock::now();
+                EXPECT_FALSE(RunLoop::main().runUntil([] { return false; }, limitSeconds));
+                EXPECT_GE(std::chrono::steady_clock::now() - start, seconds(limitSeconds));
+            } },
+        { "runUntilIdle", false, [] { RunLoop::main().runUntilIdle(); } },
+        { "run", false,
+            [] {
+                MainQueue::async([] { RunLoop::main().stop(); });
+                RunLoop::main().run();
+            } },
+        { "advance", true, [] { RunLoop::main().advance(std::chrono::seconds(1)); } },
+    };
+    for (const auto& pump : pumps) {
+        for (const auto& feed : feeds) {
+            SCOPED_TRACE(pump.name + ", " + feed.name);
+            std::optional<VirtualClock> clock;
+            if (pump.virtualClock)
+                clock.emplace();
+            std::atomic<bool> stopped = false;
+            std::vector<std::thread> threads;
+            std::mutex mutex;
+            std::condition_variable returnedChanged;
+            bool returned = false;
+            bool watchdogStopped = false;
+            // Bounds a pump that does not end, so that the test reports it
+            // rather than hangs: a hundred times the limit.
+            std::thread watchdog([&] {
+                std::unique_lock lock(mutex);
+                if (!returnedChanged.wait_for(lock, std::chrono::seconds(20), [&] { return returned; })) {
+                    watchdogStopped = true;
+                    stopped = true;
+                }
+            });
+            feed.start(stopped, threads);
+            pump.run();
+            {
+                std::lock_guard lock(mutex);
+                returned = true;
+            }
+            returnedChanged.notify_all();
+            watchdog.join();
+            stopped = true;
+            for (auto& thread : threads)
+                thread.join();
+            while (RunLoop::main().runUntilIdle()) { }
+            EXPECT_FALSE(watchdogStopped) << "the pump ran on until the feed was stopped";
+        }
     }
 }

@@ -4,6 +4,7 @@
 #include <ruvo/platform/dispatch/Task.h>
 
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -38,13 +39,15 @@ public:
 
     // Runs the tasks that are ready and the delayed ones that were due when it
     // was called, then the ones those post for now, until none is left or a
-    // bound of turns is reached: a task that keeps posting itself never holds
-    // a host's own event loop. Delayed tasks that are not yet due stay queued.
-    // Returns whether it ran any task: false means nothing was ready.
+    // bound of turns or of tasks is reached: neither a task that keeps posting
+    // itself nor threads posting faster than it runs hold a host's own event
+    // loop. Delayed tasks that are not yet due stay queued. Returns whether
+    // it ran any task: false means nothing was ready.
     bool runUntilIdle();
     // Pumps the loop until `done` holds or `limitSeconds` of real time have
-    // passed; returns whether `done` held (false off the main thread, where
-    // it is not asked). Background threads may post while it waits.
+    // passed, however many tasks keep coming; returns whether `done` held
+    // (false off the main thread, where it is not asked). Background threads
+    // may post while it waits.
     bool runUntil(const std::function<bool()>& done, double limitSeconds);
     // Runs until stop() is called (from any thread). Between tasks it sleeps
     // until the next one is due or another is posted.
@@ -58,7 +61,9 @@ public:
     void setWallClockOffset(Duration offset);
 
     // Virtual time for tests: the clock stands still until advance() moves it,
-    // firing delayed tasks and timers in time order on the way.
+    // firing delayed tasks and timers in time order on the way. Tasks that keep
+    // coming due at one instant do not hold it there: past runUntilIdle()'s
+    // bounds the clock goes on, and they are left for the next pump.
     void useVirtualClock(TimePoint start);
     void useRealClock();
     bool usesVirtualClock() const;
@@ -78,9 +83,9 @@ private:
     static bool mayPump(std::string_view pump);
     void schedule(DueTime due, Delayed entry);
     void scheduleTimer(const std::shared_ptr<Timer>& timer, DueTime due);
-    // Runs the tasks that are ready and the delayed ones due by `upTo`; false
-    // when there were none.
-    bool runReadyTurn(DueTime upTo);
+    // Runs the tasks that are ready and then the delayed ones due by `upTo`,
+    // `maxTasks` at most, the first posted or due first; returns how many it ran.
+    std::size_t runReadyTurn(DueTime upTo, std::size_t maxTasks);
     std::optional<Delayed> takeDue(DueTime upTo);
     void runDelayed(Delayed entry);
     TimePoint nowLocked() const;
