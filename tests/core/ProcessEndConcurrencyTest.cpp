@@ -262,7 +262,9 @@ TEST_F(ProcessEnd, AFloodOfRequestsAsTheProcessEndsIsSaidInAFewLines)
 // Main ends its own thread (pthread_exit) while two host threads send: the
 // SDK ends with the main thread, said in one line. Every event is answered,
 // those the end caught on their way and those sent later with false, the
-// latter said in a few lines; the process ends with the host's last thread.
+// latter said in a few lines, none failed silently as offline (the route
+// tables under /proc/net are the main thread's, gone with it); the process
+// ends with the host's last thread.
 TEST_F(ProcessEnd, MainEndingItsThreadWhileHostThreadsSendEndsTheSDKWithALine)
 {
     // glibc keeps a node for each thread_local of the main thread, the
@@ -285,6 +287,8 @@ TEST_F(ProcessEnd, MainEndingItsThreadWhileHostThreadsSendEndsTheSDKWithALine)
         EXPECT_EQ(answered, sent) << output.substr(at, 200);
         EXPECT_GE(failed, 31) << output.substr(at, 200);
     }
+    EXPECT_EQ(occurrences(output, "exit-host: the network reachable once the main thread has ended: yes"), 1u)
+        << output.substr(0, 4000);
     EXPECT_EQ(occurrences(output, "exit-host: threads left as the host's last one ends: 0\n"), 1u) << output.substr(0, 4000);
 }
 

@@ -55,7 +55,8 @@
 //   ruvo-exit-host pthread-exit-main  two host threads send events while
 //                                     main calls pthread_exit; each waits
 //                                     for all its completions and says how
-//                                     they went; the last says how many
+//                                     they went; the last says whether the
+//                                     network is reachable and how many
 //                                     threads are left as it ends
 //   ruvo-exit-host exit-while-drawing a host thread calls exit() while the
 //                                     main thread shows and draws a pop-up
@@ -69,6 +70,7 @@
 // Everything goes to standard output, the SDK's console lines and any
 // sanitizer report included.
 
+#include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
 #include <ruvo/platform/dispatch/MainQueue.h>
 #include <ruvo/platform/dispatch/RunLoop.h>
@@ -564,6 +566,9 @@ void sendFromTwoThreads()
     std::thread second(sendAroundMainsEnd);
     sendAroundMainsEnd();
     second.join();
+    // Read from the route tables as the calling thread sees them.
+    say(hostName + ": the network reachable once the main thread has ended: "
+        + (ruvo::Reachability::isConnectedToNetwork() ? "yes" : "no"));
     say(hostName + ": threads left as the host's last one ends: " + std::to_string(otherThreadsRunning()));
 #if defined(__SANITIZE_THREAD__)
     // glibc counts the sanitizer's thread as one of the host's, which would
