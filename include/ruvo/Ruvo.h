@@ -307,21 +307,28 @@ public:
     // for setSegmentId, setPackage, initSDK's partner token and the page
     // openers' segmentId, which then open nothing. The install tracking below
     // is the other exception to "exactly once". As the process ends (main
-    // has returned), before any static's destructor however late the static
-    // was made, a completion that has not run never runs, one that runs is
-    // waited for two seconds at most, and an operation called then sends
-    // nothing: one console line (the first ten are named, then one line says
-    // the rest are not), onComplete(false) at once on the caller's thread.
-    // Every request then counts as settled, so a settle loop on
-    // URLSession::shared().isIdle() ends at once. The process is ended from
-    // the main thread: a completion that decides to end it posts that to the
-    // main queue, for exit() on the completion queue runs the exit handlers
-    // there, while the main thread may still draw with what they free. A
-    // child forked from the host has none of the SDK's threads: it ends at
-    // once, waiting for none of them, and an operation it calls sends nothing
-    // and gives onComplete(false) at once on its thread, without a console
-    // line. Such a child should exec or end; nothing else of the SDK is for
-    // it.
+    // has returned), before any static's destructor and any thread_local's
+    // of the main thread, however late it was made, a completion that has
+    // not run never runs, one that runs is waited for two seconds at most,
+    // and an operation called then sends nothing: one console line (the
+    // first ten are named, then one line says the rest are not),
+    // onComplete(false) at once on the caller's thread. Every request then
+    // counts as settled, so a settle loop on URLSession::shared().isIdle()
+    // ends at once. The process is ended from the main thread: a completion
+    // that decides to end it posts that to the main queue, for exit() on the
+    // completion queue runs the exit handlers there, while the main thread
+    // may still draw with what they free. A main thread that ends by
+    // pthread_exit() while the host's other threads go on ends the SDK too,
+    // said in one console line: its threads stop, so that the process ends
+    // with the host's last thread; a request on its way ends cancelled,
+    // onComplete(false) on the completion queue, and an operation called
+    // later is refused as at the end. A child forked from the host has none
+    // of the SDK's threads: it ends at once, waiting for none of them, and
+    // an operation it calls is refused before it takes any lock, whatever a
+    // thread of the parent held at the fork: nothing stored or sent,
+    // onComplete(false) (a getter's failure result) at once on its thread,
+    // without a console line; the parent's requests count as settled in it.
+    // Such a child should exec or end; nothing else of the SDK is for it.
 
     // Events: POST v1/track_ruvo_event {"key", "value"}. The JSON forms send
     // the value's compact JSON text as the "value" string; a value that cannot

@@ -6,6 +6,7 @@
 #include "core/models/RuvoFetchData.h"
 #include "core/models/RuvoReferralCode.h"
 #include "core/models/RuvoReferralFigure.h"
+#include "core/RuvoFacadeRequest.h"
 #include "core/RuvoUtility.h"
 
 #include <tuple>
@@ -24,10 +25,17 @@ using LeaderboardResult = std::tuple<bool, std::string, std::int64_t, std::strin
 // the session's completion queue, with what `results` makes of the reply. A
 // reply that never came or does not decode reads as an empty reply, whose
 // results are each getter's failure result: the host is never left waiting.
-// The status code is not examined.
+// The status code is not examined. In a forked child nothing is sent, and
+// `onComplete` gets the results of an empty reply at once, on the caller's
+// thread (RuvoFacadeRequest::inForkedChild).
 template <json::Record Reply, typename Callback, typename Results>
 void fetchReply(const std::string& path, Callback onComplete, Results results)
 {
+    if (RuvoFacadeRequest::inForkedChild()) {
+        if (onComplete)
+            std::apply(onComplete, results(Reply()));
+        return;
+    }
     auto request = RuvoUtility::makeRequest("GET", Ruvo::MAIN_URL.get() + path);
     auto task = net::URLSession::shared().dataTask(std::move(request),
         [onComplete = std::move(onComplete), results = std::move(results)](std::optional<std::string> data,

@@ -1,5 +1,7 @@
 #include "core/RuvoFacadeRequest.h"
 
+#include "platform/dispatch/ProcessEnd.h"
+
 #include <nlohmann/json.hpp>
 
 #include <ruvo/Reachability.h>
@@ -12,8 +14,15 @@
 
 namespace ruvo {
 
+bool RuvoFacadeRequest::inForkedChild()
+{
+    return dispatch::processEnd::isForkedChild();
+}
+
 bool RuvoFacadeRequest::connected(const Completion& onComplete)
 {
+    if (refusesForkedChild(onComplete, false))
+        return false;
     if (Reachability::isConnectedToNetwork())
         return true;
     if (onComplete)
@@ -24,6 +33,8 @@ bool RuvoFacadeRequest::connected(const Completion& onComplete)
 bool RuvoFacadeRequest::accepts(std::string_view operation, std::initializer_list<HostText> texts,
     const Completion& onComplete)
 {
+    if (refusesForkedChild(onComplete, false))
+        return false;
     for (const auto& text : texts) {
         if (!text::Unicode::isValidUTF8(text.value) || (text.header && net::breaksHeaderLine(text.value))) {
             log::debug(std::string(operation) + ": refused a text that is not UTF-8 or cannot be sent as a header");
@@ -77,6 +88,8 @@ void RuvoFacadeRequest::sendEvent(const std::string& key, const std::string& val
 
 void RuvoFacadeRequest::sendEventJSON(const std::string& key, const nlohmann::json& value, const Completion& onComplete)
 {
+    if (refusesForkedChild(onComplete, false))
+        return;
     std::string error;
     auto text = json::Writer::compact(value, &error);
     if (!text) {

@@ -118,9 +118,11 @@ bool installTracked()
 
 } // namespace
 
+// In a forked child nothing is read, stored or sent: onComplete(false, "")
+// at once (RuvoFacadeRequest::inForkedChild).
 void Ruvo::startReferralTracking(const UserActivity& userActivity, TextCompletion onComplete)
 {
-    if (installTracked())
+    if (RuvoFacadeRequest::refusesForkedChild(onComplete, false, std::string()) || installTracked())
         return;
     if (userActivity.activityType == UserActivity::browsingWeb && !userActivity.webpageURL.empty())
         trackInstall(userActivity.webpageURL, onComplete);
@@ -130,13 +132,15 @@ void Ruvo::startReferralTracking(const UserActivity& userActivity, TextCompletio
 
 void Ruvo::startReferralTracking(TextCompletion onComplete)
 {
-    if (installTracked())
+    if (RuvoFacadeRequest::refusesForkedChild(onComplete, false, std::string()) || installTracked())
         return;
     trackInstall(fingerprintDigest(*this), onComplete);
 }
 
 void Ruvo::getReferrerLink(TextCompletion onComplete)
 {
+    if (RuvoFacadeRequest::refusesForkedChild(onComplete, false, std::string()))
+        return;
     const std::string value = fingerprintDigest(*this);
     RuvoFacadeRequest::sendEvent("install", value, [value, onComplete](bool success) {
         if (onComplete)

@@ -1,4 +1,5 @@
 #include "core/models/RuvoEvent.h"
+#include "core/RuvoFacadeRequest.h"
 #include "core/RuvoUtility.h"
 
 #include <ruvo/Ruvo.h>
@@ -74,7 +75,7 @@ void sendFcmTokenRequest(const std::string& token)
 
 void Ruvo::sendFcmTokenToServer(const std::string& fcmToken)
 {
-    if (fcmToken.empty())
+    if (fcmToken.empty() || RuvoFacadeRequest::inForkedChild())
         return;
     const bool send = tokensInFlight.modify([&](std::set<std::string>& tokens) {
         return store::DefaultsStore::standard().string(fcmTokenKey) != fcmToken && tokens.insert(fcmToken).second;

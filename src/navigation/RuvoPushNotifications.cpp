@@ -9,6 +9,7 @@
 #include <ruvo/platform/store/DefaultsStore.h>
 #include <ruvo/platform/ui/Application.h>
 
+#include "core/RuvoFacadeRequest.h"
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
 #include "navigation/RuvoNotificationAlertView.h"
@@ -212,6 +213,8 @@ void Ruvo::displayNotificationToastView(const std::string& title, const std::str
 
 void Ruvo::fetchScratchNotification(const std::string& title, const std::string& body, const std::string& refNum)
 {
+    if (RuvoFacadeRequest::inForkedChild())
+        return;
     // One path segment whatever the reference holds: a "/", "?" or "#" in it
     // must not reach another endpoint.
     auto request

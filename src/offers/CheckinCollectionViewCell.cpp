@@ -88,8 +88,10 @@ void CheckinCollectionViewCell::configure(const RuvoOffers& offer, int row)
         checkBox->layer().borderColor = primary;
     }
 
-    static const std::vector<RuvoOfferMilestones> none;
-    for (const auto& milestone : offer.milestones ? *offer.milestones : none) {
+    // Never destroyed: the main thread may draw while exit() on another
+    // thread destroys the statics.
+    static const auto* none = new std::vector<RuvoOfferMilestones>;
+    for (const auto& milestone : offer.milestones ? *offer.milestones : *none) {
         if (CheckinDays::milestoneDay(milestone.value) != row + 1)
             continue;
         checkinImg->setHidden(false);

@@ -18,12 +18,14 @@ namespace {
 
 // Opaque where drawn, transparent elsewhere: tinting recolours the shape only.
 // Drawn once per shape and screen scale and shared by every cell, so that a
-// grid of a hundred cards holds three bitmaps, not three hundred.
+// grid of a hundred cards holds three bitmaps, not three hundred. Never
+// destroyed: the main thread may draw while exit() on another thread
+// destroys the statics.
 std::shared_ptr<const graphics::Image> artwork(double side, double cornerRadius, const graphics::Color& color)
 {
-    static std::map<std::tuple<double, double, double>, std::shared_ptr<const graphics::Image>> drawn;
+    static auto* drawn = new std::map<std::tuple<double, double, double>, std::shared_ptr<const graphics::Image>>;
     const double scale = device::Device::current().facts().screenScale;
-    auto& picture = drawn[{ side, cornerRadius, scale }];
+    auto& picture = (*drawn)[{ side, cornerRadius, scale }];
     if (!picture) {
         picture = graphics::ImageRenderer({ side, side }, scale).image([&](graphics::GraphicsContext& context) {
             context.setFillColor(color);

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -108,8 +108,9 @@ TEST_F(ProcessEnd, RepliesLandingAfterMainReturnedRunNothing)
 
 // A request set off once the process has begun to end is refused: one
 // console line, nothing sent, its completion false at once on the calling
-// thread, nothing read after it was destroyed; from a host global's
-// destructor, once the SDK's threads have stopped; the same as the process's
+// thread, nothing read after it was destroyed; from a host global's or a
+// main thread's thread_local's destructor, once the SDK's threads have
+// stopped; the same as the process's
 // first request, when the URL session, first asked for then, starts no
 // thread that would send it and run its completion while the host's globals
 // are destroyed; and from the completion that runs while the process's end
@@ -127,6 +128,9 @@ TEST_F(ProcessEnd, ARequestSetOffAsTheProcessEndsIsRefusedWithOneLine)
         // A singleton made after the SDK's first request is destroyed
         // before anything the SDK registered at exit.
         { "singleton-at-exit", true, nullptr },
+        // A thread_local of the main thread made after the SDK's first
+        // request is destroyed before anything the SDK made.
+        { "thread-local-at-exit", true, nullptr },
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.mode);
@@ -150,7 +154,9 @@ TEST_F(ProcessEnd, ARequestSetOffAsTheProcessEndsIsRefusedWithOneLine)
 // A completion that never returns, for it waits for the main thread (a
 // synchronous hop to the UI thread, or the host's logger whose lock the
 // exiting thread holds), holds the process's end for a bounded moment, said
-// on the console; the process then ends.
+// on the console; the process then ends. The line is written once that wait
+// has given up; an end that waits for the completion for ever never ends,
+// which the limit of cleanEnd catches (a minute: the wait is two seconds).
 TEST_F(ProcessEnd, ACompletionThatNeverReturnsHoldsTheEndOnlyForAMoment)
 {
     const struct {
@@ -163,19 +169,31 @@ TEST_F(ProcessEnd, ACompletionThatNeverReturnsHoldsTheEndOnlyForAMoment)
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.mode);
-        const auto begun = std::chrono::steady_clock::now();
         auto host = startHost(each.mode);
-        const auto output = cleanEnd(host, each.status, 30);
-        EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(15));
+        const auto output = cleanEnd(host, each.status);
         EXPECT_EQ(occurrences(output, "URL session: a completion still runs as the process ends"), 1u) << output;
         EXPECT_EQ(output.find(each.neverSaid), std::string::npos) << output;
     }
 }
 
+// The end leaves a completion that outlives its wait to finish on its own
+// thread: until it returns, that thread is still the session's queue.
+TEST_F(ProcessEnd, ACompletionLeftByTheEndIsStillOnTheSessionsQueue)
+{
+    auto host = startHost("completion-outlives-end");
+    const auto output = cleanEnd(host);
+    EXPECT_EQ(occurrences(output, "URL session: a completion still runs as the process ends"), 1u) << output;
+    EXPECT_EQ(occurrences(output, "exit-host: the completion was told it is not on the session's queue 0 times"), 1u)
+        << output;
+}
+
 // A child forked while the SDK works, whose exec fails and which calls exit()
 // as such a child does, ends at once: it waits for none of its parent's
 // threads, which it does not have, and takes no lock one of them held at the
-// fork.
+// fork. Counted, not timed: each child says how often it gave up its core to
+// wait during exit() (a lock, a condition, a sleep), which a busy machine
+// does not change; a child that hangs is killed after half a minute and no
+// more are forked.
 TEST_F(ProcessEnd, AForkedChildEndsAtOnce)
 {
     // The sanitizers' own work as a forked child ends is left out: LeakSanitizer
@@ -183,26 +201,52 @@ TEST_F(ProcessEnd, AForkedChildEndsAtOnce)
     // they held as leaked and may hang; ThreadSanitizer sleeps a second.
     auto host = startHost("fork-children",
         { withOption("ASAN_OPTIONS", "detect_leaks=0"), withOption("TSAN_OPTIONS", "atexit_sleep_ms=0") });
-    const auto output = cleanEnd(host);
-    const auto said = output.find("exit-host: children hung 0, slowest ended in ");
-    ASSERT_NE(said, std::string::npos) << output;
-    const auto milliseconds = std::stoi(output.substr(said + std::string_view("exit-host: children hung 0, slowest ended in ").size()));
-    EXPECT_LT(milliseconds, 500) << output;
+    const auto output = cleanEnd(host, 0, 120);
+    EXPECT_EQ(occurrences(output, "exit-host: children ended 20\n"), 1u) << output;
+    EXPECT_EQ(occurrences(output, "exit-host child: waits in exit 0\n"), 20u) << output;
     EXPECT_EQ(output.find("still runs as the process ends"), std::string::npos) << output;
 }
 
+// A child forked while a host thread floods the SDK with events calls the
+// SDK: whatever lock a thread of its parent held at the fork (the store's,
+// the console's, the configuration's), its event and its getter are refused
+// before either returns, false on its own thread, and it ends.
+TEST_F(ProcessEnd, AForkedChildsCallsAreRefusedAtOnce)
+{
+    auto host = startHost("fork-calls-sdk",
+        { withOption("ASAN_OPTIONS", "detect_leaks=0"), withOption("TSAN_OPTIONS", "atexit_sleep_ms=0") });
+    const auto output = cleanEnd(host, 0, 120);
+    EXPECT_EQ(occurrences(output, "exit-host: children ended 50, refused 50\n"), 1u) << output;
+}
+
 // The README's settle loop, run by a host global's destructor with requests
-// on their way as main returns, ends at once: a request that will never
-// complete is settled.
+// on their way, ends at once: as main returns, a request that will never
+// complete is settled; in a child forked then, whose exec failed, so is a
+// request of its parent's, which no thread of the child will complete. The
+// loop finds the session idle as it begins, so it waits for nothing.
 TEST_F(ProcessEnd, ASettleLoopAtTheEndEndsAtOnce)
 {
+    const struct {
+        const char* mode;
+        const char* who;
+        const char* alsoSaid;
+    } cases[] = {
+        { "settle-at-exit", "exit-host", nullptr },
+        { "settle-in-forked-child", "exit-host child", "exit-host: the child ended with 127" },
+    };
     sandbox().script("POST", "/api/v1/track_ruvo_event", { .status = 200, .body = "{}", .heldUntil = "never" });
-    const auto begun = std::chrono::steady_clock::now();
-    auto host = startHost("settle-at-exit");
-    const auto output = cleanEnd(host, 0, 30);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.mode);
+        auto host = startHost(each.mode,
+            { withOption("ASAN_OPTIONS", "detect_leaks=0"), withOption("TSAN_OPTIONS", "atexit_sleep_ms=0") });
+        const auto output = cleanEnd(host);
+        EXPECT_EQ(occurrences(output, std::string(each.who) + ": idle as the settle began: yes"), 1u) << output;
+        EXPECT_EQ(occurrences(output, std::string(each.who) + ": settled"), 1u) << output;
+        if (each.alsoSaid) {
+            EXPECT_EQ(occurrences(output, each.alsoSaid), 1u) << output;
+        }
+    }
     sandbox().release("never");
-    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(5));
-    EXPECT_EQ(occurrences(output, "exit-host: settled"), 1u) << output;
 }
 
 // A host thread that sends in a loop as the process ends is refused every
@@ -213,4 +257,49 @@ TEST_F(ProcessEnd, AFloodOfRequestsAsTheProcessEndsIsSaidInAFewLines)
     const auto output = cleanEnd(host, 0, 30);
     EXPECT_EQ(occurrences(output, "not sent, nor named"), 1u) << output.substr(0, 4000);
     EXPECT_LE(occurrences(output, "URL session:"), 12u) << output.substr(0, 4000);
+}
+
+// Main ends its own thread (pthread_exit) while two host threads send: the
+// SDK ends with the main thread, said in one line. Every event is answered,
+// those the end caught on their way and those sent later with false, the
+// latter said in a few lines, none failed silently as offline (the route
+// tables under /proc/net are the main thread's, gone with it); the process
+// ends with the host's last thread.
+TEST_F(ProcessEnd, MainEndingItsThreadWhileHostThreadsSendEndsTheSDKWithALine)
+{
+    // glibc keeps a node for each thread_local of the main thread, the
+    // SDK's among them, which no thread reaches once that thread has ended
+    // this way: LeakSanitizer would report it.
+    auto host = startHost("pthread-exit-main", { withOption("ASAN_OPTIONS", "detect_leaks=0") });
+    const auto output = cleanEnd(host);
+    EXPECT_EQ(occurrences(output, "URL session: the main thread has ended: the requests on their way end cancelled"), 1u)
+        << output.substr(0, 4000);
+    EXPECT_EQ(occurrences(output, "not sent, nor named"), 1u) << output.substr(0, 4000);
+    EXPECT_LE(occurrences(output, "URL session:"), 12u) << output.substr(0, 4000);
+    const std::string thread = "exit-host: a host thread sent ";
+    ASSERT_EQ(occurrences(output, thread), 2u) << output.substr(0, 4000);
+    for (auto at = output.find(thread); at != std::string::npos; at = output.find(thread, at + 1)) {
+        int sent = 0;
+        int answered = 0;
+        int failed = 0;
+        ASSERT_EQ(std::sscanf(output.c_str() + at + thread.size(), "%d, answered %d, failed %d", &sent, &answered, &failed), 3)
+            << output.substr(at, 200);
+        EXPECT_EQ(answered, sent) << output.substr(at, 200);
+        EXPECT_GE(failed, 31) << output.substr(at, 200);
+    }
+    EXPECT_EQ(occurrences(output, "exit-host: the network reachable once the main thread has ended: yes"), 1u)
+        << output.substr(0, 4000);
+    EXPECT_EQ(occurrences(output, "exit-host: threads left as the host's last one ends: 0\n"), 1u) << output.substr(0, 4000);
+}
+
+// exit() called on a host thread while the main thread shows and draws a
+// pop-up: the pictures the drawing keeps for later (tints, shapes, icons)
+// outlive the statics the exit destroys, for the main thread draws with them
+// until the process is gone. The main thread draws once the exit has
+// destroyed every static made since main began; the address sanitizer's
+// build reports a picture kept in a destroyed cache.
+TEST_F(ProcessEnd, ExitOnAHostThreadLeavesTheDrawingItsPictures)
+{
+    auto host = startHost("exit-while-drawing");
+    cleanEnd(host);
 }

@@ -26,13 +26,40 @@
 //                                     begun to end, it sends "app_closed"
 //   ruvo-exit-host fork-children      forks helpers whose exec fails, each
 //                                     ending with exit(127), while a host
-//                                     thread keeps the SDK busy; says how
-//                                     long the slowest took to end
+//                                     thread keeps the SDK busy; each child
+//                                     says how often it waited in exit()
+//   ruvo-exit-host fork-calls-sdk     forks children that send an event and
+//                                     ask for the wallet's balance while a
+//                                     host thread keeps the SDK busy; says
+//                                     how many were refused at once
 //   ruvo-exit-host settle-at-exit     returns from main with three requests
 //                                     on their way; a host global's
 //                                     destructor pumps the main loop until
 //                                     the session is idle, as the README's
 //                                     settle loop does
+//   ruvo-exit-host settle-in-forked-child
+//                                     forks a helper whose exec fails while
+//                                     a request is on its way; as the child
+//                                     ends, a host global's destructor runs
+//                                     the settle loop
+//   ruvo-exit-host completion-outlives-end
+//                                     returns from main while an event's
+//                                     completion runs on; the completion
+//                                     asks whether it is on the session's
+//                                     queue until the end has left it, and
+//                                     says how often it was told no
+//   ruvo-exit-host thread-local-at-exit
+//                                     sends an event, then makes a
+//                                     thread_local on the main thread whose
+//                                     destructor sends "app_closed"
+//   ruvo-exit-host pthread-exit-main  two host threads send events while
+//                                     main calls pthread_exit; each waits
+//                                     for all its completions and says how
+//                                     they went; the last says whether the
+//                                     network is reachable and how many
+//                                     threads are left as it ends
+//   ruvo-exit-host exit-while-drawing a host thread calls exit() while the
+//                                     main thread shows and draws a pop-up
 //   ruvo-exit-host singleton-at-exit  sends an event, then first uses a
 //                                     function-local static whose
 //                                     destructor sends "app_closed" and
@@ -43,26 +70,37 @@
 // Everything goes to standard output, the SDK's console lines and any
 // sanitizer report included.
 
+#include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
 #include <ruvo/platform/dispatch/MainQueue.h>
 #include <ruvo/platform/dispatch/RunLoop.h>
+#include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/log/Log.h>
 #include <ruvo/platform/net/URLSession.h>
 #include <ruvo/platform/ui/NavigationController.h>
 #include <ruvo/platform/ui/ViewController.h>
 #include <ruvo/platform/ui/Window.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <pthread.h>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
+#include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,18 +125,26 @@ bool pumpUntil(const std::function<bool()>& done)
     return ruvo::dispatch::RunLoop::main().runUntil(done, 20);
 }
 
-// Waits without pumping the main loop.
-bool waitUntil(const std::atomic<bool>& flag)
+// Waits without pumping the main loop, for twenty seconds at most.
+bool waitUntil(const std::function<bool()>& done)
 {
-    for (int turn = 0; turn < 20000 && !flag; ++turn)
+    for (int turn = 0; turn < 20000 && !done(); ++turn)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return flag;
+    return done();
 }
 
+bool waitUntil(const std::atomic<bool>& flag)
+{
+    return waitUntil([&] { return flag.load(); });
+}
+
+// One write a line: a forked child takes no lock of stdio's that a thread of
+// its parent may have held at the fork.
 void say(const std::string& line)
 {
-    std::puts(line.c_str());
-    std::fflush(stdout);
+    const std::string text = line + "\n";
+    if (write(STDOUT_FILENO, text.data(), text.size()) < 0)
+        std::abort();
 }
 
 // The host's logger, whose lock its threads share.
@@ -157,13 +203,18 @@ int replyAfterExit()
     return 0;
 }
 
+// Starts the SDK and sends "app_opened"; whether it was answered.
+bool sendAppOpened()
+{
+    startSDK();
+    std::atomic<bool> sent { false };
+    ruvo::Ruvo::sharedInstance().sendEvent("app_opened", "", [&](bool) { sent = true; });
+    return pumpUntil([&] { return sent.load(); });
+}
+
 int eventAtExit()
 {
-    auto& sdk = ruvo::Ruvo::sharedInstance();
-    sdk.initSDK("exit-host", sdk.staging());
-    std::atomic<bool> sent { false };
-    sdk.sendEvent("app_opened", "", [&](bool) { sent = true; });
-    if (!pumpUntil([&] { return sent.load(); }))
+    if (!sendAppOpened())
         return 1;
     atProcessEnd.work = sendAppClosed;
     return 0;
@@ -235,38 +286,130 @@ void sendEventsUntil(const std::atomic<bool>& done, std::chrono::milliseconds pa
     }
 }
 
-int forkChildren()
+// The child's exit status once it has ended, -1 for a signal; nothing for a
+// child still running after half a minute, then killed. Only a hang takes
+// that long: a child's end takes milliseconds, a few seconds on a machine
+// loaded many times over.
+std::optional<int> reap(pid_t pid)
+{
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > limit) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// How often this process has given up its core to wait (a lock, a
+// condition, a sleep, a join): a child's count starts at zero at the fork.
+// Other processes that take the core from it on a busy machine are not
+// counted.
+long voluntaryWaits()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw;
+}
+
+// A forked child's count as it calls exit().
+constinit long waitsBeforeExit = 0;
+
+void execHelperAndExit()
+{
+    execl("/nonexistent/ruvo-helper", "ruvo-helper", static_cast<char*>(nullptr));
+    waitsBeforeExit = voluntaryWaits();
+    std::exit(127);
+}
+
+// Forks `children` children one after the other while a host thread keeps
+// the SDK busy, each running `child`, which ends it; stops at the first that
+// hangs. The exit statuses of those that ended, and whether one hung.
+struct Children {
+    std::vector<int> statuses;
+    bool hung = false;
+};
+
+Children forkWhileBusy(int children, std::chrono::milliseconds pause, std::chrono::milliseconds sendPause, void (*child)())
 {
     startSDK();
     std::atomic<bool> done { false };
-    std::thread busy([&] { sendEventsUntil(done, std::chrono::milliseconds(1)); });
-    auto slowest = std::chrono::steady_clock::duration::zero();
-    int hung = 0;
-    for (int child = 0; child < 20; ++child) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        const auto forked = std::chrono::steady_clock::now();
+    std::thread busy([&] { sendEventsUntil(done, sendPause); });
+    Children forked;
+    while (static_cast<int>(forked.statuses.size()) < children && !forked.hung) {
+        std::this_thread::sleep_for(pause);
         const pid_t pid = fork();
-        if (pid == 0) {
-            execl("/nonexistent/ruvo-helper", "ruvo-helper", static_cast<char*>(nullptr));
-            std::exit(127);
-        }
-        int status = 0;
-        while (waitpid(pid, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() - forked > std::chrono::seconds(5)) {
-                ++hung;
-                kill(pid, SIGKILL);
-                waitpid(pid, &status, 0);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        slowest = std::max(slowest, std::chrono::steady_clock::now() - forked);
+        if (pid == 0)
+            child();
+        if (const auto status = reap(pid))
+            forked.statuses.push_back(*status);
+        else
+            forked.hung = true;
     }
     done = true;
     busy.join();
-    say(hostName + ": children hung " + std::to_string(hung) + ", slowest ended in "
-        + std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(slowest).count()) + " ms");
+    return forked;
+}
+
+int forkChildren()
+{
+    // Run in each child last, after the SDK's own end.
+    const pid_t parent = getpid();
+    atProcessEnd.work = [parent] {
+        if (getpid() != parent)
+            say(hostName + " child: waits in exit " + std::to_string(voluntaryWaits() - waitsBeforeExit));
+    };
+    const auto forked = forkWhileBusy(20, std::chrono::milliseconds(20), std::chrono::milliseconds(1), execHelperAndExit);
+    atProcessEnd.work = nullptr;
+    say(hostName + ": children ended " + std::to_string(forked.statuses.size()) + (forked.hung ? ", one hung" : ""));
     return 0;
+}
+
+// In a forked child: an event and a getter, each of whose completions must
+// run before the call returns, on this thread, with false. Ends with 0 when
+// both did.
+[[noreturn]] void callSDKInChild()
+{
+    struct Answers {
+        std::thread::id caller = std::this_thread::get_id();
+        int count = 0;
+        int wrong = 0;
+        void add(bool ok)
+        {
+            ++count;
+            if (ok || std::this_thread::get_id() != caller)
+                ++wrong;
+        }
+    } answers;
+    auto& sdk = ruvo::Ruvo::sharedInstance();
+    sdk.sendEvent("from_child", "", [&answers](bool ok) { answers.add(ok); });
+    sdk.getWalletBalance("points", [&answers](bool ok, std::vector<std::int64_t>) { answers.add(ok); });
+    std::exit(answers.count == 2 && answers.wrong == 0 ? 0 : 1);
+}
+
+int forkCallingChildren()
+{
+    const auto forked = forkWhileBusy(50, std::chrono::milliseconds(2), std::chrono::milliseconds(0), callSDKInChild);
+    say(hostName + ": children ended " + std::to_string(forked.statuses.size()) + (forked.hung ? ", one hung" : "")
+        + ", refused " + std::to_string(std::ranges::count(forked.statuses, 0)));
+    return 0;
+}
+
+// The README's settle loop, said by `who`: whether the session was idle as
+// it began, and that it ended.
+void settle(const std::string& who)
+{
+    auto& loop = ruvo::dispatch::RunLoop::main();
+    auto& session = ruvo::net::URLSession::shared();
+    say(who + ": idle as the settle began: " + (session.isIdle() ? "yes" : "no"));
+    do
+        loop.runUntil([&] { return session.isIdle(); }, 65);
+    while (!session.isIdle() || loop.runUntilIdle());
+    say(who + ": settled");
 }
 
 int settleAtExit()
@@ -277,15 +420,208 @@ int settleAtExit()
     auto& session = ruvo::net::URLSession::shared();
     if (!pumpUntil([&] { return session.unsettled() >= 3; }))
         return 1;
-    atProcessEnd.work = [] {
-        auto& loop = ruvo::dispatch::RunLoop::main();
-        auto& each = ruvo::net::URLSession::shared();
-        do
-            loop.runUntil([&] { return each.isIdle(); }, 65);
-        while (!each.isIdle() || loop.runUntilIdle());
-        say(hostName + ": settled");
-    };
+    atProcessEnd.work = [] { settle(hostName); };
     return 0;
+}
+
+// The child inherits the count of a request on its way, which no thread of
+// its own will ever bring down.
+int settleInForkedChild()
+{
+    startSDK();
+    ruvo::Ruvo::sharedInstance().sendEvent("held", "", [](bool) { });
+    auto& session = ruvo::net::URLSession::shared();
+    if (!pumpUntil([&] { return session.unsettled() >= 1; }))
+        return 1;
+    const pid_t parent = getpid();
+    atProcessEnd.work = [parent] {
+        if (getpid() != parent)
+            settle(hostName + " child");
+    };
+    const pid_t pid = fork();
+    if (pid == 0)
+        execHelperAndExit();
+    const auto status = reap(pid);
+    say(hostName + ": the child " + (status ? "ended with " + std::to_string(*status) : std::string("hung")));
+    return 0;
+}
+
+// Set by the console's sink when the end leaves the completion that runs,
+// and by that completion once it has said how it was answered.
+constinit std::atomic<bool> completionLeft = false;
+constinit std::atomic<bool> completionReported = false;
+
+int completionOutlivesEnd()
+{
+    startSDK();
+    ruvo::log::setSink([](std::string_view line) {
+        say("[ruvo] " + std::string(line));
+        if (line.find("a completion still runs as the process ends") != std::string_view::npos)
+            completionLeft = true;
+    });
+    ruvo::Ruvo::sharedInstance().sendEvent("app_opened", "", [](bool) {
+        completionRuns = true;
+        const auto& session = ruvo::net::URLSession::shared();
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        long toldNo = 0;
+        // While the end waits for it, and a million times more once it is left.
+        for (long sinceLeft = 0; sinceLeft < 1000000 && std::chrono::steady_clock::now() < limit;) {
+            const bool left = completionLeft;
+            if (!session.isCompletionQueueCurrent())
+                ++toldNo;
+            if (left)
+                ++sinceLeft;
+        }
+        say(hostName + ": the completion was told it is not on the session's queue " + std::to_string(toldNo) + " times");
+        completionReported = true;
+    });
+    if (!waitUntil(completionRuns))
+        return 1;
+    atProcessEnd.work = [] { waitUntil(completionReported); };
+    return 0;
+}
+
+// A host's per-thread logger: made on the main thread once the SDK is at
+// work, destroyed as the process ends, where it says the app closed.
+struct ThreadLogger {
+    ~ThreadLogger() { sendAppClosed(); }
+};
+
+int threadLocalAtExit()
+{
+    if (!sendAppOpened())
+        return 1;
+    thread_local ThreadLogger logger;
+    static_cast<void>(logger);
+    return 0;
+}
+
+// Set by a host thread's first answer, and by main right before it ends its
+// own thread.
+constinit std::atomic<bool> firstAnswer = false;
+constinit std::atomic<bool> mainEnds = false;
+
+// Sends events from a host thread, half before the main thread ends, the
+// rest once an event has been answered with false; waits for every
+// completion and says how they went.
+void sendAroundMainsEnd()
+{
+    // Shared with the completions, which may come after a wait gave up.
+    struct Tally {
+        std::atomic<int> sent { 0 };
+        std::atomic<int> answered { 0 };
+        std::atomic<int> failed { 0 };
+    };
+    auto tally = std::make_shared<Tally>();
+    auto send = [tally] {
+        ++tally->sent;
+        ruvo::Ruvo::sharedInstance().sendEvent("host_thread", "", [tally](bool ok) {
+            if (!ok)
+                ++tally->failed;
+            ++tally->answered;
+            firstAnswer = true;
+        });
+    };
+    for (int event = 0; event < 30; ++event)
+        send();
+    waitUntil(mainEnds);
+    for (int event = 0; event < 2000 && tally->failed == 0; ++event) {
+        const int before = tally->answered;
+        send();
+        waitUntil([&] { return tally->answered > before; });
+    }
+    for (int event = 0; event < 30; ++event)
+        send();
+    waitUntil([&] { return tally->answered == tally->sent; });
+    say(hostName + ": a host thread sent " + std::to_string(tally->sent) + ", answered " + std::to_string(tally->answered)
+        + ", failed " + std::to_string(tally->failed));
+}
+
+// The threads of this process that still run, but the caller and the
+// sanitizer's own.
+int otherThreadsRunning()
+{
+    int running = 0;
+    const auto self = std::to_string(syscall(SYS_gettid));
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream stat(task.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        // The state follows the name, which is in parentheses.
+        const auto nameEnd = line.rfind(')');
+        if (task.path().filename() != self && nameEnd != std::string::npos && line.substr(nameEnd + 2, 1) != "Z")
+            ++running;
+    }
+#if defined(__SANITIZE_THREAD__)
+    // The thread sanitizer's background thread.
+    --running;
+#endif
+    return running;
+}
+
+// Two host threads, the second joined by the first, which then says how
+// many threads are left to keep the process from ending with it.
+void sendFromTwoThreads()
+{
+    std::thread second(sendAroundMainsEnd);
+    sendAroundMainsEnd();
+    second.join();
+    // Read from the route tables as the calling thread sees them.
+    say(hostName + ": the network reachable once the main thread has ended: "
+        + (ruvo::Reachability::isConnectedToNetwork() ? "yes" : "no"));
+    say(hostName + ": threads left as the host's last one ends: " + std::to_string(otherThreadsRunning()));
+#if defined(__SANITIZE_THREAD__)
+    // glibc counts the sanitizer's thread as one of the host's, which would
+    // keep the process for ever.
+    std::exit(0);
+#endif
+}
+
+int pthreadExitMain()
+{
+    startSDK();
+    std::thread(sendFromTwoThreads).detach();
+    // With the SDK at work: some events answered, others on their way.
+    if (!waitUntil(firstAnswer))
+        return 1;
+    mainEnds = true;
+    pthread_exit(nullptr);
+}
+
+// Set by the exiting thread once the statics made since main began are
+// gone, and by the main thread once it has drawn after that.
+constinit std::atomic<bool> drawNow = false;
+constinit std::atomic<bool> drawn = false;
+
+// Shows the pop-up over the key window and draws the window.
+void showAndDraw(const ruvo::ui::Window& window)
+{
+    ruvo::Ruvo::sharedInstance().displayNotificationPopupView("Well done", "A reward waits");
+    while (ruvo::dispatch::RunLoop::main().runUntilIdle()) { }
+    ruvo::graphics::ImageRenderer(window.bounds().size).image([&](ruvo::graphics::GraphicsContext& context) {
+        window.render(context);
+    });
+}
+
+int exitWhileDrawing()
+{
+    startSDK();
+    auto window = std::make_shared<ruvo::ui::Window>();
+    window->setRootViewController(ruvo::ui::NavigationController::withRoot(std::make_shared<ruvo::ui::ViewController>()));
+    window->makeKeyAndVisible();
+    showAndDraw(*window);
+    // Made before main: destroyed after every static the drawing made.
+    atProcessEnd.work = [] {
+        drawNow = true;
+        waitUntil(drawn);
+    };
+    std::thread([] { std::exit(0); }).detach();
+    waitUntil(drawNow);
+    showAndDraw(*window);
+    drawn = true;
+    // The exiting thread ends the process.
+    while (true)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
 // The usual C++ singleton: made on first use, destroyed as the process ends.
@@ -305,10 +641,7 @@ struct Analytics {
 
 int singletonAtExit()
 {
-    startSDK();
-    std::atomic<bool> sent { false };
-    ruvo::Ruvo::sharedInstance().sendEvent("app_opened", "", [&](bool) { sent = true; });
-    if (!pumpUntil([&] { return sent.load(); }))
+    if (!sendAppOpened())
         return 1;
     Analytics::shared();
     return 0;
@@ -347,16 +680,29 @@ int main(int argc, char** argv)
         status = requestFromCompletion();
     else if (mode == "fork-children")
         status = forkChildren();
+    else if (mode == "fork-calls-sdk")
+        status = forkCallingChildren();
     else if (mode == "settle-at-exit")
         status = settleAtExit();
+    else if (mode == "settle-in-forked-child")
+        status = settleInForkedChild();
+    else if (mode == "completion-outlives-end")
+        status = completionOutlivesEnd();
+    else if (mode == "thread-local-at-exit")
+        status = threadLocalAtExit();
+    else if (mode == "pthread-exit-main")
+        status = pthreadExitMain();
+    else if (mode == "exit-while-drawing")
+        status = exitWhileDrawing();
     else if (mode == "singleton-at-exit")
         status = singletonAtExit();
     else if (mode == "flood-at-exit")
         status = floodAtExit();
     else
         std::fputs("usage: ruvo-exit-host reply-after-exit | event-at-exit | first-request-at-exit | completion-waits-for-main"
-                   " | exit-in-logger | request-from-completion | fork-children | settle-at-exit | singleton-at-exit"
-                   " | flood-at-exit\n",
+                   " | exit-in-logger | request-from-completion | fork-children | fork-calls-sdk | settle-at-exit"
+                   " | settle-in-forked-child | completion-outlives-end | thread-local-at-exit | pthread-exit-main"
+                   " | exit-while-drawing | singleton-at-exit | flood-at-exit\n",
             stderr);
     return status;
 }

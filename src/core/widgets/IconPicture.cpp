@@ -11,9 +11,12 @@ constexpr double kIconSide = 24;
 // Sharp at the pictures' 2× and 3× scales alike.
 constexpr double kIconScale = 3;
 
-std::shared_ptr<const graphics::Image> drawIcon(graphics::Size size, const std::function<void(graphics::GraphicsContext&)>& body)
+// Drawn once, for a static, and never destroyed: the main thread may draw
+// with it while exit() on another thread destroys the statics.
+const std::shared_ptr<const graphics::Image>* drawIcon(graphics::Size size,
+    const std::function<void(graphics::GraphicsContext&)>& body)
 {
-    return graphics::ImageRenderer(size, kIconScale).image(body);
+    return new std::shared_ptr<const graphics::Image>(graphics::ImageRenderer(size, kIconScale).image(body));
 }
 
 void strokeRing(graphics::GraphicsContext& context)
@@ -30,7 +33,7 @@ void strokeRing(graphics::GraphicsContext& context)
 
 std::shared_ptr<const graphics::Image> IconPicture::backArrow()
 {
-    static const auto picture = drawIcon({ 12, 20 }, [](graphics::GraphicsContext& context) {
+    static const auto* picture = drawIcon({ 12, 20 }, [](graphics::GraphicsContext& context) {
         context.setStrokeColor(graphics::Color::white());
         context.setLineWidth(2.5);
         context.setLineCap(graphics::LineCap::Round);
@@ -39,12 +42,12 @@ std::shared_ptr<const graphics::Image> IconPicture::backArrow()
         context.lineTo({ 10, 18 });
         context.strokePath();
     });
-    return picture;
+    return *picture;
 }
 
 std::shared_ptr<const graphics::Image> IconPicture::clock()
 {
-    static const auto picture = drawIcon({ kIconSide, kIconSide }, [](graphics::GraphicsContext& context) {
+    static const auto* picture = drawIcon({ kIconSide, kIconSide }, [](graphics::GraphicsContext& context) {
         strokeRing(context);
         const graphics::Point centre { kIconSide / 2, kIconSide / 2 };
         context.setLineCap(graphics::LineCap::Round);
@@ -53,24 +56,24 @@ std::shared_ptr<const graphics::Image> IconPicture::clock()
         context.lineTo({ 17, centre.y });
         context.strokePath();
     });
-    return picture;
+    return *picture;
 }
 
 std::shared_ptr<const graphics::Image> IconPicture::info()
 {
-    static const auto picture = drawIcon({ kIconSide, kIconSide }, [](graphics::GraphicsContext& context) {
+    static const auto* picture = drawIcon({ kIconSide, kIconSide }, [](graphics::GraphicsContext& context) {
         strokeRing(context);
         context.setFillColor(graphics::Color::black());
         context.fillRoundedRect({ 10.5, 5.5, 3, 3 }, 1.5, graphics::kAllCorners);
         context.fillRect({ 10.75, 10, 2.5, 8.5 });
     });
-    return picture;
+    return *picture;
 }
 
 std::shared_ptr<const graphics::Image> IconPicture::trophy()
 {
     constexpr double kSide = 40;
-    static const auto picture = drawIcon({ kSide, kSide }, [](graphics::GraphicsContext& context) {
+    static const auto* picture = drawIcon({ kSide, kSide }, [](graphics::GraphicsContext& context) {
         const auto gold = graphics::Color::fromRGB(245, 179, 1);
         context.setFillColor(gold);
         context.setStrokeColor(gold);
@@ -81,12 +84,12 @@ std::shared_ptr<const graphics::Image> IconPicture::trophy()
         context.fillRect({ 18, 23, 4, 7 });
         context.fillRoundedRect({ 12, 29, 16, 6 }, 2, graphics::kAllCorners);
     });
-    return picture;
+    return *picture;
 }
 
 std::shared_ptr<const graphics::Image> IconPicture::gift()
 {
-    static const auto picture = drawIcon({ 36, 36 }, [](graphics::GraphicsContext& context) {
+    static const auto* picture = drawIcon({ 36, 36 }, [](graphics::GraphicsContext& context) {
         context.setFillColor(graphics::Color::white());
         // Bow, lid and box, the ribbon left as a gap down the middle.
         for (double x : { 10.0, 19.0 })
@@ -96,12 +99,12 @@ std::shared_ptr<const graphics::Image> IconPicture::gift()
         for (double x : { 5.0, 20.0 })
             context.fillRoundedRect({ x, 20, 11, 13 }, 1.5, graphics::kAllCorners);
     });
-    return picture;
+    return *picture;
 }
 
 std::shared_ptr<const graphics::Image> IconPicture::share()
 {
-    static const auto picture = drawIcon({ kIconSide, kIconSide }, [](graphics::GraphicsContext& context) {
+    static const auto* picture = drawIcon({ kIconSide, kIconSide }, [](graphics::GraphicsContext& context) {
         const graphics::Point dots[] = { { 17, 5 }, { 7, 12 }, { 17, 19 } };
         context.setStrokeColor(graphics::Color::white());
         context.setLineWidth(2);
@@ -115,7 +118,7 @@ std::shared_ptr<const graphics::Image> IconPicture::share()
             context.fillRoundedRect({ dot.x - radius, dot.y - radius, 2 * radius, 2 * radius }, radius,
                 graphics::kAllCorners);
     });
-    return picture;
+    return *picture;
 }
 
 } // namespace ruvo

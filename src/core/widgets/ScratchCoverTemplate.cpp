@@ -21,12 +21,13 @@ namespace {
 
 // A shape for tinting: opaque where it is drawn, transparent elsewhere;
 // untinted, a darker silver. Drawn once per shape and screen scale: a
-// template shows it again as drawn after every tint.
+// template shows it again as drawn after every tint. Never destroyed: the
+// main thread may draw while exit() on another thread destroys the statics.
 std::shared_ptr<const graphics::Image> shape(graphics::Size size, double cornerRadius)
 {
-    static std::map<std::tuple<double, double, double, double>, std::shared_ptr<const graphics::Image>> drawn;
+    static auto* drawn = new std::map<std::tuple<double, double, double, double>, std::shared_ptr<const graphics::Image>>;
     const double scale = device::Device::current().facts().screenScale;
-    auto& picture = drawn[{ size.width, size.height, cornerRadius, scale }];
+    auto& picture = (*drawn)[{ size.width, size.height, cornerRadius, scale }];
     if (!picture) {
         picture = graphics::ImageRenderer(size, scale).image([&](graphics::GraphicsContext& context) {
             context.setFillColor(ScratchCoverTemplate::kPictureColor);

@@ -58,18 +58,22 @@ private:
 std::shared_ptr<const graphics::Image> TintedPicture::markPicture()
 {
     constexpr double kSide = 24;
-    static const auto picture = graphics::ImageRenderer({ kSide, kSide }).image([](graphics::GraphicsContext& context) {
-        context.setFillColor(graphics::Color::black());
-        context.fillRoundedRect({ 0, 0, kSide, kSide }, kSide / 2, graphics::kAllCorners);
-    });
-    return picture;
+    // Never destroyed, as the cache below.
+    static const auto* picture = new std::shared_ptr<const graphics::Image>(
+        graphics::ImageRenderer({ kSide, kSide }).image([](graphics::GraphicsContext& context) {
+            context.setFillColor(graphics::Color::black());
+            context.fillRoundedRect({ 0, 0, kSide, kSide }, kSide / 2, graphics::kAllCorners);
+        }));
+    return *picture;
 }
 
 void TintedPicture::tint(ui::ImageView& view, const graphics::Color& color)
 {
-    static TintCache cache;
+    // Never destroyed: the main thread may draw while exit() on another
+    // thread destroys the statics.
+    static auto* cache = new TintCache;
     if (const auto& picture = view.image())
-        view.setImage(cache.tinted(picture, color));
+        view.setImage(cache->tinted(picture, color));
 }
 
 void TintedPicture::tintPrimary(ui::ImageView& view)

@@ -2,9 +2,15 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <cxxabi.h>
 #include <pthread.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+// glibc's registration of a thread_local's destructor, which the C++
+// runtime's own calls.
+extern "C" int __cxa_thread_atexit_impl(void (*destructor)(void*), void* object, void* dso) noexcept;
+extern "C" void* __dso_handle;
 
 namespace ruvo::dispatch::processEnd {
 
@@ -12,7 +18,13 @@ namespace {
 
 constinit std::atomic<bool> begun = false;
 constinit std::atomic<bool> forked = false;
+constinit std::atomic<bool> mainThreadEnded = false;
 constinit std::atomic<void (*)()> endHandler = nullptr;
+
+// Set once the main thread's end is watched; the main thread itself then.
+constinit std::atomic<bool> armed = false;
+pthread_t mainThread {};
+pthread_key_t mainThreadKey {};
 
 void markForked()
 {
@@ -26,6 +38,20 @@ struct MainThreadEnd {
     ~MainThreadEnd() { begin(); }
 };
 
+void beginFromThreadEnd(void*)
+{
+    begin();
+}
+
+// A value's destructor of the main thread's alone, which pthread_exit() runs
+// as that thread ends and exit() never does: the rest of the process goes on
+// without the main thread.
+void endMainThread(void*)
+{
+    mainThreadEnded = true;
+    begin();
+}
+
 bool armMainThread()
 {
     // Only the process's initial thread: the end of any other would begin
@@ -34,6 +60,10 @@ bool armMainThread()
         return false;
     thread_local MainThreadEnd end;
     static_cast<void>(end);
+    if (pthread_key_create(&mainThreadKey, endMainThread) != 0 || pthread_setspecific(mainThreadKey, &mainThreadKey) != 0)
+        return false;
+    mainThread = pthread_self();
+    armed = true;
     return true;
 }
 
@@ -55,6 +85,11 @@ bool isForkedChild()
     return forked.load();
 }
 
+bool hasMainThreadEnded()
+{
+    return mainThreadEnded.load();
+}
+
 void setHandler(void (*handler)())
 {
     endHandler = handler;
@@ -69,3 +104,23 @@ void begin()
 }
 
 } // namespace ruvo::dispatch::processEnd
+
+// Every thread_local with a destructor is registered here, the host's as
+// well as the SDK's. The main thread's are destroyed in the reverse order of
+// registration as exit() begins: one the host makes on the main thread after
+// the library is loaded would go before MainThreadEnd, and a request its
+// destructor sends would leave as though the process went on. Each is
+// followed by another registration of the end's beginning, which then runs
+// before it; one node more for each thread_local the main thread makes.
+namespace __cxxabiv1 {
+
+extern "C" int __cxa_thread_atexit(void (*destructor)(void*), void* object, void* dso) noexcept
+{
+    using namespace ruvo::dispatch::processEnd;
+    const int status = __cxa_thread_atexit_impl(destructor, object, dso);
+    if (status == 0 && armed && !begun && pthread_equal(pthread_self(), mainThread))
+        __cxa_thread_atexit_impl(beginFromThreadEnd, nullptr, &__dso_handle);
+    return status;
+}
+
+} // namespace __cxxabiv1

@@ -1,5 +1,7 @@
 #include <ruvo/platform/dispatch/RunLoop.h>
 
+#include "platform/dispatch/ProcessEnd.h"
+
 #include <ruvo/platform/dispatch/Timer.h>
 #include <ruvo/platform/log/Log.h>
 
@@ -56,6 +58,11 @@ bool RunLoop::isMainThread()
 
 bool RunLoop::mayPump(std::string_view pump)
 {
+    // A forked child runs none of its parent's tasks, nor takes a lock (the
+    // loop's, the console's) that a thread of the parent may have held at
+    // the fork.
+    if (processEnd::isForkedChild())
+        return false;
     if (isMainThread())
         return true;
     // Once a thread: one that loops on a pump by mistake would flood the console.

@@ -25,11 +25,7 @@ SerialQueue::SerialQueue(std::string label)
 
 SerialQueue::~SerialQueue()
 {
-    {
-        std::lock_guard lock(m_state->mutex);
-        m_state->stopping = true;
-    }
-    m_state->wake.notify_all();
+    endOnceIdle();
 }
 
 void SerialQueue::async(Task fn)
@@ -49,6 +45,21 @@ bool SerialQueue::stop(std::chrono::steady_clock::time_point deadline)
     }
     m_state->wake.notify_all();
     return m_thread.joinBy(deadline);
+}
+
+bool SerialQueue::finish(std::chrono::steady_clock::time_point deadline)
+{
+    endOnceIdle();
+    return m_thread.joinBy(deadline);
+}
+
+void SerialQueue::endOnceIdle()
+{
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->stopping = true;
+    }
+    m_state->wake.notify_all();
 }
 
 void SerialQueue::leave()

@@ -2,9 +2,18 @@
 
 namespace ruvo::dispatch {
 
+namespace {
+
+// The End of the Thread whose body runs on this thread, if any: written and
+// read by this thread alone.
+constinit thread_local const void* runningEnd = nullptr;
+
+} // namespace
+
 Thread::Thread(std::function<void()> body)
     : m_end(std::make_shared<End>())
     , m_thread([body = std::move(body), end = m_end] {
+        runningEnd = end.get();
         body();
         std::lock_guard lock(end->mutex);
         end->ended = true;
@@ -36,6 +45,11 @@ bool Thread::joinBy(std::chrono::steady_clock::time_point deadline)
     // What is left is the thread's exit.
     m_thread.join();
     return true;
+}
+
+bool Thread::isCurrent() const
+{
+    return m_end && runningEnd == m_end.get();
 }
 
 void Thread::leave()

@@ -78,8 +78,14 @@ NetworkReachability::Flags NetworkReachability::currentFlags()
 {
     if (auto flags = override())
         return *flags;
-    auto ipv4 = readFile("/proc/net/route");
-    auto ipv6 = readFile("/proc/net/ipv6_route");
+    // The calling thread's view: /proc/net is the main thread's, which is
+    // gone once that thread has ended while the others go on.
+    auto ipv4 = readFile("/proc/thread-self/net/route");
+    auto ipv6 = readFile("/proc/thread-self/net/ipv6_route");
+    if (!ipv4 && !ipv6) {
+        ipv4 = readFile("/proc/net/route");
+        ipv6 = readFile("/proc/net/ipv6_route");
+    }
     return flagsFromRouteTables(ipv4, ipv6);
 }
 

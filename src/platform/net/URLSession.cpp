@@ -42,13 +42,19 @@ constexpr auto kWorkerExitWait = std::chrono::seconds(1);
 constexpr int kRefusalsNamed = 10;
 constinit std::atomic<int> refusalsSaid = 0;
 
+// Why requests are refused from the end's start.
+std::string endReason()
+{
+    return dispatch::processEnd::hasMainThreadEnded() ? "the main thread has ended" : "the process is ending";
+}
+
 void sayRefused(const URLRequest& request)
 {
     const int said = refusalsSaid.fetch_add(1);
     if (said < kRefusalsNamed)
-        log::debug("URL session: the process is ending; " + request.method() + " " + request.url().path() + " not sent");
+        log::debug("URL session: " + endReason() + "; " + request.method() + " " + request.url().path() + " not sent");
     else if (said == kRefusalsNamed)
-        log::debug("URL session: the process is ending; the requests set off from now on are not sent, nor named");
+        log::debug("URL session: " + endReason() + "; the requests set off from now on are not sent, nor named");
 }
 
 // State of one transfer on the worker thread.
@@ -574,13 +580,18 @@ URLSession::URLSession()
 // the main thread, or for a lock the exiting thread holds) is waited for no
 // longer than kCompletionExitWait, the worker no longer than
 // kWorkerExitWait: the process then ends without them. Never in a forked
-// child, which has none of these threads.
+// child, which has none of these threads. Where only the main thread ends,
+// see stopWithMainThread.
 void URLSession::stopAtExit()
 {
     auto& session = shared();
     {
         std::lock_guard lock(session.m_worker->mutex);
         session.m_worker->refusing = true;
+    }
+    if (dispatch::processEnd::hasMainThreadEnded()) {
+        session.stopWithMainThread();
+        return;
     }
     auto& completions = *session.m_completionQueue;
     if (!completions.stop(SteadyClock::now() + kCompletionExitWait) && !completions.isCurrent()) {
@@ -592,6 +603,35 @@ void URLSession::stopAtExit()
         session.m_worker->thread.leave();
         log::debug("URL session: its transfers are still being ended as the process ends; the process ends without waiting for them");
     }
+}
+
+// The main thread has ended by pthread_exit(): nothing is destroyed, and the
+// host's other threads go on, waiting for the completions of what they sent.
+// Every transfer ends cancelled and the completions run, those of the
+// cancelled ones with their error; then both threads end, so that the
+// process ends with the host's last thread. Requests set off later are
+// refused as at the end.
+void URLSession::stopWithMainThread()
+{
+    log::debug("URL session: the main thread has ended: the requests on their way end cancelled, and none is sent from now on");
+    if (!m_worker->stop(SteadyClock::now() + kWorkerExitWait)) {
+        m_worker->thread.leave();
+        log::debug("URL session: its transfers are still being ended as the main thread ends; it goes on without waiting for them");
+    }
+    if (!m_completionQueue->finish(SteadyClock::now() + kCompletionExitWait)) {
+        m_completionQueue->leave();
+        log::debug("URL session: completions still run as the main thread ends; it goes on without waiting for them");
+    }
+    m_settledByEnd = true;
+}
+
+std::size_t URLSession::unsettled() const
+{
+    // A forked child has none of the threads that would complete its
+    // parent's requests, and completes its own at once.
+    if (m_settledByEnd || dispatch::processEnd::isForkedChild())
+        return 0;
+    return m_unsettled.load();
 }
 
 std::shared_ptr<URLSessionDataTask> URLSession::dataTask(URLRequest request, URLSessionDataTask::Completion completion)

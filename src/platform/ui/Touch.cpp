@@ -36,10 +36,12 @@ struct Sequence {
     }
 };
 
+// Never destroyed: the main thread may touch while exit() on another thread
+// destroys the statics.
 std::optional<Sequence>& running()
 {
-    static std::optional<Sequence> sequence;
-    return sequence;
+    static auto* sequence = new std::optional<Sequence>;
+    return *sequence;
 }
 
 Points converted(const View& from, const Points& points, const View* to)

@@ -23,10 +23,12 @@ namespace {
 // As on the phone: anything at or below this opacity lets touches through.
 constexpr double kTouchableAlpha = 0.01;
 
+// Never destroyed: the main thread may handle touches while exit() on
+// another thread destroys the statics.
 std::weak_ptr<View>& responderSlot()
 {
-    static std::weak_ptr<View> responder;
-    return responder;
+    static auto* responder = new std::weak_ptr<View>;
+    return *responder;
 }
 
 bool& animationsEnabledFlag()

@@ -24,7 +24,8 @@ class Timer;
 // calls run() on its main thread, or calls runUntilIdle() from its own event
 // loop whenever it has a moment. The screens' state is the main thread's
 // alone: a pump (runUntilIdle, runUntil, run, advance) from any other thread
-// runs nothing and says so on the console, once a thread. Posting is open to
+// runs nothing and says so on the console, once a thread; in a child forked
+// from the process, a pump runs nothing and says nothing. Posting is open to
 // every thread.
 class RunLoop {
 public:

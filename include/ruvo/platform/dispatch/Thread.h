@@ -31,13 +31,16 @@ public:
     // left running as the process ends, which may end before the process
     // does.
     void leave();
-    bool isCurrent() const { return std::this_thread::get_id() == m_thread.get_id(); }
+    // Whether the caller runs on this thread: for as long as its body runs,
+    // also once it has been left or detached.
+    bool isCurrent() const;
 
 private:
-    // Shared with the thread, which may outlive a detached object. Set by
-    // the thread itself: the runtime's own notice of a thread's end (a
-    // promise made ready at its exit) is lost once the process has begun to
-    // end.
+    // Shared with the thread, which may outlive a detached object; its
+    // address names the thread to itself (isCurrent), where the
+    // std::thread's id, which detaching resets, would not. Set by the
+    // thread itself: the runtime's own notice of a thread's end (a promise
+    // made ready at its exit) is lost once the process has begun to end.
     struct End {
         std::mutex mutex;
         std::condition_variable reached;

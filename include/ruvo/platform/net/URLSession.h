@@ -25,10 +25,13 @@ namespace ruvo::net {
 // console line (the first few are named, then one line says the rest are
 // not); the completion that runs is waited for a moment, and no other runs.
 // First asked for as the process ends, it starts no thread and refuses every
-// task so. In a child forked from the process, which has none of its
-// threads, every task is refused so too, without a console line (a thread
-// of the parent may have held the console's lock at the fork), and nothing
-// runs or is waited for as the child ends.
+// task so. Where the main thread ends alone (pthread_exit), the threads stop
+// too, and tasks are refused so from then on, but the tasks on their way end
+// cancelled and their completions run, for the host's threads go on. In a
+// child forked from the process, which has none of its threads, every task
+// is refused so too, without a console line (a thread of the parent may have
+// held the console's lock at the fork), and nothing runs or is waited for as
+// the child ends.
 class URLSession {
 public:
     static URLSession& shared();
@@ -47,11 +50,12 @@ public:
 
     // No task resumed whose completion has not yet run: lets a caller wait
     // for the traffic it set off to settle. Once the process's end has
-    // stopped the session's threads, none is left to run: idle.
+    // stopped the session's threads, none is left to run: idle; in a forked
+    // child, which has none of them, likewise.
     bool isIdle() const { return unsettled() == 0; }
     // How many tasks were resumed whose completion has not yet run; none
-    // once the process's end has stopped the session.
-    std::size_t unsettled() const { return m_settledByEnd ? 0 : m_unsettled.load(); }
+    // once the process's end has stopped the session, nor in a forked child.
+    std::size_t unsettled() const;
 
     // Closes the connections kept alive for reuse, once no transfer runs
     // (a server that is about to stop need not wait for them to time out);
@@ -70,6 +74,7 @@ private:
     ~URLSession() = delete;
 
     static void stopAtExit();
+    void stopWithMainThread();
     void start(const std::shared_ptr<URLSessionDataTask>& task);
     void cancel(const std::shared_ptr<URLSessionDataTask>& task);
     // `started`: the task went through start(), which counted it unsettled.
