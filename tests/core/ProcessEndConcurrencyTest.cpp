@@ -19,6 +19,18 @@ using namespace ruvo;
 
 namespace {
 
+// ThreadSanitizer's runtime does not take its own metadata allocator's lock
+// at a fork: a child forked while a thread of its parent held it, as it does
+// now and then in a parent kept busy, waits for ever in the runtime's free()
+// under exit(), whatever the SDK does. A child has one thread, in which the
+// sanitizer has no race to find; the plain and ASan builds run these forks.
+constexpr bool forksHangInTheThreadSanitizer =
+#if defined(__SANITIZE_THREAD__)
+    true;
+#else
+    false;
+#endif
+
 std::size_t occurrences(std::string_view text, std::string_view part)
 {
     std::size_t count = 0;
@@ -196,11 +208,12 @@ TEST_F(ProcessEnd, ACompletionLeftByTheEndIsStillOnTheSessionsQueue)
 // more are forked.
 TEST_F(ProcessEnd, AForkedChildEndsAtOnce)
 {
-    // The sanitizers' own work as a forked child ends is left out: LeakSanitizer
-    // finds the parent's threads in its books, cannot stop them, reports what
-    // they held as leaked and may hang; ThreadSanitizer sleeps a second.
-    auto host = startHost("fork-children",
-        { withOption("ASAN_OPTIONS", "detect_leaks=0"), withOption("TSAN_OPTIONS", "atexit_sleep_ms=0") });
+    if (forksHangInTheThreadSanitizer)
+        GTEST_SKIP() << "a child forked from a busy parent may hang in the thread sanitizer's own runtime";
+    // LeakSanitizer's work as a forked child ends is left out: it finds the
+    // parent's threads in its books, cannot stop them, reports what they held
+    // as leaked and may hang.
+    auto host = startHost("fork-children", { withOption("ASAN_OPTIONS", "detect_leaks=0") });
     const auto output = cleanEnd(host, 0, 120);
     EXPECT_EQ(occurrences(output, "exit-host: children ended 20\n"), 1u) << output;
     EXPECT_EQ(occurrences(output, "exit-host child: waits in exit 0\n"), 20u) << output;
@@ -213,8 +226,9 @@ TEST_F(ProcessEnd, AForkedChildEndsAtOnce)
 // before either returns, false on its own thread, and it ends.
 TEST_F(ProcessEnd, AForkedChildsCallsAreRefusedAtOnce)
 {
-    auto host = startHost("fork-calls-sdk",
-        { withOption("ASAN_OPTIONS", "detect_leaks=0"), withOption("TSAN_OPTIONS", "atexit_sleep_ms=0") });
+    if (forksHangInTheThreadSanitizer)
+        GTEST_SKIP() << "a child forked from a busy parent may hang in the thread sanitizer's own runtime";
+    auto host = startHost("fork-calls-sdk", { withOption("ASAN_OPTIONS", "detect_leaks=0") });
     const auto output = cleanEnd(host, 0, 120);
     EXPECT_EQ(occurrences(output, "exit-host: children ended 50, refused 50\n"), 1u) << output;
 }
