@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace ruvo::graphics {
 
@@ -45,6 +46,41 @@ void addRunAttributes(LayoutAttributes& list, TextEngine& engine, const std::str
         if (attributes.underline)
             list.add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), start, end);
     }
+}
+
+// The characters that make up one grapheme (a space and the mark over it, a
+// letter and a skin tone) though a line may break between them by the rules
+// of line breaking. Pango's wrapping at a width narrower than such a cluster
+// aborts the process: it finds the line break, then, falling back to breaking
+// between characters for want of room, finds none there (a space and a
+// combining mark at 2 points in a 15-point font).
+std::vector<std::pair<std::size_t, std::size_t>> graphemesWithALineBreak(const std::string& characters)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    // Such a cluster has a character past ASCII.
+    if (std::all_of(characters.begin(), characters.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return found;
+    const auto count = static_cast<std::size_t>(g_utf8_strlen(characters.data(), static_cast<gssize>(characters.size())));
+    std::vector<PangoLogAttr> attributes(count + 1);
+    pango_default_break(characters.data(), static_cast<int>(characters.size()), nullptr, attributes.data(), static_cast<int>(count + 1));
+    std::size_t graphemeStart = 0;
+    bool breaksInside = false;
+    const char* at = characters.data();
+    for (std::size_t index = 0; index <= count; ++index) {
+        const auto& attribute = attributes[index];
+        const auto offset = static_cast<std::size_t>(at - characters.data());
+        if (attribute.is_cursor_position || index == count) {
+            if (breaksInside)
+                found.emplace_back(graphemeStart, offset);
+            graphemeStart = offset;
+            breaksInside = false;
+        } else if (attribute.is_line_break && !attribute.is_mandatory_break) {
+            breaksInside = true;
+        }
+        if (index < count)
+            at = g_utf8_next_char(at);
+    }
+    return found;
 }
 
 } // namespace
@@ -101,6 +137,8 @@ void addTextAttributes(LayoutAttributes& list, TextEngine& engine, const std::st
     // Emoji in the language of emoji: fontconfig then ranks the colour emoji font first.
     for (const auto& [start, end] : emojiRanges(characters))
         list.add(pango_attr_language_new(pango_language_from_string("und-zsye")), start, end);
+    for (const auto& [start, end] : graphemesWithALineBreak(characters))
+        list.add(pango_attr_allow_breaks_new(FALSE), start, end);
 }
 
 void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const std::vector<Excerpt>& excerpts)

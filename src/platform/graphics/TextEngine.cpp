@@ -6,6 +6,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cmath>
 #include <string>
 
 namespace ruvo::graphics {
@@ -124,7 +125,11 @@ TextEngine::TextEngine()
 
 const PangoFontDescription* TextEngine::description(const Font& font, bool bold, bool italic)
 {
-    DescriptionKey key { font.family, font.size, font.weight, bold, italic };
+    // A size that is not a finite positive number (or is past any screen) is
+    // the default size: a NaN as a key would break the map's ordering, and
+    // every later text could get another size's font.
+    const double size = std::isfinite(font.size) && font.size > 0 && font.size < 10000 ? font.size : 17;
+    DescriptionKey key { font.family, size, font.weight, bold, italic };
     auto it = m_descriptions.find(key);
     if (it != m_descriptions.end())
         return it->second;
@@ -134,7 +139,6 @@ const PangoFontDescription* TextEngine::description(const Font& font, bool bold,
     pango_font_description_set_weight(description, static_cast<PangoWeight>(face.weight));
     pango_font_description_set_style(description, face.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     // Points are the drawing's units: absolute, not scaled by a resolution.
-    const double size = font.size > 0 && font.size < 10000 ? font.size : 17;
     pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
     m_descriptions.emplace(std::move(key), description);
     return description;

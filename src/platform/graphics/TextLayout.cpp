@@ -203,7 +203,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
             if (whole || boxes.size() + groupBoxes.size() >= limit + 2)
                 break;
             g_object_unref(group.layout);
-            end = characterStart(characters, span.start + 2 * (end - span.start));
+            end = characterStart(characters, std::min(span.end, span.start + 2 * (end - span.start)));
         }
         group.end = end;
         group.lines = static_cast<int>(groupBoxes.size());

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -26,6 +27,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <time.h>
 
@@ -1139,5 +1141,94 @@ TEST(TextLayout, ALabelCutWithAnEllipsisDrawsItsLinesAndNothingElse)
                 EXPECT_TRUE(drawn(cut, canvas, {}, 4)->pixels() == expected->pixels());
             }
         }
+    }
+}
+
+// A label of a few lines over a long first paragraph and short ones after
+// it shows as many of the text's lines as it may, truncated exactly when the
+// text has more: the start it lays out grows to the paragraph's end at most
+// (it grew past it, and the label was laid out again for ever).
+TEST(TextLayout, ALabelOfAFewLinesOverALongParagraphAndShortOnesFinishes)
+{
+    auto repeated = [](std::string_view piece, std::size_t length) {
+        std::string text;
+        while (text.size() < length)
+            text += piece;
+        return text;
+    };
+    struct Case {
+        const char* name;
+        std::string text;
+        double width;
+        int lines;
+    };
+    const Case cases[] = {
+        { "zero-width spaces", repeated("\u200B", 4096) + "\nend", 50, 3 },
+        { "joiners", repeated("a\u200D", 6000) + "\nend\nmore", 300, 5 },
+        { "stacked combining marks", repeated("a\u0301\u0323\u0308", 5000) + "\nend", 50, 2 },
+        { "words in a wide box", repeated("Win coins on every order ", 12000) + "\nend\nmore\nlast", 3000, 20 },
+        { "unbroken Latin in a wide box", repeated("x", 20000) + "\nend", 3000, 20 },
+        { "Chinese", repeated("\u606D\u559C\u4F60\u83B7\u5F97\u91D1\u5E01\u5956\u52B1", 9000) + "\nend", 300, 4 },
+        { "Arabic words", repeated("\u0645\u0628\u0631\u0648\u0643 \u0644\u0642\u062F \u0631\u0628\u062D\u062A ", 8000) + "\n\u0639\u0645\u0644\u0629", 300, 20 },
+        { "emoji sequences", repeated("\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F44D\U0001F3FD", 7000) + "\nend", 50, 1 },
+    };
+    for (const auto& c : cases) {
+        const auto all = TextLayout(c.text, { .font = Font::system(15) }, c.width).lineCount();
+        for (const auto mode : { LineBreakMode::TruncatingTail, LineBreakMode::TruncatingHead, LineBreakMode::WordWrapping }) {
+            SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(static_cast<int>(mode)));
+            const TextLayout label(c.text, { .font = Font::system(15), .numberOfLines = c.lines, .lineBreakMode = mode }, c.width);
+            EXPECT_EQ(label.lineCount(), std::min(c.lines, all));
+            EXPECT_EQ(label.isTruncated(), all > c.lines);
+        }
+    }
+}
+
+// A box narrower than Pango can wrap some clusters in (a space and a mark
+// over it, a letter and a skin tone: a line may break inside them) lays them
+// out whole, one to a line, where Pango alone aborts the process.
+TEST(TextLayout, ABoxOfAPointOrTwoLaysOutEveryCluster)
+{
+    const char* texts[] = {
+        "\u0930\u0629 \u0323a",
+        "ab \u05E9 \u0323a",
+        "a \u0301b \u200D\u0915",
+        "\U0001F3FD\U0001F3FD\u200D\u0629\u0301",
+        "\U0001F3FD\U0001F3FD\u093F\U0001F3FD\u0E011(",
+    };
+    for (const char* text : texts) {
+        for (const double size : { 15.0, 40.0, 100.0 }) {
+            const TextStyle style { .font = Font::system(size) };
+            const int wide = TextLayout(text, style, 1000).lineCount();
+            for (double width = 0.25; width <= size / 6; width += size / 60) {
+                SCOPED_TRACE(std::string(text) + ", size " + std::to_string(size) + ", width " + std::to_string(width));
+                const TextLayout narrow(text, style, width);
+                EXPECT_GT(narrow.lineCount(), wide);
+                EXPECT_FALSE(narrow.isTruncated());
+            }
+        }
+    }
+}
+
+// A font size that is not a finite positive number is the default size; the
+// sizes laid out after it are their own.
+TEST(TextLayout, AFontSizeThatIsNoNumberIsTheDefaultSize)
+{
+    const double sizes[] = { 12, 30, 17, 40 };
+    std::vector<Size> before;
+    for (const double size : sizes)
+        before.push_back(TextLayout("Reward", { .font = Font::system(size) }).size());
+    const auto standard = TextLayout("Reward", { .font = Font::system(17) }).size();
+    const auto standardRun = TextLayout("Reward now", { .font = Font::system(17) }, 100).size();
+    const double odd[] = { std::nan(""), -std::nan(""), INFINITY, -INFINITY, -5, 0, -0.0, 1e308 };
+    for (const double size : odd) {
+        SCOPED_TRACE(size);
+        AttributedString text("Reward ");
+        text.append("now", { .font = Font::system(size) });
+        EXPECT_EQ(TextLayout("Reward", { .font = Font::system(size) }).size(), standard);
+        EXPECT_EQ(TextLayout(text, { .font = Font::system(size) }, 100).size(), standardRun);
+    }
+    for (std::size_t index = 0; index < std::size(sizes); ++index) {
+        SCOPED_TRACE(sizes[index]);
+        EXPECT_EQ(TextLayout("Reward", { .font = Font::system(sizes[index]) }).size(), before[index]);
     }
 }
