@@ -139,6 +139,11 @@ void addTextAttributes(LayoutAttributes& list, TextEngine& engine, const std::st
         list.add(pango_attr_language_new(pango_language_from_string("und-zsye")), start, end);
     for (const auto& [start, end] : graphemesWithALineBreak(characters))
         list.add(pango_attr_allow_breaks_new(FALSE), start, end);
+    // A direction mark the characters start with stays on its paragraph's
+    // first line.
+    const auto mark = excerpts.empty() ? 0 : excerpts.front().shift;
+    if (mark > 0 && paragraphEnd(characters, mark) > mark)
+        list.add(pango_attr_allow_breaks_new(FALSE), 0, codePointAt(characters, mark).second);
 }
 
 void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const std::vector<Excerpt>& excerpts)
@@ -149,7 +154,11 @@ void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& c
     // font fallback, on as it is without one, from each end to the next.
     // Where long items end is found from the items the attributes make.
     auto* found = list.copies();
-    const auto ends = itemEnds(pango_layout_get_context(layout), characters, found);
+    // In the layout's font, as Pango itemizes the layout's text.
+    if (const auto* font = pango_layout_get_font_description(layout))
+        pango_attr_list_insert_before(found, pango_attr_font_desc_new(font));
+    const auto ends = itemEnds(pango_layout_get_context(layout), characters, found, pango_layout_get_auto_dir(layout), std::max(pango_layout_get_width(layout), 0),
+        pango_layout_get_justify(layout));
     pango_attr_list_unref(found);
     for (std::size_t index = 1; index < ends.size(); ++index)
         list.add(pango_attr_fallback_new(TRUE), ends[index - 1], ends[index]);

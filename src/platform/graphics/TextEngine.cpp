@@ -107,20 +107,23 @@ TextEngine::TextEngine()
     auto* fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
     FcConfigDestroy(config); // the font map holds its own reference
-    m_context = pango_font_map_create_context(fontMap);
-    g_object_unref(fontMap); // the context holds it
-    // Unhinted outlines at fractional positions: a text measures the same at
-    // every scale it is drawn at, so what was measured in points fits in pixels.
-    auto* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(m_context, options);
-    cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(m_context, FALSE);
-    // Not the machine's locale: it would change line breaking and font choice.
-    pango_context_set_language(m_context, pango_language_from_string("en"));
+    for (auto* context : { &m_context, &m_rightToLeftContext }) {
+        *context = pango_font_map_create_context(fontMap);
+        // Unhinted outlines at fractional positions: a text measures the same at
+        // every scale it is drawn at, so what was measured in points fits in pixels.
+        auto* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(*context, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(*context, FALSE);
+        // Not the machine's locale: it would change line breaking and font choice.
+        pango_context_set_language(*context, pango_language_from_string("en"));
+    }
+    g_object_unref(fontMap); // the contexts hold it
     pango_context_set_base_dir(m_context, PANGO_DIRECTION_LTR);
+    pango_context_set_base_dir(m_rightToLeftContext, PANGO_DIRECTION_RTL);
 }
 
 const PangoFontDescription* TextEngine::description(const Font& font, bool bold, bool italic)

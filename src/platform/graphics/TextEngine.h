@@ -24,6 +24,9 @@ public:
 
     // The members below are called with the mutex held.
     PangoContext* context() const { return m_context; }
+    // The same, but for its base direction: right to left, which a
+    // paragraph without a strong character then takes.
+    PangoContext* rightToLeftContext() const { return m_rightToLeftContext; }
     // The description of the font's face (the font table's) at its size in
     // points, kept for the life of the engine.
     const PangoFontDescription* description(const Font& font, bool bold, bool italic);
@@ -35,6 +38,7 @@ private:
 
     std::mutex m_mutex;
     PangoContext* m_context = nullptr;
+    PangoContext* m_rightToLeftContext = nullptr;
     using DescriptionKey = std::tuple<std::string, double, Font::Weight, bool, bool>;
     std::map<DescriptionKey, PangoFontDescription*> m_descriptions;
 };
