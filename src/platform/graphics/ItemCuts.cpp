@@ -188,19 +188,25 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
         const auto piece = shaped(paragraph, item, itemStart + from, itemStart + to);
         return std::equal(piece.begin(), piece.end(), first, last, [](const Glyph& a, const Glyph& b) { return a.sameAs(b); });
     };
-    // Whether a piece that ends before spaces shapes as the item does where a
-    // line ends after them: Pango shapes a line's text as an item of its own.
-    auto endsAlike = [&](std::size_t from, std::size_t to) {
-        if (!takesTheItemsFont(g_utf8_get_char(text + to)))
-            return true;
-        auto spacesEnd = to;
-        while (spacesEnd < length && takesTheItemsFont(g_utf8_get_char(text + spacesEnd)))
-            spacesEnd = static_cast<std::size_t>(g_utf8_next_char(text + spacesEnd) - text);
-        auto line = shaped(paragraph, item, itemStart + from, itemStart + to);
-        const auto spaces = shaped(paragraph, item, itemStart + to, itemStart + spacesEnd);
-        line.insert(line.end(), spaces.begin(), spaces.end());
-        const auto whole = shaped(paragraph, item, itemStart + from, itemStart + spacesEnd);
-        return std::equal(line.begin(), line.end(), whole.begin(), whole.end(), [](const Glyph& a, const Glyph& b) { return a.sameAs(b); });
+    // Whether the text from `from` to `to` shapes cut at `at` as uncut, each
+    // part as an item of its own (as Pango shapes a line's text).
+    auto cutAlike = [&](std::size_t from, std::size_t at, std::size_t to) {
+        auto pieces = shaped(paragraph, item, itemStart + from, itemStart + at);
+        const auto after = shaped(paragraph, item, itemStart + at, itemStart + to);
+        pieces.insert(pieces.end(), after.begin(), after.end());
+        const auto whole = shaped(paragraph, item, itemStart + from, itemStart + to);
+        return std::equal(pieces.begin(), pieces.end(), whole.begin(), whole.end(), [](const Glyph& a, const Glyph& b) { return a.sameAs(b); });
+    };
+    auto clusterStartFrom = [&](std::size_t from) {
+        while (from < length && !clusters.start[from])
+            ++from;
+        return from;
+    };
+    // Where the spaces at a byte offset end.
+    auto spacesEnd = [&](std::size_t at) {
+        while (at < length && takesTheItemsFont(g_utf8_get_char(text + at)))
+            at = static_cast<std::size_t>(g_utf8_next_char(text + at) - text);
+        return at;
     };
     auto characterBefore = [&](std::size_t at) { return g_utf8_get_char(g_utf8_find_prev_char(text, text + at)); };
     // Whether a character from `at` on, before the item's end, has a font of its own.
@@ -266,41 +272,47 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
     // where a line starts between them): shaped from each such place near
     // it, or to it, the text cut there shapes as uncut.
     auto splitsAlike = [&](std::size_t at) {
-        auto concatenated = [&](std::size_t from, std::size_t to) {
-            auto pieces = shaped(paragraph, item, itemStart + from, itemStart + at);
-            const auto after = shaped(paragraph, item, itemStart + at, itemStart + to);
-            pieces.insert(pieces.end(), after.begin(), after.end());
-            const auto whole = shaped(paragraph, item, itemStart + from, itemStart + to);
-            return std::equal(pieces.begin(), pieces.end(), whole.begin(), whole.end(), [](const Glyph& a, const Glyph& b) { return a.sameAs(b); });
-        };
-        auto clusterStartFrom = [&](std::size_t from) {
-            while (from < length && !clusters.start[from])
-                ++from;
-            return from;
-        };
         const auto before = clusterStartFrom(at - std::min(at, kPieceLength / 2));
         const auto after = clusterStartFrom(std::min(length, at + kPieceLength / 2));
-        // Inside a word, in a box: a word wider than a line has lines start
-        // and end between its clusters, next to the cut too (a Khmer syllable
-        // shaped alone may take another width).
-        const bool inWord = width > 0 && !takesTheItemsFont(g_utf8_get_char(text + at));
+        // Inside a word: a word wider than a line has lines start and end
+        // between its clusters, next to the cut too (a Khmer syllable shaped
+        // alone may take another width).
+        const bool inWord = !takesTheItemsFont(g_utf8_get_char(text + at));
         int clustersBefore = 0;
         for (auto near = at; near-- > before;) {
-            if (!clusters.start[near] || (clusters.safe[near] && !(inWord && clustersBefore < 2)))
+            if (!clusters.start[near] || (clusters.safe[near] && !(inWord && clustersBefore < 1)))
                 continue;
             ++clustersBefore;
-            if (!concatenated(near, after))
+            if (!cutAlike(near, at, after))
                 return false;
         }
         int clustersAfter = 0;
         for (auto near = at + 1; near <= after && near < length; ++near) {
-            if (!clusters.start[near] || (clusters.safe[near] && !(inWord && clustersAfter < 2)))
+            if (!clusters.start[near] || (clusters.safe[near] && !(inWord && clustersAfter < 1)))
                 continue;
             ++clustersAfter;
-            if (!concatenated(before, near))
+            if (!cutAlike(before, at, near))
                 return false;
         }
         return true;
+    };
+    // Where the text is wrapped, a line may end after the spaces a piece
+    // starts with (Pango shapes a line's text as an item of its own: a Myanmar
+    // mark's advance falls on the space after it where the line ends there,
+    // and on the mark in a piece), and where the word after them is wider
+    // than a line, lines start and end inside it, next to the cut.
+    auto linesAlike = [&](std::size_t at) {
+        if (width <= 0)
+            return true;
+        if (!takesTheItemsFont(g_utf8_get_char(text + at)))
+            return splitsAlike(at);
+        const auto end = spacesEnd(at);
+        if (!cutAlike(clusterStartFrom(at - std::min(at, kPieceLength / 2)), at, end))
+            return false;
+        long long next = 0;
+        for (auto after = end; after < length && !takesTheItemsFont(g_utf8_get_char(text + after)); ++after)
+            next += clusters.advance[after];
+        return next <= width || splitsAlike(at);
     };
     // Where a piece may end, found cheaply first: one broken by a dictionary
     // ends where the item's words do (a line may break there, or spaces follow).
@@ -318,8 +330,7 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
         // again and again.
         int tries = 0;
         auto fits = [&](std::size_t at) {
-            return mayEnd(at) && clusters.safe[at] && tries++ < kTries && shapesAlike(last, at) && endsAlike(last, at) && splitsAlike(at)
-                && (!breaks || breaks->keep(last, at));
+            return mayEnd(at) && clusters.safe[at] && tries++ < kTries && shapesAlike(last, at) && linesAlike(at) && (!breaks || breaks->keep(last, at));
         };
         for (auto at = last + kPieceLength; at < last + 2 * kPieceLength && at + kPieceLength <= length && !cut; ++at) {
             if (betweenWords(at) && fits(at))

@@ -22,8 +22,8 @@ constexpr std::string_view kRightToLeftMark = "\u200F";
 struct Paragraph {
     std::size_t start = 0;
     std::size_t end = 0;
-    // Its first strong character's direction, if it has one; the direction it runs in.
-    std::optional<bool> own;
+    // Whether it has a strong character of its own; the direction it runs in.
+    bool strong = false;
     bool rightToLeft = false;
 };
 
@@ -39,13 +39,15 @@ std::vector<ParagraphGroup> paragraphGroups(std::string_view characters, bool by
     std::size_t bytes = 0;
     for (std::size_t start = 0;;) {
         const auto end = paragraphEnd(characters, start);
-        const auto own = byParagraph ? runsRightToLeft(characters.substr(start, end - start)) : std::optional<bool> {};
-        rightToLeft = own.value_or(rightToLeft);
+        const auto own = byParagraph ? runsRightToLeft(characters.substr(start, end - start)) : std::nullopt;
+        const bool strong = own.has_value();
+        if (strong)
+            rightToLeft = *own;
         if (start > 0 && (bytes >= kGroupBytes || paragraphs.size() - firsts.back() >= kGroupParagraphs)) {
             firsts.push_back(paragraphs.size());
             bytes = 0;
         }
-        paragraphs.push_back({ start, end, own, rightToLeft });
+        paragraphs.push_back({ start, end, strong, rightToLeft });
         bytes += end - start;
         if (end == characters.size())
             break;
@@ -66,24 +68,22 @@ std::vector<ParagraphGroup> paragraphGroups(std::string_view characters, bool by
     for (std::size_t index = 0; index < firsts.size(); ++index) {
         auto first = firsts[index];
         const auto next = index + 1 < firsts.size() ? firsts[index + 1] : paragraphs.size();
-        auto groupsOwn = [&] {
-            for (auto at = first; at < next; ++at) {
-                if (paragraphs[at].own)
-                    return paragraphs[at].own;
-            }
-            return std::optional<bool> {};
-        };
+        // The group's first paragraph with a strong character, if any.
+        auto firstStrong = first;
+        while (firstStrong < next && !paragraphs[firstStrong].strong)
+            ++firstStrong;
         const bool needs = paragraphs[first].rightToLeft;
+        const bool alone = firstStrong < next && paragraphs[firstStrong].rightToLeft;
         ParagraphGroup group;
-        if (byParagraph && !paragraphs[first].own && groupsOwn().value_or(false) != needs) {
+        if (byParagraph && !paragraphs[first].strong && alone != needs) {
             auto before = first;
-            while (before > firsts[index - (index > 0 ? 1 : 0)] + 1 && !paragraphs[before - 1].own)
+            while (index > 0 && before > firsts[index - 1] + 1 && !paragraphs[before - 1].strong)
                 --before;
             if (index > 0 && before > firsts[index - 1] + 1) {
                 first = before - 1;
                 firsts[index] = first;
                 groups.back().end = paragraphs[first - 1].end;
-            } else if (!groupsOwn()) {
+            } else if (firstStrong == next) {
                 group.rightToLeft = needs;
             } else {
                 group.mark = needs ? kRightToLeftMark : kLeftToRightMark;
