@@ -225,7 +225,7 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
     // A justified line that holds no space to widen but the one it ends
     // with spreads the room between its clusters, and takes back the last
     // cluster's share from its last run's last glyph: a piece's end before
-    // that space would take it from the word's last glyph. Its pieces are cut
+    // that space would take it from the word's last glyph. Its pieces end
     // inside words.
     auto insideWords = [&](std::size_t at) { return !justified || !takesTheItemsFont(g_utf8_get_char(text + at)); };
     // Before a space, the word a piece ends with fits the width: a line of a
@@ -322,6 +322,11 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
             && (!dictionary || breaks->whole[breaks->characterAt[at]].is_line_break || takesTheItemsFont(g_utf8_get_char(text + at)));
     };
 
+    // A justified line spreads its room by what Pango measured of its items
+    // as it broke it, which pieces may measure a little otherwise: a
+    // justified text is cut as rarely as its cost allows, every few kilobytes.
+    const auto shortest = justified ? kLongestPiece : kPieceLength;
+    const auto longest = justified ? 2 * kLongestPiece : kLongestPiece;
     std::vector<std::size_t> cuts;
     for (std::size_t last = 0;;) {
         std::size_t cut = 0;
@@ -332,18 +337,18 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
         auto fits = [&](std::size_t at) {
             return mayEnd(at) && clusters.safe[at] && tries++ < kTries && shapesAlike(last, at) && linesAlike(at) && (!breaks || breaks->keep(last, at));
         };
-        for (auto at = last + kPieceLength; at < last + 2 * kPieceLength && at + kPieceLength <= length && !cut; ++at) {
+        for (auto at = last + shortest; at < last + shortest + kPieceLength && at + kPieceLength <= length && !cut; ++at) {
             if (betweenWords(at) && fits(at))
                 cut = at;
         }
-        for (auto at = last + kPieceLength; at + kPieceLength <= length && at < last + kLongestPiece && tries < kTries && !cut; ++at) {
+        for (auto at = last + shortest; at + kPieceLength <= length && at < last + longest && tries < kTries && !cut; ++at) {
             if (fits(at))
                 cut = at;
         }
         // A run joined throughout (kilobytes of Arabic letters and no space)
         // is cut at a cluster's start all the same, where its pieces may
         // draw a little otherwise: laid out whole, it costs its length's square.
-        for (auto at = last + kLongestPiece; at + kPieceLength <= length && !cut; ++at) {
+        for (auto at = last + longest; at + kPieceLength <= length && !cut; ++at) {
             if (clusters.start[at] && keepsFonts(at) && insideWords(at) && wordFits(at))
                 cut = at;
         }

@@ -244,7 +244,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
             PangoRectangle extents;
             pango_layout_get_extents(group.layout, nullptr, &extents);
             const auto* first = pango_layout_get_line_readonly(group.layout, 0);
-            group.x = static_cast<int>(std::lround(alignedShare(group.layout, first) * (widest - extents.width)));
+            group.x = alignedOffset(group.layout, first, widest - extents.width);
             for (int index = 0; index < group.lines; ++index)
                 boxes[static_cast<std::size_t>(group.firstLine + index)].x += group.x;
         }

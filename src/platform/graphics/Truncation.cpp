@@ -6,7 +6,6 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 namespace ruvo::graphics {
@@ -38,14 +37,14 @@ bool onlySpacesFrom(std::string_view text, std::size_t at)
 
 } // namespace
 
-double alignedShare(PangoLayout* layout, const PangoLayoutLine* line)
+int alignedOffset(PangoLayout* layout, const PangoLayoutLine* line, int room)
 {
     const auto alignment = pango_layout_get_alignment(layout);
     if (alignment == PANGO_ALIGN_CENTER)
-        return 0.5;
+        return room / 2;
     // A paragraph against the context's direction is aligned mirrored.
     const bool mirrored = pango_layout_get_auto_dir(layout) && line->resolved_dir != pango_context_get_base_dir(pango_layout_get_context(layout));
-    return (alignment == PANGO_ALIGN_RIGHT) != mirrored ? 1 : 0;
+    return (alignment == PANGO_ALIGN_RIGHT) != mirrored ? room : 0;
 }
 
 bool truncates(LineBreakMode mode)
@@ -155,7 +154,7 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
         // Aligned as the lines above it are, among the widest of them.
         PangoRectangle widest;
         pango_layout_get_extents(layout, nullptr, &widest);
-        last.x = static_cast<int>(std::lround(alignedShare(layout, line) * (widest.width - box.width)));
+        last.x = alignedOffset(layout, line, widest.width - box.width);
     }
     return last;
 }

@@ -110,6 +110,34 @@ bool endsWithEllipsis(const Image& picture, double top, const TextStyle& style)
     return end.bottom - end.top <= dots.bottom - dots.top + 1;
 }
 
+// The piece repeated to at least that many bytes.
+std::string repeatedTo(std::string_view piece, std::size_t length)
+{
+    std::string text;
+    while (text.size() < length)
+        text += piece;
+    return text;
+}
+
+// The whole text in one Pango layout, with the text's own attributes and
+// directions, wrapped within the width (0: unbounded), no item cut, no limit.
+PangoLayout* oneLayoutOf(const std::string& characters, const TextStyle& style, double width)
+{
+    auto& engine = TextEngine::shared();
+    auto* layout = pango_layout_new(engine.context());
+    pango_layout_set_font_description(layout, engine.description(style.font, false, false));
+    pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
+    LayoutAttributes attributes;
+    addTextAttributes(attributes, engine, characters, nullptr, style, { { 0, characters.size(), 0 } });
+    attributes.setOn(layout);
+    setLayoutAlignment(layout, style.alignment, paragraphDirections(characters));
+    if (width > 0) {
+        pango_layout_set_width(layout, boxUnits(width));
+        pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+    }
+    return layout;
+}
+
 // The text as Pango alone lays it out, in one layout with the text's own
 // attributes and no item cut: its lines, size and picture, as a label of the
 // style draws it where Pango aligns it (a width given, or one line).
@@ -121,23 +149,11 @@ struct LaidOutByPango {
 
 LaidOutByPango laidOutByPango(std::string_view text, const TextStyle& style, double width, Size canvas, double scale = 2)
 {
-    auto& engine = TextEngine::shared();
-    std::lock_guard lock(engine.mutex());
-    const auto characters = usableText(text);
-    auto* layout = pango_layout_new(engine.context());
-    pango_layout_set_font_description(layout, engine.description(style.font, false, false));
-    pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
-    LayoutAttributes attributes;
-    addTextAttributes(attributes, engine, characters, nullptr, style, { { 0, characters.size(), 0 } });
-    attributes.setOn(layout);
-    setLayoutAlignment(layout, style.alignment, paragraphDirections(characters));
-    if (width > 0) {
-        pango_layout_set_width(layout, boxUnits(width));
-        pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
-        if (style.numberOfLines > 0 && truncates(style.lineBreakMode)) {
-            pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
-            pango_layout_set_height(layout, -style.numberOfLines);
-        }
+    std::lock_guard lock(TextEngine::shared().mutex());
+    auto* layout = oneLayoutOf(usableText(text), style, width);
+    if (width > 0 && style.numberOfLines > 0 && truncates(style.lineBreakMode)) {
+        pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
+        pango_layout_set_height(layout, -style.numberOfLines);
     }
     LaidOutByPango laidOut;
     laidOut.lines = pango_layout_get_line_count(layout);
@@ -1154,12 +1170,7 @@ TEST(TextLayout, ALabelCutWithAnEllipsisDrawsItsLinesAndNothingElse)
 // (it grew past it, and the label was laid out again for ever).
 TEST(TextLayout, ALabelOfAFewLinesOverALongParagraphAndShortOnesFinishes)
 {
-    auto repeated = [](std::string_view piece, std::size_t length) {
-        std::string text;
-        while (text.size() < length)
-            text += piece;
-        return text;
-    };
+    const auto& repeated = repeatedTo;
     struct Case {
         const char* name;
         std::string text;
@@ -1250,23 +1261,6 @@ struct WholeText {
     TextStyle style;
     double width = 0;
 };
-
-PangoLayout* oneLayoutOf(const std::string& characters, const TextStyle& style, double width)
-{
-    auto& engine = TextEngine::shared();
-    auto* layout = pango_layout_new(engine.context());
-    pango_layout_set_font_description(layout, engine.description(style.font, false, false));
-    pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
-    LayoutAttributes attributes;
-    addTextAttributes(attributes, engine, characters, nullptr, style, { { 0, characters.size(), 0 } });
-    attributes.setOn(layout);
-    setLayoutAlignment(layout, style.alignment, paragraphDirections(characters));
-    if (width > 0) {
-        pango_layout_set_width(layout, boxUnits(width));
-        pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
-    }
-    return layout;
-}
 
 // What a label of the text shows that one layout of it would not; nothing
 // when the two agree: min(limit, the whole's lines) lines, truncated exactly
@@ -1556,12 +1550,7 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
 // own, spaces in another font at a cut.
 TEST(TextLayout, TextsLaidOutInPiecesShowWhatOneLayoutOfThemShows)
 {
-    auto times = [](std::string_view piece, int count) {
-        std::string text;
-        for (int index = 0; index < count; ++index)
-            text += piece;
-        return text;
-    };
+    auto times = [](std::string_view piece, int count) { return repeatedTo(piece, piece.size() * static_cast<std::size_t>(count)); };
     const std::string thai = "\u0E23\u0E32\u0E07\u0E27\u0E31\u0E25\u0E01\u0E23\u0E30\u0E40\u0E1B\u0E4B\u0E32\u0E40\u0E07\u0E34\u0E19\u0E02\u0E2D\u0E07\u0E04\u0E38\u0E13"
                              "\u0E1E\u0E23\u0E49\u0E2D\u0E21\u0E41\u0E25\u0E49\u0E27";
     const std::string hebrew = "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5 \u05D7\u05D1\u05E8\u05D9\u05DD \u05D5\u05E7\u05D1\u05DC\u05D5 500 \u05DE\u05D8\u05D1\u05E2\u05D5\u05EA ";
