@@ -9,8 +9,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <optional>
+#include <utility>
 
 namespace ruvo::graphics {
 
@@ -25,6 +25,9 @@ constexpr std::size_t kLongItem = 256;
 constexpr std::size_t kPieceLength = 32;
 constexpr std::size_t kLongestPiece = 2048;
 constexpr int kTries = 16;
+// Pango finds each word it is given by counting from its paragraph's start:
+// an item gives it this many at most.
+constexpr std::size_t kMostWords = 64;
 
 // A glyph as the shaper places it, in Pango's units, and whether the shaper
 // says the text may be cut before its cluster.
@@ -135,15 +138,27 @@ bool breaksByItem(PangoScript script)
     }
 }
 
+// Whether two runs of breaks are the same where a layout reads them: where
+// lines may break, the cursor may stand, spaces are, and what a break adds
+// or takes away (not where words start and end, which it does not read).
 bool sameBreaks(const PangoLogAttr* a, const PangoLogAttr* b, std::size_t count)
 {
-    return std::memcmp(a, b, count * sizeof(PangoLogAttr)) == 0;
+    for (std::size_t index = 0; index < count; ++index) {
+        const auto& x = a[index];
+        const auto& y = b[index];
+        if (x.is_line_break != y.is_line_break || x.is_mandatory_break != y.is_mandatory_break || x.is_char_break != y.is_char_break
+            || x.is_white != y.is_white || x.is_cursor_position != y.is_cursor_position || x.is_expandable_space != y.is_expandable_space
+            || x.break_removes_preceding != y.break_removes_preceding || x.break_inserts_hyphen != y.break_inserts_hyphen)
+            return false;
+    }
+    return true;
 }
 
 // The breaks of an item's characters as Pango tailors them: the whole item's,
 // and those of its pieces, each tailored in turn from the paragraph's own.
 struct ItemBreaks {
     const char* text = nullptr;
+    std::size_t length = 0;
     PangoAnalysis analysis {};
     // Each byte's character, from the item's start.
     std::vector<std::size_t> characterAt;
@@ -155,22 +170,46 @@ struct ItemBreaks {
     // after the pieces before it, breaks as the whole item does up to its
     // end; kept when it does. (The next piece may only add breaks at its
     // start, and one that breaks otherwise from its start on would keep every
-    // later piece from being kept.)
-    bool keep(std::size_t from, std::size_t to)
+    // later piece from being kept.) Pango tailors no piece at its ends: at
+    // an end given to Pango as a word's start (wordAt), the word brings back
+    // a break that only the tailoring finds.
+    bool keep(std::size_t from, std::size_t to, bool givenAsWord)
     {
         const auto first = characterAt[from];
         const auto end = characterAt[to];
         std::vector<PangoLogAttr> piece(pieces.begin() + static_cast<std::ptrdiff_t>(first), pieces.begin() + static_cast<std::ptrdiff_t>(end + 1));
         pango_tailor_break(text + from, static_cast<int>(to - from), &analysis, -1, piece.data(), static_cast<int>(piece.size()));
+        if (givenAsWord)
+            piece.back().is_line_break = true;
         if (!sameBreaks(piece.data(), whole.data() + first, end - first + 1))
             return false;
         std::copy(piece.begin(), piece.end(), pieces.begin() + static_cast<std::ptrdiff_t>(first));
         return true;
     }
+
+    // The word from `at` (bytes of the item) to the next place the whole
+    // item may break, when a line may break at `at` only as the item is
+    // tailored (between two Thai words): Pango takes a word it is given as a
+    // place a line may break before, which a piece starting there, tailored
+    // alone, does not give. Nothing when the tailoring brings no break there,
+    // or no place to break follows within the item.
+    std::optional<std::pair<std::size_t, std::size_t>> wordAt(std::size_t at) const
+    {
+        if (!whole[characterAt[at]].is_line_break || paragraphs[characterAt[at]].is_line_break)
+            return std::nullopt;
+        for (auto next = static_cast<std::size_t>(g_utf8_next_char(text + at) - text); next <= length;
+             next = static_cast<std::size_t>(g_utf8_next_char(text + next) - text)) {
+            if (whole[characterAt[next]].is_line_break)
+                return std::pair { at, next };
+            if (next == length)
+                break;
+        }
+        return std::nullopt;
+    }
 };
 
-void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::size_t paragraphStart, const PangoItem& item, const std::vector<PangoLogAttr>& paragraphBreaks,
-    int width, bool justified)
+void cutItem(ItemCuts& found, std::string_view paragraph, std::size_t paragraphStart, const PangoItem& item, const std::vector<PangoLogAttr>& paragraphBreaks,
+    int width, bool byCharacter, bool justified)
 {
     const auto itemStart = static_cast<std::size_t>(item.offset) - paragraphStart;
     const auto length = static_cast<std::size_t>(item.length);
@@ -251,6 +290,7 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
     if (breaksByItem(static_cast<PangoScript>(item.analysis.script))) {
         breaks.emplace();
         breaks->text = text;
+        breaks->length = length;
         breaks->analysis = item.analysis;
         breaks->characterAt.resize(length + 1);
         std::size_t character = 0;
@@ -300,7 +340,9 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
     // starts with (Pango shapes a line's text as an item of its own: a Myanmar
     // mark's advance falls on the space after it where the line ends there,
     // and on the mark in a piece), and where the word after them is wider
-    // than a line, lines start and end inside it, next to the cut.
+    // than a line, or the text is wrapped between any characters, lines start
+    // and end next to the cut (Inter's ")" takes another form at a line's
+    // start before " Y", where a line starts between "3" and it).
     auto linesAlike = [&](std::size_t at) {
         if (width <= 0)
             return true;
@@ -312,14 +354,24 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
         long long next = 0;
         for (auto after = end; after < length && !takesTheItemsFont(g_utf8_get_char(text + after)); ++after)
             next += clusters.advance[after];
-        return next <= width || splitsAlike(at);
+        return (!byCharacter && next <= width) || splitsAlike(at);
     };
     // Where a piece may end, found cheaply first: one broken by a dictionary
-    // ends where the item's words do (a line may break there, or spaces follow).
+    // ends where the item's words do (a line may break there, by Pango's
+    // own rules or the dictionary's, which a word given to Pango keeps), or
+    // spaces follow.
     const bool dictionary = item.analysis.script == PANGO_SCRIPT_THAI;
+    // Where the next cut given to Pango as a word may be: a few dozen such
+    // cuts an item at most, so that its cost stays linear (an item of more
+    // than a hundred kilobytes of Thai without a space is cut between, as a
+    // run joined throughout is).
+    std::size_t wordsFrom = 0;
+    auto wordAt = [&](std::size_t at) { return breaks && at >= wordsFrom ? breaks->wordAt(at) : std::nullopt; };
     auto mayEnd = [&](std::size_t at) {
+        const auto character = breaks ? breaks->characterAt[at] : 0;
         return clusters.start[at] && keepsFonts(at) && insideWords(at) && wordFits(at)
-            && (!dictionary || breaks->whole[breaks->characterAt[at]].is_line_break || takesTheItemsFont(g_utf8_get_char(text + at)));
+            && (!dictionary || takesTheItemsFont(g_utf8_get_char(text + at))
+                || (breaks->whole[character].is_line_break && (breaks->paragraphs[character].is_line_break || wordAt(at))));
     };
 
     // A justified line spreads its room by what Pango measured of its items
@@ -328,6 +380,7 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
     const auto shortest = justified ? kLongestPiece : kPieceLength;
     const auto longest = justified ? 2 * kLongestPiece : kLongestPiece;
     std::vector<std::size_t> cuts;
+    std::vector<std::optional<std::pair<std::size_t, std::size_t>>> words;
     for (std::size_t last = 0;;) {
         std::size_t cut = 0;
         // A piece is shaped (and tailored) alone a few times at most: a piece
@@ -335,7 +388,7 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
         // again and again.
         int tries = 0;
         auto fits = [&](std::size_t at) {
-            return mayEnd(at) && clusters.safe[at] && tries++ < kTries && shapesAlike(last, at) && linesAlike(at) && (!breaks || breaks->keep(last, at));
+            return mayEnd(at) && clusters.safe[at] && tries++ < kTries && shapesAlike(last, at) && linesAlike(at) && (!breaks || breaks->keep(last, at, wordAt(at).has_value()));
         };
         for (auto at = last + shortest; at < last + shortest + kPieceLength && at + kPieceLength <= length && !cut; ++at) {
             if (betweenWords(at) && fits(at))
@@ -355,29 +408,36 @@ void cutItem(std::vector<std::size_t>& ends, std::string_view paragraph, std::si
         if (!cut)
             break;
         cuts.push_back(cut);
+        words.push_back(wordAt(cut));
+        if (words.back())
+            wordsFrom = cut + length / kMostWords;
         last = cut;
     }
     // The last piece shapes and breaks as the item's end does, else it joins
     // the piece before it (a few times at most: each shapes a longer piece).
-    for (int joined = 0; joined < kTries && !cuts.empty() && !(shapesAlike(cuts.back(), length) && (!breaks || breaks->keep(cuts.back(), length))); ++joined) {
+    for (int joined = 0; joined < kTries && !cuts.empty() && !(shapesAlike(cuts.back(), length) && (!breaks || breaks->keep(cuts.back(), length, false))); ++joined) {
         cuts.pop_back();
+        words.pop_back();
         if (!breaks)
             continue;
         breaks->pieces = breaks->paragraphs;
         for (std::size_t index = 0, from = 0; index < cuts.size(); from = cuts[index++])
-            breaks->keep(from, cuts[index]);
+            breaks->keep(from, cuts[index], words[index].has_value());
     }
-    for (const auto cut : cuts)
-        ends.push_back(paragraphStart + itemStart + cut);
+    for (std::size_t index = 0; index < cuts.size(); ++index) {
+        found.ends.push_back(paragraphStart + itemStart + cuts[index]);
+        if (const auto& word = words[index])
+            found.words.emplace_back(paragraphStart + itemStart + word->first, paragraphStart + itemStart + word->second);
+    }
 }
 
 } // namespace
 
-std::vector<std::size_t> itemEnds(PangoContext* context, std::string_view characters, PangoAttrList* attributes, bool autoDirection, int width, bool justified)
+ItemCuts itemCuts(PangoContext* context, std::string_view characters, PangoAttrList* attributes, bool autoDirection, int width, bool byCharacter, bool justified)
 {
-    std::vector<std::size_t> ends;
+    ItemCuts found;
     if (characters.size() <= kLongItem)
-        return ends;
+        return found;
     auto* cached = pango_attr_list_get_iterator(attributes);
     // A paragraph without a strong character of its own runs as the one
     // before it, the first ones as the text's first strong character.
@@ -414,7 +474,7 @@ std::vector<std::size_t> itemEnds(PangoContext* context, std::string_view charac
                     paragraphBreaks.resize(static_cast<std::size_t>(g_utf8_strlen(whole.data(), static_cast<gssize>(whole.size()))) + 1);
                     pango_default_break(whole.data(), static_cast<int>(whole.size()), nullptr, paragraphBreaks.data(), static_cast<int>(paragraphBreaks.size()));
                 }
-                cutItem(ends, paragraph, start, *piece, paragraphBreaks, width, justified);
+                cutItem(found, paragraph, start, *piece, paragraphBreaks, width, byCharacter, justified);
             }
             g_list_free_full(items, reinterpret_cast<GDestroyNotify>(pango_item_free));
         }
@@ -422,7 +482,7 @@ std::vector<std::size_t> itemEnds(PangoContext* context, std::string_view charac
         start = end;
     }
     pango_attr_iterator_destroy(cached);
-    return ends;
+    return found;
 }
 
 } // namespace ruvo::graphics

@@ -157,11 +157,14 @@ void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& c
     // In the layout's font, as Pango itemizes the layout's text.
     if (const auto* font = pango_layout_get_font_description(layout))
         pango_attr_list_insert_before(found, pango_attr_font_desc_new(font));
-    const auto ends = itemEnds(pango_layout_get_context(layout), characters, found, pango_layout_get_auto_dir(layout), std::max(pango_layout_get_width(layout), 0),
-        pango_layout_get_justify(layout));
+    const auto cuts = itemCuts(pango_layout_get_context(layout), characters, found, pango_layout_get_auto_dir(layout), std::max(pango_layout_get_width(layout), 0),
+        pango_layout_get_wrap(layout) == PANGO_WRAP_CHAR, pango_layout_get_justify(layout));
     pango_attr_list_unref(found);
+    const auto& ends = cuts.ends;
     for (std::size_t index = 1; index < ends.size(); ++index)
         list.add(pango_attr_fallback_new(TRUE), ends[index - 1], ends[index]);
+    for (const auto& [start, end] : cuts.words)
+        list.add(pango_attr_word_new(), start, end);
     list.setOn(layout);
 }
 

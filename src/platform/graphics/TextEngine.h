@@ -32,6 +32,16 @@ public:
     const PangoFontDescription* description(const Font& font, bool bold, bool italic);
     // The face fontconfig gives for that description.
     FontFace loadedFace(const Font& font, bool bold, bool italic);
+    // Lays the layout out as it would be whatever the process laid out
+    // before. Pango measures exactly only the places to break a line near its
+    // end ("near": three times the approximate width of a character of the
+    // run's font and language), a width it works out when first asked for
+    // and keeps; asked for while it works out another font's (for the fonts
+    // its sample text falls back to), it keeps 0 for good, and every later
+    // text in that font and language breaks its lines otherwise. The widths
+    // of the layout's runs are worked out again where they are 0, and the
+    // layout laid out again with them.
+    void layOut(PangoLayout* layout);
 
 private:
     TextEngine();

@@ -68,6 +68,7 @@ PangoLayout* newLayout(TextEngine& engine, const std::string& characters, std::s
         pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     }
     setAttributes(layout, engine, text, attributed, style, { { start, end, mark.size() } });
+    engine.layOut(layout);
     return layout;
 }
 
@@ -439,19 +440,35 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
         bottom = points(lines.last.y);
     else if (lines.shownLines < lines.groups.back().firstLine + lines.groups.back().lines)
         bottom = points(lines.shownHeight);
+    // Each layout is drawn from where the text starts, as Cairo keeps a point
+    // (in 256ths of a pixel), as one layout of the whole text drawn there
+    // would be, moved exactly: from a point of its own, a layout would start
+    // up to a 512th of a pixel off, and a glyph standing that near a pixel's
+    // half would be drawn a whole pixel off (Cairo draws a glyph's image at a
+    // whole pixel).
+    auto show = [&](PangoLayout* layout, std::int64_t across, std::int64_t down) {
+        cairo_save(cr);
+        cairo_move_to(cr, x, topLeft.y);
+        double startX = 0;
+        double startY = 0;
+        cairo_get_current_point(cr, &startX, &startY);
+        // No current point: Pango draws from the origin.
+        cairo_new_path(cr);
+        cairo_translate(cr, startX + points(across), startY + points(down));
+        pango_cairo_show_layout(cr, layout);
+        cairo_restore(cr);
+    };
     begin(bottom);
     for (const auto& group : lines.groups) {
         if (group.firstLine >= fromLayouts)
             break;
         const bool holdsLast = lines.last.layout && group.firstLine + group.lines >= lines.shownLines;
-        cairo_move_to(cr, x + points(group.x), topLeft.y + points(group.y));
-        pango_cairo_show_layout(cr, holdsLast ? lines.aboveLast : group.layout);
+        show(holdsLast ? lines.aboveLast : group.layout, group.x, group.y);
     }
     end();
     if (lines.last.layout) {
         begin(std::nullopt);
-        cairo_move_to(cr, x + points(lines.last.x), topLeft.y + points(lines.last.y));
-        pango_cairo_show_layout(cr, lines.last.layout);
+        show(lines.last.layout, lines.last.x, lines.last.y);
         end();
     }
 }

@@ -146,6 +146,7 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
         pango_layout_set_height(last.layout, -1);
     }
     setAttributes(last.layout, engine, shown, attributed, style, last.parts);
+    engine.layOut(last.layout);
     PangoRectangle box;
     pango_layout_get_extents(last.layout, nullptr, &box);
     last.y = top;

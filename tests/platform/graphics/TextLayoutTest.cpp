@@ -12,6 +12,7 @@
 #include "platform/graphics/TextEngine.h"
 #include "platform/graphics/TextPreparation.h"
 #include "platform/graphics/Truncation.h"
+#include "support/Subprocess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <memory>
 #include <random>
@@ -120,7 +122,8 @@ std::string repeatedTo(std::string_view piece, std::size_t length)
 }
 
 // The whole text in one Pango layout, with the text's own attributes and
-// directions, wrapped within the width (0: unbounded), no item cut, no limit.
+// directions, wrapped within the width (0: unbounded), no item cut, no limit,
+// laid out as in a process that laid out nothing before.
 PangoLayout* oneLayoutOf(const std::string& characters, const TextStyle& style, double width)
 {
     auto& engine = TextEngine::shared();
@@ -135,6 +138,7 @@ PangoLayout* oneLayoutOf(const std::string& characters, const TextStyle& style, 
         pango_layout_set_width(layout, boxUnits(width));
         pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     }
+    engine.layOut(layout);
     return layout;
 }
 
@@ -940,8 +944,8 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
     }
 
     // Words; short lines; lines with no direction of their own after a
-    // right-to-left heading: each at 100,000 bytes, the lines at a quarter
-    // of that too. The time counted is the thread's own on a core, which
+    // right-to-left heading; Thai words with no space, which a dictionary
+    // breaks: each at 100,000 bytes, all but words at a quarter of that too. The time counted is the thread's own on a core, which
     // other processes on a busy machine do not lengthen; the best of three
     // each, taken in turns.
     const auto repeated = [](std::string text, std::string_view piece) {
@@ -950,12 +954,15 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
         return text;
     };
     const std::string heading = "\u05E9\u05DC\u05D5\u05DD\n";
+    const std::string thai = "\u0E23\u0E32\u0E07\u0E27\u0E31\u0E25\u0E01\u0E23\u0E30\u0E40\u0E1B\u0E4B\u0E32\u0E40\u0E07\u0E34\u0E19\u0E02\u0E2D\u0E07\u0E04\u0E38\u0E13";
     const std::string texts[] = {
         repeated("", "word "),
         repeated("", "ab\n").substr(0, 25'000),
         repeated("", "ab\n"),
         repeated(heading, "123\n").substr(0, 25'000),
         repeated(heading, "123\n"),
+        repeated("", thai).substr(0, 24'999),
+        repeated("", thai),
     };
     double best[std::size(texts)];
     std::ranges::fill(best, 1e9);
@@ -971,6 +978,12 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
     // with its square would cost sixteen.
     EXPECT_LT(best[2], 8 * best[1]) << "short lines: four times as many within 8 times the cost";
     EXPECT_LT(best[4], 8 * best[3]) << "lines with no direction of their own: four times as many within 8 times the cost";
+    // libthai grows its list of a text's breaks a step at a time, which a
+    // sanitizer's realloc copies every time: there alone, Thai costs the
+    // square of its length.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LT(best[6], 8 * best[5]) << "Thai with no space: four times as much within 8 times the cost";
+#endif
     // And as much as words, within 4 times.
     EXPECT_LT(best[2], 4 * best[0]) << "100,000 bytes of short lines within 4 times the cost of as many of words";
     EXPECT_LT(best[4], 4 * best[0]) << "as many of lines with no direction of their own after a right-to-left heading";
@@ -1547,7 +1560,10 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
 // inside at a cut, justified lines short of the right edge, the lines above
 // "…" moved by a space, a neutral paragraph after right-to-left ones run
 // left to right, an emoji line after a mark set lower, a mark on a line of its
-// own, spaces in another font at a cut.
+// own, spaces in another font at a cut, Thai without a space cut where a line
+// could no longer break (or inside a word), a group drawn a 512th of a pixel
+// off (its glyphs near a pixel's half a pixel lower), a cut next to a line's
+// start in a text wrapped between any characters.
 TEST(TextLayout, TextsLaidOutInPiecesShowWhatOneLayoutOfThemShows)
 {
     auto times = [](std::string_view piece, int count) { return repeatedTo(piece, piece.size() * static_cast<std::size_t>(count)); };
@@ -1557,6 +1573,8 @@ TEST(TextLayout, TextsLaidOutInPiecesShowWhatOneLayoutOfThemShows)
     const std::string offer = "\u05DE\u05D1\u05E6\u05E2 \u05D7\u05D3\u05E9 \u05DC\u05DB\u05DC \u05D4\u05DC\u05E7\u05D5\u05D7\u05D5\u05EA \u05E9\u05DC\u05E0\u05D5 ";
     auto start = [](const std::string& text, std::size_t length) { return text.substr(0, characterStart(text, length)); };
     const std::string words = "Win coins on every order you place this week and climb the leaderboard ";
+    const std::string myanmar = "\u101E\u1004\u1037\u103A";
+    const std::string hindi = "\u0906\u091C \u0915\u093E";
     auto style = [](TextAlignment alignment, int lines = 0, LineBreakMode mode = LineBreakMode::WordWrapping) {
         return TextStyle { .font = Font::system(15), .alignment = alignment, .numberOfLines = lines, .lineBreakMode = mode };
     };
@@ -1577,6 +1595,9 @@ TEST(TextLayout, TextsLaidOutInPiecesShowWhatOneLayoutOfThemShows)
         { "a digit after a Hebrew letter and line breaks, width 1", "\u05DD" + std::string(64, '\n') + "2", style(TextAlignment::Natural), 1 },
         { "a digit after a Hebrew letter and line breaks, width 5", "\u05DD" + std::string(64, '\n') + "2", style(TextAlignment::Natural), 5 },
         { "a Devanagari letter and 300 spaces", "\u0915" + std::string(300, ' '), style(TextAlignment::Natural), 50 },
+        { "Thai without a space, 4,521 bytes", "\u0E17\u0E38\u0E01" + times(thai, 47), style(TextAlignment::Natural), 150 },
+        { "a group under lines of other heights", times(myanmar + "\n", 11) + times("Win coins\n", 53) + myanmar + "\n" + hindi + "\norder\nend", style(TextAlignment::Natural), 300 },
+        { "words wrapped between characters, a line starting with \")\"", std::string(8, 'x') + times("on(3) Yoyo ", 54), style(TextAlignment::Natural, 0, LineBreakMode::CharWrapping), 50 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1597,13 +1618,53 @@ TEST(TextLayout, TextsLaidOutInPiecesShowWhatOneLayoutOfThemShows)
 
 // The property: over a seeded corpus of texts of every script and shape, what
 // a label shows is what one layout of the whole text would. A short run here;
-// RUVO_TEXT_CORPUS=N runs N texts of every length (a few thousand: an hour).
+// RUVO_TEXT_CORPUS=N runs N texts of every length (three thousand: a minute
+// and a half in the Release build), RUVO_TEXT_SEED=S another corpus.
 TEST(TextLayout, ALabelOfAnyTextShowsWhatOneLayoutOfItShows)
 {
     const char* count = std::getenv("RUVO_TEXT_CORPUS");
-    const auto texts = count ? textsOfEveryShape(7, std::atoi(count), 13000) : textsOfEveryShape(7, 150, 4200);
+    const char* seed = std::getenv("RUVO_TEXT_SEED");
+    const auto seeded = seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 7u;
+    const auto texts = count ? textsOfEveryShape(seeded, std::atoi(count), 13000) : textsOfEveryShape(seeded, 150, 4200);
     for (const auto& c : texts) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(differencesFromOneLayout(c), "");
     }
+}
+
+// Pango keeps the approximate width of a character of a font and language
+// (how near a line's end it measures the places to break exactly) as it
+// first works it out, and as 0 when that is while it works out another
+// font's: a label's lines would depend on what the process laid out before.
+// Here a text of digits in Inter among Devanagari, broken at a line's end,
+// has Pango work out Inter's width for Hindi, and meanwhile the Devanagari
+// font's. Each run in a process of its own: this test alone, in the test
+// executable, writes what the label shows.
+TEST(TextLayout, ALabelShowsTheSameWhateverTheProcessLaidOutBefore)
+{
+    const TextStyle style { .font = Font::system(15) };
+    const std::string text = repeatedTo("\u0907\u0928\u093E\u092E\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F\u0938\u093F\u0915\u094D\u0915\u0947", 1000);
+    if (const char* before = std::getenv("RUVO_TEXT_LAID_OUT_BEFORE")) {
+        if (std::string_view(before) == "digits")
+            TextLayout("\u0915" + repeatedTo(" 500", 160), style, 50);
+        const TextLayout layout(text, style, 50);
+        std::cout << "shown " << layout.lineCount() << " lines," << layout.size().width << " x " << layout.size().height;
+        for (std::size_t at = 0; at < text.size(); at = codePointAt(text, at).second)
+            std::cout << " " << layout.cursorRect(at).x() << "," << layout.cursorRect(at).y();
+        std::cout << std::endl;
+        return;
+    }
+    auto shown = [](const std::string& before) {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        test::Subprocess child({ "/proc/self/exe", std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name() }, { "RUVO_TEXT_LAID_OUT_BEFORE=" + before });
+        // A bound only so that a child that hangs cannot hang the suite.
+        const auto output = child.readToEnd(600);
+        EXPECT_TRUE(output.complete);
+        EXPECT_EQ(child.wait(), 0);
+        const auto start = output.text.find("shown ");
+        return start == std::string::npos ? std::string() : output.text.substr(start, output.text.find('\n', start) - start);
+    };
+    const auto alone = shown("nothing");
+    EXPECT_NE(alone, "");
+    EXPECT_EQ(shown("digits"), alone);
 }
