@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace ruvo::graphics {
 
@@ -45,6 +46,41 @@ void addRunAttributes(LayoutAttributes& list, TextEngine& engine, const std::str
         if (attributes.underline)
             list.add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), start, end);
     }
+}
+
+// The characters that make up one grapheme (a space and the mark over it, a
+// letter and a skin tone) though a line may break between them by the rules
+// of line breaking. Pango's wrapping at a width narrower than such a cluster
+// aborts the process: it finds the line break, then, falling back to breaking
+// between characters for want of room, finds none there (a space and a
+// combining mark at 2 points in a 15-point font).
+std::vector<std::pair<std::size_t, std::size_t>> graphemesWithALineBreak(const std::string& characters)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> found;
+    // Such a cluster has a character past ASCII.
+    if (std::all_of(characters.begin(), characters.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return found;
+    const auto count = static_cast<std::size_t>(g_utf8_strlen(characters.data(), static_cast<gssize>(characters.size())));
+    std::vector<PangoLogAttr> attributes(count + 1);
+    pango_default_break(characters.data(), static_cast<int>(characters.size()), nullptr, attributes.data(), static_cast<int>(count + 1));
+    std::size_t graphemeStart = 0;
+    bool breaksInside = false;
+    const char* at = characters.data();
+    for (std::size_t index = 0; index <= count; ++index) {
+        const auto& attribute = attributes[index];
+        const auto offset = static_cast<std::size_t>(at - characters.data());
+        if (attribute.is_cursor_position || index == count) {
+            if (breaksInside)
+                found.emplace_back(graphemeStart, offset);
+            graphemeStart = offset;
+            breaksInside = false;
+        } else if (attribute.is_line_break && !attribute.is_mandatory_break) {
+            breaksInside = true;
+        }
+        if (index < count)
+            at = g_utf8_next_char(at);
+    }
+    return found;
 }
 
 } // namespace
@@ -101,6 +137,13 @@ void addTextAttributes(LayoutAttributes& list, TextEngine& engine, const std::st
     // Emoji in the language of emoji: fontconfig then ranks the colour emoji font first.
     for (const auto& [start, end] : emojiRanges(characters))
         list.add(pango_attr_language_new(pango_language_from_string("und-zsye")), start, end);
+    for (const auto& [start, end] : graphemesWithALineBreak(characters))
+        list.add(pango_attr_allow_breaks_new(FALSE), start, end);
+    // A direction mark the characters start with stays on its paragraph's
+    // first line.
+    const auto mark = excerpts.empty() ? 0 : excerpts.front().shift;
+    if (mark > 0 && paragraphEnd(characters, mark) > mark)
+        list.add(pango_attr_allow_breaks_new(FALSE), 0, codePointAt(characters, mark).second);
 }
 
 void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const std::vector<Excerpt>& excerpts)
@@ -111,10 +154,17 @@ void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& c
     // font fallback, on as it is without one, from each end to the next.
     // Where long items end is found from the items the attributes make.
     auto* found = list.copies();
-    const auto ends = itemEnds(pango_layout_get_context(layout), characters, found);
+    // In the layout's font, as Pango itemizes the layout's text.
+    if (const auto* font = pango_layout_get_font_description(layout))
+        pango_attr_list_insert_before(found, pango_attr_font_desc_new(font));
+    const auto cuts = itemCuts(pango_layout_get_context(layout), characters, found, pango_layout_get_auto_dir(layout), std::max(pango_layout_get_width(layout), 0),
+        pango_layout_get_wrap(layout) == PANGO_WRAP_CHAR, pango_layout_get_justify(layout));
     pango_attr_list_unref(found);
+    const auto& ends = cuts.ends;
     for (std::size_t index = 1; index < ends.size(); ++index)
         list.add(pango_attr_fallback_new(TRUE), ends[index - 1], ends[index]);
+    for (const auto& [start, end] : cuts.words)
+        list.add(pango_attr_word_new(), start, end);
     list.setOn(layout);
 }
 

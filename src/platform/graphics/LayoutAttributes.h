@@ -53,11 +53,12 @@ struct Excerpt {
 };
 
 // The attributes of a text: the runs' (where the excerpt puts them), no
-// hyphens, emoji in colour.
+// hyphens, emoji in colour, no line break inside a grapheme nor after a
+// direction mark before the first excerpt.
 void addTextAttributes(LayoutAttributes& list, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const std::vector<Excerpt>& excerpts);
 
 // The attributes of a layout of the characters: the text's, and the ends
-// of its long items.
+// of its long items (its font, direction, width and justification set first).
 void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const std::vector<Excerpt>& excerpts);
 
 } // namespace ruvo::graphics

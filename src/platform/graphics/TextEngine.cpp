@@ -6,6 +6,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace ruvo::graphics {
@@ -86,6 +88,42 @@ FcConfig* privateConfiguration()
     return config;
 }
 
+// The approximate width of a character of the font in the language (of its
+// sample text) that Pango gives its metrics when it works it out at the top:
+// the sample laid out alone in a context of the font's options and matrix,
+// its width by the columns of its characters (none for a mark, two for a
+// wide one).
+int approximateCharacterWidth(PangoFont* font, PangoLanguage* language)
+{
+    auto* context = pango_font_map_create_context(pango_font_get_font_map(font));
+    pango_context_set_language(context, language);
+    auto* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+    auto* options = cairo_font_options_create();
+    cairo_scaled_font_get_font_options(scaled, options);
+    pango_cairo_context_set_font_options(context, options);
+    cairo_font_options_destroy(options);
+    cairo_matrix_t ctm;
+    cairo_scaled_font_get_ctm(scaled, &ctm);
+    const PangoMatrix matrix { ctm.xx, ctm.xy, ctm.yx, ctm.yy, 0, 0 };
+    pango_context_set_matrix(context, &matrix);
+    auto* layout = pango_layout_new(context);
+    auto* description = pango_font_describe_with_absolute_size(font);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    const char* sample = pango_language_get_sample_string(language);
+    pango_layout_set_text(layout, sample, -1);
+    PangoRectangle extents;
+    pango_layout_get_extents(layout, nullptr, &extents);
+    g_object_unref(layout);
+    g_object_unref(context);
+    int columns = 0;
+    for (const char* c = sample; *c; c = g_utf8_next_char(c)) {
+        const auto character = g_utf8_get_char(c);
+        columns += g_unichar_iszerowidth(character) ? 0 : g_unichar_iswide(character) ? 2 : 1;
+    }
+    return extents.width / std::max(columns, 1);
+}
+
 } // namespace
 
 TextEngine& TextEngine::shared()
@@ -106,25 +144,32 @@ TextEngine::TextEngine()
     auto* fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap), config);
     FcConfigDestroy(config); // the font map holds its own reference
-    m_context = pango_font_map_create_context(fontMap);
-    g_object_unref(fontMap); // the context holds it
-    // Unhinted outlines at fractional positions: a text measures the same at
-    // every scale it is drawn at, so what was measured in points fits in pixels.
-    auto* options = cairo_font_options_create();
-    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-    pango_cairo_context_set_font_options(m_context, options);
-    cairo_font_options_destroy(options);
-    pango_context_set_round_glyph_positions(m_context, FALSE);
-    // Not the machine's locale: it would change line breaking and font choice.
-    pango_context_set_language(m_context, pango_language_from_string("en"));
+    for (auto* context : { &m_context, &m_rightToLeftContext }) {
+        *context = pango_font_map_create_context(fontMap);
+        // Unhinted outlines at fractional positions: a text measures the same at
+        // every scale it is drawn at, so what was measured in points fits in pixels.
+        auto* options = cairo_font_options_create();
+        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(*context, options);
+        cairo_font_options_destroy(options);
+        pango_context_set_round_glyph_positions(*context, FALSE);
+        // Not the machine's locale: it would change line breaking and font choice.
+        pango_context_set_language(*context, pango_language_from_string("en"));
+    }
+    g_object_unref(fontMap); // the contexts hold it
     pango_context_set_base_dir(m_context, PANGO_DIRECTION_LTR);
+    pango_context_set_base_dir(m_rightToLeftContext, PANGO_DIRECTION_RTL);
 }
 
 const PangoFontDescription* TextEngine::description(const Font& font, bool bold, bool italic)
 {
-    DescriptionKey key { font.family, font.size, font.weight, bold, italic };
+    // A size that is not a finite positive number (or is past any screen) is
+    // the default size: a NaN as a key would break the map's ordering, and
+    // every later text could get another size's font.
+    const double size = std::isfinite(font.size) && font.size > 0 && font.size < 10000 ? font.size : 17;
+    DescriptionKey key { font.family, size, font.weight, bold, italic };
     auto it = m_descriptions.find(key);
     if (it != m_descriptions.end())
         return it->second;
@@ -134,10 +179,34 @@ const PangoFontDescription* TextEngine::description(const Font& font, bool bold,
     pango_font_description_set_weight(description, static_cast<PangoWeight>(face.weight));
     pango_font_description_set_style(description, face.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     // Points are the drawing's units: absolute, not scaled by a resolution.
-    const double size = font.size > 0 && font.size < 10000 ? font.size : 17;
     pango_font_description_set_absolute_size(description, size * PANGO_SCALE);
     m_descriptions.emplace(std::move(key), description);
     return description;
+}
+
+void TextEngine::layOut(PangoLayout* layout)
+{
+    bool remeasured = false;
+    PangoFont* font = nullptr;
+    PangoLanguage* language = nullptr;
+    for (const auto* lines = pango_layout_get_lines_readonly(layout); lines; lines = lines->next) {
+        for (const auto* runs = static_cast<const PangoLayoutLine*>(lines->data)->runs; runs; runs = runs->next) {
+            const auto& analysis = static_cast<const PangoGlyphItem*>(runs->data)->item->analysis;
+            if (!analysis.font || (analysis.font == font && analysis.language == language))
+                continue;
+            font = analysis.font;
+            language = analysis.language;
+            // The metrics Pango keeps, which it gives no way to set but this.
+            auto* metrics = pango_font_get_metrics(font, language);
+            if (metrics->approximate_char_width == 0) {
+                metrics->approximate_char_width = approximateCharacterWidth(font, language);
+                remeasured = remeasured || metrics->approximate_char_width != 0;
+            }
+            pango_font_metrics_unref(metrics);
+        }
+    }
+    if (remeasured)
+        pango_layout_context_changed(layout);
 }
 
 FontFace TextEngine::loadedFace(const Font& font, bool bold, bool italic)

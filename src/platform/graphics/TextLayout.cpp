@@ -8,6 +8,8 @@
 #include "platform/graphics/TextPreparation.h"
 #include "platform/graphics/Truncation.h"
 
+#include <ruvo/platform/text/Unicode.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -40,33 +42,33 @@ std::size_t charactersOn(std::string_view text, std::size_t from, std::size_t co
     return std::min(from, end);
 }
 
-// A right-to-left mark, which a group's text starts with where its first
-// paragraph would otherwise run left to right.
-constexpr std::string_view kRightToLeftMark = "\u200F";
-
-// A layout of the characters from `start` to `end` in the style, after
-// `mark` (none, or a direction mark), wrapped within a width (0: unbounded)
-// and, with a limit, each paragraph cut by Pango at that many lines as the
-// style's mode says.
-PangoLayout* newLayout(TextEngine& engine, const std::string& characters, std::size_t start, std::size_t end, std::string_view mark,
-    const AttributedString* attributed, const TextStyle& style, const ParagraphDirections& directions, double width, int cutAtLines)
+// A layout of the characters from `start` to `end` in the style, as the
+// group of paragraphs holding them runs (its base direction, or after a
+// direction mark), wrapped within a width (0: unbounded).
+// Pango's own cut of each paragraph at a number of lines is not used: it
+// puts all the rest of the first paragraph on its last line and ends that
+// with "…", spaces alone too.
+PangoLayout* newLayout(TextEngine& engine, const std::string& characters, std::size_t start, std::size_t end, const ParagraphGroup& group,
+    const AttributedString* attributed, const TextStyle& style, const ParagraphDirections& directions, double width)
 {
-    auto* layout = pango_layout_new(engine.context());
+    const auto mark = group.mark;
+    auto* layout = pango_layout_new(group.rightToLeft ? engine.rightToLeftContext() : engine.context());
     pango_layout_set_font_description(layout, engine.description(style.font, false, false));
     const bool whole = start == 0 && end == characters.size() && mark.empty();
     const std::string own = whole ? std::string() : std::string(mark).append(characters, start, end - start);
     const std::string& text = whole ? characters : own;
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
-    setAttributes(layout, engine, text, attributed, style, { { start, end, mark.size() } });
     setLayoutAlignment(layout, style.alignment, directions);
+    // Pango mirrors a line's alignment where it runs against the context's
+    // direction: against the other context's, it is mirrored the other way.
+    if (group.rightToLeft && pango_layout_get_alignment(layout) != PANGO_ALIGN_CENTER)
+        pango_layout_set_alignment(layout, pango_layout_get_alignment(layout) == PANGO_ALIGN_LEFT ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT);
     if (width > 0) {
         pango_layout_set_width(layout, boxUnits(width));
         pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     }
-    if (cutAtLines > 0) {
-        pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
-        pango_layout_set_height(layout, -cutAtLines);
-    }
+    setAttributes(layout, engine, text, attributed, style, { { start, end, mark.size() } });
+    engine.layOut(layout);
     return layout;
 }
 
@@ -90,8 +92,9 @@ struct TextLayout::Lines {
     std::vector<Group> groups;
     // The last line shown when text follows it, drawn in place of the
     // layout's line there; the lines from there on are not drawn. Above it,
-    // its group's lines: a copy of the group's layout holding them alone,
-    // made when first drawn (a text measured is not drawn).
+    // its group's lines: a copy of the group's layout whose characters from
+    // that line on are drawn unseen, made when first drawn (a text measured
+    // is not drawn).
     LastLine last;
     PangoLayout* aboveLast = nullptr;
     Color color;
@@ -170,11 +173,6 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     lines.alignedByPango = bounded;
     if (!bounded)
         lines.alignWidth = width;
-    // Pango cuts each paragraph at the limit: the first paragraph's line
-    // there ends with "…", and the lines past it are not broken (each break
-    // shapes the rest of its run again). Cut so, a start would end with the
-    // start's end.
-    const int cutAtLines = bounded && truncating && limit > 0 ? static_cast<int>(std::min<std::size_t>(limit, INT_MAX)) : 0;
 
     auto& engine = TextEngine::shared();
     std::lock_guard lock(engine.mutex());
@@ -186,24 +184,43 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     // as long each time until it holds those lines or is the whole.
     std::vector<LineBox> boxes;
     std::size_t laidOut = 0;
-    for (const auto& span : paragraphGroups(characters, directions.rightToLeft && !directions.leftToRight)) {
+    const bool byParagraph = runsByParagraph(style.alignment, directions);
+    for (const auto& span : paragraphGroups(characters, byParagraph)) {
         if (bounded && limit > 0 && boxes.size() >= limit + 2)
             break;
-        auto end = span.end;
-        if (bounded && limit > 0)
-            end = charactersOn(characters, span.start, std::max(kFirstLaidOut, (limit + 2 - boxes.size()) * kCharactersALine), span.end);
-        const auto mark = span.afterMark ? kRightToLeftMark : std::string_view();
+        // With its line break, where its last paragraph ends as in the whole:
+        // no line may break just before it (and one laid out there, at its
+        // text's end, may), and it is a paragraph's last line in a run of its own.
+        const auto groupEnd = span.end + (span.end < characters.size() ? text::Unicode::lineBreakLength(characters, span.end) : 0);
+        auto end = groupEnd;
+        if (bounded && limit > 0) {
+            end = charactersOn(characters, span.start, std::max(kFirstLaidOut, (limit + 2 - boxes.size()) * kCharactersALine), groupEnd);
+            // Its paragraphs run as in the whole group: the start holds the
+            // group's first strong character and its last paragraph's.
+            if (byParagraph && end < groupEnd) {
+                if (const auto past = pastFirstStrong(characters.substr(span.start, groupEnd - span.start)))
+                    end = std::max(end, span.start + *past);
+                const auto paragraph = paragraphStart(characters, end);
+                if (!pastFirstStrong(characters.substr(paragraph, end - paragraph))) {
+                    if (const auto past = pastFirstStrong(characters.substr(end, paragraphEnd(characters, end) - end)))
+                        end += *past;
+                }
+            }
+        }
+        const auto mark = span.mark;
         Lines::Group group { .start = span.start, .mark = mark.size(), .firstLine = static_cast<int>(boxes.size()) };
         std::vector<LineBox> groupBoxes;
         while (true) {
-            const bool whole = end == span.end;
-            group.layout = newLayout(
-                engine, characters, span.start, end, mark, attributed, style, directions, bounded ? width : 0, whole ? cutAtLines : 0);
+            const bool whole = end == groupEnd;
+            group.layout = newLayout(engine, characters, span.start, end, span, attributed, style, directions, bounded ? width : 0);
             groupBoxes = lineBoxes(group.layout, boxes.empty() ? 0 : boxes.back().bottom);
+            // Not the empty line after the line break.
+            if (end > span.end)
+                groupBoxes.pop_back();
             if (whole || boxes.size() + groupBoxes.size() >= limit + 2)
                 break;
             g_object_unref(group.layout);
-            end = characterStart(characters, span.start + 2 * (end - span.start));
+            end = characterStart(characters, std::min(groupEnd, span.start + 2 * (end - span.start)));
         }
         group.end = end;
         group.lines = static_cast<int>(groupBoxes.size());
@@ -212,7 +229,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         lines.groups.push_back(group);
         lines.missingGlyphs += pango_layout_get_unknown_glyphs_count(group.layout);
         laidOut = end;
-        if (end < span.end)
+        if (end < groupEnd)
             break;
     }
     if (!bounded && lines.groups.size() > 1) {
@@ -228,7 +245,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
             PangoRectangle extents;
             pango_layout_get_extents(group.layout, nullptr, &extents);
             const auto* first = pango_layout_get_line_readonly(group.layout, 0);
-            group.x = static_cast<int>(std::lround(alignedShare(group.layout, first) * (widest - extents.width)));
+            group.x = alignedOffset(group.layout, first, widest - extents.width);
             for (int index = 0; index < group.lines; ++index)
                 boxes[static_cast<std::size_t>(group.firstLine + index)].x += group.x;
         }
@@ -264,9 +281,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     }
     lines.shownLines = shown;
     const int fromLayouts = last.layout ? shown - 1 : shown;
-    bool ellipsized = false;
     for (const auto& group : lines.groups) {
-        ellipsized = ellipsized || pango_layout_is_ellipsized(group.layout);
         if (group.firstLine < fromLayouts)
             lines.addShown(group.layout, std::min(group.lines, fromLayouts - group.firstLine), group.x, group.y);
     }
@@ -275,7 +290,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     lines.last = std::move(last);
 
     const bool clippedLine = runsOn && width > 0 && boxes.front().width > boxUnits(width);
-    lines.truncated = shown < count || laidOut < characters.size() || ellipsized || clippedLine;
+    lines.truncated = shown < count || laidOut < characters.size() || clippedLine;
     auto shownWidth = roundedUp(lines.shownWidth);
     if (width > 0)
         shownWidth = std::min(shownWidth, std::ceil(width));
@@ -382,14 +397,20 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
     const double x = topLeft.x + shiftX();
     auto points = [](std::int64_t value) { return static_cast<double>(value) / PANGO_SCALE; };
     std::lock_guard lock(TextEngine::shared().mutex());
-    // The lines above the last with "…" stand alone where they stand in the
-    // group when wrapped within a width and not justified (a justified line
-    // stretches but for its paragraph's last).
+    // The lines above the last with "…" are those of its group's layout, laid
+    // out as they are there (a colour changes no line), but for the ink of
+    // the lines from the last on: marks that rise above a line's top.
     if (lines.last.layout && !lines.aboveLast) {
         const auto& group = lines.groupAt(lines.last.from);
-        if (lines.alignedByPango && !pango_layout_get_justify(group.layout) && lines.last.from > group.start) {
+        if (lines.last.from > group.start) {
             lines.aboveLast = pango_layout_copy(group.layout);
-            pango_layout_set_text(lines.aboveLast, pango_layout_get_text(group.layout), static_cast<int>(group.mark + lines.last.from - group.start));
+            auto* attributes = pango_attr_list_copy(pango_layout_get_attributes(group.layout));
+            // Pango reads an alpha of 0 as none set; this one draws nothing.
+            auto* unseen = pango_attr_foreground_alpha_new(1);
+            unseen->start_index = static_cast<guint>(group.mark + lines.last.from - group.start);
+            pango_attr_list_change(attributes, unseen);
+            pango_layout_set_attributes(lines.aboveLast, attributes);
+            pango_attr_list_unref(attributes);
         }
     }
     auto begin = [&](std::optional<double> bottom) {
@@ -412,41 +433,42 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
     // The lines past the last shown are cut, not drawn, nor is the line the
     // last line with "…" stands in for (its marks may rise above its top):
     // each group is drawn whole from its top-left corner, the last line's
-    // by the layout of its lines above it (else line by line, each from a
-    // point Cairo keeps in 1/256 of a pixel).
+    // as the copy that leaves that line unseen.
     const int fromLayouts = lines.last.layout ? lines.shownLines - 1 : lines.shownLines;
     std::optional<double> bottom;
     if (lines.last.layout)
         bottom = points(lines.last.y);
     else if (lines.shownLines < lines.groups.back().firstLine + lines.groups.back().lines)
         bottom = points(lines.shownHeight);
+    // Each layout is drawn from where the text starts, as Cairo keeps a point
+    // (in 256ths of a pixel), as one layout of the whole text drawn there
+    // would be, moved exactly: from a point of its own, a layout would start
+    // up to a 512th of a pixel off, and a glyph standing that near a pixel's
+    // half would be drawn a whole pixel off (Cairo draws a glyph's image at a
+    // whole pixel).
+    auto show = [&](PangoLayout* layout, std::int64_t across, std::int64_t down) {
+        cairo_save(cr);
+        cairo_move_to(cr, x, topLeft.y);
+        double startX = 0;
+        double startY = 0;
+        cairo_get_current_point(cr, &startX, &startY);
+        // No current point: Pango draws from the origin.
+        cairo_new_path(cr);
+        cairo_translate(cr, startX + points(across), startY + points(down));
+        pango_cairo_show_layout(cr, layout);
+        cairo_restore(cr);
+    };
     begin(bottom);
     for (const auto& group : lines.groups) {
         if (group.firstLine >= fromLayouts)
             break;
         const bool holdsLast = lines.last.layout && group.firstLine + group.lines >= lines.shownLines;
-        if (!holdsLast || lines.aboveLast) {
-            cairo_move_to(cr, x + points(group.x), topLeft.y + points(group.y));
-            pango_cairo_show_layout(cr, holdsLast ? lines.aboveLast : group.layout);
-            continue;
-        }
-        auto* iter = pango_layout_get_iter(group.layout);
-        for (int index = group.firstLine; index < fromLayouts; ++index) {
-            PangoRectangle logical;
-            pango_layout_iter_get_line_extents(iter, nullptr, &logical);
-            const int baseline = pango_layout_iter_get_baseline(iter);
-            cairo_move_to(cr, x + points(group.x + logical.x), topLeft.y + points(group.y + baseline));
-            pango_cairo_show_layout_line(cr, pango_layout_iter_get_line_readonly(iter));
-            if (!pango_layout_iter_next_line(iter))
-                break;
-        }
-        pango_layout_iter_free(iter);
+        show(holdsLast ? lines.aboveLast : group.layout, group.x, group.y);
     }
     end();
     if (lines.last.layout) {
         begin(std::nullopt);
-        cairo_move_to(cr, x + points(lines.last.x), topLeft.y + points(lines.last.y));
-        pango_cairo_show_layout(cr, lines.last.layout);
+        show(lines.last.layout, lines.last.x, lines.last.y);
         end();
     }
 }

@@ -69,6 +69,17 @@ std::size_t paragraphEnd(std::string_view text, std::size_t from)
     return text.size();
 }
 
+std::size_t paragraphStart(std::string_view text, std::size_t at)
+{
+    // The text's line breaks are Pango's delimiters: "\n", "\r\n" and U+2029.
+    for (auto before = std::min(at, text.size()); before > 0; --before) {
+        const auto byte = static_cast<unsigned char>(text[before - 1]);
+        if (byte == '\n' || (byte == 0xA9 && before >= 3 && text.substr(before - 3, 3) == "\u2029"))
+            return before;
+    }
+    return 0;
+}
+
 std::size_t characterStart(std::string_view text, std::size_t offset)
 {
     offset = std::min(offset, text.size());

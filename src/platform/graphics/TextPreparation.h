@@ -27,6 +27,10 @@ std::string usableText(std::string_view text);
 // text's end.
 std::size_t paragraphEnd(std::string_view text, std::size_t from);
 
+// Where the paragraph at a byte offset starts: past the line break before it,
+// else at the text's start.
+std::size_t paragraphStart(std::string_view text, std::size_t at);
+
 // Moves a byte offset back to the start of its character.
 std::size_t characterStart(std::string_view text, std::size_t offset);
 

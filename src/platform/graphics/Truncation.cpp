@@ -6,7 +6,6 @@
 #include <glib.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
 
 namespace ruvo::graphics {
@@ -38,14 +37,14 @@ bool onlySpacesFrom(std::string_view text, std::size_t at)
 
 } // namespace
 
-double alignedShare(PangoLayout* layout, const PangoLayoutLine* line)
+int alignedOffset(PangoLayout* layout, const PangoLayoutLine* line, int room)
 {
     const auto alignment = pango_layout_get_alignment(layout);
     if (alignment == PANGO_ALIGN_CENTER)
-        return 0.5;
-    // A paragraph against the context's direction (left to right) is aligned mirrored.
-    const bool mirrored = pango_layout_get_auto_dir(layout) && line->resolved_dir == PANGO_DIRECTION_RTL;
-    return (alignment == PANGO_ALIGN_RIGHT) != mirrored ? 1 : 0;
+        return room / 2;
+    // A paragraph against the context's direction is aligned mirrored.
+    const bool mirrored = pango_layout_get_auto_dir(layout) && line->resolved_dir != pango_context_get_base_dir(pango_layout_get_context(layout));
+    return (alignment == PANGO_ALIGN_RIGHT) != mirrored ? room : 0;
 }
 
 bool truncates(LineBreakMode mode)
@@ -108,10 +107,7 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
         end = paragraphEnd(characters, end);
     }
 
-    // The part alone may start in the other direction: a mark gives it its paragraph's.
     std::string shown;
-    if (pango_layout_get_auto_dir(layout))
-        shown = line->resolved_dir == PANGO_DIRECTION_RTL ? "\u200F" : "\u200E";
     LastLine last;
     last.from = start;
     const auto mode = style.lineBreakMode;
@@ -131,18 +127,26 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
     if (end == lineEnd)
         shown += "\u2026";
 
-    last.layout = pango_layout_new(engine.context());
+    // The part alone may start in the other direction: it runs in its
+    // paragraph's, as the base direction of a context, aligned as the line.
+    const bool rightToLeft = pango_layout_get_auto_dir(layout) ? line->resolved_dir == PANGO_DIRECTION_RTL
+                                                                 : pango_context_get_base_dir(pango_layout_get_context(layout)) == PANGO_DIRECTION_RTL;
+    last.layout = pango_layout_new(rightToLeft ? engine.rightToLeftContext() : engine.context());
     pango_layout_set_font_description(last.layout, pango_layout_get_font_description(layout));
     pango_layout_set_text(last.layout, shown.data(), static_cast<int>(shown.size()));
-    setAttributes(last.layout, engine, shown, attributed, style, last.parts);
-    pango_layout_set_alignment(last.layout, pango_layout_get_alignment(layout));
-    pango_layout_set_auto_dir(last.layout, pango_layout_get_auto_dir(layout));
+    auto alignment = pango_layout_get_alignment(layout);
+    if (alignment != PANGO_ALIGN_CENTER && pango_layout_get_auto_dir(layout) && line->resolved_dir != pango_context_get_base_dir(pango_layout_get_context(layout)))
+        alignment = alignment == PANGO_ALIGN_LEFT ? PANGO_ALIGN_RIGHT : PANGO_ALIGN_LEFT;
+    pango_layout_set_alignment(last.layout, alignment);
+    pango_layout_set_auto_dir(last.layout, FALSE);
     pango_layout_set_justify(last.layout, pango_layout_get_justify(layout));
     if (bounded) {
         pango_layout_set_width(last.layout, pango_layout_get_width(layout));
         pango_layout_set_ellipsize(last.layout, ellipsizeMode(style.lineBreakMode));
         pango_layout_set_height(last.layout, -1);
     }
+    setAttributes(last.layout, engine, shown, attributed, style, last.parts);
+    engine.layOut(last.layout);
     PangoRectangle box;
     pango_layout_get_extents(last.layout, nullptr, &box);
     last.y = top;
@@ -151,7 +155,7 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
         // Aligned as the lines above it are, among the widest of them.
         PangoRectangle widest;
         pango_layout_get_extents(layout, nullptr, &widest);
-        last.x = static_cast<int>(std::lround(alignedShare(layout, line) * (widest.width - box.width)));
+        last.x = alignedOffset(layout, line, widest.width - box.width);
     }
     return last;
 }

@@ -22,9 +22,10 @@ bool truncates(LineBreakMode mode);
 
 PangoEllipsizeMode ellipsizeMode(LineBreakMode mode);
 
-// Where Pango puts a line across a layout without a width, as a share of the
-// room the widest line leaves it: 0 at the left, 1 at the right.
-double alignedShare(PangoLayout* layout, const PangoLayoutLine* line);
+// How far across Pango puts a line in a layout without a width, given the
+// room the widest line leaves it: none at the left, half of it (halved as
+// Pango halves it) centred, all of it at the right.
+int alignedOffset(PangoLayout* layout, const PangoLayoutLine* line, int room);
 
 // The last line shown, laid out on its own, and where it stands among the
 // lines above it (Pango's units).

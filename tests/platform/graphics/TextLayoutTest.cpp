@@ -12,20 +12,28 @@
 #include "platform/graphics/TextEngine.h"
 #include "platform/graphics/TextPreparation.h"
 #include "platform/graphics/Truncation.h"
+#include "support/Subprocess.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <iterator>
 #include <memory>
+#include <random>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <time.h>
 
@@ -104,6 +112,36 @@ bool endsWithEllipsis(const Image& picture, double top, const TextStyle& style)
     return end.bottom - end.top <= dots.bottom - dots.top + 1;
 }
 
+// The piece repeated to at least that many bytes.
+std::string repeatedTo(std::string_view piece, std::size_t length)
+{
+    std::string text;
+    while (text.size() < length)
+        text += piece;
+    return text;
+}
+
+// The whole text in one Pango layout, with the text's own attributes and
+// directions, wrapped within the width (0: unbounded), no item cut, no limit,
+// laid out as in a process that laid out nothing before.
+PangoLayout* oneLayoutOf(const std::string& characters, const TextStyle& style, double width)
+{
+    auto& engine = TextEngine::shared();
+    auto* layout = pango_layout_new(engine.context());
+    pango_layout_set_font_description(layout, engine.description(style.font, false, false));
+    pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
+    LayoutAttributes attributes;
+    addTextAttributes(attributes, engine, characters, nullptr, style, { { 0, characters.size(), 0 } });
+    attributes.setOn(layout);
+    setLayoutAlignment(layout, style.alignment, paragraphDirections(characters));
+    if (width > 0) {
+        pango_layout_set_width(layout, boxUnits(width));
+        pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+    }
+    engine.layOut(layout);
+    return layout;
+}
+
 // The text as Pango alone lays it out, in one layout with the text's own
 // attributes and no item cut: its lines, size and picture, as a label of the
 // style draws it where Pango aligns it (a width given, or one line).
@@ -115,23 +153,11 @@ struct LaidOutByPango {
 
 LaidOutByPango laidOutByPango(std::string_view text, const TextStyle& style, double width, Size canvas, double scale = 2)
 {
-    auto& engine = TextEngine::shared();
-    std::lock_guard lock(engine.mutex());
-    const auto characters = usableText(text);
-    auto* layout = pango_layout_new(engine.context());
-    pango_layout_set_font_description(layout, engine.description(style.font, false, false));
-    pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
-    LayoutAttributes attributes;
-    addTextAttributes(attributes, engine, characters, nullptr, style, { { 0, characters.size(), 0 } });
-    attributes.setOn(layout);
-    setLayoutAlignment(layout, style.alignment, paragraphDirections(characters));
-    if (width > 0) {
-        pango_layout_set_width(layout, boxUnits(width));
-        pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
-        if (style.numberOfLines > 0 && truncates(style.lineBreakMode)) {
-            pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
-            pango_layout_set_height(layout, -style.numberOfLines);
-        }
+    std::lock_guard lock(TextEngine::shared().mutex());
+    auto* layout = oneLayoutOf(usableText(text), style, width);
+    if (width > 0 && style.numberOfLines > 0 && truncates(style.lineBreakMode)) {
+        pango_layout_set_ellipsize(layout, ellipsizeMode(style.lineBreakMode));
+        pango_layout_set_height(layout, -style.numberOfLines);
     }
     LaidOutByPango laidOut;
     laidOut.lines = pango_layout_get_line_count(layout);
@@ -918,8 +944,8 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
     }
 
     // Words; short lines; lines with no direction of their own after a
-    // right-to-left heading: each at 100,000 bytes, the lines at a quarter
-    // of that too. The time counted is the thread's own on a core, which
+    // right-to-left heading; Thai words with no space, which a dictionary
+    // breaks: each at 100,000 bytes, all but words at a quarter of that too. The time counted is the thread's own on a core, which
     // other processes on a busy machine do not lengthen; the best of three
     // each, taken in turns.
     const auto repeated = [](std::string text, std::string_view piece) {
@@ -928,12 +954,15 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
         return text;
     };
     const std::string heading = "\u05E9\u05DC\u05D5\u05DD\n";
+    const std::string thai = "\u0E23\u0E32\u0E07\u0E27\u0E31\u0E25\u0E01\u0E23\u0E30\u0E40\u0E1B\u0E4B\u0E32\u0E40\u0E07\u0E34\u0E19\u0E02\u0E2D\u0E07\u0E04\u0E38\u0E13";
     const std::string texts[] = {
         repeated("", "word "),
         repeated("", "ab\n").substr(0, 25'000),
         repeated("", "ab\n"),
         repeated(heading, "123\n").substr(0, 25'000),
         repeated(heading, "123\n"),
+        repeated("", thai).substr(0, 24'999),
+        repeated("", thai),
     };
     double best[std::size(texts)];
     std::ranges::fill(best, 1e9);
@@ -949,6 +978,12 @@ TEST(TextLayout, ManyParagraphsShowWhatOneLayoutOfThemShows)
     // with its square would cost sixteen.
     EXPECT_LT(best[2], 8 * best[1]) << "short lines: four times as many within 8 times the cost";
     EXPECT_LT(best[4], 8 * best[3]) << "lines with no direction of their own: four times as many within 8 times the cost";
+    // libthai grows its list of a text's breaks a step at a time, which a
+    // sanitizer's realloc copies every time: there alone, Thai costs the
+    // square of its length.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    EXPECT_LT(best[6], 8 * best[5]) << "Thai with no space: four times as much within 8 times the cost";
+#endif
     // And as much as words, within 4 times.
     EXPECT_LT(best[2], 4 * best[0]) << "100,000 bytes of short lines within 4 times the cost of as many of words";
     EXPECT_LT(best[4], 4 * best[0]) << "as many of lines with no direction of their own after a right-to-left heading";
@@ -1140,4 +1175,496 @@ TEST(TextLayout, ALabelCutWithAnEllipsisDrawsItsLinesAndNothingElse)
             }
         }
     }
+}
+
+// A label of a few lines over a long first paragraph and short ones after
+// it shows as many of the text's lines as it may, truncated exactly when the
+// text has more: the start it lays out grows to the paragraph's end at most
+// (it grew past it, and the label was laid out again for ever).
+TEST(TextLayout, ALabelOfAFewLinesOverALongParagraphAndShortOnesFinishes)
+{
+    const auto& repeated = repeatedTo;
+    struct Case {
+        const char* name;
+        std::string text;
+        double width;
+        int lines;
+    };
+    const Case cases[] = {
+        { "zero-width spaces", repeated("\u200B", 4096) + "\nend", 50, 3 },
+        { "joiners", repeated("a\u200D", 6000) + "\nend\nmore", 300, 5 },
+        { "stacked combining marks", repeated("a\u0301\u0323\u0308", 5000) + "\nend", 50, 2 },
+        { "words in a wide box", repeated("Win coins on every order ", 12000) + "\nend\nmore\nlast", 3000, 20 },
+        { "unbroken Latin in a wide box", repeated("x", 20000) + "\nend", 3000, 20 },
+        { "Chinese", repeated("\u606D\u559C\u4F60\u83B7\u5F97\u91D1\u5E01\u5956\u52B1", 9000) + "\nend", 300, 4 },
+        { "Arabic words", repeated("\u0645\u0628\u0631\u0648\u0643 \u0644\u0642\u062F \u0631\u0628\u062D\u062A ", 8000) + "\n\u0639\u0645\u0644\u0629", 300, 20 },
+        { "emoji sequences", repeated("\U0001F468\u200D\U0001F469\u200D\U0001F467\U0001F44D\U0001F3FD", 7000) + "\nend", 50, 1 },
+    };
+    for (const auto& c : cases) {
+        const auto all = TextLayout(c.text, { .font = Font::system(15) }, c.width).lineCount();
+        for (const auto mode : { LineBreakMode::TruncatingTail, LineBreakMode::TruncatingHead, LineBreakMode::WordWrapping }) {
+            SCOPED_TRACE(std::string(c.name) + ", mode " + std::to_string(static_cast<int>(mode)));
+            const TextLayout label(c.text, { .font = Font::system(15), .numberOfLines = c.lines, .lineBreakMode = mode }, c.width);
+            EXPECT_EQ(label.lineCount(), std::min(c.lines, all));
+            EXPECT_EQ(label.isTruncated(), all > c.lines);
+        }
+    }
+}
+
+// A box narrower than Pango can wrap some clusters in (a space and a mark
+// over it, a letter and a skin tone: a line may break inside them) lays them
+// out whole, one to a line, where Pango alone aborts the process.
+TEST(TextLayout, ABoxOfAPointOrTwoLaysOutEveryCluster)
+{
+    const char* texts[] = {
+        "\u0930\u0629 \u0323a",
+        "ab \u05E9 \u0323a",
+        "a \u0301b \u200D\u0915",
+        "\U0001F3FD\U0001F3FD\u200D\u0629\u0301",
+        "\U0001F3FD\U0001F3FD\u093F\U0001F3FD\u0E011(",
+    };
+    for (const char* text : texts) {
+        for (const double size : { 15.0, 40.0, 100.0 }) {
+            const TextStyle style { .font = Font::system(size) };
+            const int wide = TextLayout(text, style, 1000).lineCount();
+            for (double width = 0.25; width <= size / 6; width += size / 60) {
+                SCOPED_TRACE(std::string(text) + ", size " + std::to_string(size) + ", width " + std::to_string(width));
+                const TextLayout narrow(text, style, width);
+                EXPECT_GT(narrow.lineCount(), wide);
+                EXPECT_FALSE(narrow.isTruncated());
+            }
+        }
+    }
+}
+
+// A font size that is not a finite positive number is the default size; the
+// sizes laid out after it are their own.
+TEST(TextLayout, AFontSizeThatIsNoNumberIsTheDefaultSize)
+{
+    const double sizes[] = { 12, 30, 17, 40 };
+    std::vector<Size> before;
+    for (const double size : sizes)
+        before.push_back(TextLayout("Reward", { .font = Font::system(size) }).size());
+    const auto standard = TextLayout("Reward", { .font = Font::system(17) }).size();
+    const auto standardRun = TextLayout("Reward now", { .font = Font::system(17) }, 100).size();
+    const double odd[] = { std::nan(""), -std::nan(""), INFINITY, -INFINITY, -5, 0, -0.0, 1e308 };
+    for (const double size : odd) {
+        SCOPED_TRACE(size);
+        AttributedString text("Reward ");
+        text.append("now", { .font = Font::system(size) });
+        EXPECT_EQ(TextLayout("Reward", { .font = Font::system(size) }).size(), standard);
+        EXPECT_EQ(TextLayout(text, { .font = Font::system(size) }, 100).size(), standardRun);
+    }
+    for (std::size_t index = 0; index < std::size(sizes); ++index) {
+        SCOPED_TRACE(sizes[index]);
+        EXPECT_EQ(TextLayout("Reward", { .font = Font::system(sizes[index]) }).size(), before[index]);
+    }
+}
+
+namespace {
+
+// A text laid out in pieces (groups of paragraphs, long items cut, the start
+// of a long text for a box of a few lines, the lines above a last line with
+// "…" drawn from their group) shows what one Pango layout of the whole text
+// shows. The reference: the whole text in one layout with the text's own
+// attributes and directions, no item cut and no limit.
+struct WholeText {
+    std::string name;
+    std::string text;
+    TextStyle style;
+    double width = 0;
+};
+
+// What a label of the text shows that one layout of it would not; nothing
+// when the two agree: min(limit, the whole's lines) lines, truncated exactly
+// when the whole has more (or a line that runs on is wider than the box), the
+// cursor where each shown line starts and ends and at offsets between, the
+// size, and the picture of the shown lines (above a last line with "…",
+// which stands for the rest: marks of its own may rise above its top).
+// Where two pieces' glyphs overlap, their ink is blended once for each: a
+// shade lighter, never darker.
+std::string differencesFromOneLayout(const WholeText& c)
+{
+    const auto& style = c.style;
+    const auto characters = usableText(c.text);
+    const int limit = std::max(style.numberOfLines, 0);
+    const bool runsOn = limit == 1 && style.lineBreakMode == LineBreakMode::Clipping;
+    const double width = runsOn ? 0 : c.width;
+    const TextLayout layout(c.text, style, c.width);
+    auto& engine = TextEngine::shared();
+    std::vector<std::size_t> starts;
+    std::vector<std::int64_t> tops;
+    std::vector<std::int64_t> bottoms;
+    std::vector<int> extents;
+    PangoLayout* whole = nullptr;
+    {
+        std::lock_guard lock(engine.mutex());
+        whole = oneLayoutOf(characters, style, width);
+        auto* lines = pango_layout_get_iter(whole);
+        do {
+            PangoRectangle ink;
+            PangoRectangle logical;
+            pango_layout_iter_get_line_extents(lines, &ink, &logical);
+            starts.push_back(static_cast<std::size_t>(pango_layout_iter_get_line_readonly(lines)->start_index));
+            tops.push_back(logical.y);
+            bottoms.push_back(logical.y + logical.height);
+            extents.push_back(std::max(logical.width, ink.x + ink.width - logical.x));
+        } while (pango_layout_iter_next_line(lines));
+        pango_layout_iter_free(lines);
+    }
+    std::ostringstream out;
+    const int wholeLines = static_cast<int>(starts.size());
+    const int shown = limit > 0 ? std::min(limit, wholeLines) : wholeLines;
+    const bool more = shown < wholeLines;
+    const bool ellipsis = truncates(style.lineBreakMode) && more
+        && !std::all_of(characters.begin() + static_cast<std::ptrdiff_t>(starts[static_cast<std::size_t>(shown)]), characters.end(), [](char ch) { return ch == ' '; });
+    const int same = ellipsis ? shown - 1 : shown;
+    if (layout.lineCount() != shown)
+        out << "lines " << layout.lineCount() << " against " << shown << "; ";
+    const bool clipped = runsOn && c.width > 0 && extents.front() > boxUnits(c.width);
+    if (layout.isTruncated() != (more || clipped))
+        out << "truncated " << layout.isTruncated() << " against " << (more || clipped) << "; ";
+    // A label moves an unbounded text's shown lines to the box's left, and
+    // aligns a line that runs on within the box: the picture of the whole is
+    // elsewhere.
+    const bool placedAlike = !(width <= 0 && more) && !(runsOn && (style.alignment == TextAlignment::Center || style.alignment == TextAlignment::Right));
+    std::vector<std::size_t> offsets;
+    const auto sameEnd = same < wholeLines ? starts[static_cast<std::size_t>(same)] : characters.size();
+    for (int line = 0; line < same; ++line) {
+        const auto start = starts[static_cast<std::size_t>(line)];
+        offsets.push_back(start);
+        if (start > 0)
+            offsets.push_back(characterStart(characters, start - 1));
+    }
+    for (std::size_t at = 0; at < sameEnd; at += std::max<std::size_t>(1, sameEnd / 64))
+        offsets.push_back(characterStart(characters, at));
+    if (same == wholeLines)
+        offsets.push_back(characters.size());
+    std::sort(offsets.begin(), offsets.end());
+    offsets.erase(std::unique(offsets.begin(), offsets.end()), offsets.end());
+    std::vector<PangoRectangle> expected(offsets.size());
+    {
+        std::lock_guard lock(engine.mutex());
+        for (std::size_t index = 0; index < offsets.size(); ++index)
+            pango_layout_get_cursor_pos(whole, static_cast<int>(offsets[index]), &expected[index], nullptr);
+    }
+    // Groups of an unbounded text are centred among all as Pango centres a
+    // line but for the unit its halving may round off; a justified line
+    // spreads its room by rounding each space's share in the order Pango
+    // visits its runs, which a cut in a right-to-left line changes, by a unit
+    // or two.
+    double across = 1e-6;
+    if (width <= 0 && style.alignment == TextAlignment::Center)
+        across = 1.0 / PANGO_SCALE + 1e-9;
+    if (style.alignment == TextAlignment::Justified)
+        across = 2.0 / PANGO_SCALE + 1e-9;
+    int reported = 0;
+    for (std::size_t index = 0; placedAlike && index < offsets.size(); ++index) {
+        const auto cursor = layout.cursorRect(offsets[index]);
+        const Rect want { expected[index].x / double(PANGO_SCALE), expected[index].y / double(PANGO_SCALE), 0, expected[index].height / double(PANGO_SCALE) };
+        if ((std::abs(cursor.x() - want.x()) > across || std::abs(cursor.y() - want.y()) > 1e-6 || std::abs(cursor.height() - want.height()) > 1e-6) && reported++ < 3)
+            out << "cursor at " << offsets[index] << " (" << cursor.x() << ", " << cursor.y() << ", " << cursor.height() << ") against (" << want.x() << ", " << want.y() << ", "
+                << want.height() << "); ";
+    }
+    if (!ellipsis && !c.text.empty()) {
+        int widest = 0;
+        for (int line = 0; line < shown; ++line)
+            widest = std::max(widest, extents[static_cast<std::size_t>(line)]);
+        const Size size { c.width > 0 ? std::min(roundedUp(widest), std::ceil(c.width)) : roundedUp(widest), roundedUp(bottoms[static_cast<std::size_t>(shown - 1)]) };
+        if (layout.size() != size)
+            out << "size " << layout.size().width << " x " << layout.size().height << " against " << size.width << " x " << size.height << "; ";
+    }
+    const double bottom = static_cast<double>(same == 0 ? 0 : ellipsis ? tops[static_cast<std::size_t>(same)] : bottoms[static_cast<std::size_t>(same - 1)]) / PANGO_SCALE;
+    if (placedAlike && !c.text.empty() && bottom > 0) {
+        const Size canvas { std::min(4000.0, (c.width > 0 ? c.width : layout.size().width) + 20), std::min(8000.0, bottom + 4) };
+        const auto mine = ImageRenderer(canvas, 1).image([&](GraphicsContext& context) {
+            context.clipToRect({ 0, 0, canvas.width, bottom });
+            context.drawText(layout, {});
+        });
+        std::shared_ptr<const Image> theirs;
+        {
+            std::lock_guard lock(engine.mutex());
+            auto surface = CairoSurface::create(static_cast<int>(std::ceil(canvas.width)), static_cast<int>(std::ceil(canvas.height)), false);
+            auto* cr = cairo_create(surface.get());
+            cairo_rectangle(cr, 0, 0, canvas.width, bottom);
+            cairo_clip(cr);
+            cairo_set_source_rgba(cr, 0, 0, 0, 1);
+            cairo_move_to(cr, 0, 0);
+            if (ellipsis) {
+                // Not the line the one with "…" stands for (a colour changes no line).
+                auto* attributes = pango_attr_list_copy(pango_layout_get_attributes(whole));
+                auto* unseen = pango_attr_foreground_alpha_new(1);
+                unseen->start_index = static_cast<guint>(starts[static_cast<std::size_t>(same)]);
+                pango_attr_list_change(attributes, unseen);
+                pango_layout_set_attributes(whole, attributes);
+                pango_attr_list_unref(attributes);
+            }
+            pango_cairo_show_layout(cr, whole);
+            cairo_destroy(cr);
+            theirs = surface.toImage(1, false);
+        }
+        const double lastLine = ellipsis ? bottom - (bottoms[static_cast<std::size_t>(same)] - tops[static_cast<std::size_t>(same)]) / 4.0 / PANGO_SCALE : bottom;
+        long differing = 0;
+        int firstY = -1;
+        for (int y = 0; mine && theirs && y < mine->pixelHeight(); ++y) {
+            for (int x = 0; x < mine->pixelWidth(); ++x) {
+                const auto a = mine->pixelAt(x, y);
+                const auto b = theirs->pixelAt(x, y);
+                const bool sameColour = a.red == b.red && a.green == b.green && a.blue == b.blue;
+                const bool blendedTwice = sameColour && a.alpha > 0 && a.alpha < b.alpha && b.alpha - a.alpha <= 64;
+                const bool marksOfTheLast = sameColour && y >= lastLine && a.alpha > b.alpha;
+                if (a != b && !blendedTwice && !marksOfTheLast) {
+                    ++differing;
+                    firstY = firstY < 0 ? y : firstY;
+                }
+            }
+        }
+        if (differing > 0)
+            out << differing << " pixels differ from y " << firstY << "; ";
+    }
+    std::lock_guard lock(engine.mutex());
+    g_object_unref(whole);
+    return out.str();
+}
+
+// Texts of every script and shape, seeded: words, runs without a space,
+// mixed scripts, many short paragraphs, a long paragraph and short ones after
+// it, leading empty paragraphs, right-to-left paragraphs and a neutral one
+// after them, runs of spaces; lengths just under and over each piece's limit
+// (an item cut at 256 bytes, a group of 4 KiB, 12 KiB of a line cut at its
+// head or middle) and short; widths from 1 to unbounded; every limit, line
+// break mode and alignment. `longest` bounds the lengths (the 12 KiB texts
+// in a box a point wide take seconds each).
+std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t longest)
+{
+    struct Script {
+        const char* name;
+        std::vector<std::string> words;
+    };
+    const Script scripts[] = {
+        { "Latin", { "Win", "coins", "on", "every", "order", "you", "place", "AVATAR", "Yoyo", "offer", "-7%", "(3)", "500", "x" } },
+        { "Thai", { "\u0E23\u0E32\u0E07\u0E27\u0E31\u0E25", "\u0E01\u0E23\u0E30\u0E40\u0E1B\u0E4B\u0E32\u0E40\u0E07\u0E34\u0E19", "\u0E02\u0E2D\u0E07\u0E04\u0E38\u0E13",
+                      "\u0E1E\u0E23\u0E49\u0E2D\u0E21\u0E41\u0E25\u0E49\u0E27", "\u0E2A\u0E30\u0E2A\u0E21\u0E41\u0E15\u0E49\u0E21", "\u0E17\u0E38\u0E01",
+                      "\u0E01\u0E32\u0E23\u0E2A\u0E31\u0E48\u0E07\u0E0B\u0E37\u0E49\u0E2D", "\u0E1F\u0E23\u0E35" } },
+        { "Lao", { "\u0EA5\u0EB2\u0E87\u0EA7\u0EB1\u0E99", "\u0E82\u0EAD\u0E87\u0E97\u0EC8\u0EB2\u0E99", "\u0E9E\u0EC9\u0EAD\u0EA1\u0EC1\u0EA5\u0EC9\u0EA7" } },
+        { "Khmer", { "\u179A\u1784\u17D2\u179C\u17B6\u1793\u17CB", "\u179A\u1794\u179F\u17CB\u17A2\u17D2\u1793\u1780", "\u179A\u17BD\u1785\u179A\u17B6\u179B\u17CB" } },
+        { "Myanmar", { "\u101E\u1004\u1037\u103A", "\u1006\u102F\u101C\u102C\u1018\u103A", "\u1021\u1006\u1004\u103A\u101E\u1004\u1037\u103A" } },
+        { "Devanagari", { "\u0906\u091C", "\u0915\u093E", "\u0907\u0928\u093E\u092E", "\u0938\u093F\u0915\u094D\u0915\u0947", "\u091C\u0940\u0924\u0947\u0902", "\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F" } },
+        { "Tamil", { "\u0B87\u0BA9\u0BCD\u0BB1\u0BC8\u0BAF", "\u0BAA\u0BB0\u0BBF\u0B9A\u0BC1", "\u0BA8\u0BBE\u0BA3\u0BAF\u0B99\u0BCD\u0B95\u0BB3\u0BCD" } },
+        { "Arabic", { "\u0645\u0628\u0631\u0648\u0643!", "\u0644\u0642\u062F", "\u0631\u0628\u062D\u062A", "500", "\u0639\u0645\u0644\u0629", "\u0627\u0644\u0633\u0644\u0627\u0645" } },
+        { "Hebrew", { "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5", "\u05D7\u05D1\u05E8\u05D9\u05DD", "500", "\u05DE\u05D8\u05D1\u05E2\u05D5\u05EA", "\u05DE\u05D1\u05E6\u05E2", "1" } },
+        { "CJK", { "\u606D\u559C\u4F60", "\u83B7\u5F97", "\u91D1\u5E01\u5956\u52B1", "\u304A\u3081\u3067\u3068\u3046", "\uCD95\uD558\uD569\uB2C8\uB2E4" } },
+        { "emoji", { "\U0001F389", "\U0001F44D\U0001F3FD", "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466", "\u2764\uFE0F", "\U0001F1EE\U0001F1F3" } },
+        { "joiners, marks and spaces", { "\u200B", "\u200D", "\u200C", "a\u0301\u0323\u0308\u0304", "\u0930\u0629 \u0323a", "\t", "\u00A0", "123", "-7% (3)", "\u0915\u094D\u200D\u0937" } },
+    };
+    std::mt19937 random(seed);
+    auto pick = [&]() -> const Script& { return scripts[random() % std::size(scripts)]; };
+    auto runOf = [&](const Script& script, std::size_t length, bool spaces) {
+        std::string text;
+        while (text.size() < length) {
+            text += script.words[random() % script.words.size()];
+            if (spaces && random() % 8 != 0)
+                text += ' ';
+        }
+        return text;
+    };
+    auto lengthNear = [&]() -> std::size_t {
+        const std::size_t limits[] = { 256, 256, 512, 4096, 4096, 12288 };
+        switch (random() % 4) {
+        case 0:
+            return 1 + random() % 80;
+        case 1:
+            return 80 + random() % 400;
+        default:
+            return std::min(longest, limits[random() % std::size(limits)] - 24 + random() % 48);
+        }
+    };
+    const LineBreakMode modes[] = { LineBreakMode::WordWrapping, LineBreakMode::CharWrapping, LineBreakMode::Clipping, LineBreakMode::TruncatingHead,
+        LineBreakMode::TruncatingTail, LineBreakMode::TruncatingMiddle };
+    const TextAlignment alignments[] = { TextAlignment::Natural, TextAlignment::Left, TextAlignment::Center, TextAlignment::Right, TextAlignment::Justified };
+    const double widths[] = { 1, 2, 5, 50, 50, 150, 150, 300, 300, 300, 3000, 0, 0, 77.3 };
+    const int limits[] = { 0, 0, 0, 1, 2, 3, 5, 20 };
+    std::vector<WholeText> texts;
+    for (int index = 0; index < count; ++index) {
+        const auto& script = pick();
+        std::string text;
+        std::string shape;
+        switch (random() % 9) {
+        case 0:
+        case 1:
+            shape = "words";
+            text = runOf(script, lengthNear(), true);
+            break;
+        case 2:
+            shape = "no space";
+            text = runOf(script, lengthNear(), false);
+            break;
+        case 3: {
+            shape = "mixed";
+            const auto& other = pick();
+            const auto length = lengthNear();
+            while (text.size() < length)
+                text += runOf(random() % 2 ? script : other, 1 + random() % 40, true);
+            break;
+        }
+        case 4:
+            shape = "paragraphs";
+            for (int paragraph = 0, paragraphs = 60 + static_cast<int>(random() % 10); paragraph < paragraphs; ++paragraph)
+                text += runOf(random() % 4 ? script : pick(), random() % 30, true) + (random() % 9 ? "\n" : "\u2029");
+            break;
+        case 5:
+            shape = "a long paragraph, then short ones";
+            text = runOf(script, std::min(longest, std::size_t { 3000 } + random() % 3000), random() % 3 != 0);
+            for (int paragraph = 0, paragraphs = static_cast<int>(random() % 4); paragraph < paragraphs; ++paragraph)
+                text += "\n" + runOf(pick(), 1 + random() % 12, true);
+            break;
+        case 6:
+            shape = "leading empty paragraphs";
+            text = std::string(1 + random() % 3, '\n') + runOf(script, 1 + lengthNear() % 600, true);
+            break;
+        case 7: {
+            shape = "right to left, then neutral";
+            const auto& rightToLeft = scripts[random() % 2 ? 7 : 8];
+            text = "Offer\n";
+            for (int paragraph = 0, paragraphs = 60 + static_cast<int>(random() % 8); paragraph < paragraphs; ++paragraph)
+                text += runOf(rightToLeft, 1 + random() % 10, true) + "\n";
+            const char* tails[] = { "-7% (3)", "\U0001F389\U0001F44D", "12345", "", "\u00A0" };
+            text += tails[random() % std::size(tails)];
+            break;
+        }
+        default: {
+            shape = "a run of spaces";
+            const char* heads[] = { "\u0915", "a", "\u05E9", "\U0001F389", "\u0E01" };
+            text = std::string(heads[random() % std::size(heads)]) + std::string(random() % 2 ? 300 : 200 + random() % 400, ' ');
+            if (random() % 2)
+                text += "end";
+            break;
+        }
+        }
+        WholeText c { {}, text, {}, widths[random() % std::size(widths)] };
+        c.style.font = Font::system(random() % 5 ? 15 : 12);
+        c.style.alignment = alignments[random() % std::size(alignments)];
+        c.style.lineBreakMode = modes[random() % std::size(modes)];
+        c.style.numberOfLines = limits[random() % std::size(limits)];
+        c.name = "#" + std::to_string(index) + " " + shape + ", " + script.name + ", " + std::to_string(text.size()) + " bytes, width " + std::to_string(c.width)
+            + ", lines " + std::to_string(c.style.numberOfLines) + ", mode " + std::to_string(static_cast<int>(c.style.lineBreakMode)) + ", alignment "
+            + std::to_string(static_cast<int>(c.style.alignment));
+        texts.push_back(std::move(c));
+    }
+    return texts;
+}
+
+} // namespace
+
+// The texts that showed the pieces apart from the whole: Thai words broken
+// inside at a cut, justified lines short of the right edge, the lines above
+// "…" moved by a space, a neutral paragraph after right-to-left ones run
+// left to right, an emoji line after a mark set lower, a mark on a line of its
+// own, spaces in another font at a cut, Thai without a space cut where a line
+// could no longer break (or inside a word), a group drawn a 512th of a pixel
+// off (its glyphs near a pixel's half a pixel lower), a cut next to a line's
+// start in a text wrapped between any characters.
+TEST(TextLayout, TextsLaidOutInPiecesShowWhatOneLayoutOfThemShows)
+{
+    auto times = [](std::string_view piece, int count) { return repeatedTo(piece, piece.size() * static_cast<std::size_t>(count)); };
+    const std::string thai = "\u0E23\u0E32\u0E07\u0E27\u0E31\u0E25\u0E01\u0E23\u0E30\u0E40\u0E1B\u0E4B\u0E32\u0E40\u0E07\u0E34\u0E19\u0E02\u0E2D\u0E07\u0E04\u0E38\u0E13"
+                             "\u0E1E\u0E23\u0E49\u0E2D\u0E21\u0E41\u0E25\u0E49\u0E27";
+    const std::string hebrew = "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5 \u05D7\u05D1\u05E8\u05D9\u05DD \u05D5\u05E7\u05D1\u05DC\u05D5 500 \u05DE\u05D8\u05D1\u05E2\u05D5\u05EA ";
+    const std::string offer = "\u05DE\u05D1\u05E6\u05E2 \u05D7\u05D3\u05E9 \u05DC\u05DB\u05DC \u05D4\u05DC\u05E7\u05D5\u05D7\u05D5\u05EA \u05E9\u05DC\u05E0\u05D5 ";
+    auto start = [](const std::string& text, std::size_t length) { return text.substr(0, characterStart(text, length)); };
+    const std::string words = "Win coins on every order you place this week and climb the leaderboard ";
+    const std::string myanmar = "\u101E\u1004\u1037\u103A";
+    const std::string hindi = "\u0906\u091C \u0915\u093E";
+    auto style = [](TextAlignment alignment, int lines = 0, LineBreakMode mode = LineBreakMode::WordWrapping) {
+        return TextStyle { .font = Font::system(15), .alignment = alignment, .numberOfLines = lines, .lineBreakMode = mode };
+    };
+    const auto tail = LineBreakMode::TruncatingTail;
+    const WholeText cases[] = {
+        { "Thai, 86 characters", times(thai, 4).substr(0, 86 * 3), style(TextAlignment::Natural), 50 },
+        { "Thai, 432 bytes", times(thai, 6).substr(0, 432), style(TextAlignment::Natural), 300 },
+        { "Latin words, justified", times(words, 5).substr(0, 300), style(TextAlignment::Justified), 200 },
+        { "Hebrew words, justified", start(times(offer, 12), 300), style(TextAlignment::Justified), 300 },
+        { "two paragraphs, centred, cut at the tail", "Your reward is ready to collect\nDetails follow", style(TextAlignment::Center, 2, tail), 150 },
+        { "two paragraphs, right, cut at the tail", "Your reward is ready to collect\nDetails follow", style(TextAlignment::Right, 2, tail), 150 },
+        { "646 bytes of words, centred, cut at the tail", times(words, 10).substr(0, 646), style(TextAlignment::Center, 2, tail), 300 },
+        { "14 KiB of Hebrew, cut at the head", times(hebrew, 300).substr(0, 14 * 1024), style(TextAlignment::Natural, 2, LineBreakMode::TruncatingHead), 300 },
+        { "14 KiB of Hebrew, cut in the middle", times(hebrew, 300).substr(0, 14 * 1024), style(TextAlignment::Natural, 2, LineBreakMode::TruncatingMiddle), 300 },
+        { "a neutral paragraph after right-to-left ones, centred", "Offer\n" + times("\u05DE\u05D1\u05E6\u05E2 1\n", 63) + "-7% (3)", style(TextAlignment::Center), 300 },
+        { "leading empty paragraphs, right to left", "\n\n" + hebrew, style(TextAlignment::Center), 300 },
+        { "an emoji line after Arabic paragraphs", times("\u0645\u0628\u0631\u0648\u0643\n", 64) + "\U0001F389\U0001F44D\n" + times("\u0644\u0642\u062F\n", 10), style(TextAlignment::Natural), 300 },
+        { "a digit after a Hebrew letter and line breaks, width 1", "\u05DD" + std::string(64, '\n') + "2", style(TextAlignment::Natural), 1 },
+        { "a digit after a Hebrew letter and line breaks, width 5", "\u05DD" + std::string(64, '\n') + "2", style(TextAlignment::Natural), 5 },
+        { "a Devanagari letter and 300 spaces", "\u0915" + std::string(300, ' '), style(TextAlignment::Natural), 50 },
+        { "Thai without a space, 4,521 bytes", "\u0E17\u0E38\u0E01" + times(thai, 47), style(TextAlignment::Natural), 150 },
+        { "a group under lines of other heights", times(myanmar + "\n", 11) + times("Win coins\n", 53) + myanmar + "\n" + hindi + "\norder\nend", style(TextAlignment::Natural), 300 },
+        { "words wrapped between characters, a line starting with \")\"", std::string(8, 'x') + times("on(3) Yoyo ", 54), style(TextAlignment::Natural, 0, LineBreakMode::CharWrapping), 50 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(differencesFromOneLayout(c), "");
+    }
+
+    // Empty paragraphs before a right-to-left one run as it does: the
+    // paragraph runs as it does alone.
+    const TextStyle natural { .font = Font::system(15) };
+    const TextLayout alone(hebrew, natural, 300);
+    const TextLayout after("\n\n" + hebrew, natural, 300);
+    for (std::size_t at = 0; at < hebrew.size(); at = codePointAt(hebrew, at).second) {
+        SCOPED_TRACE(at);
+        EXPECT_EQ(after.cursorRect(at + 2).x(), alone.cursorRect(at).x());
+        EXPECT_EQ(after.cursorRect(at + 2).y() - after.cursorRect(2).y(), alone.cursorRect(at).y() - alone.cursorRect(0).y());
+    }
+}
+
+// The property: over a seeded corpus of texts of every script and shape, what
+// a label shows is what one layout of the whole text would. A short run here;
+// RUVO_TEXT_CORPUS=N runs N texts of every length (three thousand: a minute
+// and a half in the Release build), RUVO_TEXT_SEED=S another corpus.
+TEST(TextLayout, ALabelOfAnyTextShowsWhatOneLayoutOfItShows)
+{
+    const char* count = std::getenv("RUVO_TEXT_CORPUS");
+    const char* seed = std::getenv("RUVO_TEXT_SEED");
+    const auto seeded = seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 7u;
+    const auto texts = count ? textsOfEveryShape(seeded, std::atoi(count), 13000) : textsOfEveryShape(seeded, 150, 4200);
+    for (const auto& c : texts) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(differencesFromOneLayout(c), "");
+    }
+}
+
+// Pango keeps the approximate width of a character of a font and language
+// (how near a line's end it measures the places to break exactly) as it
+// first works it out, and as 0 when that is while it works out another
+// font's: a label's lines would depend on what the process laid out before.
+// Here a text of digits in Inter among Devanagari, broken at a line's end,
+// has Pango work out Inter's width for Hindi, and meanwhile the Devanagari
+// font's. Each run in a process of its own: this test alone, in the test
+// executable, writes what the label shows.
+TEST(TextLayout, ALabelShowsTheSameWhateverTheProcessLaidOutBefore)
+{
+    const TextStyle style { .font = Font::system(15) };
+    const std::string text = repeatedTo("\u0907\u0928\u093E\u092E\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F\u0938\u093F\u0915\u094D\u0915\u0947", 1000);
+    if (const char* before = std::getenv("RUVO_TEXT_LAID_OUT_BEFORE")) {
+        if (std::string_view(before) == "digits")
+            TextLayout("\u0915" + repeatedTo(" 500", 160), style, 50);
+        const TextLayout layout(text, style, 50);
+        std::cout << "shown " << layout.lineCount() << " lines," << layout.size().width << " x " << layout.size().height;
+        for (std::size_t at = 0; at < text.size(); at = codePointAt(text, at).second)
+            std::cout << " " << layout.cursorRect(at).x() << "," << layout.cursorRect(at).y();
+        std::cout << std::endl;
+        return;
+    }
+    auto shown = [](const std::string& before) {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        test::Subprocess child({ "/proc/self/exe", std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name() }, { "RUVO_TEXT_LAID_OUT_BEFORE=" + before });
+        // A bound only so that a child that hangs cannot hang the suite.
+        const auto output = child.readToEnd(600);
+        EXPECT_TRUE(output.complete);
+        EXPECT_EQ(child.wait(), 0);
+        const auto start = output.text.find("shown ");
+        return start == std::string::npos ? std::string() : output.text.substr(start, output.text.find('\n', start) - start);
+    };
+    const auto alone = shown("nothing");
+    EXPECT_NE(alone, "");
+    EXPECT_EQ(shown("digits"), alone);
 }
