@@ -13,6 +13,7 @@
 #include "platform/graphics/TextPreparation.h"
 #include "platform/graphics/Truncation.h"
 #include "support/Subprocess.h"
+#include "support/ThreadTime.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -35,21 +36,12 @@
 #include <utility>
 #include <vector>
 
-#include <time.h>
-
 using namespace ruvo::graphics;
+using ruvo::test::threadSeconds;
 
 namespace {
 
 const std::string kQuestion = "Which planet is known as the Red Planet?";
-
-// The calling thread's time on a core.
-double threadSeconds()
-{
-    timespec now {};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 // Where a picture has ink: the bounding box of its pixels that are not transparent, in pixels.
 struct Ink {
