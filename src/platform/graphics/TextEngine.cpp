@@ -95,9 +95,12 @@ FcConfig* privateConfiguration()
 // wide one).
 int approximateCharacterWidth(PangoFont* font, PangoLanguage* language)
 {
+    // A font cairo could not load has no width to give.
+    auto* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
+    if (!scaled)
+        return 0;
     auto* context = pango_font_map_create_context(pango_font_get_font_map(font));
     pango_context_set_language(context, language);
-    auto* scaled = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font));
     auto* options = cairo_font_options_create();
     cairo_scaled_font_get_font_options(scaled, options);
     pango_cairo_context_set_font_options(context, options);
