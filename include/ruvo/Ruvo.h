@@ -30,23 +30,25 @@ class RuvoMessageTable;
 // some of them while the main thread reads them.
 class Ruvo {
 public:
-    Ruvo() = default;
+    constexpr Ruvo() = default;
     Ruvo(const Ruvo&) = delete;
     Ruvo& operator=(const Ruvo&) = delete;
 
-    // Created on first use, also when several threads get there at once; never released.
+    // The one instance: there from the process's start (nothing is built or
+    // locked to reach it, whichever thread gets there first, a forked
+    // child's included) and never released.
     static Ruvo& sharedInstance();
 
     // Page keys of the web-page forms of the page openers.
-    const std::string OFFERS_PAGE { "offers_page" };
-    const std::string REWARDS_PAGE { "rewards_page" };
-    const std::string WALLET_PAGE { "wallet_page" };
-    const std::string GIFT_CARDS_PAGE { "gift_cards_page" };
-    const std::string REFERRAL_HISTORY_PAGE { "referral_history_page" };
-    const std::string TRANSACTIONS_PAGE { "transactions_page" };
-    const std::string TOURNAMENT_DETAIL_PAGE { "tournament_detail_page" };
-    const std::string TOURNAMENT_HISTORY_PAGE { "tournament_history_page" };
-    const std::string TOURNAMENT_LIST_PAGE { "tournament_list_page" };
+    static constexpr std::string_view OFFERS_PAGE = "offers_page";
+    static constexpr std::string_view REWARDS_PAGE = "rewards_page";
+    static constexpr std::string_view WALLET_PAGE = "wallet_page";
+    static constexpr std::string_view GIFT_CARDS_PAGE = "gift_cards_page";
+    static constexpr std::string_view REFERRAL_HISTORY_PAGE = "referral_history_page";
+    static constexpr std::string_view TRANSACTIONS_PAGE = "transactions_page";
+    static constexpr std::string_view TOURNAMENT_DETAIL_PAGE = "tournament_detail_page";
+    static constexpr std::string_view TOURNAMENT_HISTORY_PAGE = "tournament_history_page";
+    static constexpr std::string_view TOURNAMENT_LIST_PAGE = "tournament_list_page";
 
     // The caller's public IP address as last found by the install tracking.
     Guarded<std::string> publicIp;
@@ -306,12 +308,20 @@ public:
     // the operation, nothing sent, onComplete(false) at once. The same holds
     // for setSegmentId, setPackage, initSDK's partner token and the page
     // openers' segmentId, which then open nothing. The install tracking below
-    // is the other exception to "exactly once". As the process ends (main
-    // has returned), before any static's destructor and any thread_local's
-    // of the main thread, however late it was made, a completion that has
-    // not run never runs, one that runs is waited for two seconds at most,
-    // and an operation called then sends nothing: one console line (the
-    // first ten are named, then one line says the rest are not),
+    // is the other exception to "exactly once".
+    //
+    // The process's end (main has returned, or exit() is called): every
+    // request set off before it begins gets its completion once. One on its
+    // way ends cancelled, onComplete(false), said in one console line; the
+    // completions queued by then run on the completion queue, for two
+    // seconds at most in all (one that never returns holds those behind it,
+    // which are then never called). The end begins as the main thread's
+    // thread_locals made before the SDK was loaded go, before any static's
+    // destructor: those made later, and destructors registered with the C
+    // library later, go first, and what they send is set off before the end.
+    // An operation called once the end has begun (from an exit handler, a
+    // static's destructor, a completion) sends nothing: one console line
+    // (the first ten are named, then one line says the rest are not),
     // onComplete(false) at once on the caller's thread. Every request then
     // counts as settled, so a settle loop on URLSession::shared().isIdle()
     // ends at once. The process is ended from the main thread: a completion
@@ -322,13 +332,20 @@ public:
     // said in one console line: its threads stop, so that the process ends
     // with the host's last thread; a request on its way ends cancelled,
     // onComplete(false) on the completion queue, and an operation called
-    // later is refused as at the end. A child forked from the host has none
+    // later is refused as at the end.
+    //
+    // Children. A child forked while the SDK is in use (once any operation
+    // of the facade, the run loop or the URL session has been used) has none
     // of the SDK's threads: it ends at once, waiting for none of them, and
-    // an operation it calls is refused before it takes any lock, whatever a
-    // thread of the parent held at the fork: nothing stored or sent,
-    // onComplete(false) (a getter's failure result) at once on its thread,
-    // without a console line; the parent's requests count as settled in it.
-    // Such a child should exec or end; nothing else of the SDK is for it.
+    // every operation it calls is refused before it takes any lock, whatever
+    // a thread of the parent held at the fork: nothing stored or sent,
+    // onComplete(false) (a getter's failure result; perform() gives nothing)
+    // at once on its thread, without a console line; the parent's requests
+    // count as settled in it. Such a child should exec or end; nothing else
+    // of the SDK is for it. A child forked before the SDK was used, such as a
+    // daemon that forks before it starts the SDK, uses it as a new process
+    // would. Every descriptor the SDK opens is closed on exec: a program the
+    // host starts is handed none of them.
 
     // Events: POST v1/track_ruvo_event {"key", "value"}. The JSON forms send
     // the value's compact JSON text as the "value" string; a value that cannot
@@ -465,7 +482,7 @@ private:
     void sendSetNewUserTokenData(const std::string& userToken, Completion onComplete);
     // Web pages: stores the address and loading text of a page for the next
     // web page screen; the screen pushed on a host's navigation controller.
-    void selectWebPage(const std::string& pageName);
+    void selectWebPage(std::string_view pageName);
     void pushWebViewController(const std::shared_ptr<ui::NavigationController>& navigationController);
 
     // Push notifications: loads the reward a scratchable push names, then

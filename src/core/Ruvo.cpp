@@ -4,6 +4,7 @@
 #include <ruvo/platform/settings/Settings.h>
 
 #include "core/RuvoFacadeRequest.h"
+#include "core/RuvoGate.h"
 #include "core/RuvoMessageTable.h"
 
 namespace ruvo {
@@ -34,16 +35,22 @@ void reportNoAddress(const char* environment, const char* domainSetter, const ch
 
 std::string Ruvo::PRODUCTION_URL()
 {
+    if (RuvoGate::refuses())
+        return {};
     return settings::Settings::shared().string("production_api_url");
 }
 
 std::string Ruvo::STAGE_URL()
 {
+    if (RuvoGate::refuses())
+        return {};
     return settings::Settings::shared().string("staging_api_url");
 }
 
 std::optional<MessageValue> Ruvo::perform(std::string_view name, const std::vector<MessageValue>& arguments)
 {
+    if (RuvoGate::refuses())
+        return std::nullopt;
     auto entry = RuvoMessageTable::shared().find(name);
     if (!entry) {
         log::debug("unrecognised message " + std::string(name));
@@ -69,24 +76,32 @@ std::int64_t Ruvo::staging() const
 
 void Ruvo::initSDK(const std::string& partnerToken, std::int64_t environment)
 {
+    if (RuvoGate::refuses())
+        return;
     initializeSDK(partnerToken, environment);
 }
 
 void Ruvo::initSDK(const std::string& partnerToken, std::int64_t environment, const std::string& themeColorPrimary,
     const std::string& themeColorPrimaryDark)
 {
+    if (RuvoGate::refuses())
+        return;
     setThemeColor(themeColorPrimary, themeColorPrimaryDark);
     initializeSDK(partnerToken, environment);
 }
 
 void Ruvo::setThemeColor(const std::string& colorPrimary, const std::string& colorPrimaryDark)
 {
+    if (RuvoGate::refuses())
+        return;
     RUVO_COLOR_PRIMARY.set(colorPrimary);
     RUVO_COLOR_PRIMARY_DARK.set(colorPrimaryDark);
 }
 
 void Ruvo::initializeSDK(const std::string& partnerToken, std::int64_t environment)
 {
+    if (RuvoGate::refuses())
+        return;
     if (partnerToken.empty() || !RuvoFacadeRequest::accepts("initSDK", { { partnerToken, true } }))
         return;
     RUVO_PARTNER_TOKEN.set(partnerToken);
@@ -109,26 +124,36 @@ void Ruvo::initializeSDK(const std::string& partnerToken, std::int64_t environme
 
 void Ruvo::setReferralCode(const std::string& referralCode)
 {
+    if (RuvoGate::refuses())
+        return;
     RUVO_REFERRAL_CODE.set(referralCode);
 }
 
 std::string Ruvo::getReferralCode() const
 {
+    if (RuvoGate::refuses())
+        return {};
     return RUVO_REFERRAL_CODE.get();
 }
 
 void Ruvo::setSegmentId(const std::string& segementId)
 {
+    if (RuvoGate::refuses())
+        return;
     RuvoFacadeRequest::storeSegmentId("setSegmentId", segementId);
 }
 
 std::string Ruvo::getSegmentId() const
 {
+    if (RuvoGate::refuses())
+        return {};
     return SEGMENT_ID.get();
 }
 
 void Ruvo::setPackage(const std::string& packageName)
 {
+    if (RuvoGate::refuses())
+        return;
     if (!RuvoFacadeRequest::accepts("setPackage", { { packageName, true } }))
         return;
     PACKAGE_NAME.set(packageName);
@@ -136,22 +161,30 @@ void Ruvo::setPackage(const std::string& packageName)
 
 std::string Ruvo::getPackage() const
 {
+    if (RuvoGate::refuses())
+        return {};
     return PACKAGE_NAME.get();
 }
 
 void Ruvo::setBaseRuvoDomain(const std::string& domain)
 {
+    if (RuvoGate::refuses())
+        return;
     RUVO_CLIENT_BASE_URL.set(domain);
 }
 
 void Ruvo::setBaseStageRuvoDomain(const std::string& domain)
 {
+    if (RuvoGate::refuses())
+        return;
     RUVO_CLIENT_BASE_STAGE_URL.set(domain);
 }
 
 void Ruvo::setBankDetails(const std::string& accountNumber, const std::string& ifscCode,
     const std::string& accountHolderName)
 {
+    if (RuvoGate::refuses())
+        return;
     acctnumber.set(accountNumber);
     ifscNum.set(ifscCode);
     acctname.set(accountHolderName);
@@ -159,11 +192,15 @@ void Ruvo::setBankDetails(const std::string& accountNumber, const std::string& i
 
 void Ruvo::setUPI(const std::string& upiId)
 {
+    if (RuvoGate::refuses())
+        return;
     upiIdNum.set(upiId);
 }
 
 void Ruvo::setRewardGridSpanCount(const std::string& count)
 {
+    if (RuvoGate::refuses())
+        return;
     scratchCardCount.set(count);
 }
 

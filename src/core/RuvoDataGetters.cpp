@@ -6,7 +6,7 @@
 #include "core/models/RuvoFetchData.h"
 #include "core/models/RuvoReferralCode.h"
 #include "core/models/RuvoReferralFigure.h"
-#include "core/RuvoFacadeRequest.h"
+#include "core/RuvoGate.h"
 #include "core/RuvoUtility.h"
 
 #include <tuple>
@@ -21,22 +21,22 @@ using NumberResult = std::tuple<bool, std::int64_t>;
 using NumbersResult = std::tuple<bool, std::vector<std::int64_t>>;
 using LeaderboardResult = std::tuple<bool, std::string, std::int64_t, std::string, std::string>;
 
-// Sends one GET to MAIN_URL followed by `path` and calls `onComplete` once, on
-// the session's completion queue, with what `results` makes of the reply. A
-// reply that never came or does not decode reads as an empty reply, whose
-// results are each getter's failure result: the host is never left waiting.
-// The status code is not examined. In a forked child nothing is sent, and
-// `onComplete` gets the results of an empty reply at once, on the caller's
-// thread (RuvoFacadeRequest::inForkedChild).
-template <json::Record Reply, typename Callback, typename Results>
-void fetchReply(const std::string& path, Callback onComplete, Results results)
+// Each getter's whole body. Passes the facade's gate first: a refused call
+// gets the results of an empty reply at once, on the caller's thread. Else
+// sends one GET to MAIN_URL followed by what `path` makes, and calls
+// `onComplete` once, on the session's completion queue, with what `results`
+// makes of the reply. A reply that never came or does not decode reads as an
+// empty reply, whose results are each getter's failure result: the host is
+// never left waiting. The status code is not examined.
+template <json::Record Reply, typename Path, typename Callback, typename Results>
+void fetchReply(const Path& path, Callback onComplete, Results results)
 {
-    if (RuvoFacadeRequest::inForkedChild()) {
+    if (RuvoGate::refuses()) {
         if (onComplete)
             std::apply(onComplete, results(Reply()));
         return;
     }
-    auto request = RuvoUtility::makeRequest("GET", Ruvo::MAIN_URL.get() + path);
+    auto request = RuvoUtility::makeRequest("GET", Ruvo::MAIN_URL.get() + path());
     auto task = net::URLSession::shared().dataTask(std::move(request),
         [onComplete = std::move(onComplete), results = std::move(results)](std::optional<std::string> data,
             std::optional<net::URLResponse>, std::optional<net::URLError> error) {
@@ -97,12 +97,15 @@ std::optional<std::string> leaderboardText(const std::optional<std::vector<RuvoP
 
 void getLeaderboard(const std::string& tag, bool ledByEmptyRow, LeaderboardCompletion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false, "Error fetching data", 0, "", ""))
+        return;
     if (tag.empty()) {
         if (onComplete)
             onComplete(false, "Please provide tag", 0, "", "");
         return;
     }
-    fetchReply<RuvoFetchData>("leaderboard_data/" + net::URL::encodeComponent(tag), std::move(onComplete),
+    fetchReply<RuvoFetchData>([&] { return "leaderboard_data/" + net::URL::encodeComponent(tag); },
+        std::move(onComplete),
         [ledByEmptyRow](const RuvoFetchData& reply) -> LeaderboardResult {
             const LeaderboardResult failure { false, "Error fetching data", 0, "", "" };
             if (!reply.leaderboard)
@@ -120,14 +123,15 @@ void getLeaderboard(const std::string& tag, bool ledByEmptyRow, LeaderboardCompl
 
 void Ruvo::verifyReferralCode(const std::string& referralCode, TextCompletion onComplete) const
 {
-    fetchReply<RuvoReferralCode>("verify_referral_code?refer_code=" + net::URL::encodeComponent(referralCode),
+    fetchReply<RuvoReferralCode>(
+        [&] { return "verify_referral_code?refer_code=" + net::URL::encodeComponent(referralCode); },
         std::move(onComplete),
         [referralCode](const RuvoReferralCode& reply) -> TextResult { return { reply.success, referralCode }; });
 }
 
 void Ruvo::getShareData(TextsCompletion onComplete) const
 {
-    fetchReply<RuvoReferralFigure>("get_share_data?offer_id=", std::move(onComplete),
+    fetchReply<RuvoReferralFigure>([] { return "get_share_data?offer_id="; }, std::move(onComplete),
         [](const RuvoReferralFigure& reply) -> TextsResult {
             if (reply.success && reply.share_data)
                 return shareTexts(*reply.share_data);
@@ -137,7 +141,8 @@ void Ruvo::getShareData(TextsCompletion onComplete) const
 
 void Ruvo::getShareData(std::int64_t offerId, TextsCompletion onComplete) const
 {
-    fetchReply<RuvoReferralFigure>("get_share_data?offer_id=" + std::to_string(offerId), std::move(onComplete),
+    fetchReply<RuvoReferralFigure>([&] { return "get_share_data?offer_id=" + std::to_string(offerId); },
+        std::move(onComplete),
         [](const RuvoReferralFigure& reply) -> TextsResult {
             if (reply.success && reply.share_data)
                 return shareTexts(*reply.share_data);
@@ -147,7 +152,7 @@ void Ruvo::getShareData(std::int64_t offerId, TextsCompletion onComplete) const
 
 void Ruvo::getReferralCount(NumberCompletion onComplete) const
 {
-    fetchReply<RuvoReferralFigure>("get_referral_count", std::move(onComplete),
+    fetchReply<RuvoReferralFigure>([] { return "get_referral_count"; }, std::move(onComplete),
         [](const RuvoReferralFigure& reply) -> NumberResult {
             if (!reply.success)
                 return { false, 0 };
@@ -157,7 +162,7 @@ void Ruvo::getReferralCount(NumberCompletion onComplete) const
 
 void Ruvo::getScratchCardCount(NumbersCompletion onComplete) const
 {
-    fetchReply<RuvoFetchData>("scratch_card_counts", std::move(onComplete),
+    fetchReply<RuvoFetchData>([] { return "scratch_card_counts"; }, std::move(onComplete),
         [](const RuvoFetchData& reply) -> NumbersResult {
             if (!reply.scratch_card_counts)
                 return { false, { 0 } };
@@ -180,7 +185,8 @@ void Ruvo::getLeaderboardParticipants(const std::string& tag, LeaderboardComplet
 
 void Ruvo::getWalletBalance(const std::string& walletLabel, NumbersCompletion onComplete) const
 {
-    fetchReply<RuvoFetchData>("wallet_data/" + net::URL::encodeComponent(walletLabel), std::move(onComplete),
+    fetchReply<RuvoFetchData>([&] { return "wallet_data/" + net::URL::encodeComponent(walletLabel); },
+        std::move(onComplete),
         [](const RuvoFetchData& reply) -> NumbersResult {
             if (!reply.wallet)
                 return { false, { 0 } };
@@ -192,23 +198,25 @@ void Ruvo::getWalletBalance(const std::string& walletLabel, NumbersCompletion on
 
 void Ruvo::getReferrerDetails(TextsCompletion onComplete) const
 {
-    fetchReply<RuvoFetchData>("referrer_details", std::move(onComplete), [](const RuvoFetchData& reply) -> TextsResult {
-        if (!reply.referrer)
-            return { false, { "" } };
-        const auto& referrer = *reply.referrer;
-        return { true,
-            { referrer.name.value_or(""), referrer.ext_uid.value_or(""), referrer.extra_data.value_or("") } };
-    });
+    fetchReply<RuvoFetchData>([] { return "referrer_details"; }, std::move(onComplete),
+        [](const RuvoFetchData& reply) -> TextsResult {
+            if (!reply.referrer)
+                return { false, { "" } };
+            const auto& referrer = *reply.referrer;
+            return { true,
+                { referrer.name.value_or(""), referrer.ext_uid.value_or(""), referrer.extra_data.value_or("") } };
+        });
 }
 
 void Ruvo::getOffersCount(NumbersCompletion onComplete) const
 {
-    fetchReply<RuvoFetchData>("offer_counts", std::move(onComplete), [](const RuvoFetchData& reply) -> NumbersResult {
-        if (!reply.offer_counts)
-            return { false, { 0 } };
-        const auto& counts = *reply.offer_counts;
-        return { true, { counts.live_offers_count.value_or(0), counts.participated_offers_count.value_or(0) } };
-    });
+    fetchReply<RuvoFetchData>([] { return "offer_counts"; }, std::move(onComplete),
+        [](const RuvoFetchData& reply) -> NumbersResult {
+            if (!reply.offer_counts)
+                return { false, { 0 } };
+            const auto& counts = *reply.offer_counts;
+            return { true, { counts.live_offers_count.value_or(0), counts.participated_offers_count.value_or(0) } };
+        });
 }
 
 } // namespace ruvo

@@ -1,7 +1,5 @@
 #include "core/RuvoFacadeRequest.h"
 
-#include "platform/dispatch/ProcessEnd.h"
-
 #include <nlohmann/json.hpp>
 
 #include <ruvo/Reachability.h>
@@ -14,15 +12,8 @@
 
 namespace ruvo {
 
-bool RuvoFacadeRequest::inForkedChild()
-{
-    return dispatch::processEnd::isForkedChild();
-}
-
 bool RuvoFacadeRequest::connected(const Completion& onComplete)
 {
-    if (refusesForkedChild(onComplete, false))
-        return false;
     if (Reachability::isConnectedToNetwork())
         return true;
     if (onComplete)
@@ -33,8 +24,6 @@ bool RuvoFacadeRequest::connected(const Completion& onComplete)
 bool RuvoFacadeRequest::accepts(std::string_view operation, std::initializer_list<HostText> texts,
     const Completion& onComplete)
 {
-    if (refusesForkedChild(onComplete, false))
-        return false;
     for (const auto& text : texts) {
         if (!text::Unicode::isValidUTF8(text.value) || (text.header && net::breaksHeaderLine(text.value))) {
             log::debug(std::string(operation) + ": refused a text that is not UTF-8 or cannot be sent as a header");
@@ -88,8 +77,6 @@ void RuvoFacadeRequest::sendEvent(const std::string& key, const std::string& val
 
 void RuvoFacadeRequest::sendEventJSON(const std::string& key, const nlohmann::json& value, const Completion& onComplete)
 {
-    if (refusesForkedChild(onComplete, false))
-        return;
     std::string error;
     auto text = json::Writer::compact(value, &error);
     if (!text) {

@@ -26,27 +26,8 @@ public:
     using Handler = void (*)(bool success, const std::string& data);
     using CompletionHandler = void (*)(bool success, const std::string& data, const Completion& onComplete);
 
-    // True in a child forked from the host. It has none of the SDK's
-    // threads, and a lock a thread of its parent held at the fork (the
-    // store's, the console's, the configuration's, the run loop's) stays
-    // held in it for ever: an operation that would send checks this first,
-    // before any lock, and refuses.
-    static bool inForkedChild();
-    // True in a forked child, after onComplete(failure...) on the caller's
-    // thread; the caller then stores and sends nothing.
-    template <typename Callback, typename... Failure>
-    static bool refusesForkedChild(const Callback& onComplete, Failure&&... failure)
-    {
-        if (!inForkedChild())
-            return false;
-        if (onComplete)
-            onComplete(std::forward<Failure>(failure)...);
-        return true;
-    }
-
-    // False when the network cannot be reached, or in a forked child, after
-    // onComplete(false) on the caller's thread; the caller then sends
-    // nothing.
+    // False when the network cannot be reached, after onComplete(false) on
+    // the caller's thread; the caller then sends nothing.
     static bool connected(const Completion& onComplete);
 
     // A text the host hands over. Every one ends up in JSON (request bodies,
@@ -59,8 +40,7 @@ public:
     };
     // False when one of `texts` cannot be sent, after a console line naming
     // the operation (never the value) and onComplete(false) on the caller's
-    // thread; the caller then stores and sends nothing. In a forked child
-    // likewise, without a line.
+    // thread; the caller then stores and sends nothing.
     static bool accepts(std::string_view operation, std::initializer_list<HostText> texts,
         const Completion& onComplete = {});
     // Stores SEGMENT_ID, unless `segmentId` cannot be sent as a header: then
@@ -75,14 +55,14 @@ public:
     static std::optional<bool> successFlag(const std::string& data);
 
     static std::string eventAddress();
-    // Sends when connected and not in a forked child; the reply goes to
+    // Sends when connected; the reply goes to
     // Ruvo::handleEventReplyWithCompletion, or to Ruvo::handleEventReply when
     // onComplete is empty.
     static void sendEvent(const std::string& key, const std::string& value, const Completion& onComplete);
     // The value's compact JSON text as the value, written before the network
     // check. A value the writer refuses (a text that is not UTF-8, a number
     // that is not finite) is logged, nothing is sent and onComplete(false)
-    // runs at once; in a forked child likewise, before the value is written.
+    // runs at once.
     static void sendEventJSON(const std::string& key, const nlohmann::json& value, const Completion& onComplete);
 };
 

@@ -1,4 +1,5 @@
 #include "core/RuvoFacadeRequest.h"
+#include "core/RuvoGate.h"
 
 #include <ruvo/Ruvo.h>
 #include <ruvo/platform/store/DefaultsStore.h>
@@ -12,11 +13,15 @@ namespace ruvo {
 
 void Ruvo::setUser(const std::string& externalUserId)
 {
+    if (RuvoGate::refuses())
+        return;
     setUser(externalUserId, Completion());
 }
 
 void Ruvo::setUser(const std::string& externalUserId, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     if (externalUserId.empty() || !RuvoFacadeRequest::accepts("setUser", { { externalUserId, true } }, onComplete))
         return;
     RUVO_EXTERNAL_USER_ID.set(externalUserId);
@@ -26,11 +31,15 @@ void Ruvo::setUser(const std::string& externalUserId, Completion onComplete)
 
 void Ruvo::setUser(const std::string& externalUserId, const std::string& segmentId)
 {
+    if (RuvoGate::refuses())
+        return;
     setUser(externalUserId, segmentId, Completion());
 }
 
 void Ruvo::setUser(const std::string& externalUserId, const std::string& segmentId, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     if (!RuvoFacadeRequest::accepts("setUser", { { segmentId, true }, { externalUserId, true } }, onComplete))
         return;
     SEGMENT_ID.set(segmentId);
@@ -39,6 +48,8 @@ void Ruvo::setUser(const std::string& externalUserId, const std::string& segment
 
 void Ruvo::saveUserIdLocally(const std::string& externalUserId)
 {
+    if (RuvoGate::refuses())
+        return;
     if (!RuvoFacadeRequest::accepts("saveUserIdLocally", { { externalUserId, true } }))
         return;
     store::DefaultsStore::standard().setString("ext_userid", externalUserId);
@@ -46,11 +57,15 @@ void Ruvo::saveUserIdLocally(const std::string& externalUserId)
 
 void Ruvo::setUserToken(const std::string& userToken)
 {
+    if (RuvoGate::refuses())
+        return;
     setUserToken(userToken, Completion());
 }
 
 void Ruvo::setUserToken(const std::string& userToken, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     if (userToken.empty() || !RuvoFacadeRequest::accepts("setUserToken", { { userToken } }, onComplete))
         return;
     RUVO_USER_TOKEN.set(userToken);
@@ -59,11 +74,15 @@ void Ruvo::setUserToken(const std::string& userToken, Completion onComplete)
 
 void Ruvo::setUserToken(const std::string& userToken, const std::string& segmentId)
 {
+    if (RuvoGate::refuses())
+        return;
     setUserToken(userToken, segmentId, Completion());
 }
 
 void Ruvo::setUserToken(const std::string& userToken, const std::string& segmentId, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     if (!RuvoFacadeRequest::accepts("setUserToken", { { segmentId, true }, { userToken } }, onComplete))
         return;
     SEGMENT_ID.set(segmentId);

@@ -1,4 +1,5 @@
 #include "core/RuvoFacadeRequest.h"
+#include "core/RuvoGate.h"
 
 #include <ruvo/Ruvo.h>
 #include <ruvo/platform/crypto/Sha256.h>
@@ -118,11 +119,11 @@ bool installTracked()
 
 } // namespace
 
-// In a forked child nothing is read, stored or sent: onComplete(false, "")
-// at once (RuvoFacadeRequest::inForkedChild).
 void Ruvo::startReferralTracking(const UserActivity& userActivity, TextCompletion onComplete)
 {
-    if (RuvoFacadeRequest::refusesForkedChild(onComplete, false, std::string()) || installTracked())
+    if (RuvoGate::refuses(onComplete, false, std::string()))
+        return;
+    if (installTracked())
         return;
     if (userActivity.activityType == UserActivity::browsingWeb && !userActivity.webpageURL.empty())
         trackInstall(userActivity.webpageURL, onComplete);
@@ -132,14 +133,16 @@ void Ruvo::startReferralTracking(const UserActivity& userActivity, TextCompletio
 
 void Ruvo::startReferralTracking(TextCompletion onComplete)
 {
-    if (RuvoFacadeRequest::refusesForkedChild(onComplete, false, std::string()) || installTracked())
+    if (RuvoGate::refuses(onComplete, false, std::string()))
+        return;
+    if (installTracked())
         return;
     trackInstall(fingerprintDigest(*this), onComplete);
 }
 
 void Ruvo::getReferrerLink(TextCompletion onComplete)
 {
-    if (RuvoFacadeRequest::refusesForkedChild(onComplete, false, std::string()))
+    if (RuvoGate::refuses(onComplete, false, std::string()))
         return;
     const std::string value = fingerprintDigest(*this);
     RuvoFacadeRequest::sendEvent("install", value, [value, onComplete](bool success) {
@@ -150,6 +153,8 @@ void Ruvo::getReferrerLink(TextCompletion onComplete)
 
 void Ruvo::initSDK(const std::string& partnerToken, std::int64_t environment, TextCompletion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false, std::string()))
+        return;
     initializeSDK(partnerToken, environment);
     startReferralTracking(std::move(onComplete));
 }
@@ -157,6 +162,8 @@ void Ruvo::initSDK(const std::string& partnerToken, std::int64_t environment, Te
 void Ruvo::initSDK(const UserActivity& userActivity, const std::string& partnerToken, std::int64_t environment,
     TextCompletion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false, std::string()))
+        return;
     initializeSDK(partnerToken, environment);
     startReferralTracking(userActivity, std::move(onComplete));
 }

@@ -1,4 +1,5 @@
 #include "core/RuvoFacadeRequest.h"
+#include "core/RuvoGate.h"
 
 #include <ruvo/Ruvo.h>
 #include <ruvo/platform/store/DefaultsStore.h>
@@ -15,6 +16,8 @@ constexpr const char* userNameKey = "Ruvo_User_Name";
 
 void Ruvo::loginUser(const std::string& externalUserId, const std::string& userName, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     if (externalUserId.empty() && userName.empty())
         return;
     // The pair is stored by the reply, and the id goes into X-EXT-UID.
@@ -49,6 +52,8 @@ void Ruvo::loginUser(const std::string& externalUserId, const std::string& userN
 void Ruvo::handleLoginReply(bool success, const std::string& data, const std::string& externalUserId,
     const std::string& userName, const Completion& onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     const bool loggedIn = success && RuvoFacadeRequest::successFlag(data) == true;
     // The pair the request sent: the statics may have changed while it ran.
     if (loggedIn) {

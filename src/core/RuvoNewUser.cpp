@@ -1,4 +1,5 @@
 #include "core/RuvoFacadeRequest.h"
+#include "core/RuvoGate.h"
 
 #include <ruvo/Ruvo.h>
 #include <ruvo/platform/store/DefaultsStore.h>
@@ -58,11 +59,15 @@ void registerNewUser(const NewUserKind& kind, const std::string& identity, const
 
 void Ruvo::setNewUser(const std::string& externalUserId)
 {
+    if (RuvoGate::refuses())
+        return;
     registerNewUser(byUserId, externalUserId, {});
 }
 
 void Ruvo::setNewUser(const std::string& externalUserId, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     if (externalUserId.empty() || !accepts(byUserId, externalUserId, onComplete))
         return;
     RUVO_EXTERNAL_USER_ID.set(externalUserId);
@@ -72,6 +77,8 @@ void Ruvo::setNewUser(const std::string& externalUserId, Completion onComplete)
 
 void Ruvo::setNewUser(const std::string& externalUserId, const std::string& segmentId)
 {
+    if (RuvoGate::refuses())
+        return;
     if (!acceptsSegment(byUserId, segmentId, externalUserId, {}))
         return;
     SEGMENT_ID.set(segmentId);
@@ -80,6 +87,8 @@ void Ruvo::setNewUser(const std::string& externalUserId, const std::string& segm
 
 void Ruvo::setNewUser(const std::string& externalUserId, const std::string& segmentId, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     if (!acceptsSegment(byUserId, segmentId, externalUserId, onComplete))
         return;
     SEGMENT_ID.set(segmentId);
@@ -88,6 +97,8 @@ void Ruvo::setNewUser(const std::string& externalUserId, const std::string& segm
 
 void Ruvo::sendSetNewUserData(const std::string& externalUserId, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     // Sent in the body only: it must be UTF-8, and may hold a line break.
     if (!RuvoFacadeRequest::accepts("sendSetNewUserData", { { externalUserId } }, onComplete))
         return;
@@ -96,16 +107,22 @@ void Ruvo::sendSetNewUserData(const std::string& externalUserId, Completion onCo
 
 void Ruvo::setNewUserToken(const std::string& userToken)
 {
+    if (RuvoGate::refuses())
+        return;
     registerNewUser(byUserToken, userToken, {});
 }
 
 void Ruvo::setNewUserToken(const std::string& userToken, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     registerNewUser(byUserToken, userToken, onComplete);
 }
 
 void Ruvo::setNewUserToken(const std::string& userToken, const std::string& segmentId)
 {
+    if (RuvoGate::refuses())
+        return;
     if (!acceptsSegment(byUserToken, segmentId, userToken, {}))
         return;
     SEGMENT_ID.set(segmentId);
@@ -114,6 +131,8 @@ void Ruvo::setNewUserToken(const std::string& userToken, const std::string& segm
 
 void Ruvo::setNewUserToken(const std::string& userToken, const std::string& segmentId, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     if (!acceptsSegment(byUserToken, segmentId, userToken, onComplete))
         return;
     SEGMENT_ID.set(segmentId);
@@ -122,6 +141,8 @@ void Ruvo::setNewUserToken(const std::string& userToken, const std::string& segm
 
 void Ruvo::sendSetNewUserTokenData(const std::string& userToken, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     if (!RuvoFacadeRequest::accepts("sendSetNewUserTokenData", { { userToken } }, onComplete))
         return;
     sendNewUserEvent(byUserToken, userToken, onComplete);

@@ -1,5 +1,6 @@
-#include "core/RuvoFacadeRequest.h"
 #include "core/models/RuvoUserDataModel.h"
+#include "core/RuvoFacadeRequest.h"
+#include "core/RuvoGate.h"
 
 #include <ruvo/Ruvo.h>
 
@@ -33,31 +34,43 @@ void setUserNameAttribute(std::string_view operation, const std::string& value, 
 
 void Ruvo::setUserName(const std::string& userName)
 {
+    if (RuvoGate::refuses())
+        return;
     setUserNameAttribute(__func__, userName, "user_name", {});
 }
 
 void Ruvo::setUserName(const std::string& userName, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     setUserNameAttribute(__func__, userName, "user_name", onComplete);
 }
 
 void Ruvo::setDisplayName(const std::string& userName)
 {
+    if (RuvoGate::refuses())
+        return;
     setUserNameAttribute(__func__, userName, "display_name", {});
 }
 
 void Ruvo::setDisplayName(const std::string& userName, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     setUserNameAttribute(__func__, userName, "display_name", onComplete);
 }
 
 void Ruvo::setContactNumber(const std::string& contactNumber)
 {
+    if (RuvoGate::refuses())
+        return;
     setContactNumber(contactNumber, Completion());
 }
 
 void Ruvo::setContactNumber(const std::string& contactNumber, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     if (contactNumber.empty() || !RuvoFacadeRequest::accepts(__func__, { { contactNumber } }, onComplete))
         return;
     updateUserAttribute("contact_number", contactNumber, onComplete);
@@ -70,6 +83,8 @@ void Ruvo::handleUserReply(bool, const std::string&)
 
 void Ruvo::handleUserReplyWithCompletion(bool success, const std::string& data, const Completion& onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     if (!onComplete)
         return;
     if (!success || data.empty()) {

@@ -1,5 +1,6 @@
 #include "core/models/RuvoEvent.h"
 #include "core/RuvoFacadeRequest.h"
+#include "core/RuvoGate.h"
 #include "core/RuvoUtility.h"
 
 #include <ruvo/Ruvo.h>
@@ -75,7 +76,9 @@ void sendFcmTokenRequest(const std::string& token)
 
 void Ruvo::sendFcmTokenToServer(const std::string& fcmToken)
 {
-    if (fcmToken.empty() || RuvoFacadeRequest::inForkedChild())
+    if (RuvoGate::refuses())
+        return;
+    if (fcmToken.empty())
         return;
     const bool send = tokensInFlight.modify([&](std::set<std::string>& tokens) {
         return store::DefaultsStore::standard().string(fcmTokenKey) != fcmToken && tokens.insert(fcmToken).second;

@@ -1,4 +1,5 @@
 #include "core/RuvoFacadeRequest.h"
+#include "core/RuvoGate.h"
 
 #include <ruvo/Ruvo.h>
 
@@ -6,6 +7,8 @@ namespace ruvo {
 
 void Ruvo::addUserToSegment(const std::string& segmentTitle, const std::string& segmentKey, Completion onComplete)
 {
+    if (RuvoGate::refuses(onComplete, false))
+        return;
     if (segmentKey.empty() || segmentTitle.empty())
         return;
     if (!RuvoFacadeRequest::connected(onComplete))

@@ -10,6 +10,7 @@
 #include <ruvo/platform/ui/Application.h>
 
 #include "core/RuvoFacadeRequest.h"
+#include "core/RuvoGate.h"
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"
 #include "navigation/RuvoNotificationAlertView.h"
@@ -136,6 +137,8 @@ void handleScratchNotificationReply(const std::optional<std::string>& data, cons
 
 void Ruvo::handleBackgroundNotification(const nlohmann::json& userInfo)
 {
+    if (RuvoGate::refuses())
+        return;
     const auto* link = json::stringMember(userInfo, "deeplink");
     if (!link)
         return;
@@ -162,6 +165,8 @@ void Ruvo::handleBackgroundNotification(const nlohmann::json& userInfo)
 
 void Ruvo::handleForegroundNotification(const nlohmann::json& userInfo)
 {
+    if (RuvoGate::refuses())
+        return;
     if (stringOrEmpty(userInfo, "reward_won") != "true")
         return;
     const auto popup = rewardPopupData(userInfo);
@@ -184,6 +189,8 @@ void Ruvo::handleForegroundNotification(const nlohmann::json& userInfo)
 
 void Ruvo::displayNotificationPopupView(const std::string& title, const std::string& body)
 {
+    if (RuvoGate::refuses())
+        return;
     dispatch::MainQueue::async([title, body] {
         ScreenPresenter::showOverKeyWindow<RuvoScratchPopupVC>("RuvoScratchPopupVC", [&](RuvoScratchPopupVC& popup) {
             popup.titleValue = title;
@@ -194,12 +201,16 @@ void Ruvo::displayNotificationPopupView(const std::string& title, const std::str
 
 void Ruvo::displayNotificationScratchView(const std::string& title, const std::string& body, const std::string& refNum)
 {
+    if (RuvoGate::refuses())
+        return;
     fetchScratchNotification(title, body, refNum);
 }
 
 void Ruvo::displayNotificationToastView(const std::string& title, const std::string& buttonText,
     const std::string& deeplink, std::int64_t duration)
 {
+    if (RuvoGate::refuses())
+        return;
     dispatch::MainQueue::async([title, buttonText, deeplink, duration] {
         ScreenPresenter::showOverKeyWindow<RuvoNotificationAlertView>("RuvoNotificationAlertView",
             [&](RuvoNotificationAlertView& toast) {
@@ -213,7 +224,7 @@ void Ruvo::displayNotificationToastView(const std::string& title, const std::str
 
 void Ruvo::fetchScratchNotification(const std::string& title, const std::string& body, const std::string& refNum)
 {
-    if (RuvoFacadeRequest::inForkedChild())
+    if (RuvoGate::refuses())
         return;
     // One path segment whatever the reference holds: a "/", "?" or "#" in it
     // must not reach another endpoint.

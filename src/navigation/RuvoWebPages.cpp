@@ -3,6 +3,7 @@
 #include <ruvo/platform/settings/Settings.h>
 
 #include "core/RuvoFacadeRequest.h"
+#include "core/RuvoGate.h"
 #include "core/ScreenPresenter.h"
 
 namespace ruvo {
@@ -12,15 +13,17 @@ namespace {
 using NavigationControllerRef = std::shared_ptr<ui::NavigationController>;
 
 struct WebPage {
-    const std::string& name;
+    std::string_view name;
     const char* path;
     const char* labelText;
 };
 
 } // namespace
 
-void Ruvo::selectWebPage(const std::string& pageName)
+void Ruvo::selectWebPage(std::string_view pageName)
 {
+    if (RuvoGate::refuses())
+        return;
     const WebPage pages[] = {
         { OFFERS_PAGE, "/", "Loading Offers..." },
         { REWARDS_PAGE, "/rewards", "Loading Rewards..." },
@@ -50,28 +53,38 @@ void Ruvo::selectWebPage(const std::string& pageName)
 
 void Ruvo::pushWebViewController(const NavigationControllerRef& navigationController)
 {
+    if (RuvoGate::refuses())
+        return;
     ScreenPresenter::pushNibScreen(navigationController, "WebViewController", ScreenPresenter::Bar::Kept);
 }
 
 void Ruvo::openStoryboard()
 {
+    if (RuvoGate::refuses())
+        return;
     ScreenPresenter::pushStoryboardScene("WebViewController");
 }
 
 void Ruvo::openWebOffersPage()
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(OFFERS_PAGE);
     openStoryboard();
 }
 
 void Ruvo::openWebOffersPage(const NavigationControllerRef& navigationController)
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(OFFERS_PAGE);
     pushWebViewController(navigationController);
 }
 
 void Ruvo::openWebOffersPage(const std::string& segmentId)
 {
+    if (RuvoGate::refuses())
+        return;
     if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
         return;
     openWebOffersPage();
@@ -79,6 +92,8 @@ void Ruvo::openWebOffersPage(const std::string& segmentId)
 
 void Ruvo::openWebOffersPage(const std::string& segmentId, const NavigationControllerRef& navigationController)
 {
+    if (RuvoGate::refuses())
+        return;
     if (!RuvoFacadeRequest::storeSegmentId(__func__, segmentId))
         return;
     openWebOffersPage(navigationController);
@@ -86,96 +101,128 @@ void Ruvo::openWebOffersPage(const std::string& segmentId, const NavigationContr
 
 void Ruvo::openWebRewardsPage()
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(REWARDS_PAGE);
     openStoryboard();
 }
 
 void Ruvo::openWebRewardsPage(const NavigationControllerRef& navigationController)
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(REWARDS_PAGE);
     pushWebViewController(navigationController);
 }
 
 void Ruvo::openWebWalletPage()
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(WALLET_PAGE);
     openStoryboard();
 }
 
 void Ruvo::openWebWalletPage(const NavigationControllerRef& navigationController)
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(WALLET_PAGE);
     pushWebViewController(navigationController);
 }
 
 void Ruvo::openWebReferralHistoryPage()
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(REFERRAL_HISTORY_PAGE);
     openStoryboard();
 }
 
 void Ruvo::openWebReferralHistoryPage(const NavigationControllerRef& navigationController)
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(REFERRAL_HISTORY_PAGE);
     pushWebViewController(navigationController);
 }
 
 void Ruvo::openWebGiftCardsPage()
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(GIFT_CARDS_PAGE);
     openStoryboard();
 }
 
 void Ruvo::openWebGiftCardsPage(const NavigationControllerRef& navigationController)
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(GIFT_CARDS_PAGE);
     pushWebViewController(navigationController);
 }
 
 void Ruvo::openWebTransactionPage()
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(TRANSACTIONS_PAGE);
     openStoryboard();
 }
 
 void Ruvo::openWebTransactionPage(const NavigationControllerRef& navigationController)
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(TRANSACTIONS_PAGE);
     pushWebViewController(navigationController);
 }
 
 void Ruvo::openTournamentsListPage()
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(TOURNAMENT_LIST_PAGE);
     openStoryboard();
 }
 
 void Ruvo::openTournamentsListPage(const NavigationControllerRef& navigationController)
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(TOURNAMENT_LIST_PAGE);
     pushWebViewController(navigationController);
 }
 
 void Ruvo::openTournamentsDetailPage()
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(TOURNAMENT_DETAIL_PAGE);
     openStoryboard();
 }
 
 void Ruvo::openTournamentsDetailPage(const NavigationControllerRef& navigationController)
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(TOURNAMENT_DETAIL_PAGE);
     pushWebViewController(navigationController);
 }
 
 void Ruvo::openTournamensHistoryPage()
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(TOURNAMENT_HISTORY_PAGE);
     openStoryboard();
 }
 
 void Ruvo::openTournamensHistoryPage(const NavigationControllerRef& navigationController)
 {
+    if (RuvoGate::refuses())
+        return;
     selectWebPage(TOURNAMENT_HISTORY_PAGE);
     pushWebViewController(navigationController);
 }

@@ -1,6 +1,7 @@
 #include "navigation/ScreenRegistration.h"
 
 #include "bonanza/BonanzaScreens.h"
+#include "core/RuvoGate.h"
 #include "core/widgets/CoreScreens.h"
 #include "games/GamesScreens.h"
 #include "navigation/NavigationScreens.h"
@@ -36,15 +37,21 @@ void registerScreens()
     });
 }
 
-// The facade's one instance, made once every screen is registered: every
-// opener goes through it.
+namespace {
+
+// Constant-initialised and trivially destroyed: nothing runs to make it or
+// to end it.
+constinit Ruvo instance;
+
+} // namespace
+
+// Every screen is registered once the facade is first reached: every opener
+// goes through it.
 Ruvo& Ruvo::sharedInstance()
 {
-    static Ruvo* instance = [] {
+    if (!RuvoGate::refuses())
         registerScreens();
-        return new Ruvo;
-    }();
-    return *instance;
+    return instance;
 }
 
 } // namespace ruvo

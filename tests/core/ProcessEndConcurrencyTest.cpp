@@ -1,3 +1,4 @@
+#include "core/RuvoMessageTable.h"
 #include "support/SandboxTest.h"
 #include "support/Subprocess.h"
 #include "support/TempFolder.h"
@@ -10,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -39,9 +41,9 @@ std::size_t occurrences(std::string_view text, std::string_view part)
     return count;
 }
 
-// A host process (tests/hosts/ExitHost.cpp) against this test's sandbox,
-// with a store of its own. Its output holds any sanitizer report, and a
-// sanitizer ends it with a status other than 0.
+// A host process (tests/hosts/ExitHost.cpp, ChildHost.cpp) against this
+// test's sandbox, with a store of its own. Its output holds any sanitizer
+// report, and a sanitizer ends it with a status other than 0.
 class ProcessEnd : public test::SandboxTest {
 protected:
     void SetUp() override
@@ -58,10 +60,16 @@ protected:
         };
     }
 
-    test::Subprocess startHost(const std::string& mode, std::vector<std::string> environment = {}) const
+    test::Subprocess startHost(const std::string& mode, std::vector<std::string> environment = {},
+        const char* host = RUVO_EXIT_HOST_EXECUTABLE) const
     {
         environment.push_back("RUVO_SETTINGS=" + (m_folder / "settings.json").string());
-        return test::Subprocess({ RUVO_EXIT_HOST_EXECUTABLE, mode }, environment);
+        return test::Subprocess({ host, mode }, environment);
+    }
+
+    test::Subprocess startChildHost(const std::string& mode, std::vector<std::string> environment = {}) const
+    {
+        return startHost(mode, std::move(environment), RUVO_CHILD_HOST_EXECUTABLE);
     }
 
     // The rest of the host's output, once it ended with `status` and
@@ -99,65 +107,75 @@ std::string sampleReply(const std::string& file)
 } // namespace
 
 // The host returns from main with the offers page open and two requests on
-// their way, the page's and one of its own, whose replies land while the
-// process ends: no SDK thread runs then, neither the SDK's code, to read what
-// is destroyed already (OpenSSL's state, when the page's completion asked for
-// the wallet), nor the host's.
-TEST_F(ProcessEnd, RepliesLandingAfterMainReturnedRunNothing)
+// their way, the page's and one of its own, whose replies are held: the end
+// cancels both, and each completion runs once, the host's told so, before
+// anything is destroyed (OpenSSL's state, which the page's completion would
+// read asking for the wallet, among it); replies let land later find
+// nothing to run.
+TEST_F(ProcessEnd, RequestsOnTheirWayAsMainReturnsEndCancelledEachCompletionRunOnce)
 {
     sandbox().script("GET", "/api/v7/ruvo_app_info",
         { .status = 200, .body = sampleReply("api/v7/ruvo_app_info.json"), .heldUntil = "ending" });
     sandbox().script("GET", "/api/offer_counts",
         { .status = 200, .body = sampleReply("api/offer_counts.json"), .heldUntil = "ending" });
     auto host = startHost("reply-after-exit");
+    std::string output;
     std::optional<std::string> line;
-    while ((line = host.readLine(60)) && *line != "ending") { }
-    ASSERT_TRUE(line) << "the host never ended";
+    while ((line = host.readLine(60)) && *line != "ending")
+        output += *line + "\n";
+    ASSERT_TRUE(line) << "the host never ended: " << output;
     sandbox().release("ending");
-    const auto output = cleanEnd(host);
-    EXPECT_EQ(output.find("the host's completion ran"), std::string::npos) << output;
+    output += cleanEnd(host);
+    EXPECT_EQ(occurrences(output, "exit-host: the host's completion ran"), 1u) << output;
+    EXPECT_EQ(occurrences(output, "exit-host: the host's completion ran, not answered"), 1u) << output;
+    EXPECT_EQ(occurrences(output, "URL session: the process is ending: 2 requests on their way end cancelled"), 1u)
+        << output;
 }
 
-// A request set off once the process has begun to end is refused: one
-// console line, nothing sent, its completion false at once on the calling
-// thread, nothing read after it was destroyed; from a host global's or a
-// main thread's thread_local's destructor, once the SDK's threads have
-// stopped; the same as the process's
-// first request, when the URL session, first asked for then, starts no
-// thread that would send it and run its completion while the host's globals
-// are destroyed; and from the completion that runs while the process's end
-// waits for it, which then finishes.
-TEST_F(ProcessEnd, ARequestSetOffAsTheProcessEndsIsRefusedWithOneLine)
+// Wherever a request is set off as the process ends, its completion runs
+// once. Set off before the end begins (a thread_local of the main thread or
+// a thread's destructor registered after the SDK's first use, which go
+// first), it is served or ends cancelled, said in the end's line. Set off
+// after (an exit handler, a static's destructor, a completion the end waits
+// for, the process's first request), it is refused: one console line,
+// nothing sent, its completion false at once on the calling thread. The
+// host's threads after the main thread's end: see below.
+TEST_F(ProcessEnd, EveryRequestSetOffAsTheProcessEndsGetsOneCompletion)
 {
     const struct {
         const char* mode;
-        bool sentBefore; // an event, before main returned
+        bool beforeTheEnd;
         const char* alsoSaid;
     } cases[] = {
-        { "event-at-exit", true, nullptr },
-        { "first-request-at-exit", false, nullptr },
-        { "request-from-completion", true, "the completion finished" },
-        // A singleton made after the SDK's first request is destroyed
-        // before anything the SDK registered at exit.
-        { "singleton-at-exit", true, nullptr },
-        // A thread_local of the main thread made after the SDK's first
-        // request is destroyed before anything the SDK made.
         { "thread-local-at-exit", true, nullptr },
+        { "thread-destructor-at-exit", true, nullptr },
+        { "atexit-before-first-use", false, nullptr },
+        { "atexit-after-first-use", false, nullptr },
+        // A host global made before main, and a singleton made after the
+        // SDK's first request.
+        { "event-at-exit", false, nullptr },
+        { "singleton-at-exit", false, nullptr },
+        { "first-request-at-exit", false, nullptr },
+        { "request-from-completion", false, "the completion finished" },
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.mode);
         sandbox().clearRequests();
         auto host = startHost(each.mode);
         const auto output = cleanEnd(host);
-        EXPECT_EQ(occurrences(output, "the process is ending"), 1u) << output;
-        EXPECT_EQ(occurrences(output, "exit-host: app_closed not sent on the calling thread"), 1u) << output;
-        EXPECT_EQ(output.find("still runs as the process ends"), std::string::npos) << output;
+        EXPECT_EQ(occurrences(output, "exit-host: app_closed "), 1u) << output;
+        EXPECT_EQ(output.find("still runs"), std::string::npos) << output;
         if (each.alsoSaid) {
             EXPECT_EQ(occurrences(output, each.alsoSaid), 1u) << output;
         }
-        if (each.sentBefore) {
-            ASSERT_TRUE(sandbox().waitForRequest("POST", "/api/v1/track_ruvo_event", 5));
+        if (each.beforeTheEnd) {
+            const bool cancelled = occurrences(output, "exit-host: app_closed not sent on another thread") == 1;
+            EXPECT_TRUE(cancelled || occurrences(output, "exit-host: app_closed sent on another thread") == 1) << output;
+            EXPECT_EQ(occurrences(output, "1 request on its way ends cancelled"), cancelled ? 1u : 0u) << output;
+            continue;
         }
+        EXPECT_EQ(occurrences(output, "the process is ending: POST /api/v1/track_ruvo_event not sent"), 1u) << output;
+        EXPECT_EQ(occurrences(output, "exit-host: app_closed not sent on the calling thread"), 1u) << output;
         for (const auto& request : sandbox().requests())
             EXPECT_EQ(request.body.find("app_closed"), std::string::npos) << request.body;
     }
@@ -183,7 +201,7 @@ TEST_F(ProcessEnd, ACompletionThatNeverReturnsHoldsTheEndOnlyForAMoment)
         SCOPED_TRACE(each.mode);
         auto host = startHost(each.mode);
         const auto output = cleanEnd(host, each.status);
-        EXPECT_EQ(occurrences(output, "URL session: a completion still runs as the process ends"), 1u) << output;
+        EXPECT_EQ(occurrences(output, "URL session: the process is ending: a completion still runs"), 1u) << output;
         EXPECT_EQ(output.find(each.neverSaid), std::string::npos) << output;
     }
 }
@@ -194,7 +212,7 @@ TEST_F(ProcessEnd, ACompletionLeftByTheEndIsStillOnTheSessionsQueue)
 {
     auto host = startHost("completion-outlives-end");
     const auto output = cleanEnd(host);
-    EXPECT_EQ(occurrences(output, "URL session: a completion still runs as the process ends"), 1u) << output;
+    EXPECT_EQ(occurrences(output, "URL session: the process is ending: a completion still runs"), 1u) << output;
     EXPECT_EQ(occurrences(output, "exit-host: the completion was told it is not on the session's queue 0 times"), 1u)
         << output;
 }
@@ -220,17 +238,55 @@ TEST_F(ProcessEnd, AForkedChildEndsAtOnce)
     EXPECT_EQ(output.find("still runs as the process ends"), std::string::npos) << output;
 }
 
-// A child forked while a host thread floods the SDK with events calls the
-// SDK: whatever lock a thread of its parent held at the fork (the store's,
-// the console's, the configuration's), its event and its getter are refused
-// before either returns, false on its own thread, and it ends.
+// The table of operations the child host calls is every public operation
+// of the facade: each one a host reaches by name, and the static ones.
+TEST_F(ProcessEnd, TheChildHostsTableHoldsEveryOperation)
+{
+    auto host = startChildHost("operations");
+    const auto output = cleanEnd(host);
+    std::set<std::string> listed;
+    const std::string prefix = "child-host: operation ";
+    for (auto at = output.find(prefix); at != std::string::npos; at = output.find(prefix, at + 1))
+        listed.insert(output.substr(at + prefix.size(), output.find('\n', at) - at - prefix.size()));
+    for (const auto& entry : RuvoMessageTable::shared().entries())
+        EXPECT_TRUE(listed.contains(entry.name)) << entry.name;
+    for (const char* name : { "perform", "PRODUCTION_URL", "STAGE_URL", "handleEventReply", "handleEventReplyWithCompletion",
+             "handleUserReply", "handleUserReplyWithCompletion", "handleLoginReply" })
+        EXPECT_TRUE(listed.contains(name)) << name;
+}
+
+// A child forked while the SDK is in use calls every public operation of the
+// facade, and each is refused at once: its completion false before it
+// returns, on the child's thread, a getter's failure result, nothing waited
+// for, whatever a thread of the parent was doing at the fork: calling that
+// operation flat out (children forked for every operation in turn), or
+// holding every lock of the configuration and the console's. A child that
+// hangs is killed after half a minute, and named.
 TEST_F(ProcessEnd, AForkedChildsCallsAreRefusedAtOnce)
 {
     if (forksHangInTheThreadSanitizer)
         GTEST_SKIP() << "a child forked from a busy parent may hang in the thread sanitizer's own runtime";
-    auto host = startHost("fork-calls-sdk", { withOption("ASAN_OPTIONS", "detect_leaks=0") });
-    const auto output = cleanEnd(host, 0, 120);
-    EXPECT_EQ(occurrences(output, "exit-host: children ended 50, refused 50\n"), 1u) << output;
+    {
+        auto host = startChildHost("fork-while-locked", { withOption("ASAN_OPTIONS", "detect_leaks=0") });
+        const auto output = cleanEnd(host, 0, 120);
+        EXPECT_EQ(occurrences(output, "a child forked with every lock held refused every call at once: yes"), 1u) << output;
+    }
+    auto host = startChildHost("fork-while-calling", { withOption("ASAN_OPTIONS", "detect_leaks=0") });
+    const auto output = cleanEnd(host, 0, 1200);
+    const auto operations = RuvoMessageTable::shared().entries().size() + 8;
+    const auto children = std::to_string(operations * 3);
+    EXPECT_EQ(occurrences(output, "child-host: children " + children + ", refused every call at once " + children + "\n"), 1u)
+        << output.substr(0, 8000);
+}
+
+// A daemon (fork, a session of its own, fork) whose parent never used the
+// SDK starts it as a new process would: its event is sent and answered.
+TEST_F(ProcessEnd, ADaemonForkedBeforeTheSDKWasUsedUsesIt)
+{
+    auto host = startChildHost("daemon");
+    const auto output = cleanEnd(host);
+    EXPECT_EQ(occurrences(output, "child-host: the daemon's event: sent"), 1u) << output;
+    EXPECT_TRUE(sandbox().waitForRequest("POST", "/api/v1/track_ruvo_event", 5));
 }
 
 // The README's settle loop, run by a host global's destructor with requests
@@ -286,7 +342,12 @@ TEST_F(ProcessEnd, MainEndingItsThreadWhileHostThreadsSendEndsTheSDKWithALine)
     // this way: LeakSanitizer would report it.
     auto host = startHost("pthread-exit-main", { withOption("ASAN_OPTIONS", "detect_leaks=0") });
     const auto output = cleanEnd(host);
-    EXPECT_EQ(occurrences(output, "URL session: the main thread has ended: the requests on their way end cancelled"), 1u)
+    EXPECT_EQ(occurrences(output, "URL session: the main thread has ended: "), occurrences(output, "URL session:"))
+        << output.substr(0, 4000);
+    EXPECT_EQ(occurrences(output, "cancelled, and none is sent from now on"), 1u) << output.substr(0, 4000);
+    EXPECT_EQ(occurrences(output, "exit-host: a request on the session once the main thread has ended failed with: "
+                                  "the main thread has ended\n"),
+        1u)
         << output.substr(0, 4000);
     EXPECT_EQ(occurrences(output, "not sent, nor named"), 1u) << output.substr(0, 4000);
     EXPECT_LE(occurrences(output, "URL session:"), 12u) << output.substr(0, 4000);

@@ -3,10 +3,10 @@
 // file named by RUVO_SETTINGS points it at the test's sandbox.
 //   ruvo-exit-host reply-after-exit   opens the offers page, asks for the
 //                                     offers count and returns from main while
-//                                     both requests are on their way; as the
-//                                     process ends it prints "ending" and
-//                                     takes a moment, in which the test lets
-//                                     the replies land
+//                                     both requests are on their way; late in
+//                                     the process's end it prints "ending"
+//                                     and takes a moment, in which the test
+//                                     lets the replies land
 //   ruvo-exit-host event-at-exit      sends an event, and as the process ends
 //                                     sends the event "app_closed"
 //   ruvo-exit-host first-request-at-exit
@@ -28,10 +28,6 @@
 //                                     ending with exit(127), while a host
 //                                     thread keeps the SDK busy; each child
 //                                     says how often it waited in exit()
-//   ruvo-exit-host fork-calls-sdk     forks children that send an event and
-//                                     ask for the wallet's balance while a
-//                                     host thread keeps the SDK busy; says
-//                                     how many were refused at once
 //   ruvo-exit-host settle-at-exit     returns from main with three requests
 //                                     on their way; a host global's
 //                                     destructor pumps the main loop until
@@ -52,10 +48,22 @@
 //                                     sends an event, then makes a
 //                                     thread_local on the main thread whose
 //                                     destructor sends "app_closed"
+//   ruvo-exit-host thread-destructor-at-exit
+//                                     the same with a destructor registered
+//                                     with the C library alone, as other
+//                                     languages' runtimes do
+//   ruvo-exit-host atexit-before-first-use
+//                                     registers an exit handler that sends
+//                                     "app_closed", then starts the SDK and
+//                                     sends an event
+//   ruvo-exit-host atexit-after-first-use
+//                                     sends an event, then registers that
+//                                     exit handler
 //   ruvo-exit-host pthread-exit-main  two host threads send events while
 //                                     main calls pthread_exit; each waits
 //                                     for all its completions and says how
-//                                     they went; the last says whether the
+//                                     they went; the last says how a request
+//                                     on the session failed, whether the
 //                                     network is reachable and how many
 //                                     threads are left as it ends
 //   ruvo-exit-host exit-while-drawing a host thread calls exit() while the
@@ -70,11 +78,12 @@
 // Everything goes to standard output, the SDK's console lines and any
 // sanitizer report included.
 
+#include "hosts/HostSupport.h"
+
 #include <ruvo/Reachability.h>
 #include <ruvo/Ruvo.h>
 #include <ruvo/platform/dispatch/MainQueue.h>
 #include <ruvo/platform/dispatch/RunLoop.h>
-#include <ruvo/platform/graphics/ImageRenderer.h>
 #include <ruvo/platform/log/Log.h>
 #include <ruvo/platform/net/URLSession.h>
 #include <ruvo/platform/ui/NavigationController.h>
@@ -104,7 +113,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+// glibc's registration of a thread's destructor, which the C++ runtime's
+// own calls.
+extern "C" int __cxa_thread_atexit_impl(void (*destructor)(void*), void* object, void* dso) noexcept;
+extern "C" void* __dso_handle;
+
 namespace {
+
+using namespace ruvo::test::host;
 
 // Made before atProcessEnd, so destroyed after its destructor.
 const std::string hostName = "exit-host";
@@ -120,33 +136,6 @@ struct AtProcessEnd {
     }
 } atProcessEnd;
 
-bool pumpUntil(const std::function<bool()>& done)
-{
-    return ruvo::dispatch::RunLoop::main().runUntil(done, 20);
-}
-
-// Waits without pumping the main loop, for twenty seconds at most.
-bool waitUntil(const std::function<bool()>& done)
-{
-    for (int turn = 0; turn < 20000 && !done(); ++turn)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    return done();
-}
-
-bool waitUntil(const std::atomic<bool>& flag)
-{
-    return waitUntil([&] { return flag.load(); });
-}
-
-// One write a line: a forked child takes no lock of stdio's that a thread of
-// its parent may have held at the fork.
-void say(const std::string& line)
-{
-    const std::string text = line + "\n";
-    if (write(STDOUT_FILENO, text.data(), text.size()) < 0)
-        std::abort();
-}
-
 // The host's logger, whose lock its threads share.
 std::mutex logLock;
 
@@ -160,12 +149,6 @@ void hostLog(const std::string& line)
 // destroyed before the SDK's threads end.
 constinit std::atomic<bool> completionRuns = false;
 constinit std::atomic<bool> mainReturns = false;
-
-void startSDK()
-{
-    auto& sdk = ruvo::Ruvo::sharedInstance();
-    sdk.initSDK("exit-host", sdk.staging());
-}
 
 // Sends "app_closed"; its completion says how it went, and where it ran,
 // reading a host global.
@@ -187,9 +170,8 @@ int replyAfterExit()
     window->setRootViewController(navigation);
     window->makeKeyAndVisible();
     sdk.openRuvoOffersPage(navigation);
-    sdk.getOffersCount([](bool, std::vector<std::int64_t>) {
-        std::puts("the host's completion ran");
-        std::fflush(stdout);
+    sdk.getOffersCount([](bool ok, std::vector<std::int64_t>) {
+        say(hostName + ": the host's completion ran, " + (ok ? "answered" : "not answered"));
     });
     auto& session = ruvo::net::URLSession::shared();
     if (!pumpUntil([&] { return session.unsettled() >= 2; }))
@@ -276,35 +258,6 @@ int requestFromCompletion()
     return 0;
 }
 
-// Keeps the SDK's worker and completion queue busy from a host thread of its
-// own until `done`.
-void sendEventsUntil(const std::atomic<bool>& done, std::chrono::milliseconds pause)
-{
-    while (!done) {
-        ruvo::Ruvo::sharedInstance().sendEvent("busy", "", [](bool) { });
-        std::this_thread::sleep_for(pause);
-    }
-}
-
-// The child's exit status once it has ended, -1 for a signal; nothing for a
-// child still running after half a minute, then killed. Only a hang takes
-// that long: a child's end takes milliseconds, a few seconds on a machine
-// loaded many times over.
-std::optional<int> reap(pid_t pid)
-{
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > limit) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return std::nullopt;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 // How often this process has given up its core to wait (a lock, a
 // condition, a sleep, a join): a child's count starts at zero at the fork.
 // Other processes that take the core from it on a busy machine are not
@@ -369,36 +322,6 @@ int forkChildren()
     return 0;
 }
 
-// In a forked child: an event and a getter, each of whose completions must
-// run before the call returns, on this thread, with false. Ends with 0 when
-// both did.
-[[noreturn]] void callSDKInChild()
-{
-    struct Answers {
-        std::thread::id caller = std::this_thread::get_id();
-        int count = 0;
-        int wrong = 0;
-        void add(bool ok)
-        {
-            ++count;
-            if (ok || std::this_thread::get_id() != caller)
-                ++wrong;
-        }
-    } answers;
-    auto& sdk = ruvo::Ruvo::sharedInstance();
-    sdk.sendEvent("from_child", "", [&answers](bool ok) { answers.add(ok); });
-    sdk.getWalletBalance("points", [&answers](bool ok, std::vector<std::int64_t>) { answers.add(ok); });
-    std::exit(answers.count == 2 && answers.wrong == 0 ? 0 : 1);
-}
-
-int forkCallingChildren()
-{
-    const auto forked = forkWhileBusy(50, std::chrono::milliseconds(2), std::chrono::milliseconds(0), callSDKInChild);
-    say(hostName + ": children ended " + std::to_string(forked.statuses.size()) + (forked.hung ? ", one hung" : "")
-        + ", refused " + std::to_string(std::ranges::count(forked.statuses, 0)));
-    return 0;
-}
-
 // The README's settle loop, said by `who`: whether the session was idle as
 // it began, and that it ended.
 void settle(const std::string& who)
@@ -456,7 +379,7 @@ int completionOutlivesEnd()
     startSDK();
     ruvo::log::setSink([](std::string_view line) {
         say("[ruvo] " + std::string(line));
-        if (line.find("a completion still runs as the process ends") != std::string_view::npos)
+        if (line.find("a completion still runs") != std::string_view::npos)
             completionLeft = true;
     });
     ruvo::Ruvo::sharedInstance().sendEvent("app_opened", "", [](bool) {
@@ -494,6 +417,27 @@ int threadLocalAtExit()
     thread_local ThreadLogger logger;
     static_cast<void>(logger);
     return 0;
+}
+
+int threadDestructorAtExit()
+{
+    if (!sendAppOpened())
+        return 1;
+    return __cxa_thread_atexit_impl([](void*) { sendAppClosed(); }, nullptr, &__dso_handle) == 0 ? 0 : 1;
+}
+
+int atexitBeforeFirstUse()
+{
+    if (std::atexit(sendAppClosed) != 0)
+        return 1;
+    return sendAppOpened() ? 0 : 1;
+}
+
+int atexitAfterFirstUse()
+{
+    if (!sendAppOpened())
+        return 1;
+    return std::atexit(sendAppClosed) == 0 ? 0 : 1;
 }
 
 // Set by a host thread's first answer, and by main right before it ends its
@@ -566,6 +510,13 @@ void sendFromTwoThreads()
     std::thread second(sendAroundMainsEnd);
     sendAroundMainsEnd();
     second.join();
+    // The session's own error, which the facade's completions do not pass on.
+    std::string failure = "nothing";
+    ruvo::net::URLSession::shared()
+        .dataTask(ruvo::net::URLRequest(*ruvo::net::URL::parse("http://127.0.0.1:9/")),
+            [&](auto, auto, std::optional<ruvo::net::URLError> error) { failure = error ? error->text() : "no error"; })
+        ->resume();
+    say(hostName + ": a request on the session once the main thread has ended failed with: " + failure);
     // Read from the route tables as the calling thread sees them.
     say(hostName + ": the network reachable once the main thread has ended: "
         + (ruvo::Reachability::isConnectedToNetwork() ? "yes" : "no"));
@@ -598,9 +549,7 @@ void showAndDraw(const ruvo::ui::Window& window)
 {
     ruvo::Ruvo::sharedInstance().displayNotificationPopupView("Well done", "A reward waits");
     while (ruvo::dispatch::RunLoop::main().runUntilIdle()) { }
-    ruvo::graphics::ImageRenderer(window.bounds().size).image([&](ruvo::graphics::GraphicsContext& context) {
-        window.render(context);
-    });
+    draw(window);
 }
 
 int exitWhileDrawing()
@@ -663,46 +612,25 @@ int floodAtExit()
 
 int main(int argc, char** argv)
 {
-    dup2(STDOUT_FILENO, STDERR_FILENO);
-    const std::string mode = argc == 2 ? argv[1] : "";
-    int status = 2;
-    if (mode == "reply-after-exit")
-        status = replyAfterExit();
-    else if (mode == "event-at-exit")
-        status = eventAtExit();
-    else if (mode == "first-request-at-exit")
-        status = firstRequestAtExit();
-    else if (mode == "completion-waits-for-main")
-        status = completionWaitsForMain();
-    else if (mode == "exit-in-logger")
-        status = exitInLogger();
-    else if (mode == "request-from-completion")
-        status = requestFromCompletion();
-    else if (mode == "fork-children")
-        status = forkChildren();
-    else if (mode == "fork-calls-sdk")
-        status = forkCallingChildren();
-    else if (mode == "settle-at-exit")
-        status = settleAtExit();
-    else if (mode == "settle-in-forked-child")
-        status = settleInForkedChild();
-    else if (mode == "completion-outlives-end")
-        status = completionOutlivesEnd();
-    else if (mode == "thread-local-at-exit")
-        status = threadLocalAtExit();
-    else if (mode == "pthread-exit-main")
-        status = pthreadExitMain();
-    else if (mode == "exit-while-drawing")
-        status = exitWhileDrawing();
-    else if (mode == "singleton-at-exit")
-        status = singletonAtExit();
-    else if (mode == "flood-at-exit")
-        status = floodAtExit();
-    else
-        std::fputs("usage: ruvo-exit-host reply-after-exit | event-at-exit | first-request-at-exit | completion-waits-for-main"
-                   " | exit-in-logger | request-from-completion | fork-children | fork-calls-sdk | settle-at-exit"
-                   " | settle-in-forked-child | completion-outlives-end | thread-local-at-exit | pthread-exit-main"
-                   " | exit-while-drawing | singleton-at-exit | flood-at-exit\n",
-            stderr);
-    return status;
+    return runHost(argc, argv, "ruvo-exit-host",
+        {
+            { "reply-after-exit", replyAfterExit },
+            { "event-at-exit", eventAtExit },
+            { "first-request-at-exit", firstRequestAtExit },
+            { "completion-waits-for-main", completionWaitsForMain },
+            { "exit-in-logger", exitInLogger },
+            { "request-from-completion", requestFromCompletion },
+            { "fork-children", forkChildren },
+            { "settle-at-exit", settleAtExit },
+            { "settle-in-forked-child", settleInForkedChild },
+            { "completion-outlives-end", completionOutlivesEnd },
+            { "thread-local-at-exit", threadLocalAtExit },
+            { "thread-destructor-at-exit", threadDestructorAtExit },
+            { "atexit-before-first-use", atexitBeforeFirstUse },
+            { "atexit-after-first-use", atexitAfterFirstUse },
+            { "pthread-exit-main", pthreadExitMain },
+            { "exit-while-drawing", exitWhileDrawing },
+            { "singleton-at-exit", singletonAtExit },
+            { "flood-at-exit", floodAtExit },
+        });
 }

@@ -1,23 +1,30 @@
 #pragma once
 
-// The process's end and forked children, for the library's sources; not for
-// other headers.
+// The process's edges, for the library's sources; not for other headers:
+// forked children and the process's end.
 
 namespace ruvo::dispatch::processEnd {
 
-// True once the process has begun to end: from the destruction of the main
-// thread's thread_locals, which exit() (main's return among its callers)
-// runs on the main thread before any static's destructor, the host's own
-// thread_locals of that thread included however late they were made; from
-// the first exit handler that calls begin(); or once the main thread has
-// ended alone (hasMainThreadEnded). Known without building anything that
-// would run as the process ends, such as the URL session's threads. Any
-// thread.
-bool hasBegun();
+// The SDK is in use from here on: a child forked later has none of the
+// SDK's threads, and a lock a thread held at the fork stays held in it for
+// ever. Called first by whatever may make a thread of the SDK's or take a
+// lock a host thread could hold: the facade's gate, the shared run loop and
+// URL session. A child forked before that starts the SDK as a new process
+// would.
+void markStarted();
 
-// True in a child forked from this process: it has none of its parent's
-// threads, and a lock one of them held at the fork stays held for ever.
+// True in a child forked while the SDK was in use (markStarted), and in
+// that child's own children: such a child is refused every call.
 bool isForkedChild();
+
+// True once the process has begun to end: from the destruction of the main
+// thread's thread_locals made before the library was loaded, which exit()
+// (main's return among its callers) runs on the main thread after the
+// thread_locals made since and before any static's destructor; from the
+// first exit handler that calls begin(); or once the main thread has ended
+// alone (hasMainThreadEnded). Known without building anything that would
+// run as the process ends, such as the URL session's threads. Any thread.
+bool hasBegun();
 
 // True once the main thread has ended by pthread_exit() while the process
 // goes on with its other threads: the end has begun then, though no exit
@@ -25,7 +32,7 @@ bool isForkedChild();
 bool hasMainThreadEnded();
 
 // Run once as the process begins to end, before any static's destructor
-// when it ends from the main thread; never in a forked child. Set once, by
+// when it ends from the main thread; never in a refused child. Set once, by
 // the one owner of threads that must stop then; null for none.
 void setHandler(void (*handler)());
 

@@ -52,9 +52,9 @@ void sayRefused(const URLRequest& request)
 {
     const int said = refusalsSaid.fetch_add(1);
     if (said < kRefusalsNamed)
-        log::debug("URL session: " + endReason() + "; " + request.method() + " " + request.url().path() + " not sent");
+        log::debug("URL session: " + endReason() + ": " + request.method() + " " + request.url().path() + " not sent");
     else if (said == kRefusalsNamed)
-        log::debug("URL session: " + endReason() + "; the requests set off from now on are not sent, nor named");
+        log::debug("URL session: " + endReason() + ": the requests set off from now on are not sent, nor named");
 }
 
 // State of one transfer on the worker thread.
@@ -314,9 +314,11 @@ struct URLSession::Worker {
     std::vector<std::shared_ptr<std::promise<void>>> toClose;
     // Set as the process ends: requests are refused from then on.
     bool refusing = false;
-    // Set once the completion that ran then is done: the thread ends, and
-    // every transfer with it.
+    // Set as the process ends: the thread ends, and every transfer with it.
     bool stopping = false;
+    // How many transfers the stop ended, begun or not; read once the thread
+    // has been joined.
+    std::size_t cancelledByStop = 0;
 
     // Touched by the worker thread only.
     std::unordered_map<URLSessionDataTask*, std::unique_ptr<Transfer>> transfers;
@@ -412,7 +414,10 @@ bool URLSession::Worker::takeCommands()
         stopped = stopping;
     }
     if (stopped) {
-        const TransferResult cancelled { .data = {}, .response = {}, .error = URLError(URLError::cancelled, "cancelled") };
+        const TransferResult cancelled {
+            .data = {}, .response = {}, .error = URLError(URLError::cancelled, endReason())
+        };
+        cancelledByStop = starting.size() + transfers.size();
         for (const auto& task : starting)
             task->complete(cancelled);
         while (!transfers.empty())
@@ -542,11 +547,12 @@ void URLSession::Worker::finish(URLSessionDataTask* task, TransferResult result)
 
 URLSession& URLSession::shared()
 {
+    dispatch::processEnd::markStarted();
     static auto* session = new URLSession;
     return *session;
 }
 
-// First asked for as the process ends, or in a forked child, the session
+// First asked for as the process ends, or in a refused child, the session
 // starts nothing: no thread that would run SDK or host code while the statics
 // go, no library set up. It refuses every request.
 URLSession::URLSession()
@@ -569,19 +575,17 @@ URLSession::URLSession()
 
 // Runs as the process begins to end: from the main thread, before any
 // static's destructor; from another, at the latest before the destructors of
-// the statics made before the session. The library's own statics that its
-// threads read are never destroyed. From its start every request is refused
-// (see start()). No SDK thread runs SDK or host code past it: the completion
-// that runs may finish (a synchronous request it waits for, set off earlier,
-// still gets its answer) and the others are kept unrun, for destroying one
-// could run code of what it holds; then every transfer ends cancelled, its
-// completion kept too, and both threads are joined. Every request is then
-// settled: none will complete. A completion that never returns (it waits for
-// the main thread, or for a lock the exiting thread holds) is waited for no
-// longer than kCompletionExitWait, the worker no longer than
-// kWorkerExitWait: the process then ends without them. Never in a forked
-// child, which has none of these threads. Where only the main thread ends,
-// see stopWithMainThread.
+// the statics made before the session; where the main thread ends alone
+// (pthread_exit), as it ends. The library's own statics that its threads
+// read are never destroyed. From its start every request is refused (see
+// start()). Every request set off before gets its completion once: what is
+// on its way ends cancelled, said in one line, and every completion queued
+// runs, the cancelled ones with their error; then both threads end. Every
+// request is then settled. A completion that never returns (it waits for the
+// main thread, or for a lock the exiting thread holds) is waited for no
+// longer than kCompletionExitWait, and those behind it are not called; the
+// worker is waited for no longer than kWorkerExitWait: the process then goes
+// on without them. Never in a refused child, which has none of these threads.
 void URLSession::stopAtExit()
 {
     auto& session = shared();
@@ -589,40 +593,25 @@ void URLSession::stopAtExit()
         std::lock_guard lock(session.m_worker->mutex);
         session.m_worker->refusing = true;
     }
-    if (dispatch::processEnd::hasMainThreadEnded()) {
-        session.stopWithMainThread();
-        return;
-    }
-    auto& completions = *session.m_completionQueue;
-    if (!completions.stop(SteadyClock::now() + kCompletionExitWait) && !completions.isCurrent()) {
-        completions.leave();
-        log::debug("URL session: a completion still runs as the process ends; the process ends without waiting for it");
-    }
-    session.m_settledByEnd = true;
+    const auto reason = endReason();
+    const bool mainThreadEnded = dispatch::processEnd::hasMainThreadEnded();
     if (!session.m_worker->stop(SteadyClock::now() + kWorkerExitWait)) {
         session.m_worker->thread.leave();
-        log::debug("URL session: its transfers are still being ended as the process ends; the process ends without waiting for them");
+        log::debug("URL session: " + reason
+            + ": its transfers are still being ended; the process goes on without waiting for them");
+    } else if (const auto cancelled = session.m_worker->cancelledByStop; cancelled > 0 || mainThreadEnded) {
+        // The main thread's end is said whatever it caught: the process goes on.
+        log::debug("URL session: " + reason + ": "
+            + (cancelled == 1 ? "1 request on its way ends" : std::to_string(cancelled) + " requests on their way end")
+            + " cancelled, and none is sent from now on");
     }
-}
-
-// The main thread has ended by pthread_exit(): nothing is destroyed, and the
-// host's other threads go on, waiting for the completions of what they sent.
-// Every transfer ends cancelled and the completions run, those of the
-// cancelled ones with their error; then both threads end, so that the
-// process ends with the host's last thread. Requests set off later are
-// refused as at the end.
-void URLSession::stopWithMainThread()
-{
-    log::debug("URL session: the main thread has ended: the requests on their way end cancelled, and none is sent from now on");
-    if (!m_worker->stop(SteadyClock::now() + kWorkerExitWait)) {
-        m_worker->thread.leave();
-        log::debug("URL session: its transfers are still being ended as the main thread ends; it goes on without waiting for them");
+    auto& completions = *session.m_completionQueue;
+    if (!completions.finish(SteadyClock::now() + kCompletionExitWait)) {
+        completions.leave();
+        log::debug("URL session: " + reason
+            + ": a completion still runs; the process goes on without waiting for it or calling those behind it");
     }
-    if (!m_completionQueue->finish(SteadyClock::now() + kCompletionExitWait)) {
-        m_completionQueue->leave();
-        log::debug("URL session: completions still run as the main thread ends; it goes on without waiting for them");
-    }
-    m_settledByEnd = true;
+    session.m_settledByEnd = true;
 }
 
 std::size_t URLSession::unsettled() const
@@ -687,7 +676,7 @@ void URLSession::start(const std::shared_ptr<URLSessionDataTask>& task)
     }
     if (ending) {
         sayRefused(task->request());
-        error = URLError(URLError::cancelled, "the process is ending");
+        error = URLError(URLError::cancelled, endReason());
     }
     task->complete({ .data = {}, .response = {}, .error = std::move(error) }, ending);
 }

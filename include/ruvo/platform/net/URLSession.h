@@ -20,18 +20,18 @@ namespace ruvo::net {
 // "ca_file" when one is set. Headers and bodies are never logged.
 //
 // The session is never destroyed. Its threads stop as the process ends (see
-// stopAtExit): from its start a task resumed is not sent, its completion
-// called at once on the caller's thread with a cancelled error, after a
-// console line (the first few are named, then one line says the rest are
-// not); the completion that runs is waited for a moment, and no other runs.
-// First asked for as the process ends, it starts no thread and refuses every
-// task so. Where the main thread ends alone (pthread_exit), the threads stop
-// too, and tasks are refused so from then on, but the tasks on their way end
-// cancelled and their completions run, for the host's threads go on. In a
-// child forked from the process, which has none of its threads, every task
-// is refused so too, without a console line (a thread of the parent may have
-// held the console's lock at the fork), and nothing runs or is waited for as
-// the child ends.
+// stopAtExit), and every task resumed before gets its completion once: those
+// on their way end cancelled, said in one console line, and every completion
+// queued runs, for a bounded moment. From the end's start a task resumed is
+// not sent, its completion called at once on the caller's thread with a
+// cancelled error, after a console line (the first few are named, then one
+// line says the rest are not). First asked for as the process ends, it
+// starts no thread and refuses every task so. The same holds from the main
+// thread's end by pthread_exit, said in a line of its own, for the host's
+// threads go on. In a child forked while the SDK was in use, which has none
+// of its threads, every task is refused so too, without a console line (a
+// thread of the parent may have held the console's lock at the fork), and
+// nothing runs or is waited for as the child ends.
 class URLSession {
 public:
     static URLSession& shared();
@@ -50,11 +50,11 @@ public:
 
     // No task resumed whose completion has not yet run: lets a caller wait
     // for the traffic it set off to settle. Once the process's end has
-    // stopped the session's threads, none is left to run: idle; in a forked
+    // stopped the session's threads, none is left to run: idle; in a refused
     // child, which has none of them, likewise.
     bool isIdle() const { return unsettled() == 0; }
     // How many tasks were resumed whose completion has not yet run; none
-    // once the process's end has stopped the session, nor in a forked child.
+    // once the process's end has stopped the session, nor in a refused child.
     std::size_t unsettled() const;
 
     // Closes the connections kept alive for reuse, once no transfer runs
@@ -74,7 +74,6 @@ private:
     ~URLSession() = delete;
 
     static void stopAtExit();
-    void stopWithMainThread();
     void start(const std::shared_ptr<URLSessionDataTask>& task);
     void cancel(const std::shared_ptr<URLSessionDataTask>& task);
     // `started`: the task went through start(), which counted it unsettled.

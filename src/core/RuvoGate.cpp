@@ -1,0 +1,13 @@
+#include "core/RuvoGate.h"
+
+#include "platform/dispatch/ProcessEnd.h"
+
+namespace ruvo {
+
+bool RuvoGate::refuses()
+{
+    dispatch::processEnd::markStarted();
+    return dispatch::processEnd::isForkedChild();
+}
+
+} // namespace ruvo
