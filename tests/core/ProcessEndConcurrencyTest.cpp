@@ -289,6 +289,17 @@ TEST_F(ProcessEnd, ADaemonForkedBeforeTheSDKWasUsedUsesIt)
     EXPECT_TRUE(sandbox().waitForRequest("POST", "/api/v1/track_ruvo_event", 5));
 }
 
+// A program the host starts while the SDK works (connections kept alive,
+// requests on their way, a screen drawn, the store written) is handed none
+// of the SDK's descriptors: nothing more than one started before the SDK was
+// used.
+TEST_F(ProcessEnd, AProgramStartedWhileTheSDKWorksIsHandedNoneOfItsDescriptors)
+{
+    auto host = startChildHost("spawn");
+    const auto output = cleanEnd(host);
+    EXPECT_EQ(occurrences(output, "child-host: a program started while the SDK works is handed 0 more\n"), 1u) << output;
+}
+
 // The README's settle loop, run by a host global's destructor with requests
 // on their way, ends at once: as main returns, a request that will never
 // complete is settled; in a child forked then, whose exec failed, so is a

@@ -18,7 +18,8 @@
 //                                     starts the SDK and sends an event
 //   ruvo-child-host spawn             spawns a program that lists the
 //                                     descriptors it was handed, before the
-//                                     SDK is used and again while it works
+//                                     SDK is used and again while it works,
+//                                     and says what the second was handed more
 // Everything goes to standard output, the SDK's console lines and any
 // sanitizer report included.
 
@@ -34,6 +35,7 @@
 #include <ruvo/platform/ui/ViewController.h>
 #include <ruvo/platform/ui/Window.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -284,13 +286,14 @@ int daemonSendsAnEvent()
     return 0;
 }
 
-// Spawns /bin/ls on its own descriptors; says what it listed but the three
-// standard ones.
-void spawnAndList(const std::string& when)
+// What a program started now is handed: /bin/ls, spawned, lists its own
+// descriptors; each but the three standard ones and the folder it reads, as
+// "number -> what". Nothing when it cannot be run.
+std::optional<std::vector<std::string>> handedToAProgram()
 {
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0)
-        std::exit(1);
+        return std::nullopt;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
@@ -304,47 +307,54 @@ void spawnAndList(const std::string& when)
     for (ssize_t got; (got = read(output[0], buffer, sizeof buffer)) > 0;)
         listing.append(buffer, static_cast<std::size_t>(got));
     close(output[0]);
-    if (spawned != 0 || !reap(pid)) {
-        say(hostName + ": " + when + ": cannot list");
-        return;
-    }
-    std::vector<std::string> inherited;
+    if (spawned != 0 || reap(pid) != 0)
+        return std::nullopt;
+    std::vector<std::string> handed;
     std::size_t start = 0;
     for (auto end = listing.find('\n'); end != std::string::npos; start = end + 1, end = listing.find('\n', start)) {
         const auto line = listing.substr(start, end - start);
         const auto arrow = line.find(" -> ");
         if (arrow == std::string::npos)
             continue;
-        const auto name = line.substr(line.rfind(' ', arrow - 1) + 1, arrow - line.rfind(' ', arrow - 1) - 1);
-        // The three standard ones, and the directory ls reads.
-        if (name == "0" || name == "1" || name == "2" || line.find("/proc/") != std::string::npos)
+        const auto entry = line.substr(line.rfind(' ', arrow - 1) + 1);
+        if (entry.starts_with("0 ") || entry.starts_with("1 ") || entry.starts_with("2 ") || entry.find("/proc/") != std::string::npos)
             continue;
-        inherited.push_back(line.substr(line.rfind(' ', arrow - 1) + 1));
+        handed.push_back(entry);
     }
-    std::string said;
-    for (const auto& each : inherited)
-        said += (said.empty() ? "" : ", ") + each;
-    say(hostName + ": " + when + ": handed " + std::to_string(inherited.size()) + (said.empty() ? "" : ": " + said));
+    return handed;
 }
 
 // The SDK at work: events whose connections are kept, a screen drawn, the
-// store written; the spawn comes while more events are on their way.
+// store written; the program starts while more events are on their way.
+// Says what it was handed that one started before the SDK was used was not.
 int spawnWhileWorking()
 {
-    spawnAndList("before the SDK");
+    const auto before = handedToAProgram();
     startSDK();
     std::atomic<int> answered = 0;
     for (int event = 0; event < 20; ++event)
         ruvo::Ruvo::sharedInstance().sendEvent("opened", std::to_string(event), [&](bool) { ++answered; });
-    const auto navigation = showWindow();
-    ruvo::Ruvo::sharedInstance().openRuvoOffersPage(navigation);
+    ruvo::Ruvo::sharedInstance().openRuvoOffersPage(showWindow());
     auto& session = ruvo::net::URLSession::shared();
     pumpUntil([&] { return answered == 20 && session.isIdle(); });
     ruvo::store::DefaultsStore::standard().setString("child-host", "written");
     draw(keyWindow());
     for (int event = 0; event < 5; ++event)
         ruvo::Ruvo::sharedInstance().sendEvent("opened", "again", [](bool) { });
-    spawnAndList("while the SDK works");
+    const auto during = handedToAProgram();
+    if (!before || !during) {
+        say(hostName + ": cannot start a program");
+        return 1;
+    }
+    std::string more;
+    int count = 0;
+    for (const auto& each : *during) {
+        if (std::ranges::find(*before, each) == before->end()) {
+            more += ", " + each;
+            ++count;
+        }
+    }
+    say(hostName + ": a program started while the SDK works is handed " + std::to_string(count) + " more" + more);
     return 0;
 }
 

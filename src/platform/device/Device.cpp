@@ -1,5 +1,7 @@
 #include <ruvo/platform/device/Device.h>
 
+#include "platform/store/FileReading.h"
+
 #include <ruvo/platform/store/DefaultsStore.h>
 
 #include <unicode/timezone.h>
@@ -9,8 +11,8 @@
 #include <array>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <ifaddrs.h>
 #include <memory>
 #include <net/if.h>
@@ -86,10 +88,9 @@ std::string systemName()
 bool isWiredOrWireless(const std::string& name)
 {
     const std::filesystem::path link = std::filesystem::path("/sys/class/net") / name;
-    std::ifstream type(link / "type");
-    int linkType = 0;
+    const auto type = store::readFile(link / "type");
     std::error_code error;
-    return type >> linkType && linkType == 1 && !std::filesystem::exists(link / "bridge", error);
+    return type && std::atoi(type->c_str()) == 1 && !std::filesystem::exists(link / "bridge", error);
 }
 
 } // namespace

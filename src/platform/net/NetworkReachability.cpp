@@ -1,6 +1,7 @@
 #include <ruvo/platform/net/NetworkReachability.h>
 
-#include <fstream>
+#include "platform/store/FileReading.h"
+
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -22,16 +23,6 @@ std::optional<NetworkReachability::Flags>& overrideValue()
 {
     static auto* value = new std::optional<NetworkReachability::Flags>;
     return *value;
-}
-
-std::optional<std::string> readFile(const char* path)
-{
-    std::ifstream file(path);
-    if (!file)
-        return std::nullopt;
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 bool usable(unsigned long flags)
@@ -80,11 +71,11 @@ NetworkReachability::Flags NetworkReachability::currentFlags()
         return *flags;
     // The calling thread's view: /proc/net is the main thread's, which is
     // gone once that thread has ended while the others go on.
-    auto ipv4 = readFile("/proc/thread-self/net/route");
-    auto ipv6 = readFile("/proc/thread-self/net/ipv6_route");
+    auto ipv4 = store::readFile("/proc/thread-self/net/route");
+    auto ipv6 = store::readFile("/proc/thread-self/net/ipv6_route");
     if (!ipv4 && !ipv6) {
-        ipv4 = readFile("/proc/net/route");
-        ipv6 = readFile("/proc/net/ipv6_route");
+        ipv4 = store::readFile("/proc/net/route");
+        ipv6 = store::readFile("/proc/net/ipv6_route");
     }
     return flagsFromRouteTables(ipv4, ipv6);
 }

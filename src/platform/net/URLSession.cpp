@@ -1,6 +1,7 @@
 #include <ruvo/platform/net/URLSession.h>
 
 #include "platform/crypto/OpenSslSupport.h"
+#include "platform/net/CurlDescriptors.h"
 #include "platform/dispatch/ProcessEnd.h"
 
 #include <ruvo/platform/dispatch/Clock.h>
@@ -238,6 +239,7 @@ void configure(Transfer& transfer)
     // A transfer that ends while its name is still being looked up leaves the
     // lookup to finish on its own, instead of waiting for it here.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, curlDescriptors::openSocket);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, progress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
@@ -371,8 +373,9 @@ void URLSession::Worker::run()
 
 CURLM* URLSession::Worker::newMulti()
 {
-    CURLM* handle = curl_multi_init();
+    CURLM* handle = curlDescriptors::newMulti();
     curl_multi_setopt(handle, CURLMOPT_MAX_HOST_CONNECTIONS, maxConnectionsPerHost);
+    curl_multi_setopt(handle, CURLMOPT_SOCKETFUNCTION, curlDescriptors::watchSocket);
     return handle;
 }
 

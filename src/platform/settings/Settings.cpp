@@ -1,13 +1,13 @@
 #include <ruvo/platform/settings/Settings.h>
 
+#include "platform/store/FileReading.h"
+
 #include <ruvo/platform/json/Parse.h>
 #include <ruvo/platform/log/Log.h>
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string_view>
 
 namespace ruvo::settings {
@@ -69,12 +69,10 @@ bool Settings::loadFile(const std::string& path, std::string* error)
             *error = why;
         return false;
     };
-    std::ifstream file(path);
-    if (!file)
+    const auto text = store::readFile(path);
+    if (!text)
         return refuse("cannot read " + path);
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto values = json::parse(text.str());
+    auto values = json::parse(*text);
     if (!values || !values->is_object())
         return refuse(path + " is not a JSON object");
     std::string wrongTypes;

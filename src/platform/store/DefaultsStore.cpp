@@ -1,5 +1,7 @@
 #include <ruvo/platform/store/DefaultsStore.h>
 
+#include "platform/store/FileReading.h"
+
 #include <ruvo/platform/crypto/Base64.h>
 #include <ruvo/platform/json/Parse.h>
 #include <ruvo/platform/log/Log.h>
@@ -44,22 +46,6 @@ bool writeAll(int descriptor, const std::string& text)
         done += static_cast<std::size_t>(written);
     }
     return true;
-}
-
-// False, with errno set, when the read fails.
-bool readAll(int descriptor, std::string& text)
-{
-    char buffer[65536];
-    while (true) {
-        ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count < 0)
-            return false;
-        if (count == 0)
-            return true;
-        text.append(buffer, static_cast<std::size_t>(count));
-    }
 }
 
 std::string systemError(const char* what)
@@ -216,26 +202,17 @@ bool DefaultsStore::set(std::string_view key, nlohmann::json value)
 // be read for now.
 bool DefaultsStore::load()
 {
-    std::string text;
-    int descriptor = ::open(m_file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0 && (errno == ENOENT || errno == ENOTDIR))
+    const auto text = readFile(m_file);
+    if (!text && (errno == ENOENT || errno == ENOTDIR))
         return true;
-    std::string failure;
-    if (descriptor < 0) {
-        failure = systemError("open");
-    } else {
-        if (!readAll(descriptor, text))
-            failure = systemError("read");
-        ::close(descriptor);
-    }
-    if (!failure.empty()) {
-        log::debug("defaults store: cannot read " + m_file.string() + " for now (" + failure
+    if (!text) {
+        log::debug("defaults store: cannot read " + m_file.string() + " for now (" + systemError("read")
             + "); keeping changes in memory until it can be read");
         return false;
     }
 
     std::string why;
-    auto values = json::parse(text, &why);
+    auto values = json::parse(*text, &why);
     if (values && values->is_object()) {
         *m_values = std::move(*values);
         return true;

@@ -2,11 +2,16 @@
 
 #include "support/RawServer.h"
 
+#include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <netdb.h>
+#include <sys/socket.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <future>
+#include <map>
 #include <mutex>
 #include <string_view>
 
@@ -26,6 +31,8 @@ constexpr std::string_view slowName = "slow-lookup.test";
 std::mutex lookupMutex;
 std::condition_variable lookupsLetGo;
 bool lookupsHeld = false;
+// How many lookups of the slow name wait now.
+int lookupsWaiting = 0;
 
 void holdLookups(bool held)
 {
@@ -43,6 +50,14 @@ struct HeldLookups {
     HeldLookups(const HeldLookups&) = delete;
     HeldLookups& operator=(const HeldLookups&) = delete;
 };
+
+// Whether a lookup of the slow name waits, within half a minute: only a
+// test that would wait for ever takes that long.
+bool aLookupWaits()
+{
+    std::unique_lock lock(lookupMutex);
+    return lookupsLetGo.wait_for(lock, std::chrono::seconds(30), [] { return lookupsWaiting > 0; });
+}
 
 // Whether `ended` is ready while the lookups are held. Nothing that should
 // end waits for them: the limit only stops a test that would wait for ever.
@@ -75,7 +90,10 @@ extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo
 {
     if (node && node == slowName) {
         std::unique_lock lock(lookupMutex);
+        ++lookupsWaiting;
+        lookupsLetGo.notify_all();
         lookupsLetGo.wait(lock, [] { return !lookupsHeld; });
+        --lookupsWaiting;
         return EAI_NONAME;
     }
     static auto* system = reinterpret_cast<int (*)(const char*, const char*, const addrinfo*, addrinfo**)>(dlsym(RTLD_NEXT, "getaddrinfo"));
@@ -223,4 +241,52 @@ TEST(URLSessionFaults, SlowNameLookupHoldsUpNothing)
     auto synchronousError = synchronous.get().error;
     ASSERT_TRUE(synchronousError);
     EXPECT_EQ(synchronousError->code(), URLError::timedOut);
+}
+
+namespace {
+
+// The local (AF_UNIX) sockets open now, each with whether it is closed on
+// exec.
+std::map<int, bool> localSockets()
+{
+    std::map<int, bool> sockets;
+    DIR* folder = opendir("/proc/self/fd");
+    while (const dirent* entry = folder ? readdir(folder) : nullptr) {
+        const int descriptor = std::atoi(entry->d_name);
+        int domain = 0;
+        socklen_t size = sizeof domain;
+        if (entry->d_name[0] != '.' && getsockopt(descriptor, SOL_SOCKET, SO_DOMAIN, &domain, &size) == 0 && domain == AF_UNIX)
+            sockets[descriptor] = (fcntl(descriptor, F_GETFD) & FD_CLOEXEC) != 0;
+    }
+    if (folder)
+        closedir(folder);
+    return sockets;
+}
+
+} // namespace
+
+// libcurl looks a name up on a thread of its own, which wakes the transfer
+// through a pair of local sockets that libcurl makes without closing them on
+// exec: both are closed on exec once the session first watches the transfer,
+// so that a program another thread starts during a lookup is handed neither.
+TEST(URLSessionFaults, ALookupsPairOfSocketsIsClosedOnExec)
+{
+    RawServer server({ { 0, okReply } });
+    auto& session = net::URLSession::shared();
+    const auto before = localSockets();
+    HeldLookups held;
+    auto task = session.dataTask(requestFor("http://" + std::string(slowName) + "/api/x", 60), [](auto, auto, auto) { });
+    task->resume();
+    ASSERT_TRUE(aLookupWaits());
+    // The worker has gone round once more since it started the lookup.
+    EXPECT_FALSE(fetch(requestFor(server.url("/api/quick"))).result.error);
+    int opened = 0;
+    for (const auto& [descriptor, closedOnExec] : localSockets()) {
+        if (before.contains(descriptor))
+            continue;
+        ++opened;
+        EXPECT_TRUE(closedOnExec) << descriptor;
+    }
+    EXPECT_GE(opened, 2);
+    task->cancel();
 }
