@@ -18,6 +18,9 @@ bool isOwn(std::string_view name)
         if (name.starts_with(prefix))
             name.remove_prefix(prefix.size());
     }
+    // AddressSanitizer's mark of a global of the library, named after it.
+    if (name.starts_with("__odr_asan."))
+        return name.substr(11).starts_with("_ZN4ruvo");
     return name.starts_with("ruvo::");
 }
 

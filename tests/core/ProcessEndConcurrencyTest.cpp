@@ -33,6 +33,17 @@ constexpr bool forksHangInTheThreadSanitizer =
     false;
 #endif
 
+// AddressSanitizer's allocator (GCC 12's) does not take its locks at a fork
+// either: a child that allocates, forked while a thread of its parent
+// allocated, may wait for ever. A parent kept allocating on every thread
+// forks its children in the plain build only.
+constexpr bool forksOfABusyParentHangInTheAddressSanitizer =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#else
+    false;
+#endif
+
 std::size_t occurrences(std::string_view text, std::string_view part)
 {
     std::size_t count = 0;
@@ -258,20 +269,24 @@ TEST_F(ProcessEnd, TheChildHostsTableHoldsEveryOperation)
 // A child forked while the SDK is in use calls every public operation of the
 // facade, and each is refused at once: its completion false before it
 // returns, on the child's thread, a getter's failure result, nothing waited
-// for, whatever a thread of the parent was doing at the fork: calling that
-// operation flat out (children forked for every operation in turn), or
-// holding every lock of the configuration and the console's. A child that
+// for, whatever a thread of the parent was doing at the fork: holding every
+// lock of the configuration and the console's, or calling that operation
+// flat out (children forked for every operation in turn). A child that
 // hangs is killed after half a minute, and named.
-TEST_F(ProcessEnd, AForkedChildsCallsAreRefusedAtOnce)
+TEST_F(ProcessEnd, AForkedChildsCallsAreRefusedAtOnceWhateverItsParentHeld)
 {
     if (forksHangInTheThreadSanitizer)
         GTEST_SKIP() << "a child forked from a busy parent may hang in the thread sanitizer's own runtime";
-    {
-        auto host = startChildHost("fork-while-locked", { withOption("ASAN_OPTIONS", "detect_leaks=0") });
-        const auto output = cleanEnd(host, 0, 120);
-        EXPECT_EQ(occurrences(output, "a child forked with every lock held refused every call at once: yes"), 1u) << output;
-    }
-    auto host = startChildHost("fork-while-calling", { withOption("ASAN_OPTIONS", "detect_leaks=0") });
+    auto host = startChildHost("fork-while-locked", { withOption("ASAN_OPTIONS", "detect_leaks=0") });
+    const auto output = cleanEnd(host, 0, 120);
+    EXPECT_EQ(occurrences(output, "a child forked with every lock held refused every call at once: yes"), 1u) << output;
+}
+
+TEST_F(ProcessEnd, AForkedChildsCallsAreRefusedAtOnceWhateverItsParentDid)
+{
+    if (forksHangInTheThreadSanitizer || forksOfABusyParentHangInTheAddressSanitizer)
+        GTEST_SKIP() << "a child forked from a busy parent may hang in the sanitizer's own runtime";
+    auto host = startChildHost("fork-while-calling");
     const auto output = cleanEnd(host, 0, 1200);
     const auto operations = RuvoMessageTable::shared().entries().size() + 8;
     const auto children = std::to_string(operations * 3);
@@ -348,10 +363,7 @@ TEST_F(ProcessEnd, AFloodOfRequestsAsTheProcessEndsIsSaidInAFewLines)
 // ends with the host's last thread.
 TEST_F(ProcessEnd, MainEndingItsThreadWhileHostThreadsSendEndsTheSDKWithALine)
 {
-    // glibc keeps a node for each thread_local of the main thread, the
-    // SDK's among them, which no thread reaches once that thread has ended
-    // this way: LeakSanitizer would report it.
-    auto host = startHost("pthread-exit-main", { withOption("ASAN_OPTIONS", "detect_leaks=0") });
+    auto host = startHost("pthread-exit-main");
     const auto output = cleanEnd(host);
     EXPECT_EQ(occurrences(output, "URL session: the main thread has ended: "), occurrences(output, "URL session:"))
         << output.substr(0, 4000);

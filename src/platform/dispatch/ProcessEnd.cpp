@@ -6,6 +6,11 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+// The leak checker's, where the process has one: what is allocated between
+// the two is never reported.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
+
 namespace ruvo::dispatch::processEnd {
 
 namespace {
@@ -45,8 +50,15 @@ bool watchMainThread()
     // the process's end too early.
     if (static_cast<pid_t>(syscall(SYS_gettid)) != getpid())
         return false;
+    // The C library keeps a node for a thread_local's destructor until the
+    // thread ends; the main thread's end by pthread_exit() never frees it,
+    // for the main thread's thread_locals are then never destroyed.
+    if (__lsan_disable)
+        __lsan_disable();
     thread_local MainThreadEnd end;
     static_cast<void>(end);
+    if (__lsan_enable)
+        __lsan_enable();
     static pthread_key_t key;
     return pthread_key_create(&key, endMainThread) == 0 && pthread_setspecific(key, &key) == 0;
 }
