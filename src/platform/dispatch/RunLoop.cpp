@@ -19,9 +19,11 @@ namespace {
 // How many turns one runUntilIdle() takes at most.
 constexpr int kMaxIdleTurns = 100;
 
-// How many tasks one turn, and one runUntilIdle() in all, run at most: threads
-// that post faster than the main thread runs their tasks would make each turn
-// longer than the last.
+// How many ready tasks, and how many delayed tasks and timers, one turn runs at
+// most, and how many tasks one runUntilIdle() runs before it ends (checked
+// between turns): threads that post faster than the main thread runs their
+// tasks would make each turn longer than the last. Each kind has a share of
+// its own, so that neither waits behind a backlog of the other.
 constexpr std::size_t kMaxTasks = 10000;
 
 // How often runUntil() asks its condition while nothing is posted: another
@@ -162,20 +164,20 @@ void RunLoop::runDelayed(Delayed entry)
         entry.task();
 }
 
-std::size_t RunLoop::runReadyTurn(DueTime upTo, std::size_t maxTasks)
+std::size_t RunLoop::runTurn(DueTime upTo)
 {
     std::deque<Task> ready;
     std::deque<Delayed> due;
     {
         std::lock_guard lock(m_mutex);
-        if (m_ready.size() <= maxTasks) {
+        if (m_ready.size() <= kMaxTasks) {
             ready.swap(m_ready);
         } else {
-            const auto end = m_ready.begin() + static_cast<std::ptrdiff_t>(maxTasks);
+            const auto end = m_ready.begin() + static_cast<std::ptrdiff_t>(kMaxTasks);
             ready.assign(std::make_move_iterator(m_ready.begin()), std::make_move_iterator(end));
             m_ready.erase(m_ready.begin(), end);
         }
-        while (ready.size() + due.size() < maxTasks) {
+        while (due.size() < kMaxTasks) {
             auto entry = takeDue(upTo);
             if (!entry)
                 break;
@@ -197,7 +199,7 @@ bool RunLoop::runUntilIdle()
     int turns = 0;
     std::size_t tasks = 0;
     while (turns < kMaxIdleTurns && tasks < kMaxTasks) {
-        const auto ran = runReadyTurn(upTo, kMaxTasks - tasks);
+        const auto ran = runTurn(upTo);
         if (ran == 0)
             break;
         ++turns;
@@ -232,7 +234,7 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double limitSeconds)
             return true;
         // The clock is read after every turn: tasks that keep coming (one that
         // posts itself, threads posting flat out) must not carry it past its limit.
-        const bool ran = runReadyTurn(dueNow(), kMaxTasks) > 0;
+        const bool ran = runTurn(dueNow()) > 0;
         const auto now = steadyNow();
         if (now >= deadline)
             return done();

@@ -12,6 +12,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <future>
 #include <limits>
@@ -432,6 +433,57 @@ TEST(RunLoop, EveryPumpEndsWhileTasksKeepComing)
                 thread.join();
             while (RunLoop::main().runUntilIdle()) { }
             EXPECT_FALSE(watchdogStopped) << "the pump ran on until the feed was stopped";
+        }
+    }
+}
+
+namespace {
+
+// Moves the virtual clock without running anything, as time passes while a
+// host's own loop is busy: what falls due meanwhile waits for the next pump.
+void letTimePass(Duration by)
+{
+    auto& loop = RunLoop::main();
+    loop.useVirtualClock(loop.now() + by);
+}
+
+} // namespace
+
+// A turn runs what was due as it began: a timer and a delayed task that have
+// fallen due behind a backlog of ready tasks run in the next turn, whatever
+// the backlog's size around the bound of one turn's tasks, and whether its
+// tasks post more.
+TEST(RunLoop, DueTimersAndDelayedTasksRunInTheNextTurnWhateverTheBacklog)
+{
+    struct Pump {
+        std::string name;
+        std::function<void()> run;
+    };
+    const std::vector<Pump> pumps {
+        { "runUntilIdle", [] { RunLoop::main().runUntilIdle(); } },
+        // Asked before each turn: holds once one turn has run.
+        { "one turn of runUntil", [] { RunLoop::main().runUntil([asked = 0]() mutable { return asked++ == 1; }, 60); } },
+    };
+    for (const auto& pump : pumps) {
+        for (const std::size_t backlog : { 0, 1, 9999, 10000, 10001, 20000 }) {
+            for (const bool reposts : { false, true }) {
+                SCOPED_TRACE(pump.name + ", a backlog of " + std::to_string(backlog)
+                    + (reposts ? " tasks posting themselves" : " tasks"));
+                VirtualClock clock;
+                bool fired = false;
+                bool ran = false;
+                Timer::scheduled(1.0, false, [&](Timer&) { fired = true; });
+                MainQueue::asyncAfter(1.0, [&] { ran = true; });
+                Reposting task;
+                for (std::size_t i = 0; i < backlog; ++i)
+                    MainQueue::async(reposts ? Task(task) : Task([] { }));
+                letTimePass(std::chrono::seconds(1));
+                pump.run();
+                EXPECT_TRUE(fired);
+                EXPECT_TRUE(ran);
+                *task.going = false;
+                while (RunLoop::main().runUntilIdle()) { }
+            }
         }
     }
 }

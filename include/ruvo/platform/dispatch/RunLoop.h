@@ -27,6 +27,12 @@ class Timer;
 // runs nothing and says so on the console, once a thread; in a child forked
 // from the process, a pump runs nothing and says nothing. Posting is open to
 // every thread.
+//
+// A pump runs the loop in turns. A turn runs what was due as it began: the
+// tasks posted by then, then the delayed tasks and timers due by then, in
+// time order; 10,000 at most of each, so that neither kind waits behind a
+// backlog of the other. What is posted during a turn, and what the bound
+// leaves, waits for a later turn.
 class RunLoop {
 public:
     static RunLoop& main();
@@ -38,12 +44,12 @@ public:
     // in the order they were posted.
     void asyncAfter(Duration delay, Task fn);
 
-    // Runs the tasks that are ready and the delayed ones that were due when it
-    // was called, then the ones those post for now, until none is left or a
-    // bound of turns or of tasks is reached: neither a task that keeps posting
-    // itself nor threads posting faster than it runs hold a host's own event
-    // loop. Delayed tasks that are not yet due stay queued. Returns whether
-    // it ran any task: false means nothing was ready.
+    // Runs turns, with the delayed tasks that were due when it was called,
+    // until a turn finds nothing to run or, between turns, a bound of turns or
+    // of tasks is reached: neither a task that keeps posting itself nor
+    // threads posting faster than it runs hold a host's own event loop.
+    // Delayed tasks that are not yet due stay queued. Returns whether it ran
+    // any task: false means nothing was ready.
     bool runUntilIdle();
     // Pumps the loop until `done` holds or `limitSeconds` of real time have
     // passed, however many tasks keep coming; returns whether `done` held
@@ -84,9 +90,10 @@ private:
     static bool mayPump(std::string_view pump);
     void schedule(DueTime due, Delayed entry);
     void scheduleTimer(const std::shared_ptr<Timer>& timer, DueTime due);
-    // Runs the tasks that are ready and then the delayed ones due by `upTo`,
-    // `maxTasks` at most, the first posted or due first; returns how many it ran.
-    std::size_t runReadyTurn(DueTime upTo, std::size_t maxTasks);
+    // One turn: the tasks that are ready and then the delayed ones due by
+    // `upTo`, as they stood when it began, a bound of each, the first posted or
+    // due first; returns how many it ran.
+    std::size_t runTurn(DueTime upTo);
     std::optional<Delayed> takeDue(DueTime upTo);
     void runDelayed(Delayed entry);
     TimePoint nowLocked() const;
