@@ -6,9 +6,9 @@
 #include <ruvo/platform/log/Log.h>
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -148,11 +148,25 @@ TimePoint RunLoop::onWallLine(DueTime due) const
     return TimePoint(due.time_since_epoch() + m_wallAtSteadyZero);
 }
 
-std::optional<RunLoop::Delayed> RunLoop::takeDue(DueTime upTo)
+std::optional<Task> RunLoop::takeReady(std::uint64_t end)
 {
-    if (m_delayed.empty() || m_delayed.begin()->first.first > upTo)
+    std::lock_guard lock(m_mutex);
+    // Only pumps take tasks off the queue, at its front: while the count is
+    // short of `end`, the queue holds at least what is left.
+    if (m_readyTaken >= end)
         return std::nullopt;
-    auto node = m_delayed.extract(m_delayed.begin());
+    auto task = std::move(m_ready.front());
+    m_ready.pop_front();
+    ++m_readyTaken;
+    return task;
+}
+
+std::optional<RunLoop::Delayed> RunLoop::takeDelayed(const DueKey& key)
+{
+    std::lock_guard lock(m_mutex);
+    auto node = m_delayed.extract(key);
+    if (node.empty())
+        return std::nullopt;
     return std::move(node.mapped());
 }
 
@@ -166,29 +180,30 @@ void RunLoop::runDelayed(Delayed entry)
 
 std::size_t RunLoop::runTurn(DueTime upTo)
 {
-    std::deque<Task> ready;
-    std::deque<Delayed> due;
+    // What belongs to the turn is noted as it begins, and each task taken off
+    // its queue only as it runs: one that throws leaves the others queued, in
+    // order, for the next pump.
+    std::uint64_t readyEnd = 0;
+    std::vector<DueKey> due;
     {
         std::lock_guard lock(m_mutex);
-        if (m_ready.size() <= kMaxTasks) {
-            ready.swap(m_ready);
-        } else {
-            const auto end = m_ready.begin() + static_cast<std::ptrdiff_t>(kMaxTasks);
-            ready.assign(std::make_move_iterator(m_ready.begin()), std::make_move_iterator(end));
-            m_ready.erase(m_ready.begin(), end);
-        }
-        while (due.size() < kMaxTasks) {
-            auto entry = takeDue(upTo);
-            if (!entry)
-                break;
-            due.push_back(std::move(*entry));
+        readyEnd = m_readyTaken + std::min(m_ready.size(), kMaxTasks);
+        for (auto it = m_delayed.begin(); it != m_delayed.end() && it->first.first <= upTo && due.size() < kMaxTasks; ++it)
+            due.push_back(it->first);
+    }
+    std::size_t ran = 0;
+    while (auto task = takeReady(readyEnd)) {
+        ++ran;
+        (*task)();
+    }
+    for (const auto& key : due) {
+        // Gone when a pump that one of the turn's tasks called has run it.
+        if (auto entry = takeDelayed(key)) {
+            ++ran;
+            runDelayed(std::move(*entry));
         }
     }
-    for (auto& task : ready)
-        task();
-    for (auto& entry : due)
-        runDelayed(std::move(entry));
-    return ready.size() + due.size();
+    return ran;
 }
 
 bool RunLoop::runUntilIdle()

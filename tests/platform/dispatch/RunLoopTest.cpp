@@ -19,6 +19,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -447,6 +448,12 @@ void letTimePass(Duration by)
     loop.useVirtualClock(loop.now() + by);
 }
 
+// The virtual clock's time since it was installed.
+Duration elapsed()
+{
+    return RunLoop::main().now() - VirtualClock::defaultStart();
+}
+
 } // namespace
 
 // A turn runs what was due as it began: a timer and a delayed task that have
@@ -484,6 +491,86 @@ TEST(RunLoop, DueTimersAndDelayedTasksRunInTheNextTurnWhateverTheBacklog)
                 *task.going = false;
                 while (RunLoop::main().runUntilIdle()) { }
             }
+        }
+    }
+}
+
+// A task that throws ends its pump, the exception reaching the pump's caller;
+// the tasks its turn had not yet run stay queued, in order, and the next pump
+// runs them. Ready tasks and delayed tasks due together, one of them throwing:
+// a ready task, a delayed task or a timer.
+TEST(RunLoop, ATaskThatThrowsLeavesTheRestOfItsTurnQueued)
+{
+    struct Pump {
+        std::string name;
+        // Whether it moves the clock to 1 s itself; else the clock is there first.
+        bool advances;
+        std::function<void(const std::function<bool()>& allRan)> run;
+    };
+    const std::vector<Pump> pumps {
+        { "runUntilIdle", false, [](auto&) { RunLoop::main().runUntilIdle(); } },
+        // A few turns at most: what the first left must run in the next.
+        { "runUntil", false,
+            [](auto& allRan) {
+                RunLoop::main().runUntil([&, asked = 0]() mutable { return allRan() || asked++ == 3; }, 60);
+            } },
+        { "advance", true, [](auto&) { RunLoop::main().advance(std::chrono::seconds(1)); } },
+    };
+    struct Thrower {
+        std::string name;
+        int task;
+        bool timer;
+    };
+    // Tasks 1 to 100 are ready, 101 to 200 due at 1 s.
+    const std::vector<Thrower> throwers {
+        { "the 11th ready task", 11, false },
+        { "the 11th delayed task", 111, false },
+        { "a timer due 11th", 111, true },
+    };
+    for (const auto& pump : pumps) {
+        for (const auto& thrower : throwers) {
+            SCOPED_TRACE(pump.name + ", " + thrower.name + " throws");
+            VirtualClock clock;
+            std::vector<int> ran;
+            std::vector<int> expected;
+            std::vector<Duration> dueRanAt;
+            std::vector<Duration> expectedDueRanAt;
+            for (int task = 1; task <= 200; ++task) {
+                const bool throws = task == thrower.task;
+                auto run = [&, task, throws] {
+                    if (throws)
+                        throw std::runtime_error("task " + std::to_string(task));
+                    ran.push_back(task);
+                    if (task > 100)
+                        dueRanAt.push_back(elapsed());
+                };
+                if (task <= 100)
+                    MainQueue::async(run);
+                else if (throws && thrower.timer)
+                    Timer::scheduled(1.0, false, [run](Timer&) { run(); });
+                else
+                    MainQueue::asyncAfter(1.0, run);
+                if (throws)
+                    continue;
+                expected.push_back(task);
+                if (task > 100)
+                    expectedDueRanAt.push_back(std::chrono::seconds(1));
+            }
+            if (!pump.advances)
+                letTimePass(std::chrono::seconds(1));
+            const auto allRan = [&] { return ran.size() == expected.size(); };
+            int thrown = 0;
+            for (int call = 0; call < 2; ++call) {
+                try {
+                    pump.run(allRan);
+                } catch (const std::runtime_error& error) {
+                    EXPECT_EQ(error.what(), "task " + std::to_string(thrower.task));
+                    ++thrown;
+                }
+            }
+            EXPECT_EQ(thrown, 1);
+            EXPECT_EQ(ran, expected);
+            EXPECT_EQ(dueRanAt, expectedDueRanAt);
         }
     }
 }

@@ -32,7 +32,9 @@ class Timer;
 // tasks posted by then, then the delayed tasks and timers due by then, in
 // time order; 10,000 at most of each, so that neither kind waits behind a
 // backlog of the other. What is posted during a turn, and what the bound
-// leaves, waits for a later turn.
+// leaves, waits for a later turn. A task that throws ends its pump there: the
+// exception reaches the pump's caller, and the tasks its turn had not run yet
+// stay queued, in order, for the next pump.
 class RunLoop {
 public:
     static RunLoop& main();
@@ -94,7 +96,9 @@ private:
     // `upTo`, as they stood when it began, a bound of each, the first posted or
     // due first; returns how many it ran.
     std::size_t runTurn(DueTime upTo);
-    std::optional<Delayed> takeDue(DueTime upTo);
+    // The next ready task, unless `end` tasks have been taken off the queue.
+    std::optional<Task> takeReady(std::uint64_t end);
+    std::optional<Delayed> takeDelayed(const DueKey& key);
     void runDelayed(Delayed entry);
     TimePoint nowLocked() const;
     DueTime dueNow() const;
@@ -110,6 +114,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Task> m_ready;
+    // How many tasks have been taken off m_ready: a turn's ready tasks end at a count.
+    std::uint64_t m_readyTaken = 0;
     std::map<DueKey, Delayed> m_delayed;
     std::uint64_t m_sequence = 0;
     bool m_stopped = false;
