@@ -26,6 +26,12 @@ constexpr int kMaxIdleTurns = 100;
 // its own, so that neither waits behind a backlog of the other.
 constexpr std::size_t kMaxTasks = 10000;
 
+// How many tasks advance() runs at one instant of the virtual clock before it
+// takes them to keep coming there and stops: five full turns, far more than a
+// chain of steps posted for now or a backlog due together takes, and soon
+// reached by tasks that post themselves for ever.
+constexpr std::size_t kMaxTasksAtAnInstant = 5 * kMaxTasks;
+
 // How often runUntil() asks its condition while nothing is posted: another
 // thread may make it hold without posting to the loop.
 constexpr auto kConditionPoll = std::chrono::milliseconds(50);
@@ -308,32 +314,39 @@ void RunLoop::advance(Duration by)
 {
     if (!mayPump("advance"))
         return;
-    TimePoint target;
+    DueTime target;
     {
         std::lock_guard lock(m_mutex);
         if (!m_virtualNow)
             return;
-        target = *m_virtualNow + std::clamp(by, Duration::zero(), maxDelay);
+        target = onSteadyLine(*m_virtualNow + std::clamp(by, Duration::zero(), maxDelay));
     }
+    // The clock moves to the next due time only once nothing is left to run
+    // at the current one: every task runs at its own due time.
+    DueTime instant;
+    std::size_t ranHere = 0;
     while (true) {
-        runUntilIdle();
-        std::lock_guard lock(m_mutex);
-        if (!m_virtualNow || m_delayed.empty() || m_delayed.begin()->first.first > onSteadyLine(target))
-            break;
-        // Still due now after runUntilIdle's bounds: tasks keep coming
-        // at this instant (one posts itself with no delay). The clock goes on
-        // to the target; they are left to the next pump, as runUntilIdle leaves them.
-        if (m_delayed.begin()->first.first <= onSteadyLine(*m_virtualNow))
-            break;
-        // Move the clock to the next due time; the next turn runs everything due then.
-        m_virtualNow = std::max(*m_virtualNow, onWallLine(m_delayed.begin()->first.first));
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_virtualNow)
+                return;
+            instant = onSteadyLine(*m_virtualNow);
+            const bool dueHere = !m_ready.empty() || (!m_delayed.empty() && m_delayed.begin()->first.first <= instant);
+            if (!dueHere) {
+                if (instant >= target)
+                    return;
+                m_virtualNow = onWallLine(m_delayed.empty() ? target : std::min(target, m_delayed.begin()->first.first));
+                ranHere = 0;
+                continue;
+            }
+            if (ranHere >= kMaxTasksAtAnInstant)
+                break;
+        }
+        ranHere += runTurn(instant);
     }
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_virtualNow)
-            m_virtualNow = target;
-    }
-    runUntilIdle();
+    // At its target it has done what it was asked; short of it, it says why.
+    if (instant < target)
+        log::debug("run loop: tasks keep coming at one instant; advance stops there, short of its target");
 }
 
 } // namespace ruvo::dispatch

@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
@@ -239,15 +240,22 @@ TEST(MainQueue, HugeDelaysMeanNotInThisSession)
 
 namespace {
 
-// Posts itself again each time it runs, up to a ceiling.
+// Posts itself again each time it runs, for now (to the main queue, or as a
+// delayed task due at once), up to a ceiling no pump that ends reaches. Its
+// copies share the count and the flag that stops them.
 struct Reposting {
+    bool delayed = false;
     std::shared_ptr<int> runs = std::make_shared<int>(0);
     std::shared_ptr<bool> going = std::make_shared<bool>(true);
-    static constexpr int ceiling = 100000;
+    static constexpr int ceiling = 10000000;
 
     void operator()() const
     {
-        if (*going && ++*runs < ceiling)
+        if (!*going || ++*runs >= ceiling)
+            return;
+        if (delayed)
+            RunLoop::main().asyncAfter(Duration::zero(), *this);
+        else
             MainQueue::async(*this);
     }
 };
@@ -490,6 +498,160 @@ TEST(RunLoop, DueTimersAndDelayedTasksRunInTheNextTurnWhateverTheBacklog)
                 EXPECT_TRUE(ran);
                 *task.going = false;
                 while (RunLoop::main().runUntilIdle()) { }
+            }
+        }
+    }
+}
+
+namespace {
+
+// Which task ran, and when on the virtual clock.
+using Runs = std::vector<std::pair<int, Duration>>;
+
+void record(Runs& runs, int task)
+{
+    runs.emplace_back(task, elapsed());
+}
+
+// The first run that differs from the one expected, or "" when none does
+// (the runs are too many to print whole).
+std::string firstDifference(const Runs& runs, const Runs& expected)
+{
+    const auto show = [](const Runs& list, std::size_t i) {
+        if (i >= list.size())
+            return std::string("nothing");
+        return "task " + std::to_string(list[i].first) + " at " + std::to_string(toSeconds(list[i].second)) + " s";
+    };
+    for (std::size_t i = 0; i < std::max(runs.size(), expected.size()); ++i) {
+        if (i < runs.size() && i < expected.size() && runs[i] == expected[i])
+            continue;
+        return "run " + std::to_string(i) + ": " + show(runs, i) + ", expected " + show(expected, i);
+    }
+    return "";
+}
+
+// Steps `first` to `last`, each posting the next for now.
+void chain(Runs& runs, int first, int last, bool delayed)
+{
+    record(runs, first);
+    if (first == last)
+        return;
+    auto next = [&runs, first, last, delayed] { chain(runs, first + 1, last, delayed); };
+    if (delayed)
+        RunLoop::main().asyncAfter(Duration::zero(), next);
+    else
+        MainQueue::async(next);
+}
+
+} // namespace
+
+// advance() runs every task at its own due time, in order, and ends at its
+// target: chains of steps posted for now, far below and around the bounds of
+// a pump's turns and tasks, and a repeating timer beside backlogs of tasks
+// due before or with one of its ticks.
+TEST(RunLoop, AdvanceRunsEveryTaskAtItsOwnDueTime)
+{
+    using std::chrono::seconds;
+    struct Case {
+        std::string name;
+        // Posts the work and says what must run when.
+        std::function<void(Runs& runs, Runs& expected, std::vector<std::shared_ptr<Timer>>& timers)> post;
+    };
+    std::vector<Case> cases;
+    for (const int steps : { 1, 150, 1000, 5000 }) {
+        for (const bool delayed : { false, true }) {
+            // A chain now and one at 2 s, each followed by a task due a second later.
+            cases.push_back({ std::to_string(steps) + (delayed ? " steps due at once" : " steps posted for now"),
+                [steps, delayed](Runs& runs, Runs& expected, auto&) {
+                    chain(runs, 1, steps, delayed);
+                    MainQueue::asyncAfter(1.0, [&runs] { record(runs, 0); });
+                    MainQueue::asyncAfter(2.0, [&runs, steps, delayed] { chain(runs, 10001, 10000 + steps, delayed); });
+                    MainQueue::asyncAfter(3.0, [&runs] { record(runs, 0); });
+                    for (int step = 1; step <= steps; ++step)
+                        expected.emplace_back(step, Duration::zero());
+                    expected.emplace_back(0, seconds(1));
+                    for (int step = 1; step <= steps; ++step)
+                        expected.emplace_back(10000 + step, seconds(2));
+                    expected.emplace_back(0, seconds(3));
+                } });
+        }
+    }
+    for (const int tasks : { 9999, 10000, 10001, 20000 }) {
+        for (const bool withATick : { false, true }) {
+            cases.push_back({ "a repeating timer and " + std::to_string(tasks)
+                    + (withATick ? " tasks due with its first tick" : " tasks due before it"),
+                [tasks, withATick](Runs& runs, Runs& expected, auto& timers) {
+                    timers.push_back(Timer::scheduled(1.0, true, [&runs](Timer&) { record(runs, 0); }));
+                    const auto at = withATick ? seconds(1) : seconds(0);
+                    for (int task = 1; task <= tasks; ++task)
+                        RunLoop::main().asyncAfter(at, [&runs, task] { record(runs, task); });
+                    if (withATick)
+                        expected.emplace_back(0, seconds(1));
+                    for (int task = 1; task <= tasks; ++task)
+                        expected.emplace_back(task, at);
+                    for (int tick = withATick ? 2 : 1; tick <= 5; ++tick)
+                        expected.emplace_back(0, seconds(tick));
+                } });
+        }
+    }
+    for (const auto& [name, post] : cases) {
+        SCOPED_TRACE(name);
+        VirtualClock clock;
+        Runs runs;
+        Runs expected;
+        std::vector<std::shared_ptr<Timer>> timers;
+        post(runs, expected, timers);
+        clock.advance(5.0);
+        EXPECT_EQ(firstDifference(runs, expected), "");
+        EXPECT_EQ(elapsed(), seconds(5));
+        for (const auto& timer : timers)
+            timer->invalidate();
+        // What a faulty advance left must not run in the next case.
+        while (RunLoop::main().runUntilIdle()) { }
+    }
+}
+
+// Tasks that keep coming at one instant (one posting itself for ever, a
+// backlog of them) would hold advance() there: it returns, leaving the clock
+// at that instant, never past a task due later, and says so once when that is
+// short of its target. Once they stop, the next advance runs the tasks due
+// later at their own time.
+TEST(RunLoop, AdvanceStopsAtAnInstantWhereTasksKeepComing)
+{
+    using std::chrono::seconds;
+    for (const int from : { 1, 5 }) {
+        for (const int tasks : { 1, 20000 }) {
+            for (const bool delayed : { false, true }) {
+                SCOPED_TRACE((tasks == 1 ? std::string("one task") : std::to_string(tasks) + " tasks")
+                    + (delayed ? " due at once" : " posted for now") + ", each posting itself again from "
+                    + std::to_string(from) + " s");
+                VirtualClock clock;
+                Reposting task { delayed };
+                RunLoop::main().asyncAfter(seconds(from), [&] {
+                    for (int i = 0; i < tasks; ++i)
+                        task();
+                });
+                std::optional<Duration> laterRanAt;
+                MainQueue::asyncAfter(2.0, [&] { laterRanAt = elapsed(); });
+                {
+                    ruvo::log::Capture console;
+                    clock.advance(5.0);
+                    const auto lines = from < 5 ? 1u : 0u;
+                    EXPECT_EQ(console.count("run loop: "), lines);
+                    EXPECT_EQ(
+                        console.count("tasks keep coming at one instant; advance stops there, short of its target"),
+                        lines);
+                }
+                EXPECT_EQ(elapsed(), seconds(from));
+                EXPECT_EQ(laterRanAt, from > 2 ? std::optional<Duration>(seconds(2)) : std::nullopt);
+                EXPECT_LT(*task.runs, Reposting::ceiling);
+
+                *task.going = false;
+                ruvo::log::Capture console;
+                clock.advance(4.0);
+                EXPECT_EQ(laterRanAt, seconds(2));
+                EXPECT_EQ(elapsed(), seconds(from + 4));
+                EXPECT_FALSE(console.contains("run loop: "));
             }
         }
     }

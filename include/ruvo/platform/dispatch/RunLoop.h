@@ -30,11 +30,12 @@ class Timer;
 //
 // A pump runs the loop in turns. A turn runs what was due as it began: the
 // tasks posted by then, then the delayed tasks and timers due by then, in
-// time order; 10,000 at most of each, so that neither kind waits behind a
-// backlog of the other. What is posted during a turn, and what the bound
-// leaves, waits for a later turn. A task that throws ends its pump there: the
-// exception reaches the pump's caller, and the tasks its turn had not run yet
-// stay queued, in order, for the next pump.
+// time order; 10,000 at most of each, so that threads posting faster than the
+// loop runs do not make each turn longer than the last, and neither kind
+// waits behind a backlog of the other. What is posted during a turn, and what
+// the bound leaves, waits for a later turn. A task that throws ends its pump
+// there: the exception reaches the pump's caller, and the tasks its turn had
+// not run yet stay queued, in order, for the next pump.
 class RunLoop {
 public:
     static RunLoop& main();
@@ -69,10 +70,15 @@ public:
     // device's time would (tests).
     void setWallClockOffset(Duration offset);
 
-    // Virtual time for tests: the clock stands still until advance() moves it,
-    // firing delayed tasks and timers in time order on the way. Tasks that keep
-    // coming due at one instant do not hold it there: past runUntilIdle()'s
-    // bounds the clock goes on, and they are left for the next pump.
+    // Virtual time for tests: the clock stands still until advance() moves it.
+    // advance() runs every task at its own due time, in time order: it moves
+    // the clock on to the next due time, up to its target, only once nothing
+    // is left to run at the current one, so the clock never passes a task
+    // still to run; one that throws leaves it at its due time. Tasks that keep
+    // coming at one instant (one that posts itself for ever) would hold it
+    // there: past 50,000 tasks at one instant it returns, the clock left at
+    // that instant, and says so on the console when that is short of its
+    // target; the next pump goes on with them.
     void useVirtualClock(TimePoint start);
     void useRealClock();
     bool usesVirtualClock() const;
