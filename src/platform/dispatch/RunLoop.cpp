@@ -6,9 +6,9 @@
 #include <ruvo/platform/log/Log.h>
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -19,10 +19,18 @@ namespace {
 // How many turns one runUntilIdle() takes at most.
 constexpr int kMaxIdleTurns = 100;
 
-// How many tasks one turn, and one runUntilIdle() in all, run at most: threads
-// that post faster than the main thread runs their tasks would make each turn
-// longer than the last.
+// How many ready tasks, and how many delayed tasks and timers, one turn runs at
+// most, and how many tasks one runUntilIdle() runs before it ends (checked
+// between turns): threads that post faster than the main thread runs their
+// tasks would make each turn longer than the last. Each kind has a share of
+// its own, so that neither waits behind a backlog of the other.
 constexpr std::size_t kMaxTasks = 10000;
+
+// How many tasks advance() runs at one instant of the virtual clock before it
+// takes them to keep coming there and stops: five full turns, far more than a
+// chain of steps posted for now or a backlog due together takes, and soon
+// reached by tasks that post themselves for ever.
+constexpr std::size_t kMaxTasksAtAnInstant = 5 * kMaxTasks;
 
 // How often runUntil() asks its condition while nothing is posted: another
 // thread may make it hold without posting to the loop.
@@ -146,11 +154,25 @@ TimePoint RunLoop::onWallLine(DueTime due) const
     return TimePoint(due.time_since_epoch() + m_wallAtSteadyZero);
 }
 
-std::optional<RunLoop::Delayed> RunLoop::takeDue(DueTime upTo)
+std::optional<Task> RunLoop::takeReady(std::uint64_t end)
 {
-    if (m_delayed.empty() || m_delayed.begin()->first.first > upTo)
+    std::lock_guard lock(m_mutex);
+    // Only pumps take tasks off the queue, at its front: while the count is
+    // short of `end`, the queue holds at least what is left.
+    if (m_readyTaken >= end)
         return std::nullopt;
-    auto node = m_delayed.extract(m_delayed.begin());
+    auto task = std::move(m_ready.front());
+    m_ready.pop_front();
+    ++m_readyTaken;
+    return task;
+}
+
+std::optional<RunLoop::Delayed> RunLoop::takeDelayed(const DueKey& key)
+{
+    std::lock_guard lock(m_mutex);
+    auto node = m_delayed.extract(key);
+    if (node.empty())
+        return std::nullopt;
     return std::move(node.mapped());
 }
 
@@ -162,31 +184,32 @@ void RunLoop::runDelayed(Delayed entry)
         entry.task();
 }
 
-std::size_t RunLoop::runReadyTurn(DueTime upTo, std::size_t maxTasks)
+std::size_t RunLoop::runTurn(DueTime upTo)
 {
-    std::deque<Task> ready;
-    std::deque<Delayed> due;
+    // What belongs to the turn is noted as it begins, and each task taken off
+    // its queue only as it runs: one that throws leaves the others queued, in
+    // order, for the next pump.
+    std::uint64_t readyEnd = 0;
+    std::vector<DueKey> due;
     {
         std::lock_guard lock(m_mutex);
-        if (m_ready.size() <= maxTasks) {
-            ready.swap(m_ready);
-        } else {
-            const auto end = m_ready.begin() + static_cast<std::ptrdiff_t>(maxTasks);
-            ready.assign(std::make_move_iterator(m_ready.begin()), std::make_move_iterator(end));
-            m_ready.erase(m_ready.begin(), end);
-        }
-        while (ready.size() + due.size() < maxTasks) {
-            auto entry = takeDue(upTo);
-            if (!entry)
-                break;
-            due.push_back(std::move(*entry));
+        readyEnd = m_readyTaken + std::min(m_ready.size(), kMaxTasks);
+        for (auto it = m_delayed.begin(); it != m_delayed.end() && it->first.first <= upTo && due.size() < kMaxTasks; ++it)
+            due.push_back(it->first);
+    }
+    std::size_t ran = 0;
+    while (auto task = takeReady(readyEnd)) {
+        ++ran;
+        (*task)();
+    }
+    for (const auto& key : due) {
+        // Gone when a pump that one of the turn's tasks called has run it.
+        if (auto entry = takeDelayed(key)) {
+            ++ran;
+            runDelayed(std::move(*entry));
         }
     }
-    for (auto& task : ready)
-        task();
-    for (auto& entry : due)
-        runDelayed(std::move(entry));
-    return ready.size() + due.size();
+    return ran;
 }
 
 bool RunLoop::runUntilIdle()
@@ -197,7 +220,7 @@ bool RunLoop::runUntilIdle()
     int turns = 0;
     std::size_t tasks = 0;
     while (turns < kMaxIdleTurns && tasks < kMaxTasks) {
-        const auto ran = runReadyTurn(upTo, kMaxTasks - tasks);
+        const auto ran = runTurn(upTo);
         if (ran == 0)
             break;
         ++turns;
@@ -232,7 +255,7 @@ bool RunLoop::runUntil(const std::function<bool()>& done, double limitSeconds)
             return true;
         // The clock is read after every turn: tasks that keep coming (one that
         // posts itself, threads posting flat out) must not carry it past its limit.
-        const bool ran = runReadyTurn(dueNow(), kMaxTasks) > 0;
+        const bool ran = runTurn(dueNow()) > 0;
         const auto now = steadyNow();
         if (now >= deadline)
             return done();
@@ -291,32 +314,39 @@ void RunLoop::advance(Duration by)
 {
     if (!mayPump("advance"))
         return;
-    TimePoint target;
+    DueTime target;
     {
         std::lock_guard lock(m_mutex);
         if (!m_virtualNow)
             return;
-        target = *m_virtualNow + std::clamp(by, Duration::zero(), maxDelay);
+        target = onSteadyLine(*m_virtualNow + std::clamp(by, Duration::zero(), maxDelay));
     }
+    // The clock moves to the next due time only once nothing is left to run
+    // at the current one: every task runs at its own due time.
+    DueTime instant;
+    std::size_t ranHere = 0;
     while (true) {
-        runUntilIdle();
-        std::lock_guard lock(m_mutex);
-        if (!m_virtualNow || m_delayed.empty() || m_delayed.begin()->first.first > onSteadyLine(target))
-            break;
-        // Still due now after runUntilIdle's bounds: tasks keep coming
-        // at this instant (one posts itself with no delay). The clock goes on
-        // to the target; they are left to the next pump, as runUntilIdle leaves them.
-        if (m_delayed.begin()->first.first <= onSteadyLine(*m_virtualNow))
-            break;
-        // Move the clock to the next due time; the next turn runs everything due then.
-        m_virtualNow = std::max(*m_virtualNow, onWallLine(m_delayed.begin()->first.first));
+        {
+            std::lock_guard lock(m_mutex);
+            if (!m_virtualNow)
+                return;
+            instant = onSteadyLine(*m_virtualNow);
+            const bool dueHere = !m_ready.empty() || (!m_delayed.empty() && m_delayed.begin()->first.first <= instant);
+            if (!dueHere) {
+                if (instant >= target)
+                    return;
+                m_virtualNow = onWallLine(m_delayed.empty() ? target : std::min(target, m_delayed.begin()->first.first));
+                ranHere = 0;
+                continue;
+            }
+            if (ranHere >= kMaxTasksAtAnInstant)
+                break;
+        }
+        ranHere += runTurn(instant);
     }
-    {
-        std::lock_guard lock(m_mutex);
-        if (m_virtualNow)
-            m_virtualNow = target;
-    }
-    runUntilIdle();
+    // At its target it has done what it was asked; short of it, it says why.
+    if (instant < target)
+        log::debug("run loop: tasks keep coming at one instant; advance stops there, short of its target");
 }
 
 } // namespace ruvo::dispatch

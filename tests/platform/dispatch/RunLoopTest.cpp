@@ -9,15 +9,18 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <future>
 #include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -237,15 +240,22 @@ TEST(MainQueue, HugeDelaysMeanNotInThisSession)
 
 namespace {
 
-// Posts itself again each time it runs, up to a ceiling.
+// Posts itself again each time it runs, for now (to the main queue, or as a
+// delayed task due at once), up to a ceiling no pump that ends reaches. Its
+// copies share the count and the flag that stops them.
 struct Reposting {
+    bool delayed = false;
     std::shared_ptr<int> runs = std::make_shared<int>(0);
     std::shared_ptr<bool> going = std::make_shared<bool>(true);
-    static constexpr int ceiling = 100000;
+    static constexpr int ceiling = 10000000;
 
     void operator()() const
     {
-        if (*going && ++*runs < ceiling)
+        if (!*going || ++*runs >= ceiling)
+            return;
+        if (delayed)
+            RunLoop::main().asyncAfter(Duration::zero(), *this);
+        else
             MainQueue::async(*this);
     }
 };
@@ -432,6 +442,297 @@ TEST(RunLoop, EveryPumpEndsWhileTasksKeepComing)
                 thread.join();
             while (RunLoop::main().runUntilIdle()) { }
             EXPECT_FALSE(watchdogStopped) << "the pump ran on until the feed was stopped";
+        }
+    }
+}
+
+namespace {
+
+// Moves the virtual clock without running anything, as time passes while a
+// host's own loop is busy: what falls due meanwhile waits for the next pump.
+void letTimePass(Duration by)
+{
+    auto& loop = RunLoop::main();
+    loop.useVirtualClock(loop.now() + by);
+}
+
+// The virtual clock's time since it was installed.
+Duration elapsed()
+{
+    return RunLoop::main().now() - VirtualClock::defaultStart();
+}
+
+} // namespace
+
+// A turn runs what was due as it began: a timer and a delayed task that have
+// fallen due behind a backlog of ready tasks run in the next turn, whatever
+// the backlog's size around the bound of one turn's tasks, and whether its
+// tasks post more.
+TEST(RunLoop, DueTimersAndDelayedTasksRunInTheNextTurnWhateverTheBacklog)
+{
+    struct Pump {
+        std::string name;
+        std::function<void()> run;
+    };
+    const std::vector<Pump> pumps {
+        { "runUntilIdle", [] { RunLoop::main().runUntilIdle(); } },
+        // Asked before each turn: holds once one turn has run.
+        { "one turn of runUntil", [] { RunLoop::main().runUntil([asked = 0]() mutable { return asked++ == 1; }, 60); } },
+    };
+    for (const auto& pump : pumps) {
+        for (const std::size_t backlog : { 0, 1, 9999, 10000, 10001, 20000 }) {
+            for (const bool reposts : { false, true }) {
+                SCOPED_TRACE(pump.name + ", a backlog of " + std::to_string(backlog)
+                    + (reposts ? " tasks posting themselves" : " tasks"));
+                VirtualClock clock;
+                bool fired = false;
+                bool ran = false;
+                Timer::scheduled(1.0, false, [&](Timer&) { fired = true; });
+                MainQueue::asyncAfter(1.0, [&] { ran = true; });
+                Reposting task;
+                for (std::size_t i = 0; i < backlog; ++i)
+                    MainQueue::async(reposts ? Task(task) : Task([] { }));
+                letTimePass(std::chrono::seconds(1));
+                pump.run();
+                EXPECT_TRUE(fired);
+                EXPECT_TRUE(ran);
+                *task.going = false;
+                while (RunLoop::main().runUntilIdle()) { }
+            }
+        }
+    }
+}
+
+namespace {
+
+// Which task ran, and when on the virtual clock.
+using Runs = std::vector<std::pair<int, Duration>>;
+
+void record(Runs& runs, int task)
+{
+    runs.emplace_back(task, elapsed());
+}
+
+// The first run that differs from the one expected, or "" when none does
+// (the runs are too many to print whole).
+std::string firstDifference(const Runs& runs, const Runs& expected)
+{
+    const auto show = [](const Runs& list, std::size_t i) {
+        if (i >= list.size())
+            return std::string("nothing");
+        return "task " + std::to_string(list[i].first) + " at " + std::to_string(toSeconds(list[i].second)) + " s";
+    };
+    for (std::size_t i = 0; i < std::max(runs.size(), expected.size()); ++i) {
+        if (i < runs.size() && i < expected.size() && runs[i] == expected[i])
+            continue;
+        return "run " + std::to_string(i) + ": " + show(runs, i) + ", expected " + show(expected, i);
+    }
+    return "";
+}
+
+// Steps `first` to `last`, each posting the next for now.
+void chain(Runs& runs, int first, int last, bool delayed)
+{
+    record(runs, first);
+    if (first == last)
+        return;
+    auto next = [&runs, first, last, delayed] { chain(runs, first + 1, last, delayed); };
+    if (delayed)
+        RunLoop::main().asyncAfter(Duration::zero(), next);
+    else
+        MainQueue::async(next);
+}
+
+} // namespace
+
+// advance() runs every task at its own due time, in order, and ends at its
+// target: chains of steps posted for now, far below and around the bounds of
+// a pump's turns and tasks, and a repeating timer beside backlogs of tasks
+// due before or with one of its ticks.
+TEST(RunLoop, AdvanceRunsEveryTaskAtItsOwnDueTime)
+{
+    using std::chrono::seconds;
+    struct Case {
+        std::string name;
+        // Posts the work and says what must run when.
+        std::function<void(Runs& runs, Runs& expected, std::vector<std::shared_ptr<Timer>>& timers)> post;
+    };
+    std::vector<Case> cases;
+    for (const int steps : { 1, 150, 1000, 5000 }) {
+        for (const bool delayed : { false, true }) {
+            // A chain now and one at 2 s, each followed by a task due a second later.
+            cases.push_back({ std::to_string(steps) + (delayed ? " steps due at once" : " steps posted for now"),
+                [steps, delayed](Runs& runs, Runs& expected, auto&) {
+                    chain(runs, 1, steps, delayed);
+                    MainQueue::asyncAfter(1.0, [&runs] { record(runs, 0); });
+                    MainQueue::asyncAfter(2.0, [&runs, steps, delayed] { chain(runs, 10001, 10000 + steps, delayed); });
+                    MainQueue::asyncAfter(3.0, [&runs] { record(runs, 0); });
+                    for (int step = 1; step <= steps; ++step)
+                        expected.emplace_back(step, Duration::zero());
+                    expected.emplace_back(0, seconds(1));
+                    for (int step = 1; step <= steps; ++step)
+                        expected.emplace_back(10000 + step, seconds(2));
+                    expected.emplace_back(0, seconds(3));
+                } });
+        }
+    }
+    for (const int tasks : { 9999, 10000, 10001, 20000 }) {
+        for (const bool withATick : { false, true }) {
+            cases.push_back({ "a repeating timer and " + std::to_string(tasks)
+                    + (withATick ? " tasks due with its first tick" : " tasks due before it"),
+                [tasks, withATick](Runs& runs, Runs& expected, auto& timers) {
+                    timers.push_back(Timer::scheduled(1.0, true, [&runs](Timer&) { record(runs, 0); }));
+                    const auto at = withATick ? seconds(1) : seconds(0);
+                    for (int task = 1; task <= tasks; ++task)
+                        RunLoop::main().asyncAfter(at, [&runs, task] { record(runs, task); });
+                    if (withATick)
+                        expected.emplace_back(0, seconds(1));
+                    for (int task = 1; task <= tasks; ++task)
+                        expected.emplace_back(task, at);
+                    for (int tick = withATick ? 2 : 1; tick <= 5; ++tick)
+                        expected.emplace_back(0, seconds(tick));
+                } });
+        }
+    }
+    for (const auto& [name, post] : cases) {
+        SCOPED_TRACE(name);
+        VirtualClock clock;
+        Runs runs;
+        Runs expected;
+        std::vector<std::shared_ptr<Timer>> timers;
+        post(runs, expected, timers);
+        clock.advance(5.0);
+        EXPECT_EQ(firstDifference(runs, expected), "");
+        EXPECT_EQ(elapsed(), seconds(5));
+        for (const auto& timer : timers)
+            timer->invalidate();
+        // What a faulty advance left must not run in the next case.
+        while (RunLoop::main().runUntilIdle()) { }
+    }
+}
+
+// Tasks that keep coming at one instant (one posting itself for ever, a
+// backlog of them) would hold advance() there: it returns, leaving the clock
+// at that instant, never past a task due later, and says so once when that is
+// short of its target. Once they stop, the next advance runs the tasks due
+// later at their own time.
+TEST(RunLoop, AdvanceStopsAtAnInstantWhereTasksKeepComing)
+{
+    using std::chrono::seconds;
+    for (const int from : { 1, 5 }) {
+        for (const int tasks : { 1, 20000 }) {
+            for (const bool delayed : { false, true }) {
+                SCOPED_TRACE((tasks == 1 ? std::string("one task") : std::to_string(tasks) + " tasks")
+                    + (delayed ? " due at once" : " posted for now") + ", each posting itself again from "
+                    + std::to_string(from) + " s");
+                VirtualClock clock;
+                Reposting task { delayed };
+                RunLoop::main().asyncAfter(seconds(from), [&] {
+                    for (int i = 0; i < tasks; ++i)
+                        task();
+                });
+                std::optional<Duration> laterRanAt;
+                MainQueue::asyncAfter(2.0, [&] { laterRanAt = elapsed(); });
+                {
+                    ruvo::log::Capture console;
+                    clock.advance(5.0);
+                    const auto lines = from < 5 ? 1u : 0u;
+                    EXPECT_EQ(console.count("run loop: "), lines);
+                    EXPECT_EQ(
+                        console.count("tasks keep coming at one instant; advance stops there, short of its target"),
+                        lines);
+                }
+                EXPECT_EQ(elapsed(), seconds(from));
+                EXPECT_EQ(laterRanAt, from > 2 ? std::optional<Duration>(seconds(2)) : std::nullopt);
+                EXPECT_LT(*task.runs, Reposting::ceiling);
+
+                *task.going = false;
+                ruvo::log::Capture console;
+                clock.advance(4.0);
+                EXPECT_EQ(laterRanAt, seconds(2));
+                EXPECT_EQ(elapsed(), seconds(from + 4));
+                EXPECT_FALSE(console.contains("run loop: "));
+            }
+        }
+    }
+}
+
+// A task that throws ends its pump, the exception reaching the pump's caller;
+// the tasks its turn had not yet run stay queued, in order, and the next pump
+// runs them. Ready tasks and delayed tasks due together, one of them throwing:
+// a ready task, a delayed task or a timer.
+TEST(RunLoop, ATaskThatThrowsLeavesTheRestOfItsTurnQueued)
+{
+    struct Pump {
+        std::string name;
+        // Whether it moves the clock to 1 s itself; else the clock is there first.
+        bool advances;
+        std::function<void(const std::function<bool()>& allRan)> run;
+    };
+    const std::vector<Pump> pumps {
+        { "runUntilIdle", false, [](auto&) { RunLoop::main().runUntilIdle(); } },
+        // A few turns at most: what the first left must run in the next.
+        { "runUntil", false,
+            [](auto& allRan) {
+                RunLoop::main().runUntil([&, asked = 0]() mutable { return allRan() || asked++ == 3; }, 60);
+            } },
+        { "advance", true, [](auto&) { RunLoop::main().advance(std::chrono::seconds(1)); } },
+    };
+    struct Thrower {
+        std::string name;
+        int task;
+        bool timer;
+    };
+    // Tasks 1 to 100 are ready, 101 to 200 due at 1 s.
+    const std::vector<Thrower> throwers {
+        { "the 11th ready task", 11, false },
+        { "the 11th delayed task", 111, false },
+        { "a timer due 11th", 111, true },
+    };
+    for (const auto& pump : pumps) {
+        for (const auto& thrower : throwers) {
+            SCOPED_TRACE(pump.name + ", " + thrower.name + " throws");
+            VirtualClock clock;
+            std::vector<int> ran;
+            std::vector<int> expected;
+            std::vector<Duration> dueRanAt;
+            std::vector<Duration> expectedDueRanAt;
+            for (int task = 1; task <= 200; ++task) {
+                const bool throws = task == thrower.task;
+                auto run = [&, task, throws] {
+                    if (throws)
+                        throw std::runtime_error("task " + std::to_string(task));
+                    ran.push_back(task);
+                    if (task > 100)
+                        dueRanAt.push_back(elapsed());
+                };
+                if (task <= 100)
+                    MainQueue::async(run);
+                else if (throws && thrower.timer)
+                    Timer::scheduled(1.0, false, [run](Timer&) { run(); });
+                else
+                    MainQueue::asyncAfter(1.0, run);
+                if (throws)
+                    continue;
+                expected.push_back(task);
+                if (task > 100)
+                    expectedDueRanAt.push_back(std::chrono::seconds(1));
+            }
+            if (!pump.advances)
+                letTimePass(std::chrono::seconds(1));
+            const auto allRan = [&] { return ran.size() == expected.size(); };
+            int thrown = 0;
+            for (int call = 0; call < 2; ++call) {
+                try {
+                    pump.run(allRan);
+                } catch (const std::runtime_error& error) {
+                    EXPECT_EQ(error.what(), "task " + std::to_string(thrower.task));
+                    ++thrown;
+                }
+            }
+            EXPECT_EQ(thrown, 1);
+            EXPECT_EQ(ran, expected);
+            EXPECT_EQ(dueRanAt, expectedDueRanAt);
         }
     }
 }

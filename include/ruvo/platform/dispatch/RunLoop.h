@@ -27,6 +27,15 @@ class Timer;
 // runs nothing and says so on the console, once a thread; in a child forked
 // from the process, a pump runs nothing and says nothing. Posting is open to
 // every thread.
+//
+// A pump runs the loop in turns. A turn runs what was due as it began: the
+// tasks posted by then, then the delayed tasks and timers due by then, in
+// time order; 10,000 at most of each, so that threads posting faster than the
+// loop runs do not make each turn longer than the last, and neither kind
+// waits behind a backlog of the other. What is posted during a turn, and what
+// the bound leaves, waits for a later turn. A task that throws ends its pump
+// there: the exception reaches the pump's caller, and the tasks its turn had
+// not run yet stay queued, in order, for the next pump.
 class RunLoop {
 public:
     static RunLoop& main();
@@ -38,12 +47,12 @@ public:
     // in the order they were posted.
     void asyncAfter(Duration delay, Task fn);
 
-    // Runs the tasks that are ready and the delayed ones that were due when it
-    // was called, then the ones those post for now, until none is left or a
-    // bound of turns or of tasks is reached: neither a task that keeps posting
-    // itself nor threads posting faster than it runs hold a host's own event
-    // loop. Delayed tasks that are not yet due stay queued. Returns whether
-    // it ran any task: false means nothing was ready.
+    // Runs turns, with the delayed tasks that were due when it was called,
+    // until a turn finds nothing to run or, between turns, a bound of turns or
+    // of tasks is reached: neither a task that keeps posting itself nor
+    // threads posting faster than it runs hold a host's own event loop.
+    // Delayed tasks that are not yet due stay queued. Returns whether it ran
+    // any task: false means nothing was ready.
     bool runUntilIdle();
     // Pumps the loop until `done` holds or `limitSeconds` of real time have
     // passed, however many tasks keep coming; returns whether `done` held
@@ -61,10 +70,15 @@ public:
     // device's time would (tests).
     void setWallClockOffset(Duration offset);
 
-    // Virtual time for tests: the clock stands still until advance() moves it,
-    // firing delayed tasks and timers in time order on the way. Tasks that keep
-    // coming due at one instant do not hold it there: past runUntilIdle()'s
-    // bounds the clock goes on, and they are left for the next pump.
+    // Virtual time for tests: the clock stands still until advance() moves it.
+    // advance() runs every task at its own due time, in time order: it moves
+    // the clock on to the next due time, up to its target, only once nothing
+    // is left to run at the current one, so the clock never passes a task
+    // still to run; one that throws leaves it at its due time. Tasks that keep
+    // coming at one instant (one that posts itself for ever) would hold it
+    // there: past 50,000 tasks at one instant it returns, the clock left at
+    // that instant, and says so on the console when that is short of its
+    // target; the next pump goes on with them.
     void useVirtualClock(TimePoint start);
     void useRealClock();
     bool usesVirtualClock() const;
@@ -84,10 +98,13 @@ private:
     static bool mayPump(std::string_view pump);
     void schedule(DueTime due, Delayed entry);
     void scheduleTimer(const std::shared_ptr<Timer>& timer, DueTime due);
-    // Runs the tasks that are ready and then the delayed ones due by `upTo`,
-    // `maxTasks` at most, the first posted or due first; returns how many it ran.
-    std::size_t runReadyTurn(DueTime upTo, std::size_t maxTasks);
-    std::optional<Delayed> takeDue(DueTime upTo);
+    // One turn: the tasks that are ready and then the delayed ones due by
+    // `upTo`, as they stood when it began, a bound of each, the first posted or
+    // due first; returns how many it ran.
+    std::size_t runTurn(DueTime upTo);
+    // The next ready task, unless `end` tasks have been taken off the queue.
+    std::optional<Task> takeReady(std::uint64_t end);
+    std::optional<Delayed> takeDelayed(const DueKey& key);
     void runDelayed(Delayed entry);
     TimePoint nowLocked() const;
     DueTime dueNow() const;
@@ -103,6 +120,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_wake;
     std::deque<Task> m_ready;
+    // How many tasks have been taken off m_ready: a turn's ready tasks end at a count.
+    std::uint64_t m_readyTaken = 0;
     std::map<DueKey, Delayed> m_delayed;
     std::uint64_t m_sequence = 0;
     bool m_stopped = false;
