@@ -50,6 +50,7 @@ TimePoint systemNow()
 
 RunLoop& RunLoop::main()
 {
+    processEnd::markStarted();
     static RunLoop* loop = new RunLoop; // never destroyed: background threads may post during exit
     return *loop;
 }

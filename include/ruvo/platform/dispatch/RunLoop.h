@@ -25,8 +25,8 @@ class Timer;
 // loop whenever it has a moment. The screens' state is the main thread's
 // alone: a pump (runUntilIdle, runUntil, run, advance) from any other thread
 // runs nothing and says so on the console, once a thread; in a child forked
-// from the process, a pump runs nothing and says nothing. Posting is open to
-// every thread.
+// while the SDK was in use, a pump runs nothing and says nothing. Posting is
+// open to every thread.
 //
 // A pump runs the loop in turns. A turn runs what was due as it began: the
 // tasks posted by then, then the delayed tasks and timers due by then, in
