@@ -59,7 +59,20 @@ void Timer::fireFromRunLoop()
         m_callback = nullptr;
         return;
     }
-    runCallback();
+    // A callback that throws leaves the timer as one that returns does, a
+    // repeating one due again and another done, and the exception goes on to
+    // the pump's caller.
+    try {
+        runCallback();
+    } catch (...) {
+        afterFiring();
+        throw;
+    }
+    afterFiring();
+}
+
+void Timer::afterFiring()
+{
     if (!m_repeats || !isValid()) {
         invalidate();
         return;

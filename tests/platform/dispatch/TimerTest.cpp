@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -19,6 +20,33 @@ TEST(Timer, RepeatingTimerFiresOncePerIntervalOnVirtualTime)
     timer->invalidate();
     clock.advance(6.0);
     EXPECT_EQ(fires, 10);
+}
+
+// A callback that throws reaches the pump's caller, and leaves its timer as
+// one that returned would: a repeating timer ticks again, another is done.
+TEST(Timer, ACallbackThatThrowsLeavesItsTimerAsOneThatReturned)
+{
+    for (const bool repeats : { true, false }) {
+        SCOPED_TRACE(repeats ? "repeating" : "once");
+        VirtualClock clock;
+        int fires = 0;
+        auto timer = Timer::scheduled(1.0, repeats, [&](Timer&) {
+            ++fires;
+            throw std::runtime_error("tick");
+        });
+        int thrown = 0;
+        for (int second = 1; second <= 3; ++second) {
+            try {
+                clock.advance(1.0);
+            } catch (const std::runtime_error&) {
+                ++thrown;
+            }
+        }
+        EXPECT_EQ(fires, repeats ? 3 : 1);
+        EXPECT_EQ(thrown, fires);
+        EXPECT_EQ(timer->isValid(), repeats);
+        timer->invalidate();
+    }
 }
 
 TEST(Timer, FiresInTimeOrderWithDelayedTasks)

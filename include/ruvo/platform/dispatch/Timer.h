@@ -47,6 +47,8 @@ private:
     friend class RunLoop;
     void fireFromRunLoop();
     void runCallback();
+    // Schedules the next tick of a repeating timer, or ends another.
+    void afterFiring();
     DueTime dueTime(std::int64_t tick) const { return m_start + m_interval * tick; }
 
     Duration m_interval;
