@@ -346,6 +346,13 @@ public:
     // daemon that forks before it starts the SDK, uses it as a new process
     // would. Every descriptor the SDK opens is closed on exec: a program the
     // host starts is handed none of them.
+    //
+    // Exceptions. A task on the main queue (the host's, or a timer's
+    // callback) that throws ends the pump that runs it: the exception reaches
+    // the pump's caller, and the tasks after it stay queued, in order, for
+    // the next pump (RunLoop.h). A completion must not throw: the completion
+    // queue's thread has no caller to hand it to, and the process ends as a
+    // thread's uncaught exception ends it.
 
     // Events: POST v1/track_ruvo_event {"key", "value"}. The JSON forms send
     // the value's compact JSON text as the "value" string; a value that cannot
