@@ -37,7 +37,7 @@ bool onlySpacesFrom(std::string_view text, std::size_t at)
 
 } // namespace
 
-int alignedOffset(PangoLayout* layout, const PangoLayoutLine* line, int room)
+std::int64_t alignedOffset(PangoLayout* layout, const PangoLayoutLine* line, std::int64_t room)
 {
     const auto alignment = pango_layout_get_alignment(layout);
     if (alignment == PANGO_ALIGN_CENTER)
@@ -76,11 +76,11 @@ std::size_t LastLine::shownOffset(std::size_t offset) const
 }
 
 LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64_t top, const std::string& characters, std::size_t layoutStart,
-    std::size_t mark, std::size_t laidOut, const AttributedString* attributed, const TextStyle& style)
+    std::size_t lead, std::size_t laidOut, const AttributedString* attributed, const TextStyle& style)
 {
-    // Where an index of the layout stands in the text: the mark, at the
-    // first line's start, stands where the text does.
-    auto textOffset = [&](int at) { return layoutStart + std::max(static_cast<std::size_t>(at), mark) - mark; };
+    // Where an index of the layout stands in the text: what leads it, before
+    // the first line shown, stands where the text does.
+    auto textOffset = [&](int at) { return layoutStart + std::max(static_cast<std::size_t>(at), lead) - lead; };
     const auto* lines = g_slist_nth(pango_layout_get_lines_readonly(layout), static_cast<guint>(index));
     const auto* line = static_cast<const PangoLayoutLine*>(lines->data);
     const auto start = textOffset(line->start_index);
@@ -95,23 +95,17 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
         if (following->is_paragraph_start)
             break;
         end = textOffset(following->start_index + following->length);
-        // Cut at its tail, the line keeps what fits of its start: the next
-        // line is enough to run past it, where shaping the rest of a long
-        // paragraph again would double the cost of a preview.
-        if (style.lineBreakMode == LineBreakMode::TruncatingTail)
-            break;
     }
-    // Cut at its head or middle, it shows the paragraph's end, which may lie
-    // past what was laid out.
+    // The paragraph's end may lie past what was laid out.
     if (bounded && !next && end == laidOut) {
         end = paragraphEnd(characters, end);
     }
 
-    std::string shown;
     LastLine last;
     last.from = start;
-    const auto mode = style.lineBreakMode;
-    if (bounded && end - start > 3 * kKeptPiece && (mode == LineBreakMode::TruncatingHead || mode == LineBreakMode::TruncatingMiddle)) {
+    std::string shown(textStartBefore(start));
+    last.hidden = shown.empty() ? 0 : 1;
+    if (bounded && end - start > 3 * kKeptPiece) {
         // Both, at its head too: Pango's "…" takes the attributes where what it
         // stands for starts.
         const auto head = characterStart(characters, start + kKeptPiece);
@@ -147,15 +141,12 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
     }
     setAttributes(last.layout, engine, shown, attributed, style, last.parts);
     engine.layOut(last.layout);
-    PangoRectangle box;
-    pango_layout_get_extents(last.layout, nullptr, &box);
-    last.y = top;
-    last.height = box.height;
+    last.box = lineBoxes(last.layout, last.hidden, top).front();
     if (!bounded) {
         // Aligned as the lines above it are, among the widest of them.
         PangoRectangle widest;
         pango_layout_get_extents(layout, nullptr, &widest);
-        last.x = alignedOffset(layout, line, widest.width - box.width);
+        last.x = alignedOffset(layout, line, widest.width - last.box.width);
     }
     return last;
 }
