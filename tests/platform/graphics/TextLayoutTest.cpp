@@ -5,6 +5,7 @@
 #include <ruvo/platform/graphics/TextLayout.h>
 #include <ruvo/platform/graphics/TextMeasurer.h>
 #include <ruvo/platform/text/HtmlText.h>
+#include <ruvo/platform/text/Unicode.h>
 
 #include "platform/graphics/CairoSurface.h"
 #include "platform/graphics/LayoutAttributes.h"
@@ -1370,7 +1371,6 @@ std::pair<long, int> differingPixels(const TextLayout& layout, double width, Pan
             const bool blendedTwice = sameColour && a.alpha > 0 && a.alpha < b.alpha && b.alpha - a.alpha <= 64;
             const bool marksOfTheLast = sameColour && y >= lastLine && a.alpha > b.alpha;
             if (a != b && !blendedTwice && !marksOfTheLast) {
-                if (getenv("DBG") && differing < 10) std::cerr << "px " << x << "," << y << " mine " << int(a.red) << "/" << int(a.alpha) << " theirs " << int(b.red) << "/" << int(b.alpha) << std::endl;
                 ++differing;
                 firstY = firstY < 0 ? y : firstY;
             }
@@ -1491,7 +1491,9 @@ std::string differencesFromOneLayout(const WholeText& c)
             pango_layout_set_attributes(whole, attributes);
             pango_attr_list_unref(attributes);
         }
-        const double lastLine = ellipsis ? bottom - (bottoms[static_cast<std::size_t>(same)] - tops[static_cast<std::size_t>(same)]) / 4.0 / PANGO_SCALE : bottom;
+        // The last line's marks may rise a quarter of its height, and at
+        // least into the pixel its top falls in.
+        const double lastLine = ellipsis ? std::min(bottom - (bottoms[static_cast<std::size_t>(same)] - tops[static_cast<std::size_t>(same)]) / 4.0 / PANGO_SCALE, std::floor(bottom)) : bottom;
         const auto [differing, firstY] = differingPixels(layout, c.width, whole, bottom, lastLine);
         if (differing > 0)
             out << differing << " pixels differ from y " << firstY << "; ";
@@ -1545,11 +1547,15 @@ std::string differencesFromPangosOwnCut(const WholeText& c)
 // Texts of every script and shape, seeded: words, runs without a space,
 // mixed scripts, many short paragraphs, a long paragraph and short ones after
 // it, leading empty paragraphs, right-to-left paragraphs and a neutral one
-// after them, runs of spaces; lengths just under and over each piece's limit
-// (an item cut at 256 bytes, a group of 4 KiB, 12 KiB of a line cut at its
-// head or middle) and short; widths from 1 to unbounded; every limit, line
-// break mode and alignment. `longest` bounds the lengths (the 12 KiB texts
-// in a box a point wide take seconds each).
+// after them, runs of spaces, paragraphs of both directions, tabs, texts of
+// line breaks, spaces and tabs alone, HTML; every kind of line break, at the
+// end too; lengths just under and over each piece's limit (an item cut at
+// 256 bytes, a group of 4 KiB or 64 paragraphs, 12 KiB of a line cut at its
+// head or middle) and short; runs of other sizes, faces and weights across
+// those limits; widths from 0.7 to unbounded, whole or not; sizes from 1.5
+// to 200 points; every limit, line break mode and alignment. `longest`
+// bounds the lengths (the 12 KiB texts in a box a point wide take seconds
+// each).
 std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t longest)
 {
     struct Script {
@@ -1579,10 +1585,12 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
         while (text.size() < length) {
             text += script.words[random() % script.words.size()];
             if (spaces && random() % 8 != 0)
-                text += ' ';
+                text += random() % 12 ? ' ' : '\t';
         }
         return text;
     };
+    const char* lineBreaks[] = { "\n", "\n", "\n", "\r", "\r\n", "\u2028", "\u2029" };
+    auto lineBreak = [&] { return std::string(lineBreaks[random() % std::size(lineBreaks)]); };
     auto lengthNear = [&]() -> std::size_t {
         const std::size_t limits[] = { 256, 256, 512, 4096, 4096, 12288 };
         switch (random() % 4) {
@@ -1597,14 +1605,61 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
     const LineBreakMode modes[] = { LineBreakMode::WordWrapping, LineBreakMode::CharWrapping, LineBreakMode::Clipping, LineBreakMode::TruncatingHead,
         LineBreakMode::TruncatingTail, LineBreakMode::TruncatingMiddle };
     const TextAlignment alignments[] = { TextAlignment::Natural, TextAlignment::Left, TextAlignment::Center, TextAlignment::Right, TextAlignment::Justified };
-    const double widths[] = { 1, 2, 5, 50, 50, 150, 150, 300, 300, 300, 3000, 0, 0, 77.3 };
+    const double widths[] = { 0.7, 1, 2, 5, 33.333, 50, 50, 77.3, 150, 150.5, 300, 300, 299.99, 3000, 0, 0 };
+    const double sizes[] = { 15, 15, 15, 12, 12.5, 17, 1.5, 40, 200 };
+    // Runs in other fonts: sizes, faces and weights.
+    const Font runFonts[] = { Font::system(8), Font::system(12.5), Font::system(20), Font::system(40), Font::boldSystem(15), Font::named("Avenir", 17),
+        Font::named("Avenir Heavy", 12.5), Font::system(1.5), Font::system(200) };
+    // Runs of the text from a start, to the next of some places across every
+    // cut and group limit: a run in another font or none, bold, italic or not.
+    auto withRuns = [&](const std::string& text) {
+        std::vector<std::size_t> ends;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t limits[] = { 256, 4096 };
+            const auto limit = limits[random() % std::size(limits)];
+            // Near a limit of bytes from the start or from a paragraph's start, or anywhere.
+            const auto from = random() % 2 ? paragraphStart(text, at) : 0;
+            auto next = (at - from) / limit * limit + from + limit - 8 + random() % 16;
+            if (random() % 3 == 0)
+                next = at + 1 + random() % 200;
+            at = characterStart(text, std::max(next, at + 1));
+            ends.push_back(std::min(at, text.size()));
+        }
+        // Where the 64th paragraph starts, and the one after it.
+        std::size_t paragraphs = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const auto length = ruvo::text::Unicode::lineBreakLength(text, at);
+            if (length > 0 && (++paragraphs == 63 || paragraphs == 64))
+                ends.push_back(at + length + random() % 3);
+            at += length > 0 ? length - 1 : 0;
+        }
+        std::sort(ends.begin(), ends.end());
+        AttributedString attributed;
+        std::size_t start = 0;
+        for (auto end : ends) {
+            end = characterStart(text, std::min(end, text.size()));
+            if (end <= start)
+                continue;
+            TextAttributes attributes;
+            if (random() % 3 != 0)
+                attributes.font = runFonts[random() % (text.size() > 2000 ? 7 : std::size(runFonts))];
+            attributes.bold = random() % 4 == 0;
+            attributes.italic = random() % 5 == 0;
+            attributed.append(std::string_view(text).substr(start, end - start), attributes);
+            start = end;
+        }
+        if (start < text.size())
+            attributed.append(std::string_view(text).substr(start));
+        return attributed;
+    };
     const int limits[] = { 0, 0, 0, 1, 2, 3, 5, 20 };
     std::vector<WholeText> texts;
     for (int index = 0; index < count; ++index) {
         const auto& script = pick();
         std::string text;
         std::string shape;
-        switch (random() % 9) {
+        std::optional<AttributedString> attributed;
+        switch (random() % 13) {
         case 0:
         case 1:
             shape = "words";
@@ -1625,17 +1680,19 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
         case 4:
             shape = "paragraphs";
             for (int paragraph = 0, paragraphs = 60 + static_cast<int>(random() % 10); paragraph < paragraphs; ++paragraph)
-                text += runOf(random() % 4 ? script : pick(), random() % 30, true) + (random() % 9 ? "\n" : "\u2029");
+                text += runOf(random() % 4 ? script : pick(), random() % 30, true) + lineBreak();
             break;
         case 5:
             shape = "a long paragraph, then short ones";
             text = runOf(script, std::min(longest, std::size_t { 3000 } + random() % 3000), random() % 3 != 0);
             for (int paragraph = 0, paragraphs = static_cast<int>(random() % 4); paragraph < paragraphs; ++paragraph)
-                text += "\n" + runOf(pick(), 1 + random() % 12, true);
+                text += lineBreak() + runOf(pick(), 1 + random() % 12, true);
             break;
         case 6:
             shape = "leading empty paragraphs";
-            text = std::string(1 + random() % 3, '\n') + runOf(script, 1 + lengthNear() % 600, true);
+            for (int index = 0, count = 1 + static_cast<int>(random() % 3); index < count; ++index)
+                text += lineBreak();
+            text += runOf(script, 1 + lengthNear() % 600, true);
             break;
         case 7: {
             shape = "right to left, then neutral";
@@ -1647,6 +1704,47 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
             text += tails[random() % std::size(tails)];
             break;
         }
+        case 9: {
+            shape = "both directions";
+            const auto& rightToLeft = scripts[random() % 2 ? 7 : 8];
+            const auto length = lengthNear();
+            while (text.size() < length)
+                text += runOf(random() % 2 ? rightToLeft : scripts[0], 1 + random() % 30, random() % 4 != 0) + (random() % 6 ? " " : random() % 2 ? "\t" : lineBreak());
+            break;
+        }
+        case 10: {
+            shape = "line breaks, spaces and tabs";
+            const char* blanks[] = { " ", "\t", "\n", "\r\n", "\u2028" };
+            for (std::size_t index = 0, count = 1 + random() % (random() % 2 ? 8 : 200); index < count; ++index)
+                text += random() % 3 ? blanks[random() % std::size(blanks)] : lineBreak();
+            break;
+        }
+        case 11: {
+            shape = "HTML";
+            std::string html = random() % 2 ? "<h1>" + runOf(script, 1 + random() % 30, true) + "</h1>" : "";
+            for (int block = 0, blocks = 1 + static_cast<int>(random() % 80); block < blocks; ++block) {
+                switch (random() % 5) {
+                case 0:
+                    html += "<p>" + runOf(script, random() % 60, true) + " <b>" + runOf(pick(), 1 + random() % 20, true) + "</b> <i>" + runOf(script, random() % 20, true) + "</i></p>";
+                    break;
+                case 1:
+                    html += "<table><tr><td>" + runOf(script, 1 + random() % 10, true) + "</td><td>500</td><td><a href=\"https://example.com\">" + runOf(script, 1 + random() % 10, true) + "</a></td></tr></table>";
+                    break;
+                case 2:
+                    html += "<ul><li>" + runOf(script, 1 + random() % 30, true) + "</li><li><u>" + runOf(pick(), 1 + random() % 30, true) + "</u></li></ul>";
+                    break;
+                case 3:
+                    html += runOf(script, random() % 40, true) + "<br><br>";
+                    break;
+                default:
+                    html += "<h2>" + runOf(pick(), 1 + random() % 20, true) + "</h2>";
+                    break;
+                }
+            }
+            attributed = ruvo::text::HtmlText::attributedString(html);
+            text = attributed->text();
+            break;
+        }
         default: {
             shape = "a run of spaces";
             const char* heads[] = { "\u0915", "a", "\u05E9", "\U0001F389", "\u0E01" };
@@ -1656,12 +1754,32 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
             break;
         }
         }
-        WholeText c { {}, text, {}, widths[random() % std::size(widths)] };
-        c.style.font = Font::system(random() % 5 ? 15 : 12);
+        // Runs across the limits, or from the start alone.
+        if (!attributed && random() % 3 == 0) {
+            shape += ", runs";
+            attributed = withRuns(text);
+        }
+        if (!attributed && !text.empty() && random() % 8 == 0) {
+            shape += ", a first run";
+            const auto first = characterStart(text, 1 + random() % 8);
+            attributed = AttributedString(text.substr(0, first), { .font = runFonts[random() % std::size(runFonts)], .bold = random() % 2 == 0 });
+            attributed->append(std::string_view(text).substr(first));
+        }
+        if (random() % 6 == 0)
+            text += lineBreak();
+        if (attributed && attributed->text() != text)
+            attributed->append(std::string_view(text).substr(attributed->length()));
+        WholeText c;
+        c.text = text;
+        c.width = widths[random() % std::size(widths)];
+        c.attributed = attributed;
+        // The largest sizes on short texts: each line of a long one in a narrow box is a picture of its own.
+        const auto size = sizes[random() % (text.size() > 2000 ? 6 : std::size(sizes))];
+        c.style.font = random() % 6 ? Font::system(size) : Font::named("Avenir", size);
         c.style.alignment = alignments[random() % std::size(alignments)];
         c.style.lineBreakMode = modes[random() % std::size(modes)];
         c.style.numberOfLines = limits[random() % std::size(limits)];
-        c.name = "#" + std::to_string(index) + " " + shape + ", " + script.name + ", " + std::to_string(text.size()) + " bytes, width " + std::to_string(c.width)
+        c.name = "#" + std::to_string(index) + " " + shape + ", " + c.style.font.description() + ", " + script.name + ", " + std::to_string(text.size()) + " bytes, width " + std::to_string(c.width)
             + ", lines " + std::to_string(c.style.numberOfLines) + ", mode " + std::to_string(static_cast<int>(c.style.lineBreakMode)) + ", alignment "
             + std::to_string(static_cast<int>(c.style.alignment));
         texts.push_back(std::move(c));
