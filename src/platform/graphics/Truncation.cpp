@@ -12,7 +12,7 @@ namespace ruvo::graphics {
 
 namespace {
 
-// What a line cut at its head or middle keeps of a long paragraph's start
+// What a last line with "…" keeps of a long paragraph's start
 // and end, in bytes: far more than a line's width of any script.
 constexpr std::size_t kKeptPiece = 4096;
 
@@ -33,6 +33,28 @@ bool onlySpacesFrom(std::string_view text, std::size_t at)
             return false;
     }
     return true;
+}
+
+// What stands for the rest of a paragraph past `end` after the part of it
+// from `start`, in a line cut at its tail: Pango's "…" takes the lowest
+// embedding level of the text it stands for, and so stands past a run in the
+// other direction where the paragraph goes on in the line's. A mark of the
+// rest's lowest level (its levels resolved from `start`), or nothing.
+std::string_view restOfParagraph(std::string_view characters, std::size_t start, std::size_t end, bool rightToLeft)
+{
+    const auto paragraph = characters.substr(start, paragraphEnd(characters, end) - start);
+    // Left to right throughout (right-to-left characters start at U+0590,
+    // a lead byte from 0xD6): all of it at the line's level.
+    if (paragraph.size() == end - start
+        || (!rightToLeft && std::none_of(paragraph.begin(), paragraph.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; })))
+        return {};
+    auto direction = rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR;
+    auto* levels = pango_log2vis_get_embedding_levels(paragraph.data(), static_cast<int>(paragraph.size()), &direction);
+    const auto from = static_cast<std::size_t>(g_utf8_pointer_to_offset(paragraph.data(), paragraph.data() + (end - start)));
+    const auto count = static_cast<std::size_t>(g_utf8_strlen(paragraph.data(), static_cast<gssize>(paragraph.size())));
+    const auto lowest = *std::min_element(levels + from, levels + count);
+    g_free(levels);
+    return lowest % 2 ? "\u200F" : "\u200E";
 }
 
 } // namespace
@@ -95,19 +117,31 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
         if (following->is_paragraph_start)
             break;
         end = textOffset(following->start_index + following->length);
+        // Cut at its tail, the line keeps what fits of its start: the next
+        // line is enough to run past it, where shaping the rest of a long
+        // paragraph again would cost a preview ten times as much.
+        if (style.lineBreakMode == LineBreakMode::TruncatingTail)
+            break;
     }
-    // The paragraph's end may lie past what was laid out.
-    if (bounded && !next && end == laidOut) {
+    // Cut at its head or middle, it shows the paragraph's end, which may lie
+    // past what was laid out.
+    const bool tail = style.lineBreakMode == LineBreakMode::TruncatingTail;
+    if (bounded && !tail && !next && end == laidOut) {
         end = paragraphEnd(characters, end);
     }
+    // The part alone may start in the other direction: it runs in its
+    // paragraph's, as the base direction of a context, aligned as the line.
+    const bool rightToLeft = pango_layout_get_auto_dir(layout) ? line->resolved_dir == PANGO_DIRECTION_RTL
+                                                                 : pango_context_get_base_dir(pango_layout_get_context(layout)) == PANGO_DIRECTION_RTL;
 
     LastLine last;
     last.from = start;
     std::string shown(textStartBefore(start));
     last.hidden = shown.empty() ? 0 : 1;
     if (bounded && end - start > 3 * kKeptPiece) {
-        // Both, at its head too: Pango's "…" takes the attributes where what it
-        // stands for starts.
+        // Its start and end, each far wider than a line; the start's runs
+        // stop where the end starts: Pango's "…" takes the attributes where
+        // what it stands for starts.
         const auto head = characterStart(characters, start + kKeptPiece);
         const auto tail = characterStart(characters, end - kKeptPiece);
         last.parts.push_back({ start, head, shown.size(), shown.size() + head - start });
@@ -120,11 +154,9 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
     }
     if (end == lineEnd)
         shown += "\u2026";
+    else if (bounded && tail)
+        shown += restOfParagraph(characters, start, end, rightToLeft);
 
-    // The part alone may start in the other direction: it runs in its
-    // paragraph's, as the base direction of a context, aligned as the line.
-    const bool rightToLeft = pango_layout_get_auto_dir(layout) ? line->resolved_dir == PANGO_DIRECTION_RTL
-                                                                 : pango_context_get_base_dir(pango_layout_get_context(layout)) == PANGO_DIRECTION_RTL;
     last.layout = pango_layout_new(rightToLeft ? engine.rightToLeftContext() : engine.context());
     pango_layout_set_font_description(last.layout, pango_layout_get_font_description(layout));
     pango_layout_set_text(last.layout, shown.data(), static_cast<int>(shown.size()));

@@ -54,12 +54,10 @@ struct LastLine {
 // lies in a later paragraph or the box is lower; and it adds no "…" to a
 // paragraph that ends at the cut. The layout holds the characters from
 // `layoutStart` to `laidOut`, after `lead` bytes (what the text starts with,
-// a direction mark): the paragraph may go on past them. The whole rest of
-// the paragraph, at the tail too: the "…" takes the lowest embedding level
-// of what it stands for, and so stands on the side of a line in the other
-// direction when the paragraph goes on in the line's. A paragraph too long
-// for Pango's units on one line is handed over as its start and end alone,
-// each far wider than a line.
+// a direction mark): the paragraph may go on past them. Cut at its tail, the
+// line holds the next line and a mark for the rest of its paragraph. Cut at
+// its head or middle, a paragraph too long for Pango's units on one line is
+// handed over as its start and end alone, each far wider than a line.
 LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64_t top, const std::string& characters, std::size_t layoutStart,
     std::size_t lead, std::size_t laidOut, const AttributedString* attributed, const TextStyle& style);
 
