@@ -85,6 +85,11 @@ std::vector<std::pair<std::size_t, std::size_t>> graphemesWithALineBreak(const s
 
 } // namespace
 
+std::string_view textStartBefore(std::size_t start)
+{
+    return start > 0 ? kTextStart : std::string_view();
+}
+
 LayoutAttributes::~LayoutAttributes()
 {
     for (auto* attribute : m_attributes)
@@ -141,14 +146,18 @@ void addTextAttributes(LayoutAttributes& list, TextEngine& engine, const std::st
         list.add(pango_attr_allow_breaks_new(FALSE), start, end);
     // A direction mark the characters start with stays on its paragraph's
     // first line.
+    const auto lead = excerpts.empty() ? 0 : textStartBefore(excerpts.front().start).size();
     const auto mark = excerpts.empty() ? 0 : excerpts.front().shift;
-    if (mark > 0 && paragraphEnd(characters, mark) > mark)
-        list.add(pango_attr_allow_breaks_new(FALSE), 0, codePointAt(characters, mark).second);
+    if (mark > lead && paragraphEnd(characters, mark) > mark)
+        list.add(pango_attr_allow_breaks_new(FALSE), lead, codePointAt(characters, mark).second);
 }
 
 void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const std::vector<Excerpt>& excerpts)
 {
     LayoutAttributes list;
+    // The text's first run, on what leads a part from past its start.
+    if (const auto lead = textStartBefore(excerpts.front().start).size(); lead > 0 && attributed)
+        addRunAttributes(list, engine, characters, *attributed, style, { 0, 1, 0, lead });
     addTextAttributes(list, engine, characters, attributed, style, excerpts);
     // An item ends where an attribute that chooses fonts starts or ends:
     // font fallback, on as it is without one, from each end to the next.

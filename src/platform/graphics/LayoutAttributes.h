@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ruvo::graphics {
@@ -52,13 +53,26 @@ struct Excerpt {
     std::size_t reach = std::string::npos;
 };
 
+// Pango works out a layout's tab width (eight spaces) and the cursor of an
+// empty line from the attributes at its characters' start, which a part of
+// the text has of its own (a group after the first, the last line shown).
+// The characters of a layout whose first excerpt starts past the text's start
+// start with these: a zero-width space in the text's first run, in a
+// paragraph of its own, whose line is not shown.
+constexpr std::string_view kTextStart = "\u200B\u2029";
+
+// What a layout of the text from a byte offset starts with: kTextStart past
+// the text's start.
+std::string_view textStartBefore(std::size_t start);
+
 // The attributes of a text: the runs' (where the excerpt puts them), no
 // hyphens, emoji in colour, no line break inside a grapheme nor after a
 // direction mark before the first excerpt.
 void addTextAttributes(LayoutAttributes& list, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const std::vector<Excerpt>& excerpts);
 
-// The attributes of a layout of the characters: the text's, and the ends
-// of its long items (its font, direction, width and justification set first).
+// The attributes of a layout of the characters: the text's, its first run's
+// on kTextStart (when the characters start with it), and the ends of its long
+// items (its font, direction, width and justification set first).
 void setAttributes(PangoLayout* layout, TextEngine& engine, const std::string& characters, const AttributedString* attributed, const TextStyle& style, const std::vector<Excerpt>& excerpts);
 
 } // namespace ruvo::graphics

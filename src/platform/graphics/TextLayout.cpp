@@ -44,7 +44,8 @@ std::size_t charactersOn(std::string_view text, std::size_t from, std::size_t co
 
 // A layout of the characters from `start` to `end` in the style, as the
 // group of paragraphs holding them runs (its base direction, or after a
-// direction mark), wrapped within a width (0: unbounded).
+// direction mark), wrapped within a width (0: unbounded); past the text's
+// start, after the paragraph that gives it what the text starts with.
 // Pango's own cut of each paragraph at a number of lines is not used: it
 // puts all the rest of the first paragraph on its last line and ends that
 // with "…", spaces alone too.
@@ -55,7 +56,7 @@ PangoLayout* newLayout(TextEngine& engine, const std::string& characters, std::s
     auto* layout = pango_layout_new(group.rightToLeft ? engine.rightToLeftContext() : engine.context());
     pango_layout_set_font_description(layout, engine.description(style.font, false, false));
     const bool whole = start == 0 && end == characters.size() && mark.empty();
-    const std::string own = whole ? std::string() : std::string(mark).append(characters, start, end - start);
+    const std::string own = whole ? std::string() : std::string(textStartBefore(start)).append(mark).append(characters, start, end - start);
     const std::string& text = whole ? characters : own;
     pango_layout_set_text(layout, text.data(), static_cast<int>(text.size()));
     setLayoutAlignment(layout, style.alignment, directions);
@@ -67,7 +68,7 @@ PangoLayout* newLayout(TextEngine& engine, const std::string& characters, std::s
         pango_layout_set_width(layout, boxUnits(width));
         pango_layout_set_wrap(layout, style.lineBreakMode == LineBreakMode::CharWrapping ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     }
-    setAttributes(layout, engine, text, attributed, style, { { start, end, mark.size() } });
+    setAttributes(layout, engine, text, attributed, style, { { start, end, textStartBefore(start).size() + mark.size() } });
     engine.layOut(layout);
     return layout;
 }
@@ -76,20 +77,23 @@ PangoLayout* newLayout(TextEngine& engine, const std::string& characters, std::s
 
 struct TextLayout::Lines {
     // A group of paragraphs laid out: from `start` to `end` of the text,
-    // after a direction mark of `mark` bytes, its lines the `lines` from
-    // `firstLine` on, moved across (an unbounded text's lines aligned among
-    // all groups') and down (under the groups above it), in Pango's units.
+    // after `lead` bytes (what the text starts with, a direction mark) and
+    // `hidden` lines, its lines the `lines` from `firstLine` on, moved across
+    // (an unbounded text's lines aligned among all groups') and down (under
+    // the groups above it), in Pango's units.
     struct Group {
         PangoLayout* layout = nullptr;
         std::size_t start = 0;
         std::size_t end = 0;
-        std::size_t mark = 0;
+        std::size_t lead = 0;
+        int hidden = 0;
         int firstLine = 0;
         int lines = 0;
-        int x = 0;
-        std::int64_t y = 0;
+        std::int64_t x = 0;
     };
     std::vector<Group> groups;
+    // The lines laid out, group after group.
+    std::vector<LineBox> boxes;
     // The last line shown when text follows it, drawn in place of the
     // layout's line there; the lines from there on are not drawn. Above it,
     // its group's lines: a copy of the group's layout whose characters from
@@ -108,33 +112,37 @@ struct TextLayout::Lines {
     // ink included), and where the shown lines start and end across (Pango
     // aligns them within a width it is given).
     std::int64_t shownHeight = 0;
-    int shownWidth = 0;
-    int shownLeft = std::numeric_limits<int>::max();
-    int shownRight = 0;
+    std::int64_t shownWidth = 0;
+    std::int64_t shownLeft = std::numeric_limits<std::int64_t>::max();
+    std::int64_t shownRight = 0;
     Size size;
     bool truncated = false;
     int missingGlyphs = 0;
 
-    // Adds the first lines of a layout to those shown, moved across and down.
-    void addShown(PangoLayout* from, int count, int x, std::int64_t y);
+    // Adds lines of a layout from the line `first` on to those shown: their
+    // boxes, moved across.
+    void addShown(PangoLayout* from, int first, const LineBox* shown, int count, std::int64_t x);
     // The group that holds the byte offset of the text (the last laid out, past it).
     const Group& groupAt(std::size_t offset) const;
 };
 
-void TextLayout::Lines::addShown(PangoLayout* from, int count, int x, std::int64_t y)
+void TextLayout::Lines::addShown(PangoLayout* from, int first, const LineBox* shown, int count, std::int64_t x)
 {
     auto* lines = pango_layout_get_iter(from);
+    for (int index = 0; index < first; ++index)
+        pango_layout_iter_next_line(lines);
     for (int index = 0; index < count; ++index) {
         PangoRectangle ink;
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(lines, &ink, &logical);
         // As far across as the line's letters or its ink reach (the mark over
         // the last letter of a Devanagari word may stand past its advance).
-        const int extent = std::max(logical.width, ink.x + ink.width - logical.x);
-        shownHeight = y + bottomOf(logical);
+        const auto& box = shown[index];
+        const auto extent = box.width + std::max(0, unitsBetween(logical.x, ink.x) + unitsBetween(logical.width, ink.width));
+        shownHeight = box.bottom;
         shownWidth = std::max(shownWidth, extent);
-        shownLeft = std::min(shownLeft, x + logical.x);
-        shownRight = std::max(shownRight, x + logical.x + extent);
+        shownLeft = std::min(shownLeft, x + box.x);
+        shownRight = std::max(shownRight, x + box.x + extent);
         if (!pango_layout_iter_next_line(lines))
             break;
     }
@@ -163,6 +171,11 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     auto& lines = *m_lines;
     lines.color = style.color;
     lines.alignment = style.alignment;
+    // A side that is no finite number is none.
+    if (!std::isfinite(width))
+        width = 0;
+    if (!std::isfinite(height))
+        height = 0;
     const auto characters = usableText(text);
     const auto directions = paragraphDirections(characters);
     const auto limit = static_cast<std::size_t>(std::max(style.numberOfLines, 0));
@@ -182,7 +195,7 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     // a group's start alone do too: they break where they did, and two lines
     // more settle the last one's "…". A start of the group is laid out, twice
     // as long each time until it holds those lines or is the whole.
-    std::vector<LineBox> boxes;
+    auto& boxes = lines.boxes;
     std::size_t laidOut = 0;
     const bool byParagraph = runsByParagraph(style.alignment, directions);
     for (const auto& span : paragraphGroups(characters, byParagraph)) {
@@ -207,13 +220,13 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
                 }
             }
         }
-        const auto mark = span.mark;
-        Lines::Group group { .start = span.start, .mark = mark.size(), .firstLine = static_cast<int>(boxes.size()) };
+        const auto lead = textStartBefore(span.start);
+        Lines::Group group { .start = span.start, .lead = lead.size() + span.mark.size(), .hidden = lead.empty() ? 0 : 1, .firstLine = static_cast<int>(boxes.size()) };
         std::vector<LineBox> groupBoxes;
         while (true) {
             const bool whole = end == groupEnd;
             group.layout = newLayout(engine, characters, span.start, end, span, attributed, style, directions, bounded ? width : 0);
-            groupBoxes = lineBoxes(group.layout, boxes.empty() ? 0 : boxes.back().bottom);
+            groupBoxes = lineBoxes(group.layout, group.hidden, boxes.empty() ? 0 : boxes.back().bottom);
             // Not the empty line after the line break.
             if (end > span.end)
                 groupBoxes.pop_back();
@@ -224,7 +237,6 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
         }
         group.end = end;
         group.lines = static_cast<int>(groupBoxes.size());
-        group.y = boxes.empty() ? 0 : boxes.back().bottom;
         boxes.insert(boxes.end(), groupBoxes.begin(), groupBoxes.end());
         lines.groups.push_back(group);
         lines.missingGlyphs += pango_layout_get_unknown_glyphs_count(group.layout);
@@ -235,17 +247,18 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     if (!bounded && lines.groups.size() > 1) {
         // Pango aligns an unbounded text's lines within the widest of them:
         // each group's, moved as it would be among them all.
-        int widest = 0;
-        for (const auto& group : lines.groups) {
-            PangoRectangle extents;
-            pango_layout_get_extents(group.layout, nullptr, &extents);
-            widest = std::max(widest, extents.width);
-        }
+        auto widestOf = [&](const Lines::Group& group) {
+            std::int64_t widest = 0;
+            for (int index = 0; index < group.lines; ++index)
+                widest = std::max(widest, boxes[static_cast<std::size_t>(group.firstLine + index)].width);
+            return widest;
+        };
+        std::int64_t widest = 0;
+        for (const auto& group : lines.groups)
+            widest = std::max(widest, widestOf(group));
         for (auto& group : lines.groups) {
-            PangoRectangle extents;
-            pango_layout_get_extents(group.layout, nullptr, &extents);
-            const auto* first = pango_layout_get_line_readonly(group.layout, 0);
-            group.x = alignedOffset(group.layout, first, widest - extents.width);
+            const auto* first = pango_layout_get_line_readonly(group.layout, group.hidden);
+            group.x = alignedOffset(group.layout, first, widest - widestOf(group));
             for (int index = 0; index < group.lines; ++index)
                 boxes[static_cast<std::size_t>(group.firstLine + index)].x += group.x;
         }
@@ -268,10 +281,10 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
             const auto& group = lines.groups[static_cast<std::size_t>(std::upper_bound(lines.groups.begin(), lines.groups.end(), shown - 1,
                                                                           [](int line, const Lines::Group& g) { return line < g.firstLine; })
                 - lines.groups.begin() - 1)];
-            last = lastLine(engine, group.layout, shown - 1 - group.firstLine, box.y, characters, group.start, group.mark, group.end, attributed, style);
+            last = lastLine(engine, group.layout, shown - 1 - group.firstLine + group.hidden, box.y, characters, group.start, group.lead, group.end, attributed, style);
             last.x += group.x;
         }
-        const auto bottom = last.layout ? last.y + last.height : box.bottom;
+        const auto bottom = last.layout ? last.box.bottom : box.bottom;
         if (height <= 0 || shown == 1 || bottom <= boxUnits(height))
             break;
         if (last.layout)
@@ -283,10 +296,10 @@ TextLayout::TextLayout(std::string_view text, const AttributedString* attributed
     const int fromLayouts = last.layout ? shown - 1 : shown;
     for (const auto& group : lines.groups) {
         if (group.firstLine < fromLayouts)
-            lines.addShown(group.layout, std::min(group.lines, fromLayouts - group.firstLine), group.x, group.y);
+            lines.addShown(group.layout, group.hidden, &boxes[static_cast<std::size_t>(group.firstLine)], std::min(group.lines, fromLayouts - group.firstLine), 0);
     }
     if (last.layout)
-        lines.addShown(last.layout, 1, last.x, last.y);
+        lines.addShown(last.layout, last.hidden, &last.box, 1, last.x);
     lines.last = std::move(last);
 
     const bool clippedLine = runsOn && width > 0 && boxes.front().width > boxUnits(width);
@@ -353,13 +366,17 @@ Rect TextLayout::cursorRect(std::size_t offset) const
         // In the last line with "…": where that line puts it.
         const std::string_view text = pango_layout_get_text(last.layout);
         pango_layout_get_cursor_pos(last.layout, static_cast<int>(characterStart(text, last.shownOffset(offset))), &strong, nullptr);
-        return { shiftX() + points(last.x + strong.x), points(last.y + strong.y), 0, points(strong.height) };
+        return { shiftX() + points(last.x + strong.x), points(last.box.y + unitsBetween(last.box.pangoTop, strong.y)), 0, points(strong.height) };
     }
     const auto& group = lines.groupAt(offset);
     const std::string_view text = pango_layout_get_text(group.layout);
-    const auto index = characterStart(text, group.mark + std::min(offset, group.end) - std::min(offset, group.start));
+    const auto index = characterStart(text, group.lead + std::min(offset, group.end) - std::min(offset, group.start));
     pango_layout_get_cursor_pos(group.layout, static_cast<int>(index), &strong, nullptr);
-    return { shiftX() + points(group.x + strong.x), points(group.y + strong.y), 0, points(strong.height) };
+    // Down from the top of its line, which Pango's sums may have wrapped.
+    int line = 0;
+    pango_layout_index_to_line_x(group.layout, static_cast<int>(index), FALSE, &line, nullptr);
+    const auto& box = lines.boxes[static_cast<std::size_t>(group.firstLine + std::clamp(line - group.hidden, 0, group.lines - 1))];
+    return { shiftX() + points(group.x + strong.x), points(box.y + unitsBetween(box.pangoTop, strong.y)), 0, points(strong.height) };
 }
 
 Rect TextLayout::frame(Point topLeft) const
@@ -407,7 +424,7 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
             auto* attributes = pango_attr_list_copy(pango_layout_get_attributes(group.layout));
             // Pango reads an alpha of 0 as none set; this one draws nothing.
             auto* unseen = pango_attr_foreground_alpha_new(1);
-            unseen->start_index = static_cast<guint>(group.mark + lines.last.from - group.start);
+            unseen->start_index = static_cast<guint>(group.lead + lines.last.from - group.start);
             pango_attr_list_change(attributes, unseen);
             pango_layout_set_attributes(lines.aboveLast, attributes);
             pango_attr_list_unref(attributes);
@@ -430,15 +447,17 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
         cairo_new_path(cr);
         cairo_restore(cr);
     };
-    // The lines past the last shown are cut, not drawn, nor is the line the
-    // last line with "…" stands in for (its marks may rise above its top):
-    // each group is drawn whole from its top-left corner, the last line's
-    // as the copy that leaves that line unseen.
+    // The lines past the last shown are cut at its bottom. With "…", the
+    // line the last one stands in for and those after it are not drawn (its
+    // marks may rise above its top), and what the lines above reach below
+    // their bottom is: each group is drawn whole from its top-left corner,
+    // the last line's as the copy that leaves those lines unseen. Without,
+    // the marks of the first line past the last shown that rise into it are
+    // drawn, whichever group holds it.
     const int fromLayouts = lines.last.layout ? lines.shownLines - 1 : lines.shownLines;
+    const int drawnLines = lines.last.layout ? fromLayouts : fromLayouts + 1;
     std::optional<double> bottom;
-    if (lines.last.layout)
-        bottom = points(lines.last.y);
-    else if (lines.shownLines < lines.groups.back().firstLine + lines.groups.back().lines)
+    if (!lines.last.layout && lines.shownLines < lines.groups.back().firstLine + lines.groups.back().lines)
         bottom = points(lines.shownHeight);
     // Each layout is drawn from where the text starts, as Cairo keeps a point
     // (in 256ths of a pixel), as one layout of the whole text drawn there
@@ -460,15 +479,16 @@ void TextLayout::draw(cairo_t* cr, Point topLeft, bool clearing) const
     };
     begin(bottom);
     for (const auto& group : lines.groups) {
-        if (group.firstLine >= fromLayouts)
+        if (group.firstLine >= drawnLines)
             break;
         const bool holdsLast = lines.last.layout && group.firstLine + group.lines >= lines.shownLines;
-        show(holdsLast ? lines.aboveLast : group.layout, group.x, group.y);
+        const auto& first = lines.boxes[static_cast<std::size_t>(group.firstLine)];
+        show(holdsLast ? lines.aboveLast : group.layout, group.x, first.y - first.pangoTop);
     }
     end();
     if (lines.last.layout) {
         begin(std::nullopt);
-        show(lines.last.layout, lines.last.x, lines.last.y);
+        show(lines.last.layout, lines.last.x, lines.last.box.y - lines.last.box.pangoTop);
         end();
     }
 }

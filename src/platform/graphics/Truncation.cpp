@@ -12,7 +12,7 @@ namespace ruvo::graphics {
 
 namespace {
 
-// What a line cut at its head or middle keeps of a long paragraph's start
+// What a last line with "…" keeps of a long paragraph's start
 // and end, in bytes: far more than a line's width of any script.
 constexpr std::size_t kKeptPiece = 4096;
 
@@ -35,9 +35,31 @@ bool onlySpacesFrom(std::string_view text, std::size_t at)
     return true;
 }
 
+// What stands for the rest of a paragraph past `end` after the part of it
+// from `start`, in a line cut at its tail: Pango's "…" takes the lowest
+// embedding level of the text it stands for, and so stands past a run in the
+// other direction where the paragraph goes on in the line's. A mark of the
+// rest's lowest level (its levels resolved from `start`), or nothing.
+std::string_view restOfParagraph(std::string_view characters, std::size_t start, std::size_t end, bool rightToLeft)
+{
+    const auto paragraph = characters.substr(start, paragraphEnd(characters, end) - start);
+    // Left to right throughout (right-to-left characters start at U+0590,
+    // a lead byte from 0xD6): all of it at the line's level.
+    if (paragraph.size() == end - start
+        || (!rightToLeft && std::none_of(paragraph.begin(), paragraph.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xD6; })))
+        return {};
+    auto direction = rightToLeft ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR;
+    auto* levels = pango_log2vis_get_embedding_levels(paragraph.data(), static_cast<int>(paragraph.size()), &direction);
+    const auto from = static_cast<std::size_t>(g_utf8_pointer_to_offset(paragraph.data(), paragraph.data() + (end - start)));
+    const auto count = static_cast<std::size_t>(g_utf8_strlen(paragraph.data(), static_cast<gssize>(paragraph.size())));
+    const auto lowest = *std::min_element(levels + from, levels + count);
+    g_free(levels);
+    return lowest % 2 ? "\u200F" : "\u200E";
+}
+
 } // namespace
 
-int alignedOffset(PangoLayout* layout, const PangoLayoutLine* line, int room)
+std::int64_t alignedOffset(PangoLayout* layout, const PangoLayoutLine* line, std::int64_t room)
 {
     const auto alignment = pango_layout_get_alignment(layout);
     if (alignment == PANGO_ALIGN_CENTER)
@@ -76,11 +98,11 @@ std::size_t LastLine::shownOffset(std::size_t offset) const
 }
 
 LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64_t top, const std::string& characters, std::size_t layoutStart,
-    std::size_t mark, std::size_t laidOut, const AttributedString* attributed, const TextStyle& style)
+    std::size_t lead, std::size_t laidOut, const AttributedString* attributed, const TextStyle& style)
 {
-    // Where an index of the layout stands in the text: the mark, at the
-    // first line's start, stands where the text does.
-    auto textOffset = [&](int at) { return layoutStart + std::max(static_cast<std::size_t>(at), mark) - mark; };
+    // Where an index of the layout stands in the text: what leads it, before
+    // the first line shown, stands where the text does.
+    auto textOffset = [&](int at) { return layoutStart + std::max(static_cast<std::size_t>(at), lead) - lead; };
     const auto* lines = g_slist_nth(pango_layout_get_lines_readonly(layout), static_cast<guint>(index));
     const auto* line = static_cast<const PangoLayoutLine*>(lines->data);
     const auto start = textOffset(line->start_index);
@@ -97,23 +119,29 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
         end = textOffset(following->start_index + following->length);
         // Cut at its tail, the line keeps what fits of its start: the next
         // line is enough to run past it, where shaping the rest of a long
-        // paragraph again would double the cost of a preview.
+        // paragraph again would cost a preview ten times as much.
         if (style.lineBreakMode == LineBreakMode::TruncatingTail)
             break;
     }
     // Cut at its head or middle, it shows the paragraph's end, which may lie
     // past what was laid out.
-    if (bounded && !next && end == laidOut) {
+    const bool tail = style.lineBreakMode == LineBreakMode::TruncatingTail;
+    if (bounded && !tail && !next && end == laidOut) {
         end = paragraphEnd(characters, end);
     }
+    // The part alone may start in the other direction: it runs in its
+    // paragraph's, as the base direction of a context, aligned as the line.
+    const bool rightToLeft = pango_layout_get_auto_dir(layout) ? line->resolved_dir == PANGO_DIRECTION_RTL
+                                                                 : pango_context_get_base_dir(pango_layout_get_context(layout)) == PANGO_DIRECTION_RTL;
 
-    std::string shown;
     LastLine last;
     last.from = start;
-    const auto mode = style.lineBreakMode;
-    if (bounded && end - start > 3 * kKeptPiece && (mode == LineBreakMode::TruncatingHead || mode == LineBreakMode::TruncatingMiddle)) {
-        // Both, at its head too: Pango's "…" takes the attributes where what it
-        // stands for starts.
+    std::string shown(textStartBefore(start));
+    last.hidden = shown.empty() ? 0 : 1;
+    if (bounded && end - start > 3 * kKeptPiece) {
+        // Its start and end, each far wider than a line; the start's runs
+        // stop where the end starts: Pango's "…" takes the attributes where
+        // what it stands for starts.
         const auto head = characterStart(characters, start + kKeptPiece);
         const auto tail = characterStart(characters, end - kKeptPiece);
         last.parts.push_back({ start, head, shown.size(), shown.size() + head - start });
@@ -126,11 +154,9 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
     }
     if (end == lineEnd)
         shown += "\u2026";
+    else if (bounded && tail)
+        shown += restOfParagraph(characters, start, end, rightToLeft);
 
-    // The part alone may start in the other direction: it runs in its
-    // paragraph's, as the base direction of a context, aligned as the line.
-    const bool rightToLeft = pango_layout_get_auto_dir(layout) ? line->resolved_dir == PANGO_DIRECTION_RTL
-                                                                 : pango_context_get_base_dir(pango_layout_get_context(layout)) == PANGO_DIRECTION_RTL;
     last.layout = pango_layout_new(rightToLeft ? engine.rightToLeftContext() : engine.context());
     pango_layout_set_font_description(last.layout, pango_layout_get_font_description(layout));
     pango_layout_set_text(last.layout, shown.data(), static_cast<int>(shown.size()));
@@ -147,15 +173,12 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
     }
     setAttributes(last.layout, engine, shown, attributed, style, last.parts);
     engine.layOut(last.layout);
-    PangoRectangle box;
-    pango_layout_get_extents(last.layout, nullptr, &box);
-    last.y = top;
-    last.height = box.height;
+    last.box = lineBoxes(last.layout, last.hidden, top).front();
     if (!bounded) {
         // Aligned as the lines above it are, among the widest of them.
         PangoRectangle widest;
         pango_layout_get_extents(layout, nullptr, &widest);
-        last.x = alignedOffset(layout, line, widest.width - box.width);
+        last.x = alignedOffset(layout, line, widest.width - last.box.width);
     }
     return last;
 }

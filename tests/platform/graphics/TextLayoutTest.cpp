@@ -4,6 +4,8 @@
 #include <ruvo/platform/graphics/ImageRenderer.h>
 #include <ruvo/platform/graphics/TextLayout.h>
 #include <ruvo/platform/graphics/TextMeasurer.h>
+#include <ruvo/platform/text/HtmlText.h>
+#include <ruvo/platform/text/Unicode.h>
 
 #include "platform/graphics/CairoSurface.h"
 #include "platform/graphics/LayoutAttributes.h"
@@ -28,8 +30,10 @@
 #include <iostream>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -116,14 +120,14 @@ std::string repeatedTo(std::string_view piece, std::size_t length)
 // The whole text in one Pango layout, with the text's own attributes and
 // directions, wrapped within the width (0: unbounded), no item cut, no limit,
 // laid out as in a process that laid out nothing before.
-PangoLayout* oneLayoutOf(const std::string& characters, const TextStyle& style, double width)
+PangoLayout* oneLayoutOf(const std::string& characters, const TextStyle& style, double width, const AttributedString* attributed = nullptr)
 {
     auto& engine = TextEngine::shared();
     auto* layout = pango_layout_new(engine.context());
     pango_layout_set_font_description(layout, engine.description(style.font, false, false));
     pango_layout_set_text(layout, characters.data(), static_cast<int>(characters.size()));
     LayoutAttributes attributes;
-    addTextAttributes(attributes, engine, characters, nullptr, style, { { 0, characters.size(), 0 } });
+    addTextAttributes(attributes, engine, characters, attributed, style, { { 0, characters.size(), 0 } });
     attributes.setOn(layout);
     setLayoutAlignment(layout, style.alignment, paragraphDirections(characters));
     if (width > 0) {
@@ -1120,8 +1124,9 @@ TEST(TextLayout, TextsAtTheEdgesLayOutRight)
 // A label cut with "…" draws the lines above its last line and that line
 // with "…", nothing else: not the line the last one stands in for, whose
 // marks (Devanagari's rise above its top) stood over the "…" as stray dashes.
-// The picture is that of the lines above alone, cut at the last line's top,
-// and under them of the rest of the text in a label of one line, cut there.
+// The picture is that of the lines above alone (what of them reaches below
+// the last line's top too, as in one layout of the whole), and under them of
+// the rest of the text in a label of one line, cut at that top.
 TEST(TextLayout, ALabelCutWithAnEllipsisDrawsItsLinesAndNothingElse)
 {
     auto repeated = [](std::string_view piece) {
@@ -1154,10 +1159,7 @@ TEST(TextLayout, ALabelCutWithAnEllipsisDrawsItsLinesAndNothingElse)
                 const double lastTop = cut.cursorRect(lastStart).y() - last.cursorRect(0).y();
                 const Size canvas { width + 20, 4 * lineHeight };
                 const auto expected = ImageRenderer(canvas, 4).image([&](GraphicsContext& context) {
-                    context.saveState();
-                    context.clipToRect({ 0, 0, canvas.width, lastTop });
                     context.drawText(above, {});
-                    context.restoreState();
                     // Nothing of the label of one line above its line: the
                     // lines it hides are cut as its line is drawn.
                     context.clipToRect({ 0, lastTop, canvas.width, canvas.height });
@@ -1253,6 +1255,71 @@ TEST(TextLayout, AFontSizeThatIsNoNumberIsTheDefaultSize)
     }
 }
 
+// A side of the box that is no finite number is none, as a font size that
+// is none is the default size: a NaN width put the cursor at NaN, an
+// infinite one centred the text half a million points off, and an infinite
+// height cut a text taller than a million points.
+TEST(TextLayout, ASideThatIsNoFiniteNumberIsNone)
+{
+    const TextStyle centred { .font = Font::system(17), .alignment = TextAlignment::Center };
+    const TextLayout unbounded(kQuestion, centred);
+    const Size canvas { unbounded.size().width + 10, 30 };
+    for (const double width : { std::nan(""), double(INFINITY), -double(INFINITY) }) {
+        SCOPED_TRACE(width);
+        const TextLayout layout(kQuestion, centred, width);
+        EXPECT_EQ(layout.size(), unbounded.size());
+        EXPECT_EQ(layout.cursorRect(0), unbounded.cursorRect(0));
+        EXPECT_EQ(layout.frame({}), unbounded.frame({}));
+        EXPECT_TRUE(drawn(layout, canvas)->pixels() == drawn(unbounded, canvas)->pixels());
+    }
+    const std::string tall(400, 'x');
+    const TextStyle huge { .font = Font::system(5000) };
+    const TextLayout whole(tall, huge, 50);
+    for (const double height : { std::nan(""), double(INFINITY) }) {
+        SCOPED_TRACE(height);
+        const TextLayout layout(tall, huge, 50, height);
+        EXPECT_EQ(layout.lineCount(), whole.lineCount());
+        EXPECT_EQ(layout.size(), whole.size());
+    }
+}
+
+// A paragraph taller, or a line wider, than Pango's units reach (its sums
+// are ints of 1/1024 point: some two million points) is as tall or wide as
+// its lines and letters: the label adds them up in 64 bits, where the sizes
+// came out negative. A letter a line, or all on one line.
+TEST(TextLayout, ATextPastTwoMillionPointsIsAsLargeAsItsLinesAndLetters)
+{
+    const struct {
+        const char* name;
+        std::size_t letters;
+        double size;
+        double width;
+    } cases[] = {
+        { "150,000 lines of 17 points", 150'000, 17, 1 },
+        { "400 lines of 5,000 points", 400, 5000, 50 },
+        { "a line of 300,000 letters", 300'000, 17, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TextStyle style { .font = Font::system(c.size) };
+        const std::string text(c.letters, 'x');
+        const TextLayout layout(text, style, c.width);
+        const TextLayout few(std::string(40, 'x'), style, c.width);
+        const auto letters = static_cast<double>(c.letters);
+        if (c.width > 0) {
+            const double lineHeight = few.cursorRect(0).height();
+            EXPECT_EQ(layout.lineCount(), static_cast<int>(c.letters));
+            EXPECT_NEAR(layout.size().height, letters * lineHeight, 1);
+            EXPECT_EQ(layout.size().width, few.size().width);
+            EXPECT_NEAR(layout.cursorRect(text.size() - 1).y(), (letters - 1) * lineHeight, 1);
+        } else {
+            EXPECT_EQ(layout.lineCount(), 1);
+            EXPECT_NEAR(layout.size().width, letters * few.cursorRect(40).x() / 40, 1);
+            EXPECT_EQ(layout.size().height, few.size().height);
+        }
+    }
+}
+
 namespace {
 
 // A text laid out in pieces (groups of paragraphs, long items cut, the start
@@ -1265,7 +1332,53 @@ struct WholeText {
     std::string text;
     TextStyle style;
     double width = 0;
+    // Its runs, when it has any: `text` is theirs.
+    std::optional<AttributedString> attributed {};
 };
+
+// The label's picture and a Pango layout's, both cut at a bottom: how many
+// pixels differ, and the first row that does (where two pieces' glyphs
+// overlap, their ink is blended once for each: a shade lighter, never darker;
+// below `lastLine`, the label's last line with "…" may add ink of its own,
+// an emoji's colours too).
+std::pair<long, int> differingPixels(const TextLayout& layout, double width, PangoLayout* theirLayout, double bottom, double lastLine)
+{
+    auto& engine = TextEngine::shared();
+    const Size canvas { std::min(4000.0, (width > 0 ? width : layout.size().width) + 20), std::min(8000.0, bottom + 4) };
+    const auto mine = ImageRenderer(canvas, 1).image([&](GraphicsContext& context) {
+        context.clipToRect({ 0, 0, canvas.width, bottom });
+        context.drawText(layout, {});
+    });
+    std::shared_ptr<const Image> theirs;
+    {
+        std::lock_guard lock(engine.mutex());
+        auto surface = CairoSurface::create(static_cast<int>(std::ceil(canvas.width)), static_cast<int>(std::ceil(canvas.height)), false);
+        auto* cr = cairo_create(surface.get());
+        cairo_rectangle(cr, 0, 0, canvas.width, bottom);
+        cairo_clip(cr);
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_move_to(cr, 0, 0);
+        pango_cairo_show_layout(cr, theirLayout);
+        cairo_destroy(cr);
+        theirs = surface.toImage(1, false);
+    }
+    long differing = 0;
+    int firstY = -1;
+    for (int y = 0; mine && theirs && y < mine->pixelHeight(); ++y) {
+        for (int x = 0; x < mine->pixelWidth(); ++x) {
+            const auto a = mine->pixelAt(x, y);
+            const auto b = theirs->pixelAt(x, y);
+            const bool sameColour = a.red == b.red && a.green == b.green && a.blue == b.blue;
+            const bool blendedTwice = sameColour && a.alpha > 0 && a.alpha < b.alpha && b.alpha - a.alpha <= 64;
+            const bool marksOfTheLast = y >= lastLine && a.alpha > b.alpha;
+            if (a != b && !blendedTwice && !marksOfTheLast) {
+                ++differing;
+                firstY = firstY < 0 ? y : firstY;
+            }
+        }
+    }
+    return std::pair { differing, firstY };
+}
 
 // What a label of the text shows that one layout of it would not; nothing
 // when the two agree: min(limit, the whole's lines) lines, truncated exactly
@@ -1282,7 +1395,8 @@ std::string differencesFromOneLayout(const WholeText& c)
     const int limit = std::max(style.numberOfLines, 0);
     const bool runsOn = limit == 1 && style.lineBreakMode == LineBreakMode::Clipping;
     const double width = runsOn ? 0 : c.width;
-    const TextLayout layout(c.text, style, c.width);
+    const auto* attributed = c.attributed ? &*c.attributed : nullptr;
+    const auto layout = attributed ? TextLayout(*attributed, style, c.width) : TextLayout(c.text, style, c.width);
     auto& engine = TextEngine::shared();
     std::vector<std::size_t> starts;
     std::vector<std::int64_t> tops;
@@ -1291,7 +1405,7 @@ std::string differencesFromOneLayout(const WholeText& c)
     PangoLayout* whole = nullptr;
     {
         std::lock_guard lock(engine.mutex());
-        whole = oneLayoutOf(characters, style, width);
+        whole = oneLayoutOf(characters, style, width, attributed);
         auto* lines = pango_layout_get_iter(whole);
         do {
             PangoRectangle ink;
@@ -1368,49 +1482,20 @@ std::string differencesFromOneLayout(const WholeText& c)
     }
     const double bottom = static_cast<double>(same == 0 ? 0 : ellipsis ? tops[static_cast<std::size_t>(same)] : bottoms[static_cast<std::size_t>(same - 1)]) / PANGO_SCALE;
     if (placedAlike && !c.text.empty() && bottom > 0) {
-        const Size canvas { std::min(4000.0, (c.width > 0 ? c.width : layout.size().width) + 20), std::min(8000.0, bottom + 4) };
-        const auto mine = ImageRenderer(canvas, 1).image([&](GraphicsContext& context) {
-            context.clipToRect({ 0, 0, canvas.width, bottom });
-            context.drawText(layout, {});
-        });
-        std::shared_ptr<const Image> theirs;
-        {
+        if (ellipsis) {
+            // Not the line the one with "…" stands for (a colour changes no line).
             std::lock_guard lock(engine.mutex());
-            auto surface = CairoSurface::create(static_cast<int>(std::ceil(canvas.width)), static_cast<int>(std::ceil(canvas.height)), false);
-            auto* cr = cairo_create(surface.get());
-            cairo_rectangle(cr, 0, 0, canvas.width, bottom);
-            cairo_clip(cr);
-            cairo_set_source_rgba(cr, 0, 0, 0, 1);
-            cairo_move_to(cr, 0, 0);
-            if (ellipsis) {
-                // Not the line the one with "…" stands for (a colour changes no line).
-                auto* attributes = pango_attr_list_copy(pango_layout_get_attributes(whole));
-                auto* unseen = pango_attr_foreground_alpha_new(1);
-                unseen->start_index = static_cast<guint>(starts[static_cast<std::size_t>(same)]);
-                pango_attr_list_change(attributes, unseen);
-                pango_layout_set_attributes(whole, attributes);
-                pango_attr_list_unref(attributes);
-            }
-            pango_cairo_show_layout(cr, whole);
-            cairo_destroy(cr);
-            theirs = surface.toImage(1, false);
+            auto* attributes = pango_attr_list_copy(pango_layout_get_attributes(whole));
+            auto* unseen = pango_attr_foreground_alpha_new(1);
+            unseen->start_index = static_cast<guint>(starts[static_cast<std::size_t>(same)]);
+            pango_attr_list_change(attributes, unseen);
+            pango_layout_set_attributes(whole, attributes);
+            pango_attr_list_unref(attributes);
         }
-        const double lastLine = ellipsis ? bottom - (bottoms[static_cast<std::size_t>(same)] - tops[static_cast<std::size_t>(same)]) / 4.0 / PANGO_SCALE : bottom;
-        long differing = 0;
-        int firstY = -1;
-        for (int y = 0; mine && theirs && y < mine->pixelHeight(); ++y) {
-            for (int x = 0; x < mine->pixelWidth(); ++x) {
-                const auto a = mine->pixelAt(x, y);
-                const auto b = theirs->pixelAt(x, y);
-                const bool sameColour = a.red == b.red && a.green == b.green && a.blue == b.blue;
-                const bool blendedTwice = sameColour && a.alpha > 0 && a.alpha < b.alpha && b.alpha - a.alpha <= 64;
-                const bool marksOfTheLast = sameColour && y >= lastLine && a.alpha > b.alpha;
-                if (a != b && !blendedTwice && !marksOfTheLast) {
-                    ++differing;
-                    firstY = firstY < 0 ? y : firstY;
-                }
-            }
-        }
+        // The last line's marks may rise a quarter of its height, and at
+        // least into the pixel its top falls in.
+        const double lastLine = ellipsis ? std::min(bottom - (bottoms[static_cast<std::size_t>(same)] - tops[static_cast<std::size_t>(same)]) / 4.0 / PANGO_SCALE, std::floor(bottom)) : bottom;
+        const auto [differing, firstY] = differingPixels(layout, c.width, whole, bottom, lastLine);
         if (differing > 0)
             out << differing << " pixels differ from y " << firstY << "; ";
     }
@@ -1419,14 +1504,59 @@ std::string differencesFromOneLayout(const WholeText& c)
     return out.str();
 }
 
+// What the last line of a label cut with "…" in its text's first paragraph
+// shows that Pango's own cut of one layout of the whole (each paragraph cut
+// at the limit) would not: "…" and all, on its side of a line in either
+// direction; nothing when they agree, or the cut falls elsewhere.
+std::string differencesFromPangosOwnCut(const WholeText& c)
+{
+    const auto& style = c.style;
+    const auto characters = usableText(c.text);
+    const int limit = std::max(style.numberOfLines, 0);
+    const auto* attributed = c.attributed ? &*c.attributed : nullptr;
+    const auto layout = attributed ? TextLayout(*attributed, style, c.width) : TextLayout(c.text, style, c.width);
+    auto& engine = TextEngine::shared();
+    std::ostringstream out;
+    PangoLayout* cut = nullptr;
+    double cutBottom = 0;
+    {
+        std::lock_guard lock(engine.mutex());
+        cut = oneLayoutOf(characters, style, c.width, attributed);
+        pango_layout_set_ellipsize(cut, ellipsizeMode(style.lineBreakMode));
+        pango_layout_set_height(cut, -limit);
+        auto* lines = pango_layout_get_iter(cut);
+        for (int line = 1; line < limit; ++line)
+            pango_layout_iter_next_line(lines);
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(lines, nullptr, &logical);
+        const bool cutHere = pango_layout_iter_get_line_readonly(lines)->start_index + pango_layout_iter_get_line_readonly(lines)->length >= static_cast<int>(paragraphEnd(characters, 0));
+        pango_layout_iter_free(lines);
+        if (!pango_layout_is_ellipsized(cut) || !cutHere)
+            out << "no cut with \"…\" in the first paragraph; ";
+        cutBottom = (logical.y + logical.height) / double(PANGO_SCALE);
+    }
+    if (layout.lineCount() != limit)
+        out << "lines " << layout.lineCount() << " against " << limit << "; ";
+    const auto [differing, firstY] = differingPixels(layout, c.width, cut, cutBottom, cutBottom);
+    if (differing > 0)
+        out << differing << " pixels differ from y " << firstY << "; ";
+    std::lock_guard lock(engine.mutex());
+    g_object_unref(cut);
+    return out.str();
+}
+
 // Texts of every script and shape, seeded: words, runs without a space,
 // mixed scripts, many short paragraphs, a long paragraph and short ones after
 // it, leading empty paragraphs, right-to-left paragraphs and a neutral one
-// after them, runs of spaces; lengths just under and over each piece's limit
-// (an item cut at 256 bytes, a group of 4 KiB, 12 KiB of a line cut at its
-// head or middle) and short; widths from 1 to unbounded; every limit, line
-// break mode and alignment. `longest` bounds the lengths (the 12 KiB texts
-// in a box a point wide take seconds each).
+// after them, runs of spaces, paragraphs of both directions, tabs, texts of
+// line breaks, spaces and tabs alone, HTML; every kind of line break, at the
+// end too; lengths just under and over each piece's limit (an item cut at
+// 256 bytes, a group of 4 KiB or 64 paragraphs, 12 KiB of a line cut at its
+// head or middle) and short; runs of other sizes, faces and weights across
+// those limits; widths from 0.7 to unbounded, whole or not; sizes from 1.5
+// to 200 points; every limit, line break mode and alignment. `longest`
+// bounds the lengths (the 12 KiB texts in a box a point wide take seconds
+// each).
 std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t longest)
 {
     struct Script {
@@ -1456,10 +1586,12 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
         while (text.size() < length) {
             text += script.words[random() % script.words.size()];
             if (spaces && random() % 8 != 0)
-                text += ' ';
+                text += random() % 12 ? ' ' : '\t';
         }
         return text;
     };
+    const char* lineBreaks[] = { "\n", "\n", "\n", "\r", "\r\n", "\u2028", "\u2029" };
+    auto lineBreak = [&] { return std::string(lineBreaks[random() % std::size(lineBreaks)]); };
     auto lengthNear = [&]() -> std::size_t {
         const std::size_t limits[] = { 256, 256, 512, 4096, 4096, 12288 };
         switch (random() % 4) {
@@ -1474,14 +1606,61 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
     const LineBreakMode modes[] = { LineBreakMode::WordWrapping, LineBreakMode::CharWrapping, LineBreakMode::Clipping, LineBreakMode::TruncatingHead,
         LineBreakMode::TruncatingTail, LineBreakMode::TruncatingMiddle };
     const TextAlignment alignments[] = { TextAlignment::Natural, TextAlignment::Left, TextAlignment::Center, TextAlignment::Right, TextAlignment::Justified };
-    const double widths[] = { 1, 2, 5, 50, 50, 150, 150, 300, 300, 300, 3000, 0, 0, 77.3 };
+    const double widths[] = { 0.7, 1, 2, 5, 33.333, 50, 50, 77.3, 150, 150.5, 300, 300, 299.99, 3000, 0, 0 };
+    const double sizes[] = { 15, 15, 15, 12, 12.5, 17, 1.5, 40, 200 };
+    // Runs in other fonts: sizes, faces and weights.
+    const Font runFonts[] = { Font::system(8), Font::system(12.5), Font::system(20), Font::system(40), Font::boldSystem(15), Font::named("Avenir", 17),
+        Font::named("Avenir Heavy", 12.5), Font::system(1.5), Font::system(200) };
+    // Runs of the text from a start, to the next of some places across every
+    // cut and group limit: a run in another font or none, bold, italic or not.
+    auto withRuns = [&](const std::string& text) {
+        std::vector<std::size_t> ends;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t limits[] = { 256, 4096 };
+            const auto limit = limits[random() % std::size(limits)];
+            // Near a limit of bytes from the start or from a paragraph's start, or anywhere.
+            const auto from = random() % 2 ? paragraphStart(text, at) : 0;
+            auto next = (at - from) / limit * limit + from + limit - 8 + random() % 16;
+            if (random() % 3 == 0)
+                next = at + 1 + random() % 200;
+            at = characterStart(text, std::max(next, at + 1));
+            ends.push_back(std::min(at, text.size()));
+        }
+        // Where the 64th paragraph starts, and the one after it.
+        std::size_t paragraphs = 0;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const auto length = ruvo::text::Unicode::lineBreakLength(text, at);
+            if (length > 0 && (++paragraphs == 63 || paragraphs == 64))
+                ends.push_back(at + length + random() % 3);
+            at += length > 0 ? length - 1 : 0;
+        }
+        std::sort(ends.begin(), ends.end());
+        AttributedString attributed;
+        std::size_t start = 0;
+        for (auto end : ends) {
+            end = characterStart(text, std::min(end, text.size()));
+            if (end <= start)
+                continue;
+            TextAttributes attributes;
+            if (random() % 3 != 0)
+                attributes.font = runFonts[random() % (text.size() > 2000 ? 7 : std::size(runFonts))];
+            attributes.bold = random() % 4 == 0;
+            attributes.italic = random() % 5 == 0;
+            attributed.append(std::string_view(text).substr(start, end - start), attributes);
+            start = end;
+        }
+        if (start < text.size())
+            attributed.append(std::string_view(text).substr(start));
+        return attributed;
+    };
     const int limits[] = { 0, 0, 0, 1, 2, 3, 5, 20 };
     std::vector<WholeText> texts;
     for (int index = 0; index < count; ++index) {
         const auto& script = pick();
         std::string text;
         std::string shape;
-        switch (random() % 9) {
+        std::optional<AttributedString> attributed;
+        switch (random() % 13) {
         case 0:
         case 1:
             shape = "words";
@@ -1502,17 +1681,19 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
         case 4:
             shape = "paragraphs";
             for (int paragraph = 0, paragraphs = 60 + static_cast<int>(random() % 10); paragraph < paragraphs; ++paragraph)
-                text += runOf(random() % 4 ? script : pick(), random() % 30, true) + (random() % 9 ? "\n" : "\u2029");
+                text += runOf(random() % 4 ? script : pick(), random() % 30, true) + lineBreak();
             break;
         case 5:
             shape = "a long paragraph, then short ones";
             text = runOf(script, std::min(longest, std::size_t { 3000 } + random() % 3000), random() % 3 != 0);
             for (int paragraph = 0, paragraphs = static_cast<int>(random() % 4); paragraph < paragraphs; ++paragraph)
-                text += "\n" + runOf(pick(), 1 + random() % 12, true);
+                text += lineBreak() + runOf(pick(), 1 + random() % 12, true);
             break;
         case 6:
             shape = "leading empty paragraphs";
-            text = std::string(1 + random() % 3, '\n') + runOf(script, 1 + lengthNear() % 600, true);
+            for (int index = 0, count = 1 + static_cast<int>(random() % 3); index < count; ++index)
+                text += lineBreak();
+            text += runOf(script, 1 + lengthNear() % 600, true);
             break;
         case 7: {
             shape = "right to left, then neutral";
@@ -1524,6 +1705,47 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
             text += tails[random() % std::size(tails)];
             break;
         }
+        case 9: {
+            shape = "both directions";
+            const auto& rightToLeft = scripts[random() % 2 ? 7 : 8];
+            const auto length = lengthNear();
+            while (text.size() < length)
+                text += runOf(random() % 2 ? rightToLeft : scripts[0], 1 + random() % 30, random() % 4 != 0) + (random() % 6 ? " " : random() % 2 ? "\t" : lineBreak());
+            break;
+        }
+        case 10: {
+            shape = "line breaks, spaces and tabs";
+            const char* blanks[] = { " ", "\t", "\n", "\r\n", "\u2028" };
+            for (std::size_t index = 0, count = 1 + random() % (random() % 2 ? 8 : 200); index < count; ++index)
+                text += random() % 3 ? blanks[random() % std::size(blanks)] : lineBreak();
+            break;
+        }
+        case 11: {
+            shape = "HTML";
+            std::string html = random() % 2 ? "<h1>" + runOf(script, 1 + random() % 30, true) + "</h1>" : "";
+            for (int block = 0, blocks = 1 + static_cast<int>(random() % 80); block < blocks; ++block) {
+                switch (random() % 5) {
+                case 0:
+                    html += "<p>" + runOf(script, random() % 60, true) + " <b>" + runOf(pick(), 1 + random() % 20, true) + "</b> <i>" + runOf(script, random() % 20, true) + "</i></p>";
+                    break;
+                case 1:
+                    html += "<table><tr><td>" + runOf(script, 1 + random() % 10, true) + "</td><td>500</td><td><a href=\"https://example.com\">" + runOf(script, 1 + random() % 10, true) + "</a></td></tr></table>";
+                    break;
+                case 2:
+                    html += "<ul><li>" + runOf(script, 1 + random() % 30, true) + "</li><li><u>" + runOf(pick(), 1 + random() % 30, true) + "</u></li></ul>";
+                    break;
+                case 3:
+                    html += runOf(script, random() % 40, true) + "<br><br>";
+                    break;
+                default:
+                    html += "<h2>" + runOf(pick(), 1 + random() % 20, true) + "</h2>";
+                    break;
+                }
+            }
+            attributed = ruvo::text::HtmlText::attributedString(html);
+            text = attributed->text();
+            break;
+        }
         default: {
             shape = "a run of spaces";
             const char* heads[] = { "\u0915", "a", "\u05E9", "\U0001F389", "\u0E01" };
@@ -1533,12 +1755,32 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
             break;
         }
         }
-        WholeText c { {}, text, {}, widths[random() % std::size(widths)] };
-        c.style.font = Font::system(random() % 5 ? 15 : 12);
+        // Runs across the limits, or from the start alone.
+        if (!attributed && random() % 3 == 0) {
+            shape += ", runs";
+            attributed = withRuns(text);
+        }
+        if (!attributed && !text.empty() && random() % 8 == 0) {
+            shape += ", a first run";
+            const auto first = characterStart(text, 1 + random() % 8);
+            attributed = AttributedString(text.substr(0, first), { .font = runFonts[random() % std::size(runFonts)], .bold = random() % 2 == 0 });
+            attributed->append(std::string_view(text).substr(first));
+        }
+        if (random() % 6 == 0)
+            text += lineBreak();
+        if (attributed && attributed->text() != text)
+            attributed->append(std::string_view(text).substr(attributed->length()));
+        WholeText c;
+        c.text = text;
+        c.width = widths[random() % std::size(widths)];
+        c.attributed = attributed;
+        // The largest sizes on short texts: each line of a long one in a narrow box is a picture of its own.
+        const auto size = sizes[random() % (text.size() > 2000 ? 6 : std::size(sizes))];
+        c.style.font = random() % 6 ? Font::system(size) : Font::named("Avenir", size);
         c.style.alignment = alignments[random() % std::size(alignments)];
         c.style.lineBreakMode = modes[random() % std::size(modes)];
         c.style.numberOfLines = limits[random() % std::size(limits)];
-        c.name = "#" + std::to_string(index) + " " + shape + ", " + script.name + ", " + std::to_string(text.size()) + " bytes, width " + std::to_string(c.width)
+        c.name = "#" + std::to_string(index) + " " + shape + ", " + c.style.font.description() + ", " + script.name + ", " + std::to_string(text.size()) + " bytes, width " + std::to_string(c.width)
             + ", lines " + std::to_string(c.style.numberOfLines) + ", mode " + std::to_string(static_cast<int>(c.style.lineBreakMode)) + ", alignment "
             + std::to_string(static_cast<int>(c.style.alignment));
         texts.push_back(std::move(c));
@@ -1555,7 +1797,10 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
 // own, spaces in another font at a cut, Thai without a space cut where a line
 // could no longer break (or inside a word), a group drawn a 512th of a pixel
 // off (its glyphs near a pixel's half a pixel lower), a cut next to a line's
-// start in a text wrapped between any characters.
+// start in a text wrapped between any characters; a tab, or the cursor of an
+// empty line, in a group after the first of a text whose start is in another
+// font (Pango works out both from its text's start); the marks of the
+// first hidden line, in the next group, that rise into the last shown one.
 TEST(TextLayout, TextsLaidOutInPiecesShowWhatOneLayoutOfThemShows)
 {
     auto times = [](std::string_view piece, int count) { return repeatedTo(piece, piece.size() * static_cast<std::size_t>(count)); };
@@ -1571,6 +1816,25 @@ TEST(TextLayout, TextsLaidOutInPiecesShowWhatOneLayoutOfThemShows)
         return TextStyle { .font = Font::system(15), .alignment = alignment, .numberOfLines = lines, .lineBreakMode = mode };
     };
     const auto tail = LineBreakMode::TruncatingTail;
+    auto small = [](TextAlignment alignment, int lines, LineBreakMode mode) {
+        return TextStyle { .font = Font::system(12.5), .alignment = alignment, .numberOfLines = lines, .lineBreakMode = mode };
+    };
+    // Texts with runs: a first run in another font, tabs and empty lines in later groups.
+    auto withRuns = [](std::string name, const AttributedString& text, TextStyle style, double width) { return WholeText { std::move(name), text.text(), style, width, text }; };
+    auto startingWith = [&](std::string_view start, const TextAttributes& attributes, std::string_view rest) {
+        AttributedString text(std::string(start), attributes);
+        text.append(rest);
+        return text;
+    };
+    const auto big = TextAttributes { .font = Font::system(40) };
+    AttributedString hebrewThenRun(times("\u05D0\n", 56));
+    hebrewThenRun.append("\u05E2", { .font = Font::system(20), .bold = true, .italic = true });
+    auto breaksAfterRun = [&](std::string_view lineBreak) {
+        auto text = hebrewThenRun;
+        text.append(times(lineBreak, 9));
+        return text;
+    };
+    const std::string tabbedTable = "<table>" + times("<tr><td>Coins</td><td>500</td><td>Order</td></tr>", 3) + "</table>";
     const WholeText cases[] = {
         { "Thai, 86 characters", times(thai, 4).substr(0, 86 * 3), style(TextAlignment::Natural), 50 },
         { "Thai, 432 bytes", times(thai, 6).substr(0, 432), style(TextAlignment::Natural), 300 },
@@ -1590,10 +1854,25 @@ TEST(TextLayout, TextsLaidOutInPiecesShowWhatOneLayoutOfThemShows)
         { "Thai without a space, 4,521 bytes", "\u0E17\u0E38\u0E01" + times(thai, 47), style(TextAlignment::Natural), 150 },
         { "a group under lines of other heights", times(myanmar + "\n", 11) + times("Win coins\n", 53) + myanmar + "\n" + hindi + "\norder\nend", style(TextAlignment::Natural), 300 },
         { "words wrapped between characters, a line starting with \")\"", std::string(8, 'x') + times("on(3) Yoyo ", 54), style(TextAlignment::Natural, 0, LineBreakMode::CharWrapping), 50 },
+        { "a rising mark on the first hidden line, in the next group", times("x\n", 64) + "\u093F", { .font = Font::system(60), .numberOfLines = 64 }, 300 },
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(differencesFromOneLayout(c), "");
+    const WholeText texts[] = {
+        withRuns("a tab in the first group after a larger first run", startingWith("Big", big, times("\na", 62) + "\n\tX"), style(TextAlignment::Natural), 0),
+        withRuns("a tab in the second group after a larger first run", startingWith("Big", big, times("\na", 63) + "\n\tX"), style(TextAlignment::Natural), 0),
+        withRuns("a tab far past the first group after a larger first run", startingWith("Big", big, times("\na", 200) + "\n\tX"), style(TextAlignment::Natural), 0),
+        withRuns("tabs wrapped in later groups after a larger first run, centred", startingWith("Go", big, times("\nWin\tcoins\ton every order", 80)),
+            { .font = Font::system(12.5), .alignment = TextAlignment::Center, .lineBreakMode = LineBreakMode::TruncatingHead }, 77.3),
+        withRuns("HTML: a heading, paragraphs, a table past the first group", ruvo::text::HtmlText::attributedString("<h1>Terms</h1>" + times("<p>Rule</p>", 70) + tabbedTable),
+            style(TextAlignment::Natural), 300),
+        withRuns("empty lines in a group that starts with a larger run", breaksAfterRun("\n"), small(TextAlignment::Natural, 0, LineBreakMode::WordWrapping), 150.5),
+        withRuns("empty lines after CR in a group that starts with a larger run", breaksAfterRun("\r"), small(TextAlignment::Natural, 0, LineBreakMode::WordWrapping), 150.5),
+        withRuns("empty lines after LS in a group that starts with a larger run", breaksAfterRun("\u2028"), small(TextAlignment::Natural, 0, LineBreakMode::WordWrapping), 150.5),
+    };
+    for (const auto& c : { std::span<const WholeText>(cases), std::span<const WholeText>(texts) }) {
+        for (const auto& text : c) {
+            SCOPED_TRACE(text.name);
+            EXPECT_EQ(differencesFromOneLayout(text), "");
+        }
     }
 
     // Empty paragraphs before a right-to-left one run as it does: the
@@ -1605,6 +1884,54 @@ TEST(TextLayout, TextsLaidOutInPiecesShowWhatOneLayoutOfThemShows)
         SCOPED_TRACE(at);
         EXPECT_EQ(after.cursorRect(at + 2).x(), alone.cursorRect(at).x());
         EXPECT_EQ(after.cursorRect(at + 2).y() - after.cursorRect(2).y(), alone.cursorRect(at).y() - alone.cursorRect(0).y());
+    }
+}
+
+// A paragraph of both directions cut with "…" ends as Pango's own cut of one
+// layout of the whole text ends it: "…" on the side of the line where the
+// text it stands for goes on (where that runs in the line's direction, on
+// the other side of a run in the other), with no gap; its tabs where the
+// text's first run puts them; and the lines above it draw what reaches below
+// their bottom. In every truncating mode and alignment.
+TEST(TextLayout, ALineCutWithAnEllipsisIsPangosOwnCutOfTheWhole)
+{
+    const std::string arabicHebrewLatin = "\u0645\u0631\u062D\u0628\u0627 \u0627\u0644\u0639\u0627\u0644\u0645\u05E9\u05DC\u05D5\u05DD\u05E2\u05D5\u05DC\u05DDabc";
+    const std::pair<const char*, std::string> texts[] = {
+        { "Arabic, Hebrew, then Latin", arabicHebrewLatin + "\nm" },
+        { "a tab, Arabic, Hebrew, then Latin", "\t" + arabicHebrewLatin + "\nm" },
+        { "Latin, Arabic, then Latin", "Win 500 coins \u0645\u0628\u0631\u0648\u0643 \u0644\u0642\u062F \u0631\u0628\u062D\u062A now on every order\nend" },
+        { "Hebrew, Latin, then Hebrew", "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5 \u05D7\u05D1\u05E8\u05D9\u05DD order now and win \u05DE\u05D8\u05D1\u05E2\u05D5\u05EA 500\nend" },
+        { "a larger first run, then tabs", "Big Win\tcoins on\tevery order\tyou\tplace\tthis week\nend" },
+    };
+    // Its tabs stand where the text's first run puts them.
+    AttributedString withRuns("Big", { .font = Font::system(40) });
+    withRuns.append(texts[std::size(texts) - 1].second.substr(3));
+    const struct {
+        double size;
+        double width;
+        int lines;
+    } boxes[] = { { 17, 50, 2 }, { 12.5, 50, 2 }, { 12.5, 33.333, 3 }, { 12.5, 77.3, 2 } };
+    for (const auto& [name, text] : texts) {
+        int cut = 0;
+        for (const auto mode : { LineBreakMode::TruncatingTail, LineBreakMode::TruncatingHead, LineBreakMode::TruncatingMiddle }) {
+            for (const auto alignment : { TextAlignment::Natural, TextAlignment::Center, TextAlignment::Right }) {
+                for (const auto& box : boxes) {
+                    WholeText c { std::string(name) + ", mode " + std::to_string(static_cast<int>(mode)) + ", alignment " + std::to_string(static_cast<int>(alignment)) + ", "
+                            + std::to_string(box.size) + " pt, width " + std::to_string(box.width) + ", lines " + std::to_string(box.lines),
+                        text, { .font = Font::system(box.size), .alignment = alignment, .numberOfLines = box.lines, .lineBreakMode = mode }, box.width };
+                    if (text == withRuns.text())
+                        c.attributed = withRuns;
+                    SCOPED_TRACE(c.name);
+                    const auto differences = differencesFromPangosOwnCut(c);
+                    if (differences.starts_with("no cut"))
+                        continue;
+                    ++cut;
+                    EXPECT_EQ(differences, "");
+                    EXPECT_EQ(differencesFromOneLayout(c), "");
+                }
+            }
+        }
+        EXPECT_GT(cut, 0) << name << ": some box cuts its first paragraph";
     }
 }
 
