@@ -1,5 +1,4 @@
 #include "core/models/RuvoEvent.h"
-#include "core/RuvoFacadeRequest.h"
 #include "core/RuvoGate.h"
 #include "core/RuvoUtility.h"
 

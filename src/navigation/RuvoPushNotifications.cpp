@@ -9,7 +9,6 @@
 #include <ruvo/platform/store/DefaultsStore.h>
 #include <ruvo/platform/ui/Application.h>
 
-#include "core/RuvoFacadeRequest.h"
 #include "core/RuvoGate.h"
 #include "core/RuvoUtility.h"
 #include "core/ScreenPresenter.h"

@@ -101,8 +101,10 @@ ino_t peerInode(ino_t inode)
 // for none.
 int descriptorOfLocalSocket(ino_t inode)
 {
+    if (inode == 0)
+        return -1;
     for (int descriptor : openDescriptors()) {
-        if (inode != 0 && localSocketInode(descriptor) == inode)
+        if (localSocketInode(descriptor) == inode)
             return descriptor;
     }
     return -1;
@@ -117,10 +119,11 @@ curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* address)
 
 int watchSocket(CURL*, curl_socket_t socket, int what, void*, void*)
 {
+    // A transfer's own socket has the flag already (openSocket).
     const int flags = fcntl(socket, F_GETFD);
     if (what == CURL_POLL_REMOVE || flags < 0 || (flags & FD_CLOEXEC))
         return 0;
-    closeOnExec(socket);
+    fcntl(socket, F_SETFD, flags | FD_CLOEXEC);
     if (const ino_t inode = localSocketInode(socket); inode != 0) {
         if (const int other = descriptorOfLocalSocket(peerInode(inode)); other >= 0)
             closeOnExec(other);

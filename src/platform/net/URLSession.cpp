@@ -586,7 +586,7 @@ URLSession::URLSession()
 // runs, the cancelled ones with their error; then both threads end. Every
 // request is then settled. A completion that never returns (it waits for the
 // main thread, or for a lock the exiting thread holds) is waited for no
-// longer than kCompletionExitWait, and those behind it are not called; the
+// longer than kCompletionExitWait, and those behind it wait for it; the
 // worker is waited for no longer than kWorkerExitWait: the process then goes
 // on without them. Never in a refused child, which has none of these threads.
 void URLSession::stopAtExit()
@@ -612,7 +612,7 @@ void URLSession::stopAtExit()
     if (!completions.finish(SteadyClock::now() + kCompletionExitWait)) {
         completions.leave();
         log::debug("URL session: " + reason
-            + ": a completion still runs; the process goes on without waiting for it or calling those behind it");
+            + ": a completion still runs; the process goes on without waiting for it or for those behind it");
     }
     session.m_settledByEnd = true;
 }

@@ -6,6 +6,10 @@
 
 namespace ruvo::store {
 
+namespace {
+
+// Appends all that `descriptor` gives to `text`; false, with errno set, when
+// a read fails.
 bool readAll(int descriptor, std::string& text)
 {
     char buffer[65536];
@@ -20,6 +24,8 @@ bool readAll(int descriptor, std::string& text)
         text.append(buffer, static_cast<std::size_t>(count));
     }
 }
+
+} // namespace
 
 std::optional<std::string> readFile(const std::filesystem::path& path)
 {

@@ -6,10 +6,6 @@
 
 namespace ruvo::store {
 
-// Appends all that `descriptor` gives to `text`; false, with errno set, when
-// a read fails.
-bool readAll(int descriptor, std::string& text);
-
 // A whole file's text, read through a descriptor closed on exec: a program
 // another thread starts meanwhile is handed nothing of it. Nothing, with
 // errno set, when it cannot be opened or read.
