@@ -308,44 +308,50 @@ public:
     // the operation, nothing sent, onComplete(false) at once. The same holds
     // for setSegmentId, setPackage, initSDK's partner token and the page
     // openers' segmentId, which then open nothing. The install tracking below
-    // is the other exception to "exactly once".
+    // and the process's end are the other exceptions to "exactly once".
     //
-    // The process's end (main has returned, or exit() is called): every
-    // request set off before it begins gets its completion once. One on its
-    // way ends cancelled, onComplete(false), said in one console line; the
-    // completions queued by then run on the completion queue, for two
-    // seconds at most in all (one that never returns holds those behind it,
-    // which are then never called). The end begins as the main thread's
-    // thread_locals made before the SDK was loaded go, before any static's
-    // destructor: those made later, and destructors registered with the C
-    // library later, go first, and what they send is set off before the end.
-    // An operation called once the end has begun (from an exit handler, a
-    // static's destructor, a completion) sends nothing: one console line
-    // (the first ten are named, then one line says the rest are not),
-    // onComplete(false) at once on the caller's thread. Every request then
-    // counts as settled, so a settle loop on URLSession::shared().isIdle()
-    // ends at once. The process is ended from the main thread: a completion
-    // that decides to end it posts that to the main queue, for exit() on the
-    // completion queue runs the exit handlers there, while the main thread
-    // may still draw with what they free. A main thread that ends by
-    // pthread_exit() while the host's other threads go on ends the SDK too,
-    // said in one console line: its threads stop, so that the process ends
-    // with the host's last thread; a request on its way ends cancelled,
-    // onComplete(false) on the completion queue, and an operation called
-    // later is refused as at the end.
+    // The process's end (main has returned, or exit() is called): nothing new
+    // is sent, and what was set off before is given one bounded time (two
+    // seconds in all) to reach the server and land; what is still on its way
+    // then is abandoned, said in one console line. No completion is called
+    // once the end has begun: host code run after main has returned would
+    // find main's locals and the host's statics gone. The one already
+    // running may finish within the bound; one that never returns is left
+    // running, said in a line. A host that wants its completions settles
+    // before it ends (the README's settle loop). The end begins as the main
+    // thread's thread_locals made before the SDK was loaded go, before any
+    // static's destructor: those made later, and destructors registered with
+    // the C library later, go first, and what they send is set off before
+    // the end. An operation called once the end has begun (from an exit
+    // handler, a static's destructor, a completion) sends nothing: one
+    // console line (the first ten are named, then one line says the rest are
+    // not), onComplete(false) at once on the caller's thread. Every request
+    // counts as settled from the end's start, so a settle loop on
+    // URLSession::shared().isIdle() ends at once. The process is ended from
+    // the main thread: a completion that decides to end it posts that to the
+    // main queue, for exit() on the completion queue runs the exit handlers
+    // there, while the main thread may still draw with what they free. A
+    // main thread that ends by pthread_exit() while the host's other threads
+    // go on ends the SDK too, said in one console line: what is on its way
+    // is given the same bound, without its completion, and the SDK's threads
+    // then stop, so that the process ends with the host's last thread; an
+    // operation called later is refused as at the end.
     //
     // Children. A child forked while the SDK is in use (once any operation
-    // of the facade, the run loop or the URL session has been used) has none
-    // of the SDK's threads: it ends at once, waiting for none of them, and
+    // of the facade, the settings, reachability, the run loop or the URL
+    // session has been used) has none of the SDK's threads: it ends at once, waiting for none of them, and
     // every operation it calls is refused before it takes any lock, whatever
     // a thread of the parent held at the fork: nothing stored or sent,
     // onComplete(false) (a getter's failure result; perform() gives nothing)
     // at once on its thread, without a console line; the parent's requests
-    // count as settled in it. Such a child should exec or end; nothing else
-    // of the SDK is for it. A child forked before the SDK was used, such as a
-    // daemon that forks before it starts the SDK, uses it as a new process
-    // would. Every descriptor the SDK opens is closed on exec: a program the
-    // host starts is handed none of them.
+    // count as settled in it, and its settle loop ends at once, whatever a
+    // thread of the parent was making. Such a child should exec or end;
+    // nothing else of the SDK is for it. A child forked before the SDK was
+    // used, such as a daemon that forks before it starts the SDK (or sets
+    // its settings), uses it as a new process would. Every descriptor the SDK opens is closed on exec: a program the
+    // host starts is handed none of them (libcurl's own pairs of local
+    // sockets, which it makes without the flag, excepted). The SDK touches
+    // no descriptor of the host's.
     //
     // Exceptions. A task on the main queue (the host's, or a timer's
     // callback) that throws ends the pump that runs it: the exception reaches

@@ -83,6 +83,18 @@ protected:
         return startHost(mode, std::move(environment), RUVO_CHILD_HOST_EXECUTABLE);
     }
 
+    // How many requests the sandbox received with `part` in their body, of
+    // that method and path when given.
+    std::size_t received(std::string_view part, std::string_view method = {}, std::string_view path = {})
+    {
+        std::size_t count = 0;
+        for (const auto& request : sandbox().requests()) {
+            count += request.body.find(part) != std::string::npos && (method.empty() || request.method == method)
+                && (path.empty() || request.path == path);
+        }
+        return count;
+    }
+
     // The rest of the host's output, once it ended with `status` and
     // without a report within `limitSeconds`.
     static std::string cleanEnd(test::Subprocess& host, int status = 0, double limitSeconds = 60)
@@ -117,13 +129,89 @@ std::string sampleReply(const std::string& file)
 
 } // namespace
 
+// What a host sets off right before it ends reaches the server, however it
+// ends: an event, a profile update and a login, then a return from main or
+// exit(), from main or from work a completion posted to the main queue, the
+// server answering at once or after 1.5 s, within the end's bound. None is
+// told false: a host that retries what failed would send it twice.
+TEST_F(ProcessEnd, WhatAHostSetsOffBeforeItEndsReachesTheServer)
+{
+    const char* ways[] = { "send-then-return", "send-then-exit", "send-then-return-from-follow-up",
+        "send-then-exit-from-follow-up" };
+    const struct {
+        const char* method;
+        const char* path;
+        const char* sample;
+        const char* inBody;
+    } sent[] = {
+        { "POST", "/api/v1/track_ruvo_event", "api/v1/track_ruvo_event.json", "level_up" },
+        { "PUT", "/api/v1/set_user_name", "api/v1/user_attribute.json", "Asha Rao" },
+        { "POST", "/api/login_user", "api/login_user.json", "Asha Rao" },
+    };
+    for (const double delay : { 0.0, 1.5 }) {
+        sandbox().clearScripts();
+        for (const auto& each : sent) {
+            if (delay > 0)
+                sandbox().script(each.method, each.path, { .status = 200, .body = sampleReply(each.sample), .delaySeconds = delay });
+        }
+        for (const char* way : ways) {
+            SCOPED_TRACE(std::string(way) + ", the server answering after " + std::to_string(delay) + " s");
+            sandbox().clearRequests();
+            auto host = startHost(way);
+            const auto output = cleanEnd(host);
+            EXPECT_EQ(occurrences(output, " told false"), 0u) << output;
+            for (const auto& each : sent) {
+                EXPECT_EQ(received(each.inBody, each.method, each.path), 1u) << each.path << "\n" << output;
+            }
+        }
+    }
+}
+
+// Once the end has begun, no completion is called: a host's code run after
+// main returned would find its locals and statics gone. The one that runs
+// as the end begins finishes, within the bound; those queued behind it, and
+// those of replies that land later, are never called; so is none when the
+// end is begun by exit() from a completion, which is not one that "still
+// runs". Each completion says that it ran and whether a host global was
+// still there.
+TEST_F(ProcessEnd, NoCompletionIsCalledOnceTheEndHasBegun)
+{
+    const struct {
+        const char* mode;
+        double delay;
+        // The completion that runs, if any, and what else the host says.
+        const char* ran;
+        const char* said;
+    } cases[] = {
+        { "completions-queued-at-return", 0, "a completion ran, the host's state, longer than a short string", nullptr },
+        { "completions-count-in-locals", 0.5, nullptr, nullptr },
+        { "exit-in-completion", 0, nullptr, "a completion calls exit" },
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.mode);
+        sandbox().clearScripts();
+        if (each.delay > 0) {
+            sandbox().script("POST", "/api/v1/track_ruvo_event",
+                { .status = 200, .body = sampleReply("api/v1/track_ruvo_event.json"), .delaySeconds = each.delay });
+        }
+        auto host = startHost(each.mode);
+        const auto output = cleanEnd(host);
+        EXPECT_EQ(occurrences(output, "exit-host: a completion ran"), each.ran ? 1u : 0u) << output;
+        for (const char* line : { each.ran, each.said }) {
+            if (line) {
+                EXPECT_EQ(occurrences(output, line), 1u) << output;
+            }
+        }
+        EXPECT_EQ(output.find("still runs"), std::string::npos) << output;
+    }
+}
+
 // The host returns from main with the offers page open and two requests on
-// their way, the page's and one of its own, whose replies are held: the end
-// cancels both, and each completion runs once, the host's told so, before
-// anything is destroyed (OpenSSL's state, which the page's completion would
-// read asking for the wallet, among it); replies let land later find
-// nothing to run.
-TEST_F(ProcessEnd, RequestsOnTheirWayAsMainReturnsEndCancelledEachCompletionRunOnce)
+// their way, the page's and one of its own, whose replies are held past the
+// end's bound: both are abandoned, said in one line, and neither completion
+// runs (the page's would read OpenSSL's state asking for the wallet); the
+// replies let land later find nothing to run.
+TEST_F(ProcessEnd, RequestsStillOnTheirWayAfterTheBoundAreAbandoned)
 {
     sandbox().script("GET", "/api/v7/ruvo_app_info",
         { .status = 200, .body = sampleReply("api/v7/ruvo_app_info.json"), .heldUntil = "ending" });
@@ -137,21 +225,21 @@ TEST_F(ProcessEnd, RequestsOnTheirWayAsMainReturnsEndCancelledEachCompletionRunO
     ASSERT_TRUE(line) << "the host never ended: " << output;
     sandbox().release("ending");
     output += cleanEnd(host);
-    EXPECT_EQ(occurrences(output, "exit-host: the host's completion ran"), 1u) << output;
-    EXPECT_EQ(occurrences(output, "exit-host: the host's completion ran, not answered"), 1u) << output;
-    EXPECT_EQ(occurrences(output, "URL session: the process is ending: 2 requests on their way end cancelled"), 1u)
+    EXPECT_EQ(occurrences(output, "exit-host: the host's completion ran"), 0u) << output;
+    EXPECT_EQ(occurrences(output, "URL session: the process is ending: 2 requests still on their way are abandoned"), 1u)
         << output;
 }
 
-// Wherever a request is set off as the process ends, its completion runs
-// once. Set off before the end begins (a thread_local of the main thread or
-// a thread's destructor registered after the SDK's first use, which go
-// first), it is served or ends cancelled, said in the end's line. Set off
-// after (an exit handler, a static's destructor, a completion the end waits
-// for, the process's first request), it is refused: one console line,
-// nothing sent, its completion false at once on the calling thread. The
-// host's threads after the main thread's end: see below.
-TEST_F(ProcessEnd, EveryRequestSetOffAsTheProcessEndsGetsOneCompletion)
+// Wherever a request is set off as the process ends, it is sent or refused
+// at once. Set off before the end begins (a thread_local of the main thread
+// or a thread's destructor registered after the SDK's first use, which go
+// first), it reaches the server, and its completion is not called unless the
+// reply came before the end began. Set off after (an exit handler, a
+// static's destructor, a completion that runs as the end begins, the
+// process's first request), it is refused: one console line, nothing sent,
+// its completion false at once on the calling thread. The host's threads
+// after the main thread's end: see below.
+TEST_F(ProcessEnd, EveryRequestSetOffAsTheProcessEndsIsSentOrRefusedAtOnce)
 {
     const struct {
         const char* mode;
@@ -174,21 +262,23 @@ TEST_F(ProcessEnd, EveryRequestSetOffAsTheProcessEndsGetsOneCompletion)
         sandbox().clearRequests();
         auto host = startHost(each.mode);
         const auto output = cleanEnd(host);
-        EXPECT_EQ(occurrences(output, "exit-host: app_closed "), 1u) << output;
         EXPECT_EQ(output.find("still runs"), std::string::npos) << output;
         if (each.alsoSaid) {
             EXPECT_EQ(occurrences(output, each.alsoSaid), 1u) << output;
         }
+        const auto appClosed = received("app_closed");
         if (each.beforeTheEnd) {
-            const bool cancelled = occurrences(output, "exit-host: app_closed not sent on another thread") == 1;
-            EXPECT_TRUE(cancelled || occurrences(output, "exit-host: app_closed sent on another thread") == 1) << output;
-            EXPECT_EQ(occurrences(output, "1 request on its way ends cancelled"), cancelled ? 1u : 0u) << output;
+            // Answered before the end began, or never told.
+            EXPECT_EQ(occurrences(output, "exit-host: app_closed "), occurrences(output, "exit-host: app_closed sent on another thread"))
+                << output;
+            EXPECT_LE(occurrences(output, "exit-host: app_closed "), 1u) << output;
+            EXPECT_EQ(appClosed, 1u) << output;
             continue;
         }
+        EXPECT_EQ(occurrences(output, "exit-host: app_closed "), 1u) << output;
         EXPECT_EQ(occurrences(output, "the process is ending: POST /api/v1/track_ruvo_event not sent"), 1u) << output;
         EXPECT_EQ(occurrences(output, "exit-host: app_closed not sent on the calling thread"), 1u) << output;
-        for (const auto& request : sandbox().requests())
-            EXPECT_EQ(request.body.find("app_closed"), std::string::npos) << request.body;
+        EXPECT_EQ(appClosed, 0u) << output;
     }
 }
 
@@ -294,6 +384,36 @@ TEST_F(ProcessEnd, AForkedChildsCallsAreRefusedAtOnceWhateverItsParentDid)
         << output.substr(0, 8000);
 }
 
+// A child waits for no lock or static of the SDK's that a thread of its
+// parent held or was making at the fork: the settings mark the SDK in use as
+// the facade does, so that a child forked while a thread sets them (the SDK
+// not otherwise used) is refused its start-up, rather than waiting for their
+// lock; a child forked while a thread's first request makes the URL session
+// runs the settle loop to its end at once, rather than waiting on the
+// session's static. The first request is made once a process: the host runs
+// ten times. A child that hangs is killed after half a minute.
+TEST_F(ProcessEnd, AForkedChildWaitsForNoLockOrStaticItsParentHeld)
+{
+    if (forksHangInTheThreadSanitizer || forksOfABusyParentHangInTheAddressSanitizer)
+        GTEST_SKIP() << "a child forked from a busy parent may hang in the sanitizer's own runtime";
+    const struct {
+        const char* mode;
+        int runs;
+    } cases[] = {
+        { "fork-while-configuring", 1 },
+        { "fork-during-first-request", 10 },
+    };
+    for (const auto& each : cases) {
+        for (int run = 0; run < each.runs; ++run) {
+            SCOPED_TRACE(std::string(each.mode) + ", run " + std::to_string(run));
+            auto host = startChildHost(each.mode);
+            const auto output = cleanEnd(host, 0, 120);
+            EXPECT_EQ(occurrences(output, ", hung 0\n"), 1u) << output;
+            EXPECT_EQ(occurrences(output, "child-host: children 0,"), 0u) << output;
+        }
+    }
+}
+
 // A daemon (fork, a session of its own, fork) whose parent never used the
 // SDK starts it as a new process would: its event is sent and answered.
 TEST_F(ProcessEnd, ADaemonForkedBeforeTheSDKWasUsedUsesIt)
@@ -306,13 +426,15 @@ TEST_F(ProcessEnd, ADaemonForkedBeforeTheSDKWasUsedUsesIt)
 
 // A program the host starts while the SDK works (connections kept alive,
 // requests on their way, a screen drawn, the store written) is handed none
-// of the SDK's descriptors: nothing more than one started before the SDK was
-// used.
-TEST_F(ProcessEnd, AProgramStartedWhileTheSDKWorksIsHandedNoneOfItsDescriptors)
+// of the descriptors the SDK opens: nothing more than one started before the
+// SDK was used, but libcurl's own pairs of local sockets, which libcurl makes
+// without the flag and the SDK leaves as they are.
+TEST_F(ProcessEnd, AProgramStartedWhileTheSDKWorksIsHandedNoneOfTheDescriptorsItOpens)
 {
     auto host = startChildHost("spawn");
     const auto output = cleanEnd(host);
-    EXPECT_EQ(occurrences(output, "child-host: a program started while the SDK works is handed 0 more\n"), 1u) << output;
+    EXPECT_EQ(occurrences(output, "child-host: a program started while the SDK works is handed 0 more but local sockets\n"), 1u)
+        << output;
 }
 
 // The README's settle loop, run by a host global's destructor with requests
@@ -356,18 +478,20 @@ TEST_F(ProcessEnd, AFloodOfRequestsAsTheProcessEndsIsSaidInAFewLines)
 }
 
 // Main ends its own thread (pthread_exit) while two host threads send: the
-// SDK ends with the main thread, said in one line. Every event is answered,
-// those the end caught on their way and those sent later with false, the
-// latter said in a few lines, none failed silently as offline (the route
-// tables under /proc/net are the main thread's, gone with it); the process
-// ends with the host's last thread.
+// SDK ends with the main thread, said in one line. Every event set off
+// before reaches the server (those the end caught on their way, whose
+// completions are never called, too), and every one sent later is refused
+// with false, said in a few lines, none failed silently as offline (the
+// route tables under /proc/net are the main thread's, gone with it); the
+// SDK's threads end within the end's bound, and the process with the host's
+// last thread.
 TEST_F(ProcessEnd, MainEndingItsThreadWhileHostThreadsSendEndsTheSDKWithALine)
 {
     auto host = startHost("pthread-exit-main");
     const auto output = cleanEnd(host);
     EXPECT_EQ(occurrences(output, "URL session: the main thread has ended: "), occurrences(output, "URL session:"))
         << output.substr(0, 4000);
-    EXPECT_EQ(occurrences(output, "cancelled, and none is sent from now on"), 1u) << output.substr(0, 4000);
+    EXPECT_EQ(occurrences(output, "none is sent from now on"), 1u) << output.substr(0, 4000);
     EXPECT_EQ(occurrences(output, "exit-host: a request on the session once the main thread has ended failed with: "
                                   "the main thread has ended\n"),
         1u)
@@ -376,15 +500,18 @@ TEST_F(ProcessEnd, MainEndingItsThreadWhileHostThreadsSendEndsTheSDKWithALine)
     EXPECT_LE(occurrences(output, "URL session:"), 12u) << output.substr(0, 4000);
     const std::string thread = "exit-host: a host thread sent ";
     ASSERT_EQ(occurrences(output, thread), 2u) << output.substr(0, 4000);
+    std::size_t setOff = 0;
     for (auto at = output.find(thread); at != std::string::npos; at = output.find(thread, at + 1)) {
         int sent = 0;
         int answered = 0;
         int failed = 0;
         ASSERT_EQ(std::sscanf(output.c_str() + at + thread.size(), "%d, answered %d, failed %d", &sent, &answered, &failed), 3)
             << output.substr(at, 200);
-        EXPECT_EQ(answered, sent) << output.substr(at, 200);
+        EXPECT_LE(answered, sent) << output.substr(at, 200);
         EXPECT_GE(failed, 31) << output.substr(at, 200);
+        setOff += static_cast<std::size_t>(sent - failed);
     }
+    EXPECT_EQ(received("host_thread"), setOff) << output.substr(0, 4000);
     EXPECT_EQ(occurrences(output, "exit-host: the network reachable once the main thread has ended: yes"), 1u)
         << output.substr(0, 4000);
     EXPECT_EQ(occurrences(output, "exit-host: threads left as the host's last one ends: 0\n"), 1u) << output.substr(0, 4000);

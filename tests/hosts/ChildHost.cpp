@@ -13,6 +13,16 @@
 //                                     facade's configuration and the
 //                                     console's while a child is forked that
 //                                     calls every operation
+//   ruvo-child-host fork-while-configuring
+//                                     a thread sets the settings flat out,
+//                                     the SDK not otherwise used, while main
+//                                     forks children, each of which starts the
+//                                     SDK; says how many hung
+//   ruvo-child-host fork-during-first-request
+//                                     a thread makes the process's first
+//                                     request while main forks children, each
+//                                     of which runs the settle loop; says how
+//                                     many hung
 //   ruvo-child-host daemon            forks; the child starts a session of its
 //                                     own and forks again, and the grandchild
 //                                     starts the SDK and sends an event
@@ -20,6 +30,7 @@
 //                                     descriptors it was handed, before the
 //                                     SDK is used and again while it works,
 //                                     and says what the second was handed more
+//                                     than local sockets
 // Everything goes to standard output, the SDK's console lines and any
 // sanitizer report included.
 
@@ -27,6 +38,7 @@
 #include "hosts/HostSupport.h"
 
 #include <ruvo/Ruvo.h>
+#include <ruvo/Settings.h>
 #include <ruvo/platform/dispatch/RunLoop.h>
 #include <ruvo/platform/log/Log.h>
 #include <ruvo/platform/net/URLSession.h>
@@ -40,10 +52,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <spawn.h>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -249,6 +263,61 @@ int forkWhileLocked()
     return 0;
 }
 
+// Forks children one after the other until `enough`, each running `child`
+// (which ends it); stops at the first that hangs. Says how many were forked
+// and how many hung.
+void forkUntil(const std::function<bool()>& enough, void (*child)())
+{
+    int children = 0;
+    int hung = 0;
+    while (!enough() && hung == 0) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            child();
+            _exit(0);
+        }
+        ++children;
+        if (!reap(pid))
+            ++hung;
+    }
+    say(hostName + ": children " + std::to_string(children) + ", hung " + std::to_string(hung));
+}
+
+// The settings are the SDK's: a thread that sets them holds their lock now
+// and then, which a child forked then inherits held.
+int forkWhileConfiguring()
+{
+    std::atomic<bool> done = false;
+    std::atomic<int> set = 0;
+    std::thread configuring([&] {
+        while (!done) {
+            ruvo::Settings::set("ip_lookup_timeout", 5.0);
+            ++set;
+        }
+    });
+    if (!waitUntil([&] { return set > 0; }))
+        return 1;
+    int forked = 0;
+    forkUntil([&] { return forked++ == 20; }, [] { startSDK(); });
+    done = true;
+    configuring.join();
+    return 0;
+}
+
+// The process's first request makes the URL session, which a child forked
+// meanwhile finds half made.
+int forkDuringFirstRequest()
+{
+    std::atomic<bool> requested = false;
+    std::thread requesting([&] {
+        ruvo::Ruvo::sharedInstance().sendEvent("first", "");
+        requested = true;
+    });
+    forkUntil([&] { return requested.load(); }, settleRequests);
+    requesting.join();
+    return 0;
+}
+
 // A daemon: fork, setsid, fork; the grandchild, which its parent never
 // used the SDK in, starts it and sends an event, which must be answered. It
 // says so through a pipe, for nobody waits for it.
@@ -324,9 +393,32 @@ std::optional<std::vector<std::string>> handedToAProgram()
     return handed;
 }
 
+// Whether a descriptor of the listing ("5 -> socket:[1234]") is a local
+// (AF_UNIX) socket: one whose inode /proc/net/unix lists.
+bool isLocalSocket(const std::string& entry)
+{
+    const auto open = entry.find("socket:[");
+    if (open == std::string::npos)
+        return false;
+    const auto inode = entry.substr(open + 8, entry.find(']', open) - open - 8);
+    std::ifstream sockets("/proc/net/unix");
+    std::string line;
+    while (std::getline(sockets, line)) {
+        std::istringstream fields(line);
+        std::string field;
+        for (int column = 0; column < 7 && fields >> field; ++column) { }
+        if (field == inode)
+            return true;
+    }
+    return false;
+}
+
 // The SDK at work: events whose connections are kept, a screen drawn, the
 // store written; the program starts while more events are on their way.
-// Says what it was handed that one started before the SDK was used was not.
+// Says what it was handed that one started before the SDK was used was not,
+// but the local sockets libcurl makes for itself without closing them on
+// exec (to wake its transfers, to wait for a name lookup), which the SDK
+// leaves as they are.
 int spawnWhileWorking()
 {
     const auto before = handedToAProgram();
@@ -349,12 +441,13 @@ int spawnWhileWorking()
     std::string more;
     int count = 0;
     for (const auto& each : *during) {
-        if (std::ranges::find(*before, each) == before->end()) {
+        if (std::ranges::find(*before, each) == before->end() && !isLocalSocket(each)) {
             more += ", " + each;
             ++count;
         }
     }
-    say(hostName + ": a program started while the SDK works is handed " + std::to_string(count) + " more" + more);
+    say(hostName + ": a program started while the SDK works is handed " + std::to_string(count) + " more but local sockets"
+        + more);
     return 0;
 }
 
@@ -367,6 +460,8 @@ int main(int argc, char** argv)
             { "operations", listOperations },
             { "fork-while-calling", forkWhileCalling },
             { "fork-while-locked", forkWhileLocked },
+            { "fork-while-configuring", forkWhileConfiguring },
+            { "fork-during-first-request", forkDuringFirstRequest },
             { "daemon", daemonSendsAnEvent },
             { "spawn", spawnWhileWorking },
         });

@@ -1,12 +1,35 @@
 // ruvo-exit-host: a host whose process ends while the SDK is at work, run by
 // the tests of the process's end (tests/core/ProcessEndConcurrencyTest.cpp). The settings
 // file named by RUVO_SETTINGS points it at the test's sandbox.
+//   ruvo-exit-host send-then-return   sends an event, a profile update and a
+//                                     login, each with a completion that says
+//                                     how it was answered, and returns from
+//                                     main
+//   ruvo-exit-host send-then-exit     the same, then exit(0)
+//   ruvo-exit-host send-then-return-from-follow-up
+//                                     an event's completion posts to the main
+//                                     queue the same three, after which main
+//                                     returns
+//   ruvo-exit-host send-then-exit-from-follow-up
+//                                     the same, the posted work calling exit(0)
 //   ruvo-exit-host reply-after-exit   opens the offers page, asks for the
 //                                     offers count and returns from main while
 //                                     both requests are on their way; late in
 //                                     the process's end it prints "ending"
 //                                     and takes a moment, in which the test
 //                                     lets the replies land
+//   ruvo-exit-host completions-queued-at-return
+//                                     returns from main while the first of
+//                                     three events' completions runs, the
+//                                     others queued; each takes 0.9 s, then
+//                                     reads a host global
+//   ruvo-exit-host completions-count-in-locals
+//                                     returns from main while three events
+//                                     are on their way, whose completions
+//                                     count in a local of the returning
+//                                     function
+//   ruvo-exit-host exit-in-completion an event's completion calls exit(0)
+//                                     while another's is queued behind it
 //   ruvo-exit-host event-at-exit      sends an event, and as the process ends
 //                                     sends the event "app_closed"
 //   ruvo-exit-host first-request-at-exit
@@ -61,8 +84,8 @@
 //                                     exit handler
 //   ruvo-exit-host pthread-exit-main  two host threads send events while
 //                                     main calls pthread_exit; each waits
-//                                     for all its completions and says how
-//                                     they went; the last says how a request
+//                                     until the session has settled and says
+//                                     how they went; the last says how a request
 //                                     on the session failed, whether the
 //                                     network is reachable and how many
 //                                     threads are left as it ends
@@ -145,6 +168,14 @@ void hostLog(const std::string& line)
     say(line);
 }
 
+// A host global with memory of its own, destroyed with the statics; its
+// destructor notes that it is gone.
+constinit std::atomic<bool> hostStateGone = false;
+struct HostState {
+    std::string text = "the host's state, longer than a short string";
+    ~HostState() { hostStateGone = true; }
+} hostState;
+
 // Set by an event's completion as it runs, and by main as it returns; never
 // destroyed before the SDK's threads end.
 constinit std::atomic<bool> completionRuns = false;
@@ -159,6 +190,51 @@ void sendAppClosed()
         const bool here = std::this_thread::get_id() == caller;
         say(hostName + ": app_closed " + (ok ? "sent " : "not sent ") + (here ? "on the calling thread" : "on another thread"));
     });
+}
+
+// An event, a profile update and a login, each with a completion that says
+// how it was answered; a login of this process's own, which no earlier run
+// stored as logged in.
+void sendEventProfileAndLogin()
+{
+    auto told = [](const char* what) {
+        return [what](bool ok) { say(hostName + ": " + what + (ok ? " told true" : " told false")); };
+    };
+    auto& sdk = ruvo::Ruvo::sharedInstance();
+    sdk.sendEvent("level_up", "7", told("the event"));
+    sdk.setUserName("Asha Rao", told("the profile update"));
+    sdk.loginUser("u-" + std::to_string(getpid()), "Asha Rao", told("the login"));
+}
+
+int sendThenReturn()
+{
+    startSDK();
+    sendEventProfileAndLogin();
+    return 0;
+}
+
+int sendThenExit()
+{
+    startSDK();
+    sendEventProfileAndLogin();
+    std::exit(0);
+}
+
+// A completion does its follow-up on the main queue, which then ends the
+// process: by exit(), or by stopping the loop main runs, which then returns.
+int sendFromFollowUp(bool exits)
+{
+    startSDK();
+    ruvo::Ruvo::sharedInstance().sendEvent("app_opened", "", [exits](bool) {
+        ruvo::dispatch::MainQueue::async([exits] {
+            sendEventProfileAndLogin();
+            if (exits)
+                std::exit(0);
+            ruvo::dispatch::RunLoop::main().stop();
+        });
+    });
+    ruvo::dispatch::RunLoop::main().run();
+    return 0;
 }
 
 int replyAfterExit()
@@ -192,6 +268,60 @@ bool sendAppOpened()
     std::atomic<bool> sent { false };
     ruvo::Ruvo::sharedInstance().sendEvent("app_opened", "", [&](bool) { sent = true; });
     return pumpUntil([&] { return sent.load(); });
+}
+
+// Says that a completion ran, and whether the host's state was still there.
+void sayCompletionRan()
+{
+    say(hostName + ": a completion ran, " + (hostStateGone ? "the host's state gone" : hostState.text));
+}
+
+int completionsQueuedAtReturn()
+{
+    startSDK();
+    for (int each = 1; each <= 3; ++each) {
+        ruvo::Ruvo::sharedInstance().sendEvent("slow_reader", std::to_string(each), [](bool) {
+            completionRuns = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(900));
+            sayCompletionRan();
+        });
+    }
+    if (!waitUntil(completionRuns))
+        return 1;
+    // The others' replies land meanwhile and wait behind the first.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    return 0;
+}
+
+int completionsCountInLocals()
+{
+    startSDK();
+    std::vector<std::string> answers;
+    for (int each = 1; each <= 3; ++each) {
+        ruvo::Ruvo::sharedInstance().sendEvent("counted", std::to_string(each), [&answers](bool ok) {
+            answers.push_back(ok ? "true" : "false");
+            sayCompletionRan();
+        });
+    }
+    auto& session = ruvo::net::URLSession::shared();
+    return pumpUntil([&] { return session.unsettled() >= 3; }) ? 0 : 1;
+}
+
+// exit() on the URL session's queue: the end runs there, and the completion
+// that calls it is the one that runs.
+int exitInCompletion()
+{
+    startSDK();
+    auto& sdk = ruvo::Ruvo::sharedInstance();
+    sdk.sendEvent("first", "", [](bool) {
+        // The second's reply lands meanwhile and waits behind this one.
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        say(hostName + ": a completion calls exit");
+        std::exit(0);
+    });
+    sdk.sendEvent("second", "", [](bool) { sayCompletionRan(); });
+    while (true)
+        std::this_thread::sleep_for(std::chrono::seconds(1));
 }
 
 int eventAtExit()
@@ -326,12 +456,8 @@ int forkChildren()
 // it began, and that it ended.
 void settle(const std::string& who)
 {
-    auto& loop = ruvo::dispatch::RunLoop::main();
-    auto& session = ruvo::net::URLSession::shared();
-    say(who + ": idle as the settle began: " + (session.isIdle() ? "yes" : "no"));
-    do
-        loop.runUntil([&] { return session.isIdle(); }, 65);
-    while (!session.isIdle() || loop.runUntilIdle());
+    say(who + ": idle as the settle began: " + (ruvo::net::URLSession::shared().isIdle() ? "yes" : "no"));
+    settleRequests();
     say(who + ": settled");
 }
 
@@ -445,9 +571,10 @@ int atexitAfterFirstUse()
 constinit std::atomic<bool> firstAnswer = false;
 constinit std::atomic<bool> mainEnds = false;
 
-// Sends events from a host thread, half before the main thread ends, the
-// rest once an event has been answered with false; waits for every
-// completion and says how they went.
+// Sends events from a host thread, some before the main thread ends, one at
+// a time after that until one is refused, and more once one has been; waits
+// until the session has settled (the completions of those on their way as
+// the end began are never called) and says how they went.
 void sendAroundMainsEnd()
 {
     // Shared with the completions, which may come after a wait gave up.
@@ -469,14 +596,15 @@ void sendAroundMainsEnd()
     for (int event = 0; event < 30; ++event)
         send();
     waitUntil(mainEnds);
+    const auto& session = ruvo::net::URLSession::shared();
     for (int event = 0; event < 2000 && tally->failed == 0; ++event) {
         const int before = tally->answered;
         send();
-        waitUntil([&] { return tally->answered > before; });
+        waitUntil([&] { return tally->answered > before || session.isIdle(); });
     }
     for (int event = 0; event < 30; ++event)
         send();
-    waitUntil([&] { return tally->answered == tally->sent; });
+    waitUntil([&] { return session.isIdle(); });
     say(hostName + ": a host thread sent " + std::to_string(tally->sent) + ", answered " + std::to_string(tally->answered)
         + ", failed " + std::to_string(tally->failed));
 }
@@ -504,7 +632,8 @@ int otherThreadsRunning()
 }
 
 // Two host threads, the second joined by the first, which then says how
-// many threads are left to keep the process from ending with it.
+// many threads are left, once the SDK's have ended, to keep the process from
+// ending with it.
 void sendFromTwoThreads()
 {
     std::thread second(sendAroundMainsEnd);
@@ -520,6 +649,9 @@ void sendFromTwoThreads()
     // Read from the route tables as the calling thread sees them.
     say(hostName + ": the network reachable once the main thread has ended: "
         + (ruvo::Reachability::isConnectedToNetwork() ? "yes" : "no"));
+    // The SDK's threads end on their own once what was on its way has
+    // landed, within the end's bound.
+    waitUntil([] { return otherThreadsRunning() == 0; });
     say(hostName + ": threads left as the host's last one ends: " + std::to_string(otherThreadsRunning()));
 #if defined(__SANITIZE_THREAD__)
     // glibc counts the sanitizer's thread as one of the host's, which would
@@ -614,7 +746,14 @@ int main(int argc, char** argv)
 {
     return runHost(argc, argv, "ruvo-exit-host",
         {
+            { "send-then-return", sendThenReturn },
+            { "send-then-exit", sendThenExit },
+            { "send-then-return-from-follow-up", [] { return sendFromFollowUp(false); } },
+            { "send-then-exit-from-follow-up", [] { return sendFromFollowUp(true); } },
             { "reply-after-exit", replyAfterExit },
+            { "completions-queued-at-return", completionsQueuedAtReturn },
+            { "completions-count-in-locals", completionsCountInLocals },
+            { "exit-in-completion", exitInCompletion },
             { "event-at-exit", eventAtExit },
             { "first-request-at-exit", firstRequestAtExit },
             { "completion-waits-for-main", completionWaitsForMain },

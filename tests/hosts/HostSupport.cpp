@@ -3,6 +3,7 @@
 #include <ruvo/Ruvo.h>
 #include <ruvo/platform/dispatch/RunLoop.h>
 #include <ruvo/platform/graphics/ImageRenderer.h>
+#include <ruvo/platform/net/URLSession.h>
 #include <ruvo/platform/ui/Window.h>
 
 #include <csignal>
@@ -61,6 +62,15 @@ void startSDK()
 {
     auto& sdk = Ruvo::sharedInstance();
     sdk.initSDK("test-host", sdk.staging());
+}
+
+void settleRequests()
+{
+    auto& loop = dispatch::RunLoop::main();
+    auto& session = net::URLSession::shared();
+    do
+        loop.runUntil([&] { return session.isIdle(); }, 65);
+    while (!session.isIdle() || loop.runUntilIdle());
 }
 
 void sendEventsUntil(const std::atomic<bool>& done, std::chrono::milliseconds pause)

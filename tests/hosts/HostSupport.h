@@ -44,6 +44,10 @@ void draw(const ui::Window& window);
 // initSDK on the staging address of the settings.
 void startSDK();
 
+// The README's settle loop: pumps the main loop until the SDK's requests
+// have settled and a pump finds nothing more to run.
+void settleRequests();
+
 // Sends events from the calling thread, a pause between two, until `done`.
 void sendEventsUntil(const std::atomic<bool>& done, std::chrono::milliseconds pause);
 

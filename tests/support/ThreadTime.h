@@ -13,4 +13,13 @@ inline double threadSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
+// The whole process's time on a core, its every thread's, in seconds: for a
+// cost that falls on threads the test does not run, such as the URL session's.
+inline double processSeconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 } // namespace ruvo::test

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <atomic>
+
 // The process's edges, for the library's sources; not for other headers:
 // forked children and the process's end.
 
 namespace ruvo::dispatch::processEnd {
 
 // The SDK is in use from here on: a child forked later has none of the
-// SDK's threads, and a lock a thread held at the fork stays held in it for
-// ever. Called first by whatever may make a thread of the SDK's or take a
-// lock a host thread could hold: the facade's gate, the shared run loop and
-// URL session. A child forked before that starts the SDK as a new process
-// would.
+// SDK's threads, and a lock a thread held at the fork, or a static it was
+// making, stays so in it for ever. Called first by every public entry that
+// may make a thread of the SDK's, take one of its locks or make one of its
+// statics: the facade's gate, the settings, reachability, the shared run
+// loop and URL session. A child forked before that starts the SDK as a new
+// process would.
 void markStarted();
 
 // True in a child forked while the SDK was in use (markStarted), and in
@@ -30,6 +33,22 @@ bool hasBegun();
 // goes on with its other threads: the end has begun then, though no exit
 // handler runs until the last of them ends.
 bool hasMainThreadEnded();
+
+// In a refused child, a process-wide object of the child's own in place of
+// the one `make` made in the parent: a thread of the parent may have been
+// making that one as the process forked, and the child would wait for ever
+// on its static's guard. Made on first use without a lock (one made by a
+// racing thread of the child is left), never destroyed.
+template <typename T, typename Make>
+T& childsOwn(Make make)
+{
+    static constinit std::atomic<T*> own = nullptr;
+    if (T* made = own.load())
+        return *made;
+    T* expected = nullptr;
+    T* made = make();
+    return own.compare_exchange_strong(expected, made) ? *made : *expected;
+}
 
 // Run once as the process begins to end, before any static's destructor
 // when it ends from the main thread; never in a refused child. Set once, by

@@ -51,6 +51,9 @@ TimePoint systemNow()
 RunLoop& RunLoop::main()
 {
     processEnd::markStarted();
+    // Its pumps run nothing in a refused child, whichever loop they are given.
+    if (processEnd::isForkedChild())
+        return processEnd::childsOwn<RunLoop>([] { return new RunLoop; });
     static RunLoop* loop = new RunLoop; // never destroyed: background threads may post during exit
     return *loop;
 }

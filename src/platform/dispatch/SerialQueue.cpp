@@ -25,7 +25,11 @@ SerialQueue::SerialQueue(std::string label)
 
 SerialQueue::~SerialQueue()
 {
-    endOnceIdle();
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->stopping = true;
+    }
+    m_state->wake.notify_all();
 }
 
 void SerialQueue::async(Task fn)
@@ -37,29 +41,18 @@ void SerialQueue::async(Task fn)
     m_state->wake.notify_one();
 }
 
-bool SerialQueue::stop(std::chrono::steady_clock::time_point deadline)
+void SerialQueue::halt()
 {
     {
         std::lock_guard lock(m_state->mutex);
         m_state->halted = true;
     }
     m_state->wake.notify_all();
-    return m_thread.joinBy(deadline);
 }
 
-bool SerialQueue::finish(std::chrono::steady_clock::time_point deadline)
+bool SerialQueue::joinBy(std::chrono::steady_clock::time_point deadline)
 {
-    endOnceIdle();
     return m_thread.joinBy(deadline);
-}
-
-void SerialQueue::endOnceIdle()
-{
-    {
-        std::lock_guard lock(m_state->mutex);
-        m_state->stopping = true;
-    }
-    m_state->wake.notify_all();
 }
 
 void SerialQueue::leave()

@@ -1,5 +1,6 @@
 #include <ruvo/platform/net/NetworkReachability.h>
 
+#include "platform/dispatch/ProcessEnd.h"
 #include "platform/store/FileReading.h"
 
 #include <mutex>
@@ -13,8 +14,10 @@ namespace {
 constexpr unsigned long routeUp = 0x0001;
 constexpr unsigned long routeReject = 0x0200;
 
+// Every entry reaches the override first.
 std::mutex& overrideMutex()
 {
+    dispatch::processEnd::markStarted();
     static std::mutex* mutex = new std::mutex;
     return *mutex;
 }

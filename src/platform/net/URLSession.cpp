@@ -1,7 +1,6 @@
 #include <ruvo/platform/net/URLSession.h>
 
 #include "platform/crypto/OpenSslSupport.h"
-#include "platform/net/CurlDescriptors.h"
 #include "platform/dispatch/ProcessEnd.h"
 
 #include <ruvo/platform/dispatch/Clock.h>
@@ -21,6 +20,7 @@
 #include <deque>
 #include <future>
 #include <mutex>
+#include <sys/socket.h>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -31,10 +31,11 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-// How long the process's end waits for the SDK's threads: for the completion
-// that runs to finish, then for the worker, which runs no host code, to end
-// its transfers.
-constexpr auto kCompletionExitWait = std::chrono::seconds(2);
+// How long the process's end gives the requests on their way to complete,
+// and the completion that runs to return: analytics libraries flush at
+// shutdown within such a bound. Past it the worker, which runs no host code,
+// ends in a moment; it is waited for that much longer at most.
+constexpr auto kEndWait = std::chrono::seconds(2);
 constexpr auto kWorkerExitWait = std::chrono::seconds(1);
 
 // Requests refused as the process ends are each named until this many
@@ -139,6 +140,13 @@ size_t writeHeader(char* data, size_t size, size_t count, void* user)
     return size * count;
 }
 
+// A transfer's socket is closed on exec as it is made: a program another
+// thread of the host starts is handed no connection of the SDK's.
+curl_socket_t openSocket(void*, curlsocktype, curl_sockaddr* address)
+{
+    return socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+}
+
 int recordHeaderBlock(CURL*, curl_infotype type, char* data, size_t size, void*)
 {
     if (type == CURLINFO_HEADER_OUT)
@@ -239,7 +247,7 @@ void configure(Transfer& transfer)
     // A transfer that ends while its name is still being looked up leaves the
     // lookup to finish on its own, instead of waiting for it here.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, curlDescriptors::openSocket);
+    curl_easy_setopt(easy, CURLOPT_OPENSOCKETFUNCTION, openSocket);
     curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, progress);
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &transfer);
@@ -316,13 +324,13 @@ struct URLSession::Worker {
     std::vector<std::shared_ptr<std::promise<void>>> toClose;
     // Set as the process ends: requests are refused from then on.
     bool refusing = false;
-    // Set as the process ends: the thread ends, and every transfer with it.
-    bool stopping = false;
-    // How many transfers the stop ended, begun or not; read once the thread
-    // has been joined.
-    std::size_t cancelledByStop = 0;
+    // Set as the process ends: the transfers set off before may complete
+    // until then; the thread then ends, and abandons what is still on its way.
+    std::optional<SteadyClock::time_point> endBy;
 
-    // Touched by the worker thread only.
+    // Touched by the worker thread only, and read once it has been joined.
+    std::optional<SteadyClock::time_point> ending;
+    std::size_t abandoned = 0;
     std::unordered_map<URLSessionDataTask*, std::unique_ptr<Transfer>> transfers;
     // Per host: the transfers waiting for a connection, in order, and how
     // many run.
@@ -343,7 +351,6 @@ struct URLSession::Worker {
     CURL* takeHandle();
     void spareHandle(CURL* easy);
     bool takeCommands();
-    bool stop(SteadyClock::time_point deadline);
     void add(const std::shared_ptr<URLSessionDataTask>& task);
     void startWaiting(const std::string& host);
     void endIdleTransfers();
@@ -373,9 +380,8 @@ void URLSession::Worker::run()
 
 CURLM* URLSession::Worker::newMulti()
 {
-    CURLM* handle = curlDescriptors::newMulti();
+    CURLM* handle = curl_multi_init();
     curl_multi_setopt(handle, CURLMOPT_MAX_HOST_CONNECTIONS, maxConnectionsPerHost);
-    curl_multi_setopt(handle, CURLMOPT_SOCKETFUNCTION, curlDescriptors::watchSocket);
     return handle;
 }
 
@@ -404,28 +410,16 @@ void URLSession::Worker::closeConnections()
         caller->set_value();
 }
 
-// False once the session stops: every transfer, begun or not, has then
-// ended cancelled.
+// False once the process's end has let the transfers on their way complete,
+// or its time for that is up: those still on their way are then abandoned.
 bool URLSession::Worker::takeCommands()
 {
     std::vector<std::shared_ptr<URLSessionDataTask>> starting, cancelling;
-    bool stopped;
     {
         std::lock_guard lock(mutex);
         starting.swap(toStart);
         cancelling.swap(toCancel);
-        stopped = stopping;
-    }
-    if (stopped) {
-        const TransferResult cancelled {
-            .data = {}, .response = {}, .error = URLError(URLError::cancelled, endReason())
-        };
-        cancelledByStop = starting.size() + transfers.size();
-        for (const auto& task : starting)
-            task->complete(cancelled);
-        while (!transfers.empty())
-            finish(transfers.begin()->first, cancelled);
-        return false;
+        ending = endBy;
     }
     for (const auto& task : starting)
         add(task);
@@ -433,17 +427,12 @@ bool URLSession::Worker::takeCommands()
         if (transfers.contains(task.get()))
             finish(task.get(), { .data = {}, .response = {}, .error = URLError(URLError::cancelled, "cancelled") });
     }
-    return true;
-}
-
-bool URLSession::Worker::stop(SteadyClock::time_point deadline)
-{
-    {
-        std::lock_guard lock(mutex);
-        stopping = true;
-        curl_multi_wakeup(multi);
-    }
-    return thread.joinBy(deadline);
+    if (!ending || (!transfers.empty() && SteadyClock::now() < *ending))
+        return true;
+    abandoned = transfers.size();
+    while (!transfers.empty())
+        finish(transfers.begin()->first, { .data = {}, .response = {}, .error = URLError(URLError::cancelled, endReason()) });
+    return false;
 }
 
 void URLSession::Worker::add(const std::shared_ptr<URLSessionDataTask>& task)
@@ -518,11 +507,13 @@ void URLSession::Worker::spareHandle(CURL* easy)
         curl_easy_cleanup(easy);
 }
 
-// Until the first idle deadline, at most a second.
+// Until the first idle deadline or the end's, at most a second.
 int URLSession::Worker::pollMilliseconds() const
 {
     auto wait = std::chrono::milliseconds(1000);
     const auto now = SteadyClock::now();
+    if (ending)
+        wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(*ending - now));
     for (auto* task : active)
         wait = std::min(wait, std::chrono::ceil<std::chrono::milliseconds>(transfers.at(task)->idleDeadline - now));
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(wait.count(), 0));
@@ -551,6 +542,9 @@ void URLSession::Worker::finish(URLSessionDataTask* task, TransferResult result)
 URLSession& URLSession::shared()
 {
     dispatch::processEnd::markStarted();
+    // A refused child's session starts nothing and refuses every task.
+    if (dispatch::processEnd::isForkedChild())
+        return dispatch::processEnd::childsOwn<URLSession>([] { return new URLSession; });
     static auto* session = new URLSession;
     return *session;
 }
@@ -581,40 +575,49 @@ URLSession::URLSession()
 // the statics made before the session; where the main thread ends alone
 // (pthread_exit), as it ends. The library's own statics that its threads
 // read are never destroyed. From its start every request is refused (see
-// start()). Every request set off before gets its completion once: what is
-// on its way ends cancelled, said in one line, and every completion queued
-// runs, the cancelled ones with their error; then both threads end. Every
-// request is then settled. A completion that never returns (it waits for the
-// main thread, or for a lock the exiting thread holds) is waited for no
-// longer than kCompletionExitWait, and those behind it wait for it; the
-// worker is waited for no longer than kWorkerExitWait: the process then goes
-// on without them. Never in a refused child, which has none of these threads.
+// start()), and no completion is called: a host's code run once main has
+// returned would find its locals and statics gone, as an I/O library's
+// handlers still queued when its context goes are never called. The one
+// that runs may return, and the requests on their way, and those set off
+// before that wait for a connection, may complete, within one bound
+// (kEndWait); what is still on its way then is abandoned, said in one line.
+// Every request counts as settled from the start. Nothing waits past the
+// bound: a completion that has not returned by then (it waits for the main
+// thread, or a lock the exiting thread holds) is left running, said in a
+// line, and so is the worker, should it not end in a moment more. Never in a
+// refused child, which has none of these threads.
 void URLSession::stopAtExit()
 {
     auto& session = shared();
+    auto& worker = *session.m_worker;
+    auto& completions = *session.m_completionQueue;
+    const auto deadline = SteadyClock::now() + kEndWait;
+    completions.halt();
+    session.m_settledByEnd = true;
     {
-        std::lock_guard lock(session.m_worker->mutex);
-        session.m_worker->refusing = true;
+        std::lock_guard lock(worker.mutex);
+        worker.refusing = true;
+        worker.endBy = deadline;
+        curl_multi_wakeup(worker.multi);
     }
     const auto reason = endReason();
-    const bool mainThreadEnded = dispatch::processEnd::hasMainThreadEnded();
-    if (!session.m_worker->stop(SteadyClock::now() + kWorkerExitWait)) {
-        session.m_worker->thread.leave();
-        log::debug("URL session: " + reason
-            + ": its transfers are still being ended; the process goes on without waiting for them");
-    } else if (const auto cancelled = session.m_worker->cancelledByStop; cancelled > 0 || mainThreadEnded) {
-        // The main thread's end is said whatever it caught: the process goes on.
+    if (!worker.thread.joinBy(deadline + kWorkerExitWait)) {
+        worker.thread.leave();
+        log::debug("URL session: " + reason + ": its transfers are still being ended; the process goes on without waiting for them");
+    } else if (worker.abandoned > 0) {
         log::debug("URL session: " + reason + ": "
-            + (cancelled == 1 ? "1 request on its way ends" : std::to_string(cancelled) + " requests on their way end")
-            + " cancelled, and none is sent from now on");
+            + (worker.abandoned == 1 ? "1 request still on its way is" : std::to_string(worker.abandoned) + " requests still on their way are")
+            + " abandoned, and none is sent from now on");
+    } else if (dispatch::processEnd::hasMainThreadEnded()) {
+        // Said whatever it caught: the process goes on.
+        log::debug("URL session: " + reason + ": none is sent from now on");
     }
-    auto& completions = *session.m_completionQueue;
-    if (!completions.finish(SteadyClock::now() + kCompletionExitWait)) {
+    // Ended from a completion (exit() called there), the end waits for no
+    // completion: that one is the caller, and no other runs.
+    if (!completions.isCurrent() && !completions.joinBy(deadline)) {
         completions.leave();
-        log::debug("URL session: " + reason
-            + ": a completion still runs; the process goes on without waiting for it or for those behind it");
+        log::debug("URL session: " + reason + ": a completion still runs; the process goes on without waiting for it");
     }
-    session.m_settledByEnd = true;
 }
 
 std::size_t URLSession::unsettled() const

@@ -1,5 +1,6 @@
 #include <ruvo/platform/settings/Settings.h>
 
+#include "platform/dispatch/ProcessEnd.h"
 #include "platform/store/FileReading.h"
 
 #include <ruvo/platform/json/Parse.h>
@@ -50,6 +51,7 @@ std::string typeError(std::string_view key, const nlohmann::json& value)
 
 Settings& Settings::shared()
 {
+    dispatch::processEnd::markStarted();
     static Settings* settings = new Settings;
     return *settings;
 }

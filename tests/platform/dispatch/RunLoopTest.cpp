@@ -136,7 +136,7 @@ TEST(RunLoop, APumpFromAnotherThreadRunsNothing)
 }
 
 // As the process ends: what runs finishes, nothing else ever runs.
-TEST(SerialQueue, StopFinishesTheRunningTaskAndRunsNoOther)
+TEST(SerialQueue, HaltFinishesTheRunningTaskAndRunsNoOther)
 {
     SerialQueue queue("test.stop");
     std::promise<void> started;
@@ -155,7 +155,8 @@ TEST(SerialQueue, StopFinishesTheRunningTaskAndRunsNoOther)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         release = true;
     });
-    EXPECT_TRUE(queue.stop(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
+    queue.halt();
+    EXPECT_TRUE(queue.joinBy(std::chrono::steady_clock::now() + std::chrono::seconds(30)));
     releaser.join();
     EXPECT_TRUE(firstDone);
     queue.async([&] { ++othersRan; });
@@ -163,9 +164,9 @@ TEST(SerialQueue, StopFinishesTheRunningTaskAndRunsNoOther)
     EXPECT_EQ(othersRan, 0);
 }
 
-// A task that never returns (it waits for the thread that stops the queue)
-// holds stop() no longer than its deadline.
-TEST(SerialQueue, StopWaitsForTheRunningTaskOnlyUntilItsDeadline)
+// A task that never returns (it waits for the thread that halts the queue)
+// holds joinBy() no longer than its deadline.
+TEST(SerialQueue, AHaltedQueueIsWaitedForOnlyUntilItsDeadline)
 {
     SerialQueue queue("test.stuck");
     std::promise<void> started;
@@ -177,7 +178,8 @@ TEST(SerialQueue, StopWaitsForTheRunningTaskOnlyUntilItsDeadline)
     });
     started.get_future().wait();
     const auto begun = std::chrono::steady_clock::now();
-    EXPECT_FALSE(queue.stop(begun + std::chrono::milliseconds(200)));
+    queue.halt();
+    EXPECT_FALSE(queue.joinBy(begun + std::chrono::milliseconds(200)));
     const auto waited = std::chrono::steady_clock::now() - begun;
     EXPECT_GE(waited, std::chrono::milliseconds(200));
     EXPECT_LT(waited, std::chrono::seconds(10));

@@ -2,18 +2,21 @@
 
 #include "support/RawServer.h"
 
-#include <dirent.h>
+#include "support/ThreadTime.h"
+
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <netdb.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <condition_variable>
-#include <cstdlib>
 #include <future>
-#include <map>
 #include <mutex>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 using namespace ruvo;
 using net::URL;
@@ -28,11 +31,11 @@ namespace {
 // then fails. It stalls while a test holds the lookups, not for a time: a
 // transfer that waited for one would not end before the test lets it go.
 constexpr std::string_view slowName = "slow-lookup.test";
+// A name looked up as the loopback address at once.
+constexpr std::string_view quickName = "quick-lookup.test";
 std::mutex lookupMutex;
 std::condition_variable lookupsLetGo;
 bool lookupsHeld = false;
-// How many lookups of the slow name wait now.
-int lookupsWaiting = 0;
 
 void holdLookups(bool held)
 {
@@ -50,14 +53,6 @@ struct HeldLookups {
     HeldLookups(const HeldLookups&) = delete;
     HeldLookups& operator=(const HeldLookups&) = delete;
 };
-
-// Whether a lookup of the slow name waits, within half a minute: only a
-// test that would wait for ever takes that long.
-bool aLookupWaits()
-{
-    std::unique_lock lock(lookupMutex);
-    return lookupsLetGo.wait_for(lock, std::chrono::seconds(30), [] { return lookupsWaiting > 0; });
-}
 
 // Whether `ended` is ready while the lookups are held. Nothing that should
 // end waits for them: the limit only stops a test that would wait for ever.
@@ -84,20 +79,17 @@ const std::string okReply = "HTTP/1.1 200 OK\r\nContent-Length: 2\r\nConnection:
 } // namespace
 
 // The session looks names up on libcurl's resolver threads, which call this
-// instead of the C library's: the slow name stalls, every other name is looked
-// up as usual.
+// instead of the C library's: the slow name stalls, the quick one is the
+// loopback address, every other name is looked up as usual.
 extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** result)
 {
     if (node && node == slowName) {
         std::unique_lock lock(lookupMutex);
-        ++lookupsWaiting;
-        lookupsLetGo.notify_all();
         lookupsLetGo.wait(lock, [] { return !lookupsHeld; });
-        --lookupsWaiting;
         return EAI_NONAME;
     }
     static auto* system = reinterpret_cast<int (*)(const char*, const char*, const addrinfo*, addrinfo**)>(dlsym(RTLD_NEXT, "getaddrinfo"));
-    return system(node, service, hints, result);
+    return system(node && node == quickName ? "127.0.0.1" : node, service, hints, result);
 }
 
 TEST(URLSessionFaults, PathGoesOutAsBuilt)
@@ -245,48 +237,86 @@ TEST(URLSessionFaults, SlowNameLookupHoldsUpNothing)
 
 namespace {
 
-// The local (AF_UNIX) sockets open now, each with whether it is closed on
-// exec.
-std::map<int, bool> localSockets()
+// The address of the server's path under the name looked up at once: a
+// request to it asks libcurl's resolver, as one to a host's server does.
+std::string lookedUpURL(const RawServer& server, std::string_view path)
 {
-    std::map<int, bool> sockets;
-    DIR* folder = opendir("/proc/self/fd");
-    while (const dirent* entry = folder ? readdir(folder) : nullptr) {
-        const int descriptor = std::atoi(entry->d_name);
-        int domain = 0;
-        socklen_t size = sizeof domain;
-        if (entry->d_name[0] != '.' && getsockopt(descriptor, SOL_SOCKET, SO_DOMAIN, &domain, &size) == 0 && domain == AF_UNIX)
-            sockets[descriptor] = (fcntl(descriptor, F_GETFD) & FD_CLOEXEC) != 0;
-    }
-    if (folder)
-        closedir(folder);
-    return sockets;
+    return "http://" + std::string(quickName) + ":" + std::to_string(server.port()) + std::string(path);
+}
+
+// A request on a connection of its own, its name looked up afresh: the
+// connections kept, and the names they know, go first.
+void renewAndFetch(const RawServer& server)
+{
+    ASSERT_TRUE(net::URLSession::shared().closeIdleConnections(15));
+    EXPECT_FALSE(fetch(requestFor(lookedUpURL(server, "/api/x"), 60)).result.error);
 }
 
 } // namespace
 
-// libcurl looks a name up on a thread of its own, which wakes the transfer
-// through a pair of local sockets that libcurl makes without closing them on
-// exec: both are closed on exec once the session first watches the transfer,
-// so that a program another thread starts during a lookup is handed neither.
-TEST(URLSessionFaults, ALookupsPairOfSocketsIsClosedOnExec)
+// The session reads and changes only the descriptors it opened: the pairs
+// of sockets a host's thread opens and closes while the session renews its
+// connections and looks names up keep the flags the host gave them.
+TEST(URLSessionFaults, TheHostsDescriptorsKeepTheirFlagsWhileTheSessionConnects)
 {
     RawServer server({ { 0, okReply } });
-    auto& session = net::URLSession::shared();
-    const auto before = localSockets();
-    HeldLookups held;
-    auto task = session.dataTask(requestFor("http://" + std::string(slowName) + "/api/x", 60), [](auto, auto, auto) { });
-    task->resume();
-    ASSERT_TRUE(aLookupWaits());
-    // The worker has gone round once more since it started the lookup.
-    EXPECT_FALSE(fetch(requestFor(server.url("/api/quick"))).result.error);
-    int opened = 0;
-    for (const auto& [descriptor, closedOnExec] : localSockets()) {
-        if (before.contains(descriptor))
-            continue;
-        ++opened;
-        EXPECT_TRUE(closedOnExec) << descriptor;
+    std::atomic<bool> done = false;
+    std::atomic<int> pairs = 0;
+    std::atomic<int> changed = 0;
+    std::thread host([&] {
+        while (!done) {
+            int pair[2];
+            if (socketpair(AF_UNIX, SOCK_STREAM, 0, pair) != 0)
+                continue;
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+            for (int end : pair) {
+                if (fcntl(end, F_GETFD) & FD_CLOEXEC)
+                    ++changed;
+                close(end);
+            }
+            ++pairs;
+        }
+    });
+    for (int renewal = 0; renewal < 1000 && !HasFailure(); ++renewal)
+        renewAndFetch(server);
+    done = true;
+    host.join();
+    EXPECT_GT(pairs, 0);
+    EXPECT_EQ(changed, 0);
+}
+
+// Nor does a request cost more beside a host's many descriptors: counted in
+// the process's time on a core (the session's threads', mostly) for requests
+// that each renew the connection and look the name up, beside 10,000 host
+// descriptors and beside none, taking turns.
+TEST(URLSessionFaults, ARequestCostsTheSameBesideManyHostDescriptors)
+{
+    constexpr int held = 10000;
+    rlimit limit {};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_cur < held + 1000 && limit.rlim_max >= held + 1000) {
+        limit.rlim_cur = held + 1000;
+        setrlimit(RLIMIT_NOFILE, &limit);
     }
-    EXPECT_GE(opened, 2);
-    task->cancel();
+    if (limit.rlim_cur < held + 1000)
+        GTEST_SKIP() << "the process may not open " << held << " descriptors";
+    RawServer server({ { 0, okReply } });
+    auto cost = [&] {
+        const double start = test::processSeconds();
+        for (int request = 0; request < 20; ++request)
+            renewAndFetch(server);
+        return test::processSeconds() - start;
+    };
+    double beside = 0;
+    double alone = 0;
+    for (int round = 0; round < 3; ++round) {
+        alone += cost();
+        std::vector<int> descriptors;
+        for (int each = 0; each < held; ++each)
+            descriptors.push_back(open("/dev/null", O_RDONLY | O_CLOEXEC));
+        beside += cost();
+        for (int descriptor : descriptors)
+            close(descriptor);
+    }
+    EXPECT_LT(beside, 2 * alone) << "beside " << held << " descriptors " << beside << " s, beside none " << alone << " s";
 }

@@ -19,13 +19,13 @@ namespace ruvo::net {
 // verified, against the system's roots and the CA file of the setting
 // "ca_file" when one is set. Headers and bodies are never logged.
 //
-// The session is never destroyed. Its threads stop as the process ends (see
-// stopAtExit), and every task resumed before gets its completion once: those
-// on their way end cancelled, said in one console line, and every completion
-// queued runs, for a bounded moment. From the end's start a task resumed is
-// not sent, its completion called at once on the caller's thread with a
-// cancelled error, after a console line (the first few are named, then one
-// line says the rest are not). First asked for as the process ends, it
+// The session is never destroyed. As the process ends (see stopAtExit)
+// nothing more is sent and no completion is called: a task resumed from then
+// on is not sent, its completion called at once on the caller's thread with
+// a cancelled error, after a console line (the first few are named, then one
+// line says the rest are not). What is on its way is given a bounded moment
+// to complete, without its completion; what is still on its way then is
+// abandoned, said in one line. First asked for as the process ends, it
 // starts no thread and refuses every task so. The same holds from the main
 // thread's end by pthread_exit, said in a line of its own, for the host's
 // threads go on. In a child forked while the SDK was in use, which has none
@@ -49,12 +49,12 @@ public:
     bool isCompletionQueueCurrent() const { return m_completionQueue && m_completionQueue->isCurrent(); }
 
     // No task resumed whose completion has not yet run: lets a caller wait
-    // for the traffic it set off to settle. Once the process's end has
-    // stopped the session's threads, none is left to run: idle; in a refused
-    // child, which has none of them, likewise.
+    // for the traffic it set off to settle. Once the process has begun to
+    // end, no completion is left to run: idle; in a refused child, which has
+    // none of the session's threads, likewise.
     bool isIdle() const { return unsettled() == 0; }
     // How many tasks were resumed whose completion has not yet run; none
-    // once the process's end has stopped the session, nor in a refused child.
+    // once the process has begun to end, nor in a refused child.
     std::size_t unsettled() const;
 
     // Closes the connections kept alive for reuse, once no transfer runs
