@@ -394,16 +394,20 @@ TEST_F(ProcessEnd, AForkedChildsCallsAreRefusedAtOnceWhateverItsParentDid)
 // ten times. A child that hangs is killed after half a minute.
 TEST_F(ProcessEnd, AForkedChildWaitsForNoLockOrStaticItsParentHeld)
 {
-    if (forksHangInTheThreadSanitizer || forksOfABusyParentHangInTheAddressSanitizer)
-        GTEST_SKIP() << "a child forked from a busy parent may hang in the sanitizer's own runtime";
+    if (forksHangInTheThreadSanitizer)
+        GTEST_SKIP() << "a child forked from a busy parent may hang in the thread sanitizer's own runtime";
     const struct {
         const char* mode;
         int runs;
+        // The child makes its own run loop and session.
+        bool childAllocates;
     } cases[] = {
-        { "fork-while-configuring", 1 },
-        { "fork-during-first-request", 10 },
+        { "fork-while-configuring", 1, false },
+        { "fork-during-first-request", 10, true },
     };
     for (const auto& each : cases) {
+        if (each.childAllocates && forksOfABusyParentHangInTheAddressSanitizer)
+            continue;
         for (int run = 0; run < each.runs; ++run) {
             SCOPED_TRACE(std::string(each.mode) + ", run " + std::to_string(run));
             auto host = startChildHost(each.mode);
