@@ -28,8 +28,9 @@
 //                                     are on their way, whose completions
 //                                     count in a local of the returning
 //                                     function
-//   ruvo-exit-host exit-in-completion an event's completion calls exit(0)
-//                                     while another's is queued behind it
+//   ruvo-exit-host exit-in-completion an event's completion sends another
+//                                     and calls exit(0) once that one's reply
+//                                     has landed, its completion queued
 //   ruvo-exit-host event-at-exit      sends an event, and as the process ends
 //                                     sends the event "app_closed"
 //   ruvo-exit-host first-request-at-exit
@@ -312,14 +313,13 @@ int completionsCountInLocals()
 int exitInCompletion()
 {
     startSDK();
-    auto& sdk = ruvo::Ruvo::sharedInstance();
-    sdk.sendEvent("first", "", [](bool) {
+    ruvo::Ruvo::sharedInstance().sendEvent("first", "", [](bool) {
+        ruvo::Ruvo::sharedInstance().sendEvent("second", "", [](bool) { sayCompletionRan(); });
         // The second's reply lands meanwhile and waits behind this one.
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
         say(hostName + ": a completion calls exit");
         std::exit(0);
     });
-    sdk.sendEvent("second", "", [](bool) { sayCompletionRan(); });
     while (true)
         std::this_thread::sleep_for(std::chrono::seconds(1));
 }
