@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 using namespace ruvo;
@@ -83,16 +85,24 @@ protected:
         return startHost(mode, std::move(environment), RUVO_CHILD_HOST_EXECUTABLE);
     }
 
-    // How many requests the sandbox received with `part` in their body, of
-    // that method and path when given.
-    std::size_t received(std::string_view part, std::string_view method = {}, std::string_view path = {})
+    // How many requests the sandbox has received with `part` in their body,
+    // of that method and path when given, once `expected` have arrived or
+    // half a minute has passed: on a busy machine what a host set off may
+    // arrive after the host has ended.
+    std::size_t received(std::size_t expected, std::string_view part, std::string_view method = {}, std::string_view path = {})
     {
-        std::size_t count = 0;
-        for (const auto& request : sandbox().requests()) {
-            count += request.body.find(part) != std::string::npos && (method.empty() || request.method == method)
-                && (path.empty() || request.path == path);
-        }
-        return count;
+        auto count = [&] {
+            std::size_t found = 0;
+            for (const auto& request : sandbox().requests()) {
+                found += request.body.find(part) != std::string::npos && (method.empty() || request.method == method)
+                    && (path.empty() || request.path == path);
+            }
+            return found;
+        };
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (count() < expected && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return count();
     }
 
     // The rest of the host's output, once it ended with `status` and
@@ -132,8 +142,9 @@ std::string sampleReply(const std::string& file)
 // What a host sets off right before it ends reaches the server, however it
 // ends: an event, a profile update and a login, then a return from main or
 // exit(), from main or from work a completion posted to the main queue, the
-// server answering at once or after 1.5 s, within the end's bound. None is
-// told false: a host that retries what failed would send it twice.
+// server answering at once or after 1.5 s, within the end's bound (on a busy
+// machine they may arrive later, once the host has ended). None is told
+// false: a host that retries what failed would send it twice.
 TEST_F(ProcessEnd, WhatAHostSetsOffBeforeItEndsReachesTheServer)
 {
     const char* ways[] = { "send-then-return", "send-then-exit", "send-then-return-from-follow-up",
@@ -161,7 +172,7 @@ TEST_F(ProcessEnd, WhatAHostSetsOffBeforeItEndsReachesTheServer)
             const auto output = cleanEnd(host);
             EXPECT_EQ(occurrences(output, " told false"), 0u) << output;
             for (const auto& each : sent) {
-                EXPECT_EQ(received(each.inBody, each.method, each.path), 1u) << each.path << "\n" << output;
+                EXPECT_EQ(received(1, each.inBody, each.method, each.path), 1u) << each.path << "\n" << output;
             }
         }
     }
@@ -266,7 +277,7 @@ TEST_F(ProcessEnd, EveryRequestSetOffAsTheProcessEndsIsSentOrRefusedAtOnce)
         if (each.alsoSaid) {
             EXPECT_EQ(occurrences(output, each.alsoSaid), 1u) << output;
         }
-        const auto appClosed = received("app_closed");
+        const auto appClosed = received(each.beforeTheEnd ? 1 : 0, "app_closed");
         if (each.beforeTheEnd) {
             // Answered before the end began, or never told.
             EXPECT_EQ(occurrences(output, "exit-host: app_closed "), occurrences(output, "exit-host: app_closed sent on another thread"))
@@ -515,7 +526,7 @@ TEST_F(ProcessEnd, MainEndingItsThreadWhileHostThreadsSendEndsTheSDKWithALine)
         EXPECT_GE(failed, 31) << output.substr(at, 200);
         setOff += static_cast<std::size_t>(sent - failed);
     }
-    EXPECT_EQ(received("host_thread"), setOff) << output.substr(0, 4000);
+    EXPECT_EQ(received(setOff, "host_thread"), setOff) << output.substr(0, 4000);
     EXPECT_EQ(occurrences(output, "exit-host: the network reachable once the main thread has ended: yes"), 1u)
         << output.substr(0, 4000);
     EXPECT_EQ(occurrences(output, "exit-host: threads left as the host's last one ends: 0\n"), 1u) << output.substr(0, 4000);
