@@ -196,12 +196,21 @@ std::string DirectionControls::openers() const
     return text;
 }
 
-std::string DirectionControls::closers() const
+std::string DirectionControls::closers(int above) const
 {
     std::string text;
-    for (auto entry = m_open.rbegin(); entry != m_open.rend(); ++entry)
+    for (auto entry = m_open.rbegin(); entry != m_open.rend() && entry->level > above; ++entry)
         text += opensIsolate(entry->opener) ? "\u2069" : "\u202C";
     return text;
+}
+
+int DirectionControls::levelOutside(int above) const
+{
+    for (auto entry = m_open.rbegin(); entry != m_open.rend(); ++entry) {
+        if (entry->level <= above)
+            return entry->level;
+    }
+    return m_base;
 }
 
 } // namespace ruvo::graphics

@@ -45,9 +45,11 @@ public:
     // The embedding level the controls taken so far set.
     int level() const;
     // The controls that open, from the paragraph's level, the embeddings,
-    // overrides and isolates now open, and those that close them.
+    // overrides and isolates now open; those that close the ones of a level
+    // above `above`, and the level they leave.
     std::string openers() const;
-    std::string closers() const;
+    std::string closers(int above) const;
+    int levelOutside(int above) const;
 
 private:
     struct Entry {

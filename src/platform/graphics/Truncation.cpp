@@ -131,12 +131,14 @@ ShownPart shownPart(std::string_view characters, std::size_t start, std::size_t 
     // Nothing stands for a rest that runs as the part does.
     if (*lowest == base && !rises)
         return shown;
-    // Outside what is open at `end`, up to a level below the lowest, a mark
-    // that takes the lowest.
-    shown.rest = controls.closers();
-    for (int level = base; level + 1 < *lowest; ++level)
+    // Outside what is open at `end` above the lowest level (a PDI it adds
+    // takes the level outside, as the one in the rest does), up to a level
+    // below the lowest, a mark that takes the lowest.
+    shown.rest = controls.closers(*lowest);
+    const int outside = controls.levelOutside(*lowest);
+    for (int level = outside; level + 1 < *lowest; ++level)
         shown.rest += level % 2 ? "\u202A" : "\u202B";
-    const int markLevel = std::max(base, *lowest - 1);
+    const int markLevel = std::max(outside, *lowest - 1);
     shown.rest += (markLevel % 2 != 0) == (*lowest == markLevel) ? "\u200F" : "\u200E";
     return shown;
 }

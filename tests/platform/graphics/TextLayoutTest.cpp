@@ -117,6 +117,26 @@ std::string repeatedTo(std::string_view piece, std::size_t length)
     return text;
 }
 
+// A paragraph of Hebrew, Arabic and Latin words with a direction control
+// among them every few words (embeddings, overrides, isolates and marks,
+// opened far more often than closed), seeded: as a server's offer text may
+// hold them, many times over.
+std::string withDirectionControls(unsigned seed, std::size_t length)
+{
+    const char* words[] = { "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5", "\u05D7\u05D1\u05E8\u05D9\u05DD", "\u0645\u0628\u0631\u0648\u0643", "\u0644\u0642\u062F",
+        "\u0631\u0628\u062D\u062A", "Win", "coins", "order", "500", "-7%", "(3)" };
+    const char* controls[] = { "\u202A", "\u202B", "\u202D", "\u202E", "\u202C", "\u2066", "\u2067", "\u2068", "\u2069", "\u200E", "\u200F", "\u061C" };
+    std::mt19937 random(seed);
+    std::string text;
+    while (text.size() < length) {
+        if (random() % 5 == 0)
+            text += controls[random() % std::size(controls)];
+        else
+            text.append(words[random() % std::size(words)]).append(" ");
+    }
+    return text;
+}
+
 // The whole text in one Pango layout, with the text's own attributes and
 // directions, wrapped within the width (0: unbounded), no item cut, no limit,
 // laid out as in a process that laid out nothing before.
@@ -1790,6 +1810,51 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
 
 } // namespace
 
+// The system's bidi library merges runs across isolates once a paragraph's
+// explicit levels run past the deepest it allows, and then reads the runs it
+// freed: a paragraph that opens more embeddings and isolates than it closes
+// crashed a label, laid out whole or as a preview (which reads the levels of
+// the paragraph's rest), wherever the freed memory was taken again. Each
+// control it would mishandle is settled before it sees the text; the label
+// shows what one layout of the settled text does. In a process of its own,
+// where freed memory is filled at once (by glibc's allocator, or by the
+// address sanitizer's).
+TEST(TextLayout, NoTextOfDirectionControlsCrashesALabel)
+{
+    if (!std::getenv("RUVO_TEXT_FREED_MEMORY_FILLED")) {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        test::Subprocess child({ "/proc/self/exe", std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name() },
+            { "RUVO_TEXT_FREED_MEMORY_FILLED=1", "GLIBC_TUNABLES=glibc.malloc.tcache_count=0", "MALLOC_PERTURB_=90",
+                std::string("ASAN_OPTIONS=") + (sanitizer ? std::string(sanitizer) + ":" : "") + "max_free_fill_size=4096:free_fill_byte=90" });
+        // A bound only so that a child that hangs cannot hang the suite.
+        const auto output = child.readToEnd(600);
+        EXPECT_TRUE(output.complete);
+        EXPECT_EQ(child.wait(), 0) << output.text;
+        return;
+    }
+    // Isolated runs, then 62 embeddings and an override, and an isolate
+    // past the deepest level whose runs merge with the one before it.
+    const std::string deepest = "\u2066a\u2069" + repeatedTo("\u202A", 62 * 3) + "\u202E\u2066aa\u2069a";
+    const std::pair<const char*, std::string> texts[] = {
+        { "an isolate past the deepest level", deepest },
+        { "a paragraph of 26,000 characters and 1,100 controls", withDirectionControls(505, 26'000) },
+        { "the same after a Hebrew title", "\u05DE\u05D1\u05E6\u05E2\n" + withDirectionControls(606, 26'000) },
+    };
+    for (const auto& [name, text] : texts) {
+        for (const auto mode : { LineBreakMode::WordWrapping, LineBreakMode::TruncatingTail, LineBreakMode::TruncatingHead, LineBreakMode::TruncatingMiddle }) {
+            for (const int lines : { 0, 2 }) {
+                if (lines == 0 && mode != LineBreakMode::WordWrapping)
+                    continue;
+                WholeText c { std::string(name) + ", mode " + std::to_string(static_cast<int>(mode)) + ", lines " + std::to_string(lines), text,
+                    { .font = Font::system(15), .numberOfLines = lines, .lineBreakMode = mode }, 300 };
+                SCOPED_TRACE(c.name);
+                EXPECT_EQ(differencesFromOneLayout(c), "");
+            }
+        }
+    }
+}
+
 // The texts that showed the pieces apart from the whole: Thai words broken
 // inside at a cut, justified lines short of the right edge, the lines above
 // "…" moved by a space, a neutral paragraph after right-to-left ones run
@@ -1930,6 +1995,43 @@ TEST(TextLayout, ALineCutWithAnEllipsisIsPangosOwnCutOfTheWhole)
                     EXPECT_EQ(differencesFromOneLayout(c), "");
                 }
             }
+        }
+        EXPECT_GT(cut, 0) << name << ": some box cuts its first paragraph";
+    }
+
+    // Embeddings, overrides and isolates, two and three deep, open where the
+    // last line starts or where it is cut, closed in the rest of the
+    // paragraph or left open; texts that start with a control or a neutral.
+    // Its "…" stands outside what the rest closes, its words in the order of
+    // the whole. Cut at its tail, in every width from 60 to 300 points.
+    const std::string hebrew = "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5 \u05D7\u05D1\u05E8\u05D9\u05DD";
+    const std::string arabic = "\u0645\u0628\u0631\u0648\u0643 \u0644\u0642\u062F \u0631\u0628\u062D\u062A";
+    const std::pair<const char*, std::string> controlled[] = {
+        { "an RLE opened before the cut, closed after it", "Win coins \u202Bon every order you place this week and climb the leaderboard\u202C before Sunday night\nend" },
+        { "an RLE opened before the cut, left open", "Win coins on every order you \u202Bplace this week and climb the leaderboard before Sunday\nend" },
+        { "an RLI around Hebrew opened before the cut", "Win coins on every \u2067" + hebrew + " order " + hebrew + " 500\u2069 now and climb the leaderboard\nend" },
+        { "isolates three deep", "Win \u2067" + hebrew + " \u2066coins \u2067" + arabic + " 500\u2069 order\u2069 " + hebrew + "\u2069 now on every order you place this week\nend" },
+        { "isolates three deep, left open", "Win \u2067" + hebrew + " \u2066coins \u2067" + arabic + " 500 order " + hebrew + " now on every order you place this week\nend" },
+        { "overrides two deep", "Win \u202Ecoins on \u202Devery order\u202C you place\u202C this week and climb the leaderboard before Sunday\nend" },
+        { "an LRE in a right-to-left paragraph", hebrew + " " + hebrew + " \u202Aorder now and win " + hebrew + " 500\u202C " + arabic + " " + hebrew + "\nend" },
+        { "an FSI around a number first, then Hebrew", "Win coins \u2068500\u2069 on every \u2068" + hebrew + " order\u2069 you place this week\nend" },
+        { "starting with an RLE", "\u202B500 coins on every order you place\u202C this week and climb the leaderboard\nend" },
+        { "starting with an RLI", "\u2067" + hebrew + " 500\u2069 coins on every order you place this week and climb\nend" },
+        { "starting with a neutral, then an LRO", "(500) \u202D" + hebrew + " on every order\u202C " + hebrew + " this week and climb\nend" },
+        { "embeddings three deep in Arabic", arabic + " \u202A" + arabic + " \u202Bwin " + arabic + " \u202Acoins 500\u202C\u202C\u202C " + arabic + " " + arabic + "\nend" },
+    };
+    for (const auto& [name, text] : controlled) {
+        int cut = 0;
+        for (int width = 60; width <= 300; width += 4) {
+            WholeText c { std::string(name) + ", width " + std::to_string(width), text,
+                { .font = Font::system(12.5), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail }, static_cast<double>(width) };
+            SCOPED_TRACE(c.name);
+            const auto differences = differencesFromPangosOwnCut(c);
+            if (differences.starts_with("no cut"))
+                continue;
+            ++cut;
+            EXPECT_EQ(differences, "");
+            EXPECT_EQ(differencesFromOneLayout(c), "");
         }
         EXPECT_GT(cut, 0) << name << ": some box cuts its first paragraph";
     }
