@@ -287,6 +287,7 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
     std::string shown(textStartBefore(start));
     last.hidden = shown.empty() ? 0 : 1;
     // What is open where the line starts takes the attributes there.
+    last.lineStart = shown.size();
     std::vector<Excerpt> excerpts { { start, start + 1, shown.size(), shown.size() + part.openers.size() } };
     shown += part.openers;
     const auto piece = bounded && !tail ? keptPiece(engine, layout, characters, start, end, attributed, style) : 0;

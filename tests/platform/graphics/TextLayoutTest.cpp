@@ -1527,7 +1527,8 @@ std::string differencesFromOneLayout(const WholeText& c)
 // What the last line of a label cut with "…" in its text's first paragraph
 // shows that Pango's own cut of one layout of the whole (each paragraph cut
 // at the limit) would not: "…" and all, on its side of a line in either
-// direction; nothing when they agree, or the cut falls elsewhere.
+// direction, and, cut at its tail, the cursor at offsets before its "…";
+// nothing when they agree, or the cut falls elsewhere.
 std::string differencesFromPangosOwnCut(const WholeText& c)
 {
     const auto& style = c.style;
@@ -1539,6 +1540,8 @@ std::string differencesFromPangosOwnCut(const WholeText& c)
     std::ostringstream out;
     PangoLayout* cut = nullptr;
     double cutBottom = 0;
+    // The cursor where the last line starts and at offsets on it before the "…".
+    std::vector<std::pair<std::size_t, PangoRectangle>> cursors;
     {
         std::lock_guard lock(engine.mutex());
         cut = oneLayoutOf(characters, style, c.width, attributed);
@@ -1549,14 +1552,43 @@ std::string differencesFromPangosOwnCut(const WholeText& c)
             pango_layout_iter_next_line(lines);
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(lines, nullptr, &logical);
-        const bool cutHere = pango_layout_iter_get_line_readonly(lines)->start_index + pango_layout_iter_get_line_readonly(lines)->length >= static_cast<int>(paragraphEnd(characters, 0));
+        const auto* last = pango_layout_iter_get_line_readonly(lines);
+        const bool cutHere = last->start_index + last->length >= static_cast<int>(paragraphEnd(characters, 0));
         pango_layout_iter_free(lines);
         if (!pango_layout_is_ellipsized(cut) || !cutHere)
             out << "no cut with \"…\" in the first paragraph; ";
         cutBottom = (logical.y + logical.height) / double(PANGO_SCALE);
+        // Cut at its tail, what the line shows before its "…".
+        auto shownEnd = static_cast<std::size_t>(last->start_index);
+        for (const auto* runs = last->runs; runs && style.lineBreakMode == LineBreakMode::TruncatingTail; runs = runs->next) {
+            const auto* item = static_cast<const PangoGlyphItem*>(runs->data)->item;
+            if (item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS)
+                shownEnd = static_cast<std::size_t>(item->offset);
+        }
+        const auto lineStart = static_cast<std::size_t>(last->start_index);
+        // Not at a direction control nor right after one: Pango gives such
+        // a control the level and font of the character before it, which a
+        // line laid out on its own does not have where it starts with one.
+        auto control = [&](std::size_t at) {
+            const auto c = codePointAt(characters, at).first;
+            return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        };
+        for (auto at = lineStart; at < shownEnd;) {
+            PangoRectangle cursor;
+            pango_layout_get_cursor_pos(cut, static_cast<int>(at), &cursor, nullptr);
+            if (!control(at) && !(at > lineStart && control(characterStart(characters, at - 1))))
+                cursors.emplace_back(at, cursor);
+            at = std::max(characterStart(characters, at + (shownEnd - lineStart) / 64), codePointAt(characters, at).second);
+        }
     }
     if (layout.lineCount() != limit)
         out << "lines " << layout.lineCount() << " against " << limit << "; ";
+    int reported = 0;
+    for (const auto& [at, want] : cursors) {
+        const auto cursor = layout.cursorRect(at);
+        if ((std::abs(cursor.x() - want.x / double(PANGO_SCALE)) > 1e-6 || std::abs(cursor.y() - want.y / double(PANGO_SCALE)) > 1e-6) && reported++ < 3)
+            out << "cursor at " << at << " (" << cursor.x() << ", " << cursor.y() << ") against (" << want.x / double(PANGO_SCALE) << ", " << want.y / double(PANGO_SCALE) << "); ";
+    }
     const auto [differing, firstY] = differingPixels(layout, c.width, cut, cutBottom, cutBottom);
     if (differing > 0)
         out << differing << " pixels differ from y " << firstY << "; ";
@@ -1853,6 +1885,36 @@ TEST(TextLayout, NoTextOfDirectionControlsCrashesALabel)
             }
         }
     }
+}
+
+// A last line with "…" is laid out from a part of its paragraph, which
+// shows what Pango's own cut of the whole shows (its picture and cursors)
+// only where it reaches past the box: cut at its
+// tail, the line and the next whole, however wide the box; cut at its head
+// or middle, a start and an end of a long paragraph each wider than the box.
+// A line of 1.5-point letters 9,000 points wide holds some 12,000 of them.
+TEST(TextLayout, AVeryWideLastLineShowsWhatTheWholeShows)
+{
+    const std::string words = "Win coins on every order you place this week and climb the leaderboard before Sunday ";
+    const std::string hebrew = "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5 \u05D7\u05D1\u05E8\u05D9\u05DD \u05D5\u05E7\u05D1\u05DC\u05D5 500 \u05DE\u05D8\u05D1\u05E2\u05D5\u05EA ";
+    for (const auto& [name, text] : { std::pair { "words", repeatedTo(words, 40'000) }, std::pair { "Hebrew", repeatedTo(hebrew, 80'000) } }) {
+        for (const auto mode : { LineBreakMode::TruncatingTail, LineBreakMode::TruncatingHead, LineBreakMode::TruncatingMiddle }) {
+            for (const int lines : { 1, 2 }) {
+                WholeText c { std::string(name) + ", mode " + std::to_string(static_cast<int>(mode)) + ", lines " + std::to_string(lines), text,
+                    { .font = Font::system(1.5), .numberOfLines = lines, .lineBreakMode = mode }, 9000 };
+                SCOPED_TRACE(c.name);
+                EXPECT_EQ(differencesFromPangosOwnCut(c), "");
+                EXPECT_EQ(differencesFromOneLayout(c), "");
+            }
+        }
+    }
+    // One line of 150,000 letters, 1.1 million points, in a box nearly a
+    // million wide: cut at the box's edge.
+    const TextStyle style { .font = Font::system(15), .numberOfLines = 1, .lineBreakMode = LineBreakMode::TruncatingTail };
+    const TextLayout layout(std::string(150'000, 'x'), style, 999'999);
+    EXPECT_TRUE(layout.isTruncated());
+    EXPECT_GT(layout.size().width, 999'990);
+    EXPECT_LE(layout.size().width, 999'999);
 }
 
 // The texts that showed the pieces apart from the whole: Thai words broken
