@@ -1887,6 +1887,47 @@ TEST(TextLayout, NoTextOfDirectionControlsCrashesALabel)
     }
 }
 
+// A two-line preview of a long paragraph reads its rest's embedding levels
+// (for the mark its "…" takes) only where a character that may run otherwise
+// than the paragraph is in it, and no further than a character at the
+// paragraph's own level: 1 MB of words with one character of another script
+// (a typographic apostrophe, Hebrew, Arabic, Thai, Devanagari, CJK, emoji)
+// near its end, in its middle or at its start, costs about what its ASCII
+// twin does in the same run. The thread's time on a core, the best of three
+// taken in turns.
+TEST(TextLayout, APreviewOfALongParagraphCostsWhatItsAsciiTwinCostsWhateverOneCharacterOfItIs)
+{
+    const std::string twin = repeatedTo("Win coins on every order you place this week ", 1'000'000);
+    const char* characters[] = { "\u2019", "\u05E9\u05DC\u05D5\u05DD", "\u0645", "\u0E01", "\u0915", "\u606D", "\U0001F389" };
+    std::vector<std::pair<std::string, std::string>> texts { { "ASCII", twin } };
+    for (const auto* character : characters) {
+        for (const auto at : { twin.size() - 100, twin.size() / 2, std::size_t { 0 } }) {
+            auto text = twin;
+            text.insert(at, character);
+            texts.emplace_back(std::string(character) + " at " + std::to_string(at), std::move(text));
+        }
+    }
+    const TextStyle style { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail };
+    std::vector<double> best(texts.size(), 1e9);
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            const double start = threadSeconds();
+            const TextLayout layout(texts[index].second, style, 300);
+            EXPECT_EQ(layout.lineCount(), 2);
+            best[index] = std::min(best[index], threadSeconds() - start);
+        }
+    }
+    // Unoptimised, reading a megabyte of other characters one by one (their
+    // directions, every text's) costs up to ten times the ASCII twin's read.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+    constexpr double kWithin = 8;
+#else
+    constexpr double kWithin = 20;
+#endif
+    for (std::size_t index = 1; index < texts.size(); ++index)
+        EXPECT_LT(best[index], kWithin * best[0]) << texts[index].first << ": " << best[index] * 1e3 << " ms against " << best[0] * 1e3 << " ms";
+}
+
 // A last line with "…" is laid out from a part of its paragraph, which
 // shows what Pango's own cut of the whole shows (its picture and cursors)
 // only where it reaches past the box: cut at its
