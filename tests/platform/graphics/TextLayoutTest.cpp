@@ -1354,6 +1354,8 @@ struct WholeText {
     double width = 0;
     // Its runs, when it has any: `text` is theirs.
     std::optional<AttributedString> attributed {};
+    // Whether its last line with "…" is held to Pango's own cut too.
+    bool cutAsPangoCuts = false;
 };
 
 // The label's picture and a Pango layout's, both cut at a bottom: how many
@@ -1606,9 +1608,11 @@ std::string differencesFromPangosOwnCut(const WholeText& c)
 // 256 bytes, a group of 4 KiB or 64 paragraphs, 12 KiB of a line cut at its
 // head or middle) and short; runs of other sizes, faces and weights across
 // those limits; widths from 0.7 to unbounded, whole or not; sizes from 1.5
-// to 200 points; every limit, line break mode and alignment. `longest`
-// bounds the lengths (the 12 KiB texts in a box a point wide take seconds
-// each).
+// to 200 points; every limit, line break mode and alignment; explicit
+// embeddings, overrides and isolates two and three deep, some left open;
+// paragraphs whose lines hold more than 12 KiB, cut with "…". `longest`
+// bounds the other lengths (the 12 KiB texts in a box a point wide take
+// seconds each).
 std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t longest)
 {
     struct Script {
@@ -1712,7 +1716,10 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
         std::string text;
         std::string shape;
         std::optional<AttributedString> attributed;
-        switch (random() % 13) {
+        std::optional<TextStyle> fixedStyle;
+        std::optional<double> fixedWidth;
+        bool cutAsPangoCuts = false;
+        switch (random() % 15) {
         case 0:
         case 1:
             shape = "words";
@@ -1798,6 +1805,47 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
             text = attributed->text();
             break;
         }
+        case 13: {
+            // Embeddings, overrides and isolates two and three deep around
+            // words of both directions, some left open; marks; a text that
+            // starts with a control or a neutral.
+            shape = "direction controls";
+            cutAsPangoCuts = true;
+            const char* opens[] = { "\u202A", "\u202B", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068" };
+            const char* marks[] = { "\u200E", "\u200F", "\u061C" };
+            const auto& rightToLeft = scripts[random() % 2 ? 7 : 8];
+            const int deepest = 2 + static_cast<int>(random() % 2);
+            std::vector<bool> open;
+            if (random() % 3 == 0)
+                text += random() % 2 ? opens[random() % std::size(opens)] : "(500) ";
+            const auto length = lengthNear();
+            while (text.size() < length) {
+                const auto step = random() % 10;
+                if (step == 0 && static_cast<int>(open.size()) < deepest) {
+                    const auto* control = opens[random() % std::size(opens)];
+                    text += control;
+                    open.push_back(std::string_view(control) >= "\u2066");
+                } else if (step == 1 && !open.empty()) {
+                    text += open.back() ? "\u2069" : "\u202C";
+                    open.pop_back();
+                } else if (step == 2) {
+                    text += marks[random() % std::size(marks)];
+                } else {
+                    text += runOf(random() % 2 ? rightToLeft : random() % 2 ? scripts[0] : script, 1 + random() % 12, true);
+                }
+            }
+            break;
+        }
+        case 14: {
+            // A paragraph whose lines hold more than 12 KiB each: small
+            // letters in a wide box.
+            shape = "lines past 12 KiB";
+            cutAsPangoCuts = true;
+            text = runOf(random() % 3 ? scripts[0] : script, 26'000 + random() % 8'000, random() % 4 != 0);
+            fixedStyle = TextStyle { .font = Font::system(1.5), .numberOfLines = 1 + static_cast<int>(random() % 2), .lineBreakMode = modes[3 + random() % 3] };
+            fixedWidth = 9000 + random() % 3000;
+            break;
+        }
         default: {
             shape = "a run of spaces";
             const char* heads[] = { "\u0915", "a", "\u05E9", "\U0001F389", "\u0E01" };
@@ -1832,6 +1880,11 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
         c.style.alignment = alignments[random() % std::size(alignments)];
         c.style.lineBreakMode = modes[random() % std::size(modes)];
         c.style.numberOfLines = limits[random() % std::size(limits)];
+        if (fixedStyle) {
+            c.style = *fixedStyle;
+            c.width = *fixedWidth;
+        }
+        c.cutAsPangoCuts = cutAsPangoCuts && (c.style.lineBreakMode == LineBreakMode::TruncatingTail || fixedStyle);
         c.name = "#" + std::to_string(index) + " " + shape + ", " + c.style.font.description() + ", " + script.name + ", " + std::to_string(text.size()) + " bytes, width " + std::to_string(c.width)
             + ", lines " + std::to_string(c.style.numberOfLines) + ", mode " + std::to_string(static_cast<int>(c.style.lineBreakMode)) + ", alignment "
             + std::to_string(static_cast<int>(c.style.alignment));
@@ -2153,6 +2206,15 @@ TEST(TextLayout, ALabelOfAnyTextShowsWhatOneLayoutOfItShows)
     for (const auto& c : texts) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(differencesFromOneLayout(c), "");
+        // A last line with "…" in the first paragraph of the shapes whose
+        // last line is laid out from the paragraph's explicit levels or from
+        // a line past 12 KiB: as Pango's own cut.
+        if (c.cutAsPangoCuts && truncates(c.style.lineBreakMode) && c.style.numberOfLines > 0 && c.width > 0) {
+            const auto differences = differencesFromPangosOwnCut(c);
+            if (!differences.starts_with("no cut")) {
+                EXPECT_EQ(differences, "");
+            }
+        }
     }
 }
 
