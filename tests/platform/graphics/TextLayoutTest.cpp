@@ -2132,6 +2132,17 @@ TEST(TextLayout, ALineCutWithAnEllipsisIsPangosOwnCutOfTheWhole)
         double width;
         int lines;
     } boxes[] = { { 17, 50, 2 }, { 12.5, 50, 2 }, { 12.5, 33.333, 3 }, { 12.5, 77.3, 2 } };
+    // Whether the box cuts the text's first paragraph with "…": then as
+    // Pango's own cut of the whole, and as one layout of it above.
+    auto cutAsTheWhole = [](const WholeText& c) {
+        SCOPED_TRACE(c.name);
+        const auto differences = differencesFromPangosOwnCut(c);
+        if (differences.starts_with("no cut"))
+            return false;
+        EXPECT_EQ(differences, "");
+        EXPECT_EQ(differencesFromOneLayout(c), "");
+        return true;
+    };
     for (const auto& [name, text] : texts) {
         int cut = 0;
         for (const auto mode : { LineBreakMode::TruncatingTail, LineBreakMode::TruncatingHead, LineBreakMode::TruncatingMiddle }) {
@@ -2142,13 +2153,7 @@ TEST(TextLayout, ALineCutWithAnEllipsisIsPangosOwnCutOfTheWhole)
                         text, { .font = Font::system(box.size), .alignment = alignment, .numberOfLines = box.lines, .lineBreakMode = mode }, box.width };
                     if (text == withRuns.text())
                         c.attributed = withRuns;
-                    SCOPED_TRACE(c.name);
-                    const auto differences = differencesFromPangosOwnCut(c);
-                    if (differences.starts_with("no cut"))
-                        continue;
-                    ++cut;
-                    EXPECT_EQ(differences, "");
-                    EXPECT_EQ(differencesFromOneLayout(c), "");
+                    cut += cutAsTheWhole(c) ? 1 : 0;
                 }
             }
         }
@@ -2181,13 +2186,7 @@ TEST(TextLayout, ALineCutWithAnEllipsisIsPangosOwnCutOfTheWhole)
         for (int width = 60; width <= 300; width += 4) {
             WholeText c { std::string(name) + ", width " + std::to_string(width), text,
                 { .font = Font::system(12.5), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail }, static_cast<double>(width) };
-            SCOPED_TRACE(c.name);
-            const auto differences = differencesFromPangosOwnCut(c);
-            if (differences.starts_with("no cut"))
-                continue;
-            ++cut;
-            EXPECT_EQ(differences, "");
-            EXPECT_EQ(differencesFromOneLayout(c), "");
+            cut += cutAsTheWhole(c) ? 1 : 0;
         }
         EXPECT_GT(cut, 0) << name << ": some box cuts its first paragraph";
     }
