@@ -39,15 +39,17 @@ bool onlySpacesFrom(std::string_view text, std::size_t at)
     return true;
 }
 
-// The bidi algorithm's levels: a character at the paragraph's level runs in
-// its direction; one of a direction that may resolve above it (a letter or
-// number of the other direction, a number in a right-to-left paragraph, one
-// after a right-to-left letter in a left-to-right one) may run otherwise.
+// Whether a letter of that direction outside every embedding runs at the
+// paragraph's level, whatever is around it.
 bool runsAtTheParagraphsLevel(UCharDirection direction, bool rightToLeft)
 {
     return rightToLeft ? direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC : direction == U_LEFT_TO_RIGHT;
 }
 
+// Whether a character may run above the paragraph's level: an explicit
+// control, a letter or number of the other direction, a number in a
+// right-to-left paragraph, or after a right-to-left letter in a left-to-right
+// one; without one, every character runs at the paragraph's level.
 bool mayRise(UChar32 c, UCharDirection direction, bool rightToLeft, bool afterRightToLeft)
 {
     if (isDirectionControl(c) || direction == U_ARABIC_NUMBER)
@@ -114,8 +116,9 @@ ShownPart shownPart(std::string_view characters, std::size_t start, std::size_t 
         at = next;
     }
     if (!lowest) {
-        const auto last = u_charDirection(codePointAt(characters, characterStart(characters, paragraphEnds - 1)).first);
-        if (!restRises || last == U_WHITE_SPACE_NEUTRAL || last == U_BOUNDARY_NEUTRAL || isDirectionControl(codePointAt(characters, characterStart(characters, paragraphEnds - 1)).first))
+        const auto last = codePointAt(characters, characterStart(characters, paragraphEnds - 1)).first;
+        const auto direction = u_charDirection(last);
+        if (!restRises || direction == U_WHITE_SPACE_NEUTRAL || direction == U_BOUNDARY_NEUTRAL || isDirectionControl(last))
             lowest = base;
     }
     if (!lowest) {
