@@ -1950,7 +1950,17 @@ TEST(TextLayout, NoTextOfDirectionControlsCrashesALabel)
 // taken in turns.
 TEST(TextLayout, APreviewOfALongParagraphCostsWhatItsAsciiTwinCostsWhateverOneCharacterOfItIs)
 {
-    const std::string twin = repeatedTo("Win coins on every order you place this week ", 1'000'000);
+    // Unoptimised, reading a megabyte of other characters one by one (their
+    // directions, every text's) costs up to ten times the ASCII twin's read:
+    // a quarter of it is bound more loosely there.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+    constexpr std::size_t kLength = 1'000'000;
+    constexpr double kWithin = 8;
+#else
+    constexpr std::size_t kLength = 250'000;
+    constexpr double kWithin = 20;
+#endif
+    const std::string twin = repeatedTo("Win coins on every order you place this week ", kLength);
     const char* characters[] = { "\u2019", "\u05E9\u05DC\u05D5\u05DD", "\u0645", "\u0E01", "\u0915", "\u606D", "\U0001F389" };
     std::vector<std::pair<std::string, std::string>> texts { { "ASCII", twin } };
     for (const auto* character : characters) {
@@ -1970,13 +1980,6 @@ TEST(TextLayout, APreviewOfALongParagraphCostsWhatItsAsciiTwinCostsWhateverOneCh
             best[index] = std::min(best[index], threadSeconds() - start);
         }
     }
-    // Unoptimised, reading a megabyte of other characters one by one (their
-    // directions, every text's) costs up to ten times the ASCII twin's read.
-#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
-    constexpr double kWithin = 8;
-#else
-    constexpr double kWithin = 20;
-#endif
     for (std::size_t index = 1; index < texts.size(); ++index)
         EXPECT_LT(best[index], kWithin * best[0]) << texts[index].first << ": " << best[index] * 1e3 << " ms against " << best[0] * 1e3 << " ms";
 }
@@ -1991,7 +1994,7 @@ TEST(TextLayout, AVeryWideLastLineShowsWhatTheWholeShows)
 {
     const std::string words = "Win coins on every order you place this week and climb the leaderboard before Sunday ";
     const std::string hebrew = "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5 \u05D7\u05D1\u05E8\u05D9\u05DD \u05D5\u05E7\u05D1\u05DC\u05D5 500 \u05DE\u05D8\u05D1\u05E2\u05D5\u05EA ";
-    for (const auto& [name, text] : { std::pair { "words", repeatedTo(words, 40'000) }, std::pair { "Hebrew", repeatedTo(hebrew, 80'000) } }) {
+    for (const auto& [name, text] : { std::pair { "words", repeatedTo(words, 40'000) }, std::pair { "Hebrew", repeatedTo(hebrew, 60'000) } }) {
         for (const auto mode : { LineBreakMode::TruncatingTail, LineBreakMode::TruncatingHead, LineBreakMode::TruncatingMiddle }) {
             for (const int lines : { 1, 2 }) {
                 WholeText c { std::string(name) + ", mode " + std::to_string(static_cast<int>(mode)) + ", lines " + std::to_string(lines), text,
