@@ -185,6 +185,7 @@ bool widerThanTheBox(TextEngine& engine, PangoLayout* layout, const std::string&
     LayoutAttributes attributes;
     addTextAttributes(attributes, engine, text, attributed, style, { { from, to, 0 } });
     attributes.setOn(piece);
+    engine.layOut(piece);
     const bool wider = lineBoxes(piece, 0, 0).front().width > pango_layout_get_width(layout);
     g_object_unref(piece);
     return wider;

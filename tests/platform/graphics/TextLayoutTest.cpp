@@ -2210,8 +2210,10 @@ TEST(TextLayout, ALabelOfAnyTextShowsWhatOneLayoutOfItShows)
         EXPECT_EQ(differencesFromOneLayout(c), "");
         // A last line with "…" in the first paragraph of the shapes whose
         // last line is laid out from the paragraph's explicit levels or from
-        // a line past 12 KiB: as Pango's own cut.
-        if (c.cutAsPangoCuts && truncates(c.style.lineBreakMode) && c.style.numberOfLines > 0 && c.width > 0) {
+        // a line past 12 KiB: as Pango's own cut (which also cuts a last
+        // line that ends in spaces past the box, where the text ends).
+        if (c.cutAsPangoCuts && truncates(c.style.lineBreakMode) && c.style.numberOfLines > 0 && c.width > 0
+            && (c.attributed ? TextLayout(*c.attributed, c.style, c.width) : TextLayout(c.text, c.style, c.width)).isTruncated()) {
             const auto differences = differencesFromPangosOwnCut(c);
             if (!differences.starts_with("no cut")) {
                 EXPECT_EQ(differences, "");
