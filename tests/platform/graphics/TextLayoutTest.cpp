@@ -1361,8 +1361,8 @@ struct WholeText {
 // The label's picture and a Pango layout's, both cut at a bottom: how many
 // pixels differ, and the first row that does (where two pieces' glyphs
 // overlap, their ink is blended once for each: a shade lighter, never darker;
-// below `lastLine`, the label's last line with "…" may add ink of its own,
-// an emoji's colours too).
+// in the rows that reach below `lastLine`, the label's last line with "…" may
+// add ink of its own, an emoji's colours too).
 std::pair<long, int> differingPixels(const TextLayout& layout, double width, PangoLayout* theirLayout, double bottom, double lastLine)
 {
     auto& engine = TextEngine::shared();
@@ -1392,7 +1392,7 @@ std::pair<long, int> differingPixels(const TextLayout& layout, double width, Pan
             const auto b = theirs->pixelAt(x, y);
             const bool sameColour = a.red == b.red && a.green == b.green && a.blue == b.blue;
             const bool blendedTwice = sameColour && a.alpha > 0 && a.alpha < b.alpha && b.alpha - a.alpha <= 64;
-            const bool marksOfTheLast = y >= lastLine && a.alpha > b.alpha;
+            const bool marksOfTheLast = y + 1 > lastLine && a.alpha > b.alpha;
             if (a != b && !blendedTwice && !marksOfTheLast) {
                 ++differing;
                 firstY = firstY < 0 ? y : firstY;
