@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <utility>
 
 using namespace ruvo::graphics;
 
@@ -98,6 +99,27 @@ void layOutLongParagraph(benchmark::State& state)
     layOutText(state, "word ");
 }
 BENCHMARK(layOutLongParagraph)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// A two-line preview, cut at its tail, of 1 MB of words: ASCII, or with one
+// character of another script 100 bytes before its end (a typographic
+// apostrophe, a Hebrew word, an Arabic letter, a Chinese one, an emoji),
+// whose "…" stands for the rest of the paragraph.
+void previewOneMegabyte(benchmark::State& state)
+{
+    const std::pair<const char*, const char*> characters[] = { { "ASCII", "" }, { "U+2019", "\u2019" }, { "Hebrew", "\u05E9\u05DC\u05D5\u05DD" },
+        { "Arabic", "\u0645" }, { "CJK", "\u606D" }, { "emoji", "\U0001F389" } };
+    const auto& [name, character] = characters[state.range(0)];
+    auto text = textOf("Win coins on every order you place this week ", 1'000'000);
+    text.insert(text.size() - 100, character);
+    const TextStyle style { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail };
+    TextLayout("warm", style, 300);
+    for (auto _ : state) {
+        TextLayout layout(text, style, 300);
+        benchmark::DoNotOptimize(layout.size());
+    }
+    state.SetLabel(name);
+}
+BENCHMARK(previewOneMegabyte)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 // An HTML description of that many paragraphs, read and laid out.
 void layOutHtmlParagraphs(benchmark::State& state)

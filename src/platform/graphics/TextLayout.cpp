@@ -366,6 +366,12 @@ Rect TextLayout::cursorRect(std::size_t offset) const
         // In the last line with "…": where that line puts it.
         const std::string_view text = pango_layout_get_text(last.layout);
         pango_layout_get_cursor_pos(last.layout, static_cast<int>(characterStart(text, last.shownOffset(offset))), &strong, nullptr);
+        // At the line's start, at its edge, before what the line opens.
+        if (offset == last.from) {
+            PangoRectangle edge;
+            pango_layout_get_cursor_pos(last.layout, static_cast<int>(last.lineStart), &edge, nullptr);
+            strong.x = edge.x;
+        }
         return { shiftX() + points(last.x + strong.x), points(last.box.y + unitsBetween(last.box.pangoTop, strong.y)), 0, points(strong.height) };
     }
     const auto& group = lines.groupAt(offset);

@@ -1,5 +1,7 @@
 #include "platform/graphics/TextPreparation.h"
 
+#include "platform/graphics/DirectionControls.h"
+
 #include <ruvo/platform/text/Unicode.h>
 
 #include <glib.h>
@@ -54,6 +56,16 @@ std::string usableText(std::string_view text)
         else if (byte == 0xC2 && static_cast<unsigned char>(out[index + 1]) < 0xA0)
             out.replace(index, 2, "  ");
         ++index;
+    }
+    if (hasDirectionControl(out)) {
+        for (std::size_t start = 0;;) {
+            const auto end = paragraphEnd(out, start);
+            if (hasDirectionControl(std::string_view(out).substr(start, end - start)))
+                settleDirectionControls(out, start, end);
+            if (end == out.size())
+                break;
+            start = end + text::Unicode::lineBreakLength(out, end);
+        }
     }
     return out;
 }

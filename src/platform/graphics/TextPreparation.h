@@ -20,7 +20,9 @@ namespace ruvo::graphics {
 // is white space, as a NUL is (Pango would draw it as a box of its code,
 // which a justified line puts past the box's edge): a space for each of its
 // bytes, one for C0 and DEL, two for C1 (U+0080 to U+009F), where a line may
-// break as at NEL's white space.
+// break as at NEL's white space. Explicit direction controls are settled,
+// paragraph by paragraph, as the system's bidi library can take them
+// (settleDirectionControls).
 std::string usableText(std::string_view text);
 
 // Where the paragraph at a byte offset ends: at its line break, else at the

@@ -32,9 +32,12 @@ std::int64_t alignedOffset(PangoLayout* layout, const PangoLayoutLine* line, std
 // lines above it (Pango's units).
 struct LastLine {
     PangoLayout* layout = nullptr;
-    // Where the line starts in the text, and the pieces of the text it shows.
+    // Where the line starts in the text, and the pieces of the text it shows;
+    // where it starts among the characters it is given (before the
+    // embeddings and isolates it opens).
     std::size_t from = 0;
     std::vector<Excerpt> parts;
+    std::size_t lineStart = 0;
     // The layout's line shown (after `hidden` lines), its top where it
     // stands, and how far it moves across.
     int hidden = 0;

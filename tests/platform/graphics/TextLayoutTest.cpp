@@ -117,6 +117,26 @@ std::string repeatedTo(std::string_view piece, std::size_t length)
     return text;
 }
 
+// A paragraph of Hebrew, Arabic and Latin words with a direction control
+// among them every few words (embeddings, overrides, isolates and marks,
+// opened far more often than closed), seeded: as a server's offer text may
+// hold them, many times over.
+std::string withDirectionControls(unsigned seed, std::size_t length)
+{
+    const char* words[] = { "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5", "\u05D7\u05D1\u05E8\u05D9\u05DD", "\u0645\u0628\u0631\u0648\u0643", "\u0644\u0642\u062F",
+        "\u0631\u0628\u062D\u062A", "Win", "coins", "order", "500", "-7%", "(3)" };
+    const char* controls[] = { "\u202A", "\u202B", "\u202D", "\u202E", "\u202C", "\u2066", "\u2067", "\u2068", "\u2069", "\u200E", "\u200F", "\u061C" };
+    std::mt19937 random(seed);
+    std::string text;
+    while (text.size() < length) {
+        if (random() % 5 == 0)
+            text += controls[random() % std::size(controls)];
+        else
+            text.append(words[random() % std::size(words)]).append(" ");
+    }
+    return text;
+}
+
 // The whole text in one Pango layout, with the text's own attributes and
 // directions, wrapped within the width (0: unbounded), no item cut, no limit,
 // laid out as in a process that laid out nothing before.
@@ -1334,13 +1354,15 @@ struct WholeText {
     double width = 0;
     // Its runs, when it has any: `text` is theirs.
     std::optional<AttributedString> attributed {};
+    // Whether its last line with "…" is held to Pango's own cut too.
+    bool cutAsPangoCuts = false;
 };
 
 // The label's picture and a Pango layout's, both cut at a bottom: how many
 // pixels differ, and the first row that does (where two pieces' glyphs
 // overlap, their ink is blended once for each: a shade lighter, never darker;
-// below `lastLine`, the label's last line with "…" may add ink of its own,
-// an emoji's colours too).
+// in the rows that reach below `lastLine`, the label's last line with "…" may
+// add ink of its own, an emoji's colours too).
 std::pair<long, int> differingPixels(const TextLayout& layout, double width, PangoLayout* theirLayout, double bottom, double lastLine)
 {
     auto& engine = TextEngine::shared();
@@ -1370,7 +1392,7 @@ std::pair<long, int> differingPixels(const TextLayout& layout, double width, Pan
             const auto b = theirs->pixelAt(x, y);
             const bool sameColour = a.red == b.red && a.green == b.green && a.blue == b.blue;
             const bool blendedTwice = sameColour && a.alpha > 0 && a.alpha < b.alpha && b.alpha - a.alpha <= 64;
-            const bool marksOfTheLast = y >= lastLine && a.alpha > b.alpha;
+            const bool marksOfTheLast = y + 1 > lastLine && a.alpha > b.alpha;
             if (a != b && !blendedTwice && !marksOfTheLast) {
                 ++differing;
                 firstY = firstY < 0 ? y : firstY;
@@ -1507,7 +1529,8 @@ std::string differencesFromOneLayout(const WholeText& c)
 // What the last line of a label cut with "…" in its text's first paragraph
 // shows that Pango's own cut of one layout of the whole (each paragraph cut
 // at the limit) would not: "…" and all, on its side of a line in either
-// direction; nothing when they agree, or the cut falls elsewhere.
+// direction, and, cut at its tail, the cursor at offsets before its "…";
+// nothing when they agree, or the cut falls elsewhere.
 std::string differencesFromPangosOwnCut(const WholeText& c)
 {
     const auto& style = c.style;
@@ -1519,6 +1542,8 @@ std::string differencesFromPangosOwnCut(const WholeText& c)
     std::ostringstream out;
     PangoLayout* cut = nullptr;
     double cutBottom = 0;
+    // The cursor where the last line starts and at offsets on it before the "…".
+    std::vector<std::pair<std::size_t, PangoRectangle>> cursors;
     {
         std::lock_guard lock(engine.mutex());
         cut = oneLayoutOf(characters, style, c.width, attributed);
@@ -1529,14 +1554,43 @@ std::string differencesFromPangosOwnCut(const WholeText& c)
             pango_layout_iter_next_line(lines);
         PangoRectangle logical;
         pango_layout_iter_get_line_extents(lines, nullptr, &logical);
-        const bool cutHere = pango_layout_iter_get_line_readonly(lines)->start_index + pango_layout_iter_get_line_readonly(lines)->length >= static_cast<int>(paragraphEnd(characters, 0));
+        const auto* last = pango_layout_iter_get_line_readonly(lines);
+        const bool cutHere = last->start_index + last->length >= static_cast<int>(paragraphEnd(characters, 0));
         pango_layout_iter_free(lines);
         if (!pango_layout_is_ellipsized(cut) || !cutHere)
             out << "no cut with \"…\" in the first paragraph; ";
         cutBottom = (logical.y + logical.height) / double(PANGO_SCALE);
+        // Cut at its tail, what the line shows before its "…".
+        auto shownEnd = static_cast<std::size_t>(last->start_index);
+        for (const auto* runs = last->runs; runs && style.lineBreakMode == LineBreakMode::TruncatingTail; runs = runs->next) {
+            const auto* item = static_cast<const PangoGlyphItem*>(runs->data)->item;
+            if (item->analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS)
+                shownEnd = static_cast<std::size_t>(item->offset);
+        }
+        const auto lineStart = static_cast<std::size_t>(last->start_index);
+        // Not at a direction control nor right after one: Pango gives such
+        // a control the level and font of the character before it, which a
+        // line laid out on its own does not have where it starts with one.
+        auto control = [&](std::size_t at) {
+            const auto c = codePointAt(characters, at).first;
+            return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+        };
+        for (auto at = lineStart; at < shownEnd;) {
+            PangoRectangle cursor;
+            pango_layout_get_cursor_pos(cut, static_cast<int>(at), &cursor, nullptr);
+            if (!control(at) && !(at > lineStart && control(characterStart(characters, at - 1))))
+                cursors.emplace_back(at, cursor);
+            at = std::max(characterStart(characters, at + (shownEnd - lineStart) / 64), codePointAt(characters, at).second);
+        }
     }
     if (layout.lineCount() != limit)
         out << "lines " << layout.lineCount() << " against " << limit << "; ";
+    int reported = 0;
+    for (const auto& [at, want] : cursors) {
+        const auto cursor = layout.cursorRect(at);
+        if ((std::abs(cursor.x() - want.x / double(PANGO_SCALE)) > 1e-6 || std::abs(cursor.y() - want.y / double(PANGO_SCALE)) > 1e-6) && reported++ < 3)
+            out << "cursor at " << at << " (" << cursor.x() << ", " << cursor.y() << ") against (" << want.x / double(PANGO_SCALE) << ", " << want.y / double(PANGO_SCALE) << "); ";
+    }
     const auto [differing, firstY] = differingPixels(layout, c.width, cut, cutBottom, cutBottom);
     if (differing > 0)
         out << differing << " pixels differ from y " << firstY << "; ";
@@ -1554,9 +1608,11 @@ std::string differencesFromPangosOwnCut(const WholeText& c)
 // 256 bytes, a group of 4 KiB or 64 paragraphs, 12 KiB of a line cut at its
 // head or middle) and short; runs of other sizes, faces and weights across
 // those limits; widths from 0.7 to unbounded, whole or not; sizes from 1.5
-// to 200 points; every limit, line break mode and alignment. `longest`
-// bounds the lengths (the 12 KiB texts in a box a point wide take seconds
-// each).
+// to 200 points; every limit, line break mode and alignment; explicit
+// embeddings, overrides and isolates two and three deep, some left open;
+// paragraphs whose lines hold more than 12 KiB, cut with "…". `longest`
+// bounds the other lengths (the 12 KiB texts in a box a point wide take
+// seconds each).
 std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t longest)
 {
     struct Script {
@@ -1660,7 +1716,10 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
         std::string text;
         std::string shape;
         std::optional<AttributedString> attributed;
-        switch (random() % 13) {
+        std::optional<TextStyle> fixedStyle;
+        std::optional<double> fixedWidth;
+        bool cutAsPangoCuts = false;
+        switch (random() % 15) {
         case 0:
         case 1:
             shape = "words";
@@ -1746,6 +1805,47 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
             text = attributed->text();
             break;
         }
+        case 13: {
+            // Embeddings, overrides and isolates two and three deep around
+            // words of both directions, some left open; marks; a text that
+            // starts with a control or a neutral.
+            shape = "direction controls";
+            cutAsPangoCuts = true;
+            const char* opens[] = { "\u202A", "\u202B", "\u202D", "\u202E", "\u2066", "\u2067", "\u2068" };
+            const char* marks[] = { "\u200E", "\u200F", "\u061C" };
+            const auto& rightToLeft = scripts[random() % 2 ? 7 : 8];
+            const int deepest = 2 + static_cast<int>(random() % 2);
+            std::vector<bool> open;
+            if (random() % 3 == 0)
+                text += random() % 2 ? opens[random() % std::size(opens)] : "(500) ";
+            const auto length = lengthNear();
+            while (text.size() < length) {
+                const auto step = random() % 10;
+                if (step == 0 && static_cast<int>(open.size()) < deepest) {
+                    const auto* control = opens[random() % std::size(opens)];
+                    text += control;
+                    open.push_back(std::string_view(control) >= "\u2066");
+                } else if (step == 1 && !open.empty()) {
+                    text += open.back() ? "\u2069" : "\u202C";
+                    open.pop_back();
+                } else if (step == 2) {
+                    text += marks[random() % std::size(marks)];
+                } else {
+                    text += runOf(random() % 2 ? rightToLeft : random() % 2 ? scripts[0] : script, 1 + random() % 12, true);
+                }
+            }
+            break;
+        }
+        case 14: {
+            // A paragraph whose lines hold more than 12 KiB each: small
+            // letters in a wide box.
+            shape = "lines past 12 KiB";
+            cutAsPangoCuts = true;
+            text = runOf(random() % 3 ? scripts[0] : script, 26'000 + random() % 8'000, random() % 4 != 0);
+            fixedStyle = TextStyle { .font = Font::system(1.5), .numberOfLines = 1 + static_cast<int>(random() % 2), .lineBreakMode = modes[3 + random() % 3] };
+            fixedWidth = 9000 + random() % 3000;
+            break;
+        }
         default: {
             shape = "a run of spaces";
             const char* heads[] = { "\u0915", "a", "\u05E9", "\U0001F389", "\u0E01" };
@@ -1780,6 +1880,11 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
         c.style.alignment = alignments[random() % std::size(alignments)];
         c.style.lineBreakMode = modes[random() % std::size(modes)];
         c.style.numberOfLines = limits[random() % std::size(limits)];
+        if (fixedStyle) {
+            c.style = *fixedStyle;
+            c.width = *fixedWidth;
+        }
+        c.cutAsPangoCuts = cutAsPangoCuts && (c.style.lineBreakMode == LineBreakMode::TruncatingTail || fixedStyle);
         c.name = "#" + std::to_string(index) + " " + shape + ", " + c.style.font.description() + ", " + script.name + ", " + std::to_string(text.size()) + " bytes, width " + std::to_string(c.width)
             + ", lines " + std::to_string(c.style.numberOfLines) + ", mode " + std::to_string(static_cast<int>(c.style.lineBreakMode)) + ", alignment "
             + std::to_string(static_cast<int>(c.style.alignment));
@@ -1789,6 +1894,125 @@ std::vector<WholeText> textsOfEveryShape(unsigned seed, int count, std::size_t l
 }
 
 } // namespace
+
+// The system's bidi library merges runs across isolates once a paragraph's
+// explicit levels run past the deepest it allows, and then reads the runs it
+// freed: a paragraph that opens more embeddings and isolates than it closes
+// crashed a label, laid out whole or as a preview (which reads the levels of
+// the paragraph's rest), wherever the freed memory was taken again. Each
+// control it would mishandle is settled before it sees the text; the label
+// shows what one layout of the settled text does. In a process of its own,
+// where freed memory is filled at once (by glibc's allocator, or by the
+// address sanitizer's).
+TEST(TextLayout, NoTextOfDirectionControlsCrashesALabel)
+{
+    if (!std::getenv("RUVO_TEXT_FREED_MEMORY_FILLED")) {
+        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+        const char* sanitizer = std::getenv("ASAN_OPTIONS");
+        test::Subprocess child({ "/proc/self/exe", std::string("--gtest_filter=") + test->test_suite_name() + "." + test->name() },
+            { "RUVO_TEXT_FREED_MEMORY_FILLED=1", "GLIBC_TUNABLES=glibc.malloc.tcache_count=0", "MALLOC_PERTURB_=90",
+                std::string("ASAN_OPTIONS=") + (sanitizer ? std::string(sanitizer) + ":" : "") + "max_free_fill_size=4096:free_fill_byte=90" });
+        // A bound only so that a child that hangs cannot hang the suite.
+        const auto output = child.readToEnd(600);
+        EXPECT_TRUE(output.complete);
+        EXPECT_EQ(child.wait(), 0) << output.text;
+        return;
+    }
+    // Isolated runs, then 62 embeddings and an override, and an isolate
+    // past the deepest level whose runs merge with the one before it.
+    const std::string deepest = "\u2066a\u2069" + repeatedTo("\u202A", 62 * 3) + "\u202E\u2066aa\u2069a";
+    const std::pair<const char*, std::string> texts[] = {
+        { "an isolate past the deepest level", deepest },
+        { "a paragraph of 26,000 characters and 1,100 controls", withDirectionControls(505, 26'000) },
+        { "the same after a Hebrew title", "\u05DE\u05D1\u05E6\u05E2\n" + withDirectionControls(606, 26'000) },
+    };
+    for (const auto& [name, text] : texts) {
+        for (const auto mode : { LineBreakMode::WordWrapping, LineBreakMode::TruncatingTail, LineBreakMode::TruncatingHead, LineBreakMode::TruncatingMiddle }) {
+            for (const int lines : { 0, 2 }) {
+                if (lines == 0 && mode != LineBreakMode::WordWrapping)
+                    continue;
+                WholeText c { std::string(name) + ", mode " + std::to_string(static_cast<int>(mode)) + ", lines " + std::to_string(lines), text,
+                    { .font = Font::system(15), .numberOfLines = lines, .lineBreakMode = mode }, 300 };
+                SCOPED_TRACE(c.name);
+                EXPECT_EQ(differencesFromOneLayout(c), "");
+            }
+        }
+    }
+}
+
+// A two-line preview of a long paragraph reads its rest's embedding levels
+// (for the mark its "…" takes) only where a character that may run otherwise
+// than the paragraph is in it, and no further than a character at the
+// paragraph's own level: 1 MB of words with one character of another script
+// (a typographic apostrophe, Hebrew, Arabic, Thai, Devanagari, CJK, emoji)
+// near its end, in its middle or at its start, costs about what its ASCII
+// twin does in the same run. The thread's time on a core, the best of three
+// taken in turns.
+TEST(TextLayout, APreviewOfALongParagraphCostsWhatItsAsciiTwinCostsWhateverOneCharacterOfItIs)
+{
+    // Unoptimised, reading a megabyte of other characters one by one (their
+    // directions, every text's) costs up to ten times the ASCII twin's read:
+    // a quarter of it is bound more loosely there.
+#if defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
+    constexpr std::size_t kLength = 1'000'000;
+    constexpr double kWithin = 8;
+#else
+    constexpr std::size_t kLength = 250'000;
+    constexpr double kWithin = 20;
+#endif
+    const std::string twin = repeatedTo("Win coins on every order you place this week ", kLength);
+    const char* characters[] = { "\u2019", "\u05E9\u05DC\u05D5\u05DD", "\u0645", "\u0E01", "\u0915", "\u606D", "\U0001F389" };
+    std::vector<std::pair<std::string, std::string>> texts { { "ASCII", twin } };
+    for (const auto* character : characters) {
+        for (const auto at : { twin.size() - 100, twin.size() / 2, std::size_t { 0 } }) {
+            auto text = twin;
+            text.insert(at, character);
+            texts.emplace_back(std::string(character) + " at " + std::to_string(at), std::move(text));
+        }
+    }
+    const TextStyle style { .font = Font::system(15), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail };
+    std::vector<double> best(texts.size(), 1e9);
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t index = 0; index < texts.size(); ++index) {
+            const double start = threadSeconds();
+            const TextLayout layout(texts[index].second, style, 300);
+            EXPECT_EQ(layout.lineCount(), 2);
+            best[index] = std::min(best[index], threadSeconds() - start);
+        }
+    }
+    for (std::size_t index = 1; index < texts.size(); ++index)
+        EXPECT_LT(best[index], kWithin * best[0]) << texts[index].first << ": " << best[index] * 1e3 << " ms against " << best[0] * 1e3 << " ms";
+}
+
+// A last line with "…" is laid out from a part of its paragraph, which
+// shows what Pango's own cut of the whole shows (its picture and cursors)
+// only where it reaches past the box: cut at its
+// tail, the line and the next whole, however wide the box; cut at its head
+// or middle, a start and an end of a long paragraph each wider than the box.
+// A line of 1.5-point letters 9,000 points wide holds some 12,000 of them.
+TEST(TextLayout, AVeryWideLastLineShowsWhatTheWholeShows)
+{
+    const std::string words = "Win coins on every order you place this week and climb the leaderboard before Sunday ";
+    const std::string hebrew = "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5 \u05D7\u05D1\u05E8\u05D9\u05DD \u05D5\u05E7\u05D1\u05DC\u05D5 500 \u05DE\u05D8\u05D1\u05E2\u05D5\u05EA ";
+    for (const auto& [name, text] : { std::pair { "words", repeatedTo(words, 40'000) }, std::pair { "Hebrew", repeatedTo(hebrew, 60'000) } }) {
+        for (const auto mode : { LineBreakMode::TruncatingTail, LineBreakMode::TruncatingHead, LineBreakMode::TruncatingMiddle }) {
+            for (const int lines : { 1, 2 }) {
+                WholeText c { std::string(name) + ", mode " + std::to_string(static_cast<int>(mode)) + ", lines " + std::to_string(lines), text,
+                    { .font = Font::system(1.5), .numberOfLines = lines, .lineBreakMode = mode }, 9000 };
+                SCOPED_TRACE(c.name);
+                EXPECT_EQ(differencesFromPangosOwnCut(c), "");
+                EXPECT_EQ(differencesFromOneLayout(c), "");
+            }
+        }
+    }
+    // One line of 150,000 letters, 1.1 million points, in a box nearly a
+    // million wide: cut at the box's edge.
+    const TextStyle style { .font = Font::system(15), .numberOfLines = 1, .lineBreakMode = LineBreakMode::TruncatingTail };
+    const TextLayout layout(std::string(150'000, 'x'), style, 999'999);
+    EXPECT_TRUE(layout.isTruncated());
+    EXPECT_GT(layout.size().width, 999'990);
+    EXPECT_LE(layout.size().width, 999'999);
+}
 
 // The texts that showed the pieces apart from the whole: Thai words broken
 // inside at a cut, justified lines short of the right edge, the lines above
@@ -1911,6 +2135,17 @@ TEST(TextLayout, ALineCutWithAnEllipsisIsPangosOwnCutOfTheWhole)
         double width;
         int lines;
     } boxes[] = { { 17, 50, 2 }, { 12.5, 50, 2 }, { 12.5, 33.333, 3 }, { 12.5, 77.3, 2 } };
+    // Whether the box cuts the text's first paragraph with "…": then as
+    // Pango's own cut of the whole, and as one layout of it above.
+    auto cutAsTheWhole = [](const WholeText& c) {
+        SCOPED_TRACE(c.name);
+        const auto differences = differencesFromPangosOwnCut(c);
+        if (differences.starts_with("no cut"))
+            return false;
+        EXPECT_EQ(differences, "");
+        EXPECT_EQ(differencesFromOneLayout(c), "");
+        return true;
+    };
     for (const auto& [name, text] : texts) {
         int cut = 0;
         for (const auto mode : { LineBreakMode::TruncatingTail, LineBreakMode::TruncatingHead, LineBreakMode::TruncatingMiddle }) {
@@ -1921,15 +2156,40 @@ TEST(TextLayout, ALineCutWithAnEllipsisIsPangosOwnCutOfTheWhole)
                         text, { .font = Font::system(box.size), .alignment = alignment, .numberOfLines = box.lines, .lineBreakMode = mode }, box.width };
                     if (text == withRuns.text())
                         c.attributed = withRuns;
-                    SCOPED_TRACE(c.name);
-                    const auto differences = differencesFromPangosOwnCut(c);
-                    if (differences.starts_with("no cut"))
-                        continue;
-                    ++cut;
-                    EXPECT_EQ(differences, "");
-                    EXPECT_EQ(differencesFromOneLayout(c), "");
+                    cut += cutAsTheWhole(c) ? 1 : 0;
                 }
             }
+        }
+        EXPECT_GT(cut, 0) << name << ": some box cuts its first paragraph";
+    }
+
+    // Embeddings, overrides and isolates, two and three deep, open where the
+    // last line starts or where it is cut, closed in the rest of the
+    // paragraph or left open; texts that start with a control or a neutral.
+    // Its "…" stands outside what the rest closes, its words in the order of
+    // the whole. Cut at its tail, in every width from 60 to 300 points.
+    const std::string hebrew = "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5 \u05D7\u05D1\u05E8\u05D9\u05DD";
+    const std::string arabic = "\u0645\u0628\u0631\u0648\u0643 \u0644\u0642\u062F \u0631\u0628\u062D\u062A";
+    const std::pair<const char*, std::string> controlled[] = {
+        { "an RLE opened before the cut, closed after it", "Win coins \u202Bon every order you place this week and climb the leaderboard\u202C before Sunday night\nend" },
+        { "an RLE opened before the cut, left open", "Win coins on every order you \u202Bplace this week and climb the leaderboard before Sunday\nend" },
+        { "an RLI around Hebrew opened before the cut", "Win coins on every \u2067" + hebrew + " order " + hebrew + " 500\u2069 now and climb the leaderboard\nend" },
+        { "isolates three deep", "Win \u2067" + hebrew + " \u2066coins \u2067" + arabic + " 500\u2069 order\u2069 " + hebrew + "\u2069 now on every order you place this week\nend" },
+        { "isolates three deep, left open", "Win \u2067" + hebrew + " \u2066coins \u2067" + arabic + " 500 order " + hebrew + " now on every order you place this week\nend" },
+        { "overrides two deep", "Win \u202Ecoins on \u202Devery order\u202C you place\u202C this week and climb the leaderboard before Sunday\nend" },
+        { "an LRE in a right-to-left paragraph", hebrew + " " + hebrew + " \u202Aorder now and win " + hebrew + " 500\u202C " + arabic + " " + hebrew + "\nend" },
+        { "an FSI around a number first, then Hebrew", "Win coins \u2068500\u2069 on every \u2068" + hebrew + " order\u2069 you place this week\nend" },
+        { "starting with an RLE", "\u202B500 coins on every order you place\u202C this week and climb the leaderboard\nend" },
+        { "starting with an RLI", "\u2067" + hebrew + " 500\u2069 coins on every order you place this week and climb\nend" },
+        { "starting with a neutral, then an LRO", "(500) \u202D" + hebrew + " on every order\u202C " + hebrew + " this week and climb\nend" },
+        { "embeddings three deep in Arabic", arabic + " \u202A" + arabic + " \u202Bwin " + arabic + " \u202Acoins 500\u202C\u202C\u202C " + arabic + " " + arabic + "\nend" },
+    };
+    for (const auto& [name, text] : controlled) {
+        int cut = 0;
+        for (int width = 60; width <= 300; width += 4) {
+            WholeText c { std::string(name) + ", width " + std::to_string(width), text,
+                { .font = Font::system(12.5), .numberOfLines = 2, .lineBreakMode = LineBreakMode::TruncatingTail }, static_cast<double>(width) };
+            cut += cutAsTheWhole(c) ? 1 : 0;
         }
         EXPECT_GT(cut, 0) << name << ": some box cuts its first paragraph";
     }
@@ -1948,6 +2208,17 @@ TEST(TextLayout, ALabelOfAnyTextShowsWhatOneLayoutOfItShows)
     for (const auto& c : texts) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(differencesFromOneLayout(c), "");
+        // A last line with "…" in the first paragraph of the shapes whose
+        // last line is laid out from the paragraph's explicit levels or from
+        // a line past 12 KiB: as Pango's own cut (which also cuts a last
+        // line that ends in spaces past the box, where the text ends).
+        if (c.cutAsPangoCuts && truncates(c.style.lineBreakMode) && c.style.numberOfLines > 0 && c.width > 0
+            && (c.attributed ? TextLayout(*c.attributed, c.style, c.width) : TextLayout(c.text, c.style, c.width)).isTruncated()) {
+            const auto differences = differencesFromPangosOwnCut(c);
+            if (!differences.starts_with("no cut")) {
+                EXPECT_EQ(differences, "");
+            }
+        }
     }
 }
 
