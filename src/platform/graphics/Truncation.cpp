@@ -146,6 +146,29 @@ ShownPart shownPart(std::string_view characters, std::size_t start, std::size_t 
     return shown;
 }
 
+// What a line that starts inside a word of a joining script (Arabic, Syriac,
+// N'Ko…) opens with: in one layout of the whole its first letter joins the
+// one before it, which the line laid out on its own does not have, and would
+// take its unjoined form; a zero-width joiner stands for it.
+std::string_view joinerBefore(std::string_view characters, std::size_t start)
+{
+    const auto from = paragraphStart(characters, start);
+    auto joiningOf = [](UChar32 c) { return static_cast<UJoiningType>(u_getIntPropertyValue(c, UCHAR_JOINING_TYPE)); };
+    if (start == from)
+        return {};
+    const auto first = joiningOf(codePointAt(characters, start).first);
+    if (first != U_JT_DUAL_JOINING && first != U_JT_RIGHT_JOINING && first != U_JT_JOIN_CAUSING)
+        return {};
+    // The letter before, past the marks and controls joining looks through.
+    for (auto at = start; at > from;) {
+        at = characterStart(characters, at - 1);
+        const auto before = joiningOf(codePointAt(characters, at).first);
+        if (before != U_JT_TRANSPARENT)
+            return before == U_JT_DUAL_JOINING || before == U_JT_LEFT_JOINING || before == U_JT_JOIN_CAUSING ? "\u200D" : "";
+    }
+    return {};
+}
+
 // Where the next line, after the line, first runs past the box (its runs
 // in the order of the text), where the two are wider than Pango's sums of
 // a line reach; else its end. A box can be as wide as half of what they reach.
@@ -292,8 +315,9 @@ LastLine lastLine(TextEngine& engine, PangoLayout* layout, int index, std::int64
     last.hidden = shown.empty() ? 0 : 1;
     // What is open where the line starts takes the attributes there.
     last.lineStart = shown.size();
-    std::vector<Excerpt> excerpts { { start, start + 1, shown.size(), shown.size() + part.openers.size() } };
-    shown += part.openers;
+    const auto opening = part.openers + std::string(joinerBefore(characters, start));
+    std::vector<Excerpt> excerpts { { start, start + 1, shown.size(), shown.size() + opening.size() } };
+    shown += opening;
     const auto piece = bounded && !tail ? keptPiece(engine, layout, characters, start, end, attributed, style) : 0;
     if (piece > 0) {
         // Its start and end, each wider than the box; the start's runs stop

@@ -2125,6 +2125,9 @@ TEST(TextLayout, ALineCutWithAnEllipsisIsPangosOwnCutOfTheWhole)
         { "a tab, Arabic, Hebrew, then Latin", "\t" + arabicHebrewLatin + "\nm" },
         { "Latin, Arabic, then Latin", "Win 500 coins \u0645\u0628\u0631\u0648\u0643 \u0644\u0642\u062F \u0631\u0628\u062D\u062A now on every order\nend" },
         { "Hebrew, Latin, then Hebrew", "\u05D4\u05D6\u05DE\u05D9\u05E0\u05D5 \u05D7\u05D1\u05E8\u05D9\u05DD order now and win \u05DE\u05D8\u05D1\u05E2\u05D5\u05EA 500\nend" },
+        // Broken inside the word, the last line's first letter joins the one
+        // before it.
+        { "an Arabic word longer than the box", "\u0627\u0644\u0645\u0643\u0627\u0641\u0622\u062A\u0627\u0644\u064A\u0648\u0645\u064A\u0629\u0644\u0644\u0641\u0627\u0626\u0632\u064A\u0646 \u0645\u0628\u0631\u0648\u0643\nend" },
         { "a larger first run, then tabs", "Big Win\tcoins on\tevery order\tyou\tplace\tthis week\nend" },
     };
     // Its tabs stand where the text's first run puts them.
