@@ -8,6 +8,7 @@
 #include <ruvo/platform/text/Unicode.h>
 
 #include "platform/graphics/CairoSurface.h"
+#include "platform/graphics/DirectionControls.h"
 #include "platform/graphics/LayoutAttributes.h"
 #include "platform/graphics/LineBoxes.h"
 #include "platform/graphics/ParagraphDirections.h"
@@ -1571,10 +1572,7 @@ std::string differencesFromPangosOwnCut(const WholeText& c)
         // Not at a direction control nor right after one: Pango gives such
         // a control the level and font of the character before it, which a
         // line laid out on its own does not have where it starts with one.
-        auto control = [&](std::size_t at) {
-            const auto c = codePointAt(characters, at).first;
-            return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-        };
+        auto control = [&](std::size_t at) { return isDirectionControl(codePointAt(characters, at).first); };
         for (auto at = lineStart; at < shownEnd;) {
             PangoRectangle cursor;
             pango_layout_get_cursor_pos(cut, static_cast<int>(at), &cursor, nullptr);
